@@ -1,0 +1,229 @@
+#include "platform/QtHttpClient.h"
+
+#include "platform/Log.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QIODevice>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <cstring>
+#include <zlib.h>
+
+namespace hn {
+namespace {
+
+// A body that can be read once, front to back, and never rewound.
+class OnceBody : public QIODevice {
+  public:
+    OnceBody(QByteArray data, QObject* parent) : QIODevice(parent), m_data(std::move(data)) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
+    qint64 size() const override { return m_data.size(); }
+
+  protected:
+    qint64 readData(char* out, qint64 max) override {
+        const qint64 n = std::min<qint64>(max, m_data.size() - m_pos);
+        if (n <= 0) return m_pos >= m_data.size() ? -1 : 0;
+        std::memcpy(out, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+  private:
+    QByteArray m_data;
+    qint64 m_pos = 0;
+};
+
+// Inflates a gzip or deflate (zlib or raw) body; returns the input unchanged when it does not inflate.
+QByteArray inflateBody(const QByteArray& in, bool gzip) {
+    for (int windowBits : gzip ? std::initializer_list<int>{16 + MAX_WBITS}
+                               : std::initializer_list<int>{MAX_WBITS, -MAX_WBITS}) {
+        z_stream stream{};
+        if (inflateInit2(&stream, windowBits) != Z_OK) continue;
+        QByteArray out;
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.constData()));
+        stream.avail_in = uInt(in.size());
+        int rc = Z_OK;
+        char buffer[16384];
+        while (rc == Z_OK) {
+            stream.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream.avail_out = sizeof buffer;
+            rc = inflate(&stream, Z_NO_FLUSH);
+            out.append(buffer, int(sizeof buffer - stream.avail_out));
+        }
+        inflateEnd(&stream);
+        if (rc == Z_STREAM_END) return out;
+    }
+    return in;
+}
+
+QByteArray verb(HttpMethod method) {
+    switch (method) {
+    case HttpMethod::Get:
+        return "GET";
+    case HttpMethod::Post:
+        return "POST";
+    case HttpMethod::Put:
+        return "PUT";
+    case HttpMethod::Delete:
+        return "DELETE";
+    }
+    return "GET";
+}
+
+class QtCall : public HttpCall {
+  public:
+    QtCall(QNetworkReply* reply, std::function<void(HttpResult)> done, const HttpRequest& request,
+           bool decodeByHand)
+        : m_reply(reply), m_done(std::move(done)), m_decodeByHand(decodeByHand) {
+        m_timer = new QTimer(reply);
+        m_timer->setSingleShot(true);
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { m_connected = true; });
+        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64) {
+            if (sent > 0) m_connected = true;
+        });
+        QObject::connect(reply, &QNetworkReply::finished, reply, [this] { finish(); });
+        m_connectLimit = request.connectTimeoutMs;
+        m_totalLimit = request.timeoutMs;
+        QObject::connect(m_timer, &QTimer::timeout, reply, [this] { onTimer(); });
+        m_timer->start(std::max(1, std::min(m_connectLimit, m_totalLimit)));
+        m_elapsed.start();
+    }
+    ~QtCall() override {
+        if (m_reply) {
+            QNetworkReply* reply = m_reply;
+            m_reply = nullptr;
+            reply->disconnect();
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
+
+  private:
+    void onTimer() {
+        if (!m_reply) return;
+        if (!m_connected && m_elapsed.elapsed() >= m_connectLimit) {
+            end(RequestState::ConnectionTimedOut, QStringLiteral("connection timed out"));
+            return;
+        }
+        if (m_elapsed.elapsed() >= m_totalLimit) {
+            end(RequestState::TimedOut, QStringLiteral("timed out"));
+            return;
+        }
+        m_timer->start(int(std::max<qint64>(1, m_totalLimit - m_elapsed.elapsed())));
+    }
+
+    void end(RequestState state, const QString& error) {
+        QNetworkReply* reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+        HttpResult result;
+        result.state = state;
+        result.error = error;
+        deliver(std::move(result));
+    }
+
+    void finish() {
+        QNetworkReply* reply = m_reply;
+        if (!reply) return;
+        m_reply = nullptr;
+        reply->disconnect();
+        reply->deleteLater();
+        HttpResult result;
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (status.isValid()) {
+            HttpResponse response;
+            response.status = status.toInt();
+            response.body = reply->readAll();
+            for (const auto& pair : reply->rawHeaderPairs())
+                response.headers.append(pair);
+            const QByteArray encoding = response.headerValue("Content-Encoding").trimmed().toLower();
+            if (m_decodeByHand && (encoding == "gzip" || encoding == "deflate"))
+                response.body = inflateBody(response.body, encoding == "gzip");
+            result.state = RequestState::Done;
+            result.response = std::move(response);
+        } else {
+            result.state = RequestState::Error;
+            result.error = reply->errorString();
+        }
+        deliver(std::move(result));
+    }
+
+    void deliver(HttpResult result) {
+        auto done = std::move(m_done);
+        m_done = nullptr;
+        if (done) done(std::move(result));
+    }
+
+    QNetworkReply* m_reply;
+    std::function<void(HttpResult)> m_done;
+    bool m_decodeByHand;
+    QTimer* m_timer;
+    QElapsedTimer m_elapsed;
+    bool m_connected = false;
+    int m_connectLimit = 15000;
+    int m_totalLimit = 30000;
+};
+
+} // namespace
+
+QtHttpClient::QtHttpClient() : m_manager(new QNetworkAccessManager) {
+    m_manager->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+}
+
+QtHttpClient::~QtHttpClient() {
+    delete m_manager;
+}
+
+bool QtHttpClient::isLoopback(const QByteArray& url) {
+    const QUrl parsed = QUrl::fromEncoded(url);
+    const QString host = parsed.host();
+    if (host == QLatin1String("localhost")) return true;
+    QHostAddress address;
+    return address.setAddress(host) && address.isLoopback();
+}
+
+std::unique_ptr<HttpCall> QtHttpClient::start(const HttpRequest& request,
+                                              std::function<void(HttpResult)> done) {
+    QNetworkRequest qrequest(QUrl::fromEncoded(request.url));
+    bool decodeByHand = false;
+    for (const auto& [name, value] : request.headers) {
+        qrequest.setRawHeader(name, value);
+        if (name.compare("Accept-Encoding", Qt::CaseInsensitive) == 0) decodeByHand = true;
+    }
+    QNetworkReply* reply = nullptr;
+    if (request.method == HttpMethod::Get) {
+        reply = m_manager->get(qrequest);
+    } else if (request.method == HttpMethod::Delete && request.body.isEmpty()) {
+        reply = m_manager->deleteResource(qrequest);
+    } else {
+        qrequest.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        qrequest.setHeader(QNetworkRequest::ContentLengthHeader, request.body.size());
+        auto* body = new OnceBody(request.body, nullptr);
+        reply = m_manager->sendCustomRequest(qrequest, verb(request.method), body);
+        body->setParent(reply);
+    }
+    return std::make_unique<QtCall>(reply, std::move(done), request, decodeByHand);
+}
+
+QByteArray HttpResponse::headerValue(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
+}
+
+QByteArray percentEncode(const QString& value) {
+    return QUrl::toPercentEncoding(value);
+}
+
+} // namespace hn

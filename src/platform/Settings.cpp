@@ -1,0 +1,139 @@
+#include "platform/Settings.h"
+
+#include <QFile>
+#include <nlohmann/json.hpp>
+
+namespace hn {
+namespace {
+
+enum class Kind { Text, Url, Number, Flag, Edition };
+
+struct Key {
+    const char* name;
+    Kind kind;
+    const char* fallback;
+};
+
+// Every setting with its default; the defaults are the sandbox's.
+const Key kKeys[] = {
+    {"edition", Kind::Edition, "non-betting"},
+    {"apiVersion", Kind::Number, "6"},
+    {"testBookmakerData", Kind::Flag, "false"},
+    {"dataRoot", Kind::Url, "{sandbox}data/"},
+    {"dataTestRoot", Kind::Url, "{sandbox}data/"},
+    {"dataStageRoot", Kind::Url, "{sandbox}data/"},
+    {"dataWebRoot", Kind::Url, "{sandbox}web/"},
+    {"productRoot", Kind::Url, "{sandbox}product/"},
+    {"bookmakerRoot", Kind::Url, "{sandbox}bookmaker/"},
+    {"bookmakerTestRoot", Kind::Url, "{sandbox}bookmaker/"},
+    {"bookmakerStageRoot", Kind::Url, "{sandbox}bookmaker/"},
+    {"probeUrl", Kind::Url, "{sandbox}probe/"},
+    {"ipEchoUrl", Kind::Url, "{sandbox}echo/"},
+    {"openAccountUrl", Kind::Url, "{sandbox}web/pages/open-account.html"},
+    {"bookmakerWebSite", Kind::Url, "{sandbox}web/pages/bookmaker.html"},
+    {"apiKey", Kind::Text, "sandbox-key-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTU!"},
+    {"clientAddress", Kind::Text, "10.0.0.1"},
+    {"helplinePhone", Kind::Text, "0800 000 0000"},
+    {"storePassword", Kind::Text, ""},
+    {"storeSalt", Kind::Text, ""},
+    {"testAccountAddress", Kind::Text, "127.0.0.1"},
+};
+
+const Key* find(const QString& name) {
+    for (const Key& key : kKeys)
+        if (name == QLatin1String(key.name)) return &key;
+    return nullptr;
+}
+
+QString expand(QString value, const QString& root) {
+    return value.replace(QStringLiteral("{sandbox}"), root);
+}
+
+} // namespace
+
+Settings Settings::defaults(const QString& sandboxRoot) {
+    Settings s;
+    for (const Key& key : kKeys)
+        s.m_values[QLatin1String(key.name)] = expand(QLatin1String(key.fallback), sandboxRoot);
+    return s;
+}
+
+QStringList Settings::keys() {
+    QStringList out;
+    for (const Key& key : kKeys)
+        out << QLatin1String(key.name);
+    return out;
+}
+
+std::optional<Settings> Settings::load(const QString& path, const QString& sandboxRoot, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = QStringLiteral("settings: cannot read %1").arg(path);
+        return std::nullopt;
+    }
+    return parse(file.readAll(), sandboxRoot, error);
+}
+
+std::optional<Settings> Settings::parse(const QByteArray& json, const QString& sandboxRoot, QString* error) {
+    auto fail = [error](const QString& line) {
+        if (error) *error = line;
+        return std::optional<Settings>();
+    };
+    const auto doc =
+        nlohmann::ordered_json::parse(json.constData(), json.constData() + json.size(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object())
+        return fail(QStringLiteral("settings: the file is not a JSON object"));
+    Settings s = defaults(sandboxRoot);
+    for (const auto& [name, value] : doc.items()) {
+        const QString key = QString::fromStdString(name);
+        const Key* spec = find(key);
+        if (!spec) return fail(QStringLiteral("settings: unknown key \"%1\"").arg(key));
+        QString text;
+        switch (spec->kind) {
+        case Kind::Number:
+            if (!value.is_number_integer())
+                return fail(QStringLiteral("settings: \"%1\" must be a whole number").arg(key));
+            text = QString::number(value.get<long long>());
+            break;
+        case Kind::Flag:
+            if (!value.is_boolean())
+                return fail(QStringLiteral("settings: \"%1\" must be true or false").arg(key));
+            text = value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+            break;
+        case Kind::Edition:
+            if (!value.is_string() || (value != "betting" && value != "non-betting"))
+                return fail(
+                    QStringLiteral("settings: \"%1\" must be \"betting\" or \"non-betting\"").arg(key));
+            text = QString::fromStdString(value.get<std::string>());
+            break;
+        case Kind::Url:
+            if (!value.is_string()) return fail(QStringLiteral("settings: \"%1\" must be a URL").arg(key));
+            text = expand(QString::fromStdString(value.get<std::string>()), sandboxRoot);
+            if (!text.startsWith(QLatin1String("http://")) && !text.startsWith(QLatin1String("https://")))
+                return fail(QStringLiteral("settings: \"%1\" must be an http or https URL").arg(key));
+            break;
+        case Kind::Text:
+            if (!value.is_string()) return fail(QStringLiteral("settings: \"%1\" must be a string").arg(key));
+            text = QString::fromStdString(value.get<std::string>());
+            break;
+        }
+        if (key.endsWith(QLatin1String("Root")) && !text.endsWith(QLatin1Char('/')))
+            return fail(QStringLiteral("settings: \"%1\" must end with \"/\"").arg(key));
+        s.m_values[key] = text;
+    }
+    return s;
+}
+
+QString Settings::text(const QString& key) const {
+    auto it = m_values.find(key);
+    return it == m_values.end() ? QString() : it->second;
+}
+
+int Settings::number(const QString& key) const {
+    return text(key).toInt();
+}
+bool Settings::flag(const QString& key) const {
+    return text(key) == QLatin1String("true");
+}
+
+} // namespace hn

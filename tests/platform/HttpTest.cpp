@@ -1,0 +1,180 @@
+// The HTTP client against a scripted local server.
+#include "platform/QtHttpClient.h"
+#include "platform/Task.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+using namespace hn;
+
+namespace {
+
+QCoreApplication& app() {
+    static int argc = 1;
+    static char name[] = "platform_http";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication instance(argc, argv);
+    return instance;
+}
+
+// Reads whole requests and answers each with `answer(request)`; an empty answer closes the connection.
+class ScriptServer : public QObject {
+  public:
+    std::function<QByteArray(const QByteArray&)> answer;
+    QList<QByteArray> requests;
+
+    ScriptServer() {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                auto buffer = std::make_shared<QByteArray>();
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                    buffer->append(socket->readAll());
+                    const int end = buffer->indexOf("\r\n\r\n");
+                    if (end < 0) return;
+                    int length = 0;
+                    for (const QByteArray& line : buffer->left(end).split('\n'))
+                        if (line.toLower().startsWith("content-length:"))
+                            length = line.mid(15).trimmed().toInt();
+                    if (buffer->size() < end + 4 + length) return;
+                    const QByteArray request = buffer->left(end + 4 + length);
+                    buffer->remove(0, end + 4 + length);
+                    requests << request;
+                    const QByteArray reply = answer(request);
+                    if (reply.isEmpty())
+                        socket->close();
+                    else
+                        socket->write(reply);
+                });
+            }
+        });
+    }
+    QByteArray root() const { return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + "/"; }
+
+  private:
+    QTcpServer m_server;
+};
+
+QByteArray ok(const QByteArray& body, int status = 200, const QByteArray& extra = {}) {
+    return "HTTP/1.1 " + QByteArray::number(status) +
+           " X\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\nConnection: keep-alive\r\n" +
+           extra + "\r\n" + body;
+}
+
+HttpResult run(HttpClient& client, HttpRequest request, int limitMs = 5000) {
+    std::optional<HttpResult> out;
+    auto call = client.start(request, [&](HttpResult r) { out = std::move(r); });
+    QElapsedTimer timer;
+    timer.start();
+    while (!out && timer.elapsed() < limitMs)
+        app().processEvents(QEventLoop::AllEvents, 20);
+    return out.value_or(HttpResult{});
+}
+
+QByteArray gzip(const QByteArray& data) {
+    z_stream s{};
+    deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(int(deflateBound(&s, uLong(data.size()))), '\0');
+    s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    s.avail_in = uInt(data.size());
+    s.next_out = reinterpret_cast<Bytef*>(out.data());
+    s.avail_out = uInt(out.size());
+    deflate(&s, Z_FINISH);
+    out.resize(int(s.total_out));
+    deflateEnd(&s);
+    return out;
+}
+
+} // namespace
+
+TEST(Http, APostIsNeverSentTwiceWhenAKeptAliveConnectionCloses) {
+    app();
+    ScriptServer server;
+    QtHttpClient client;
+    int n = 0;
+    // The first request warms the connection; the POST is read and the connection closed unanswered.
+    server.answer = [&](const QByteArray&) { return ++n == 1 ? ok("warm") : QByteArray(); };
+    EXPECT_FALSE(run(client, HttpRequest::get(server.root() + "warm")).failed());
+    const HttpResult placed = run(client, HttpRequest::post(server.root() + "bets", "<bet/>"));
+    app().processEvents(QEventLoop::AllEvents, 200);
+    int posts = 0;
+    for (const QByteArray& r : server.requests)
+        posts += r.startsWith("POST");
+    EXPECT_EQ(posts, 1);
+    EXPECT_TRUE(placed.failed());
+}
+
+TEST(Http, SendsUrlAndHeadersAsGivenAndDeliversErrorBodies) {
+    app();
+    ScriptServer server;
+    QtHttpClient client;
+    server.answer = [](const QByteArray&) { return ok("<error>no</error>", 404); };
+    HttpRequest request = HttpRequest::get(server.root() + "a//b/?t=2026-12-28T10:00:00+00:00");
+    request.header("X-APIKey", "k").header("accept", "application/xml");
+    const HttpResult result = run(client, request);
+    ASSERT_EQ(server.requests.size(), 1);
+    const QByteArray sent = server.requests.first();
+    EXPECT_TRUE(sent.startsWith("GET /a//b/?t=2026-12-28T10:00:00+00:00 HTTP/1.1")) << sent.constData();
+    EXPECT_LT(sent.indexOf("X-APIKey: k"), sent.indexOf("accept: application/xml"));
+    EXPECT_FALSE(result.failed());
+    EXPECT_EQ(result.status(), 404);
+    EXPECT_EQ(result.text(), QStringLiteral("<error>no</error>"));
+}
+
+TEST(Http, Status500AndRefusedConnectionsFail) {
+    app();
+    ScriptServer server;
+    QtHttpClient client;
+    server.answer = [](const QByteArray&) { return ok("boom", 500); };
+    EXPECT_TRUE(run(client, HttpRequest::get(server.root())).failed());
+    const HttpResult refused = run(client, HttpRequest::get("http://127.0.0.1:1/"));
+    EXPECT_EQ(refused.state, RequestState::Error);
+}
+
+TEST(Http, GzipIsDecodedEvenWhenTheCallerAsksForIt) {
+    app();
+    ScriptServer server;
+    QtHttpClient client;
+    server.answer = [](const QByteArray&) {
+        return ok(gzip("{\"races\":[]}"), 200, "Content-Encoding: gzip\r\n");
+    };
+    HttpRequest request = HttpRequest::get(server.root());
+    request.header("Accept-Encoding", "gzip");
+    EXPECT_EQ(run(client, request).text(), QStringLiteral("{\"races\":[]}"));
+}
+
+TEST(Http, ASilentServerTimesOut) {
+    app();
+    ScriptServer server;
+    QtHttpClient client;
+    server.answer = [](const QByteArray&) { return QByteArray(" "); }; // never a full reply
+    HttpRequest request = HttpRequest::get(server.root());
+    request.timeoutMs = 300;
+    request.connectTimeoutMs = 300;
+    const HttpResult result = run(client, request);
+    EXPECT_TRUE(result.state == RequestState::TimedOut || result.state == RequestState::ConnectionTimedOut);
+    EXPECT_TRUE(result.failed());
+}
+
+TEST(Http, AbandonedTasksAbortTheirRequests) {
+    app();
+    ScriptServer server;
+    QtHttpClient client;
+    server.answer = [](const QByteArray&) { return ok("late"); };
+    bool reached = false;
+    {
+        TaskScope scope;
+        auto task = [&]() -> Task<> {
+            auto result = co_await client.send(HttpRequest::get(server.root()));
+            reached = true;
+        };
+        scope.start(QStringLiteral("Fetch"), task());
+    }
+    for (int i = 0; i < 20; ++i)
+        app().processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_FALSE(reached);
+}
