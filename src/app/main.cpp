@@ -1,0 +1,29 @@
+// The app's entry point: parse the options, build the app, run the event loop.
+#include "app/HoofnoteApp.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_AppPlugin)
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("The Hoofnote"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Hoofnote"));
+    QString error;
+    const auto options = hn::AppOptions::parse(QCoreApplication::arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+        return 2;
+    }
+    hn::HoofnoteApp app(*options);
+    if (!app.ok()) {
+        std::fprintf(stderr, "%s\n", app.error().toUtf8().constData());
+        return 1;
+    }
+    return QGuiApplication::exec();
+}

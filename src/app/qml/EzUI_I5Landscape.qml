@@ -1,0 +1,15 @@
+import QtQuick
+import Hoofnote.App
+
+// The landscape UI root.
+Item {
+    id: root
+
+    required property AppShell shell
+
+    Text {
+        anchors.centerIn: parent
+        text: qsTr("The Hoofnote")
+        font.pixelSize: 22
+    }
+}

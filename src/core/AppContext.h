@@ -1,0 +1,50 @@
+#pragma once
+// The running app's services and shared state. The app owns one; the static accessors of the shared
+// state and of the single components hand out the running app's, so each test builds a fresh one.
+#include "platform/Activity.h"
+#include "platform/Clock.h"
+#include "platform/Http.h"
+#include "platform/Preferences.h"
+#include "platform/SecureStore.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+
+#include <memory>
+
+namespace hn {
+
+class SingletonDataClass;
+
+struct AppServices {
+    Clock* clock = nullptr;
+    Random* random = nullptr;
+    Activity* activity = nullptr;
+    HttpClient* http = nullptr;
+    Preferences* prefs = nullptr;
+    SecureStore* store = nullptr;
+    const Settings* settings = nullptr;
+    LocationService* location = nullptr;
+    PushService* push = nullptr;
+    AnalyticsService* analytics = nullptr;
+    DeviceService* device = nullptr;
+};
+
+class AppContext {
+  public:
+    // Makes this the running app's context for as long as it lives.
+    explicit AppContext(AppServices services);
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    static AppContext* current();
+    const AppServices& services() const { return m_services; }
+    SingletonDataClass& data() { return *m_data; }
+
+  private:
+    AppServices m_services;
+    std::unique_ptr<SingletonDataClass> m_data;
+    AppContext* m_previous;
+};
+
+} // namespace hn
