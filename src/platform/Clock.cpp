@@ -66,8 +66,16 @@ Clock::TimerId Clock::onEndOfFrame(Callback callback) {
 }
 
 double Clock::nextDueIn() const {
+    return dueIn(false);
+}
+double Clock::nextOneShotDueIn() const {
+    return dueIn(true);
+}
+
+double Clock::dueIn(bool oneShotOnly) const {
     double best = std::numeric_limits<double>::infinity();
     for (const auto& [id, t] : m_timers) {
+        if (oneShotOnly && t.interval > 0) continue;
         if (t.scaled) {
             if (m_scale <= 0) continue;
             best = std::min(best, (t.due - m_scaled) / m_scale);

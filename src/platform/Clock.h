@@ -48,6 +48,8 @@ class Clock {
     void runFrame();
     // Real seconds from now until the next timer is due; negative when none is pending.
     double nextDueIn() const;
+    // The same for one-shot calls only: the waits of tasks, not the app's repeating refreshes.
+    double nextOneShotDueIn() const;
     std::uint64_t framesRun() const { return m_framesRun; }
 
     // Asked whenever the schedule changes, so a driver can re-arm itself.
@@ -67,6 +69,7 @@ class Clock {
         Callback callback;
     };
     TimerId add(Timer timer);
+    double dueIn(bool oneShotOnly) const;
     void changed();
     bool fireNextDue(double realLimit);
 

@@ -1,0 +1,353 @@
+#include "Journey.h"
+
+#include "Scene.h"
+#include "app/AppShell.h"
+#include "app/HoofnoteApp.h"
+#include "core/AppContext.h"
+#include "platform/Activity.h"
+#include "platform/Clock.h"
+#include "platform/ClockDriver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QKeySequence>
+#include <QMutex>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+
+QMutex warningMutex;
+QStringList qmlWarnings;
+QtMessageHandler previousHandler = nullptr;
+
+// Any warning from QML fails the journey.
+void captureWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg || type == QtCriticalMsg) {
+        const QString category = QString::fromLatin1(context.category ? context.category : "");
+        if (category.startsWith(QLatin1String("qml")) || category == QLatin1String("js") ||
+            message.contains(QLatin1String("qrc:/")) || message.contains(QLatin1String(".qml"))) {
+            QMutexLocker lock(&warningMutex);
+            qmlWarnings << message;
+        }
+    }
+    if (previousHandler) previousHandler(type, context, message);
+}
+
+// Texts a journey names can stand with spaces, in quotes: tap "Next Race Off" #2
+QStringList words(const QString& line) {
+    QStringList out;
+    static const QRegularExpression token(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+    auto it = token.globalMatch(line);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out << (m.captured(1).isNull() ? m.captured(2) : m.captured(1));
+    }
+    return out;
+}
+
+// "start" passes these by tapping them, until the race list is up.
+const char* const kStartPassers[] = {"SplashSkipBtn", "SplashCloseBtn", "PushAcceptanceYESBtn",
+                                     "MessagePanelOkBtn", "LaunchMessageCloseBtn"};
+const char* const kRaceList = "RaceListPanel";
+
+Qt::Key keyNamed(const QString& name) {
+    static const QList<QPair<QString, Qt::Key>> names = {
+        {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Enter"), Qt::Key_Enter},
+        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Back"), Qt::Key_Back},
+        {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Left"), Qt::Key_Left},     {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Menu"), Qt::Key_Menu},     {QStringLiteral("Space"), Qt::Key_Space}};
+    for (const auto& [n, key] : names)
+        if (n.compare(name, Qt::CaseInsensitive) == 0) return key;
+    const QKeySequence sequence = QKeySequence::fromString(name);
+    return sequence.isEmpty() ? Qt::Key_unknown : Qt::Key(sequence[0].key());
+}
+
+} // namespace
+
+Journey::Journey(JourneyOptions options) : m_options(std::move(options)) {
+    previousHandler = qInstallMessageHandler(captureWarnings);
+}
+
+Journey::~Journey() {
+    m_app.reset();
+    qInstallMessageHandler(previousHandler);
+}
+
+QStringList Journey::warnings() const {
+    QMutexLocker lock(&warningMutex);
+    return qmlWarnings;
+}
+
+bool Journey::boot(QString* error) {
+    if (m_options.useSandbox && m_sandbox.root().isEmpty()) {
+        if (!m_sandbox.start(m_options.sandboxBinary, m_options.sandboxArguments, error)) return false;
+        m_options.app.sandboxRoot = m_sandbox.root();
+    }
+    if (m_options.app.profileDir.isEmpty()) {
+        static QTemporaryDir profile;
+        m_options.app.profileDir = profile.path();
+    }
+    m_app = std::make_unique<hn::HoofnoteApp>(m_options.app);
+    if (!m_app->ok()) {
+        *error = m_app->error();
+        return false;
+    }
+    pump(50);
+    return true;
+}
+
+void Journey::pump(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (timer.elapsed() < ms);
+}
+
+// Settled: no request or transition pending, no task waiting for a frame, and no task's short wait
+// about to end. Repeating refreshes do not count.
+bool Journey::settle(QString* error) {
+    QElapsedTimer timer;
+    timer.start();
+    int quiet = 0;
+    while (timer.elapsed() < m_options.settleLimit * 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const double due = m_app->clock().nextOneShotDueIn();
+        const bool idle =
+            m_app->activity().pending() == 0 && !m_app->clock().wantsFrame() && (due < 0 || due > 1.5);
+        quiet = idle ? quiet + 1 : 0;
+        if (quiet >= 3) return true;
+        QThread::msleep(5);
+    }
+    *error = QStringLiteral("the app did not settle: %1").arg(m_app->activity().describe());
+    return false;
+}
+
+bool Journey::findScrolling(const QString& target, int nth, QQuickItem** found) {
+    QQuickWindow* window = m_app->window();
+    auto matches = scene::find(window, target);
+    if (matches.size() >= nth) {
+        *found = matches[nth - 1];
+        return true;
+    }
+    // Not drawn yet: page through each visible list.
+    for (QQuickItem* list : scene::flickables(window)) {
+        const double start = list->property("contentY").toDouble();
+        for (int page = 0; page < 60; ++page) {
+            const double y = list->property("contentY").toDouble();
+            const double maxY = list->property("originY").toDouble() +
+                                std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+            if (y >= maxY - 0.5) break;
+            list->setProperty("contentY", std::min(maxY, y + list->height() * 0.8));
+            pump(10);
+            matches = scene::find(window, target);
+            if (matches.size() >= nth) {
+                *found = matches[nth - 1];
+                return true;
+            }
+        }
+        list->setProperty("contentY", start);
+        pump(10);
+    }
+    return false;
+}
+
+bool Journey::tap(const QString& target, int nth, QString* error) {
+    QQuickItem* item = nullptr;
+    if (!findScrolling(target, nth, &item)) {
+        *error = QStringLiteral("no match %1 for \"%2\"").arg(nth).arg(target);
+        return false;
+    }
+    if (scene::scrollIntoView(item)) pump(30);
+    QQuickWindow* window = m_app->window();
+    QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    rect &= QRectF(0, 0, window->width(), window->height());
+    const QPointF point = rect.center();
+    QQuickItem* hit = scene::inputAt(window, point);
+    if (!hit || !(scene::contains(hit, item) || scene::contains(item, hit))) {
+        *error = QStringLiteral("\"%1\" is covered by %2").arg(target, scene::describe(hit));
+        return false;
+    }
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    return true;
+}
+
+bool Journey::startVerb(QString* error) {
+    for (int round = 0; round < 40; ++round) {
+        if (!settle(error)) return false;
+        if (!scene::find(m_app->window(), QLatin1String(kRaceList)).isEmpty()) return true;
+        bool tapped = false;
+        for (const char* name : kStartPassers) {
+            if (scene::find(m_app->window(), QLatin1String(name)).isEmpty()) continue;
+            QString ignored;
+            tapped = tap(QLatin1String(name), 1, &ignored);
+            if (tapped) break;
+        }
+        if (!tapped) pump(250);
+    }
+    *error = QStringLiteral("the race list never came up");
+    return false;
+}
+
+bool Journey::control(const QByteArray& method, const QString& path, const QByteArray& body, QString* error,
+                      QByteArray* reply) {
+    if (!m_options.useSandbox) {
+        *error = QStringLiteral("no sandbox runs with --settings");
+        return false;
+    }
+    QByteArray ignored;
+    return m_sandbox.control(method, path, body, reply ? reply : &ignored, error);
+}
+
+bool Journey::execute(const QString& rawLine, QString* error) {
+    QString line = rawLine.trimmed();
+    // A "#" begins a comment, unless it is a match number (#2).
+    if (line.startsWith(QLatin1Char('#'))) return true;
+    static const QRegularExpression comment(QStringLiteral("\\s#(?!\\d+(\\s|$)).*$"));
+    line.remove(comment);
+    if (line.isEmpty()) return true;
+    bool now = false;
+    if (line.startsWith(QLatin1String("now "))) {
+        now = true;
+        line = line.mid(4).trimmed();
+    }
+    QStringList w = words(line);
+    const QString verb = w.takeFirst();
+    if (!now && verb != QLatin1String("start") && !settle(error)) return false;
+    QQuickWindow* window = m_app->window();
+
+    if (verb == QLatin1String("start")) return startVerb(error);
+    if (verb == QLatin1String("tap")) {
+        if (w.isEmpty()) return *error = QStringLiteral("tap what?"), false;
+        int nth = 1;
+        if (w.size() > 1 && w.last().startsWith(QLatin1Char('#'))) nth = w.takeLast().mid(1).toInt();
+        return tap(w.join(QLatin1Char(' ')), std::max(1, nth), error);
+    }
+    if (verb == QLatin1String("type")) {
+        for (const QChar ch : w.join(QLatin1Char(' ')))
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        return true;
+    }
+    if (verb == QLatin1String("key")) {
+        const Qt::Key key = keyNamed(w.value(0));
+        if (key == Qt::Key_unknown) return *error = QStringLiteral("unknown key %1").arg(w.value(0)), false;
+        QTest::keyClick(window, key);
+        return true;
+    }
+    if (verb == QLatin1String("see") || verb == QLatin1String("gone")) {
+        const QString text = w.join(QLatin1Char(' '));
+        const bool seen = !scene::find(window, text).isEmpty() ||
+                          scene::texts(window).filter(text, Qt::CaseSensitive).size() > 0;
+        if (seen == (verb == QLatin1String("see"))) return true;
+        *error = verb == QLatin1String("see") ? QStringLiteral("\"%1\" is not on the screen").arg(text)
+                                              : QStringLiteral("\"%1\" is still on the screen").arg(text);
+        return false;
+    }
+    if (verb == QLatin1String("texts")) {
+        std::printf("%s\n", QJsonDocument(QJsonArray::fromStringList(scene::texts(window)))
+                                .toJson(QJsonDocument::Compact)
+                                .constData());
+        std::fflush(stdout);
+        return true;
+    }
+    if (verb == QLatin1String("turn")) {
+        const bool landscape = w.value(0) == QLatin1String("landscape");
+        if (!landscape && w.value(0) != QLatin1String("portrait"))
+            return *error = QStringLiteral("turn landscape or turn portrait"), false;
+        if ((window->width() > window->height()) != landscape) m_app->turn();
+        pump(30);
+        return true;
+    }
+    if (verb == QLatin1String("advance")) {
+        bool ok = false;
+        const double seconds = w.value(0).toDouble(&ok);
+        if (!ok || seconds < 0) return *error = QStringLiteral("advance takes seconds"), false;
+        if (m_options.useSandbox && !control("POST", QStringLiteral("clock/advance"),
+                                             QByteArray("{\"seconds\":") + w.value(0).toUtf8() + "}", error))
+            return false;
+        m_app->clockDriver().jump(seconds);
+        return true;
+    }
+    if (verb == QLatin1String("pause")) return m_app->pause(), true;
+    if (verb == QLatin1String("resume")) return m_app->resume(), true;
+    if (verb == QLatin1String("restart")) {
+        m_app.reset();
+        pump(20);
+        return boot(error);
+    }
+    if (verb == QLatin1String("shot")) {
+        const QString file = w.value(0);
+        if (file.isEmpty()) return *error = QStringLiteral("shot takes a file"), false;
+        if (!window->grabWindow().save(file))
+            return *error = QStringLiteral("could not write %1").arg(file), false;
+        return true;
+    }
+    if (verb == QLatin1String("sandbox")) {
+        // sandbox METHOD PATH [BODY]: a raw call to the sandbox's control interface.
+        const QByteArray method = w.value(0).toUtf8();
+        const QString path = w.value(1);
+        const QByteArray body = w.mid(2).join(QLatin1Char(' ')).toUtf8();
+        return control(method, path, body, error);
+    }
+    if (verb == QLatin1String("requested")) {
+        // requested TEXT: some request in the sandbox's log contains the text.
+        QByteArray log;
+        if (!control("GET", QStringLiteral("requests"), {}, error, &log)) return false;
+        const QByteArray text = w.join(QLatin1Char(' ')).toUtf8();
+        if (log.contains(text)) return true;
+        *error = QStringLiteral("no request contains \"%1\"").arg(QString::fromUtf8(text));
+        return false;
+    }
+    if (verb == QLatin1String("pref")) {
+        // pref KEY VALUE: the stored plain preference holds VALUE.
+        const QString key = w.value(0);
+        const QString want = w.mid(1).join(QLatin1Char(' '));
+        const QString have = m_app->context().services().prefs->getString(key);
+        if (have == want) return true;
+        *error = QStringLiteral("preference %1 is \"%2\", not \"%3\"").arg(key, have, want);
+        return false;
+    }
+    if (verb == QLatin1String("settle")) return true;
+    *error = QStringLiteral("unknown command %1").arg(verb);
+    return false;
+}
+
+int Journey::run(const QStringList& lines, const QString& name) {
+    QString error;
+    if (!boot(&error)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
+        return 1;
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        const int before = warnings().size();
+        const bool ok = execute(lines[i], &error);
+        const QStringList all = warnings();
+        if (ok && all.size() > before)
+            error = QStringLiteral("QML warning: ") + all.mid(before).join(QLatin1String("; "));
+        if (!ok || all.size() > before) {
+            std::fprintf(stderr, "%s:%d: %s\n  %s\n", qPrintable(name), i + 1, qPrintable(lines[i].trimmed()),
+                         qPrintable(error));
+            if (m_app && m_app->window()) {
+                std::fprintf(stderr, "  on screen: %s\n",
+                             QJsonDocument(QJsonArray::fromStringList(scene::texts(m_app->window())))
+                                 .toJson(QJsonDocument::Compact)
+                                 .constData());
+                if (!m_options.failureShot.isEmpty() &&
+                    m_app->window()->grabWindow().save(m_options.failureShot))
+                    std::fprintf(stderr, "  screenshot: %s\n", qPrintable(m_options.failureShot));
+            }
+            return 1;
+        }
+    }
+    return 0;
+}

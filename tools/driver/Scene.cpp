@@ -1,0 +1,157 @@
+#include "Scene.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
+
+namespace scene {
+namespace {
+
+bool isTextItem(QQuickItem* item) {
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") ||
+           item->inherits("QQuickTextEdit");
+}
+
+QString drawnText(QQuickItem* item) {
+    if (!isTextItem(item)) return {};
+    QString text = item->property("text").toString();
+    if (item->inherits("QQuickTextInput") && item->property("echoMode").toInt() != 0) return {};
+    return text.simplified();
+}
+
+void collect(QQuickItem* item, QList<QQuickItem*>& out) {
+    if (!item->isVisible() || item->opacity() <= 0.01) return;
+    out << item;
+    for (QQuickItem* child : item->childItems())
+        collect(child, out);
+}
+
+QRectF clipped(QQuickItem* item) {
+    QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem())
+        if (p->clip()) rect &= p->mapRectToScene(QRectF(0, 0, p->width(), p->height()));
+    return rect;
+}
+
+bool takesInput(QQuickItem* item) {
+    if (item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents()) return true;
+    for (QObject* child : item->children())
+        if (child->inherits("QQuickPointerHandler") && child->property("enabled").toBool()) return true;
+    return false;
+}
+
+QQuickItem* topmost(QQuickItem* item, QPointF scenePoint) {
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0.01) return nullptr;
+    const QPointF local = item->mapFromScene(scenePoint);
+    const bool inside = QRectF(0, 0, item->width(), item->height()).contains(local);
+    if (item->clip() && !inside) return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (QQuickItem* hit = topmost(*it, scenePoint)) return hit;
+    return inside && takesInput(item) ? item : nullptr;
+}
+
+} // namespace
+
+bool isShown(QQuickItem* item) {
+    if (!item || !item->isVisible()) return false;
+    for (QQuickItem* p = item; p; p = p->parentItem())
+        if (p->opacity() <= 0.01) return false;
+    QQuickWindow* window = item->window();
+    if (!window) return false;
+    const QRectF rect = clipped(item) & QRectF(0, 0, window->width(), window->height());
+    return rect.width() > 0.5 && rect.height() > 0.5;
+}
+
+QStringList texts(QQuickWindow* window) {
+    QList<QQuickItem*> items;
+    collect(window->contentItem(), items);
+    struct Entry {
+        QPointF at;
+        QString text;
+    };
+    QList<Entry> entries;
+    for (QQuickItem* item : items) {
+        const QString text = drawnText(item);
+        if (text.isEmpty() || !isShown(item)) continue;
+        entries.append({item->mapToScene(QPointF(0, 0)), text});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (qAbs(a.at.y() - b.at.y()) > 4) return a.at.y() < b.at.y();
+        return a.at.x() < b.at.x();
+    });
+    QStringList out;
+    for (const Entry& e : entries)
+        out << e.text;
+    return out;
+}
+
+QList<QQuickItem*> find(QQuickWindow* window, const QString& target) {
+    QList<QQuickItem*> items;
+    collect(window->contentItem(), items);
+    QList<QQuickItem*> out;
+    for (QQuickItem* item : items)
+        if (isShown(item) && (item->objectName() == target || drawnText(item) == target)) out << item;
+    std::stable_sort(out.begin(), out.end(), [](QQuickItem* a, QQuickItem* b) {
+        const QPointF pa = a->mapToScene(QPointF(0, 0)), pb = b->mapToScene(QPointF(0, 0));
+        if (qAbs(pa.y() - pb.y()) > 4) return pa.y() < pb.y();
+        return pa.x() < pb.x();
+    });
+    return out;
+}
+
+QQuickItem* inputAt(QQuickWindow* window, QPointF point) {
+    return topmost(window->contentItem(), point);
+}
+
+bool contains(QQuickItem* outer, QQuickItem* inner) {
+    for (QQuickItem* p = inner; p; p = p->parentItem())
+        if (p == outer) return true;
+    return false;
+}
+
+bool scrollIntoView(QQuickItem* item) {
+    bool moved = false;
+    for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable")) continue;
+        auto* content = p->property("contentItem").value<QQuickItem*>();
+        if (!content) continue;
+        const QRectF r = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const double y = p->property("contentY").toDouble();
+        const double x = p->property("contentX").toDouble();
+        const double top = p->property("originY").toDouble();
+        const double maxY = top + std::max(0.0, p->property("contentHeight").toDouble() - p->height());
+        if (r.top() < y || r.bottom() > y + p->height()) {
+            double wanted = r.top() - std::max(0.0, (p->height() - r.height()) / 2);
+            p->setProperty("contentY", std::clamp(wanted, top, std::max(top, maxY)));
+            moved = true;
+        }
+        const double left = p->property("originX").toDouble();
+        const double maxX = left + std::max(0.0, p->property("contentWidth").toDouble() - p->width());
+        if (r.left() < x || r.right() > x + p->width()) {
+            double wanted = r.left() - std::max(0.0, (p->width() - r.width()) / 2);
+            p->setProperty("contentX", std::clamp(wanted, left, std::max(left, maxX)));
+            moved = true;
+        }
+    }
+    return moved;
+}
+
+QList<QQuickItem*> flickables(QQuickWindow* window) {
+    QList<QQuickItem*> items;
+    collect(window->contentItem(), items);
+    QList<QQuickItem*> out;
+    for (QQuickItem* item : items)
+        if (item->inherits("QQuickFlickable") && isShown(item)) out << item;
+    return out;
+}
+
+QString describe(QQuickItem* item) {
+    if (!item) return QStringLiteral("nothing");
+    if (!item->objectName().isEmpty()) return item->objectName();
+    return QString::fromLatin1(item->metaObject()->className());
+}
+
+} // namespace scene

@@ -1,0 +1,68 @@
+// hoofnote-drive: plays a journey from a file or standard input against the real app.
+#include "Journey.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_AppPlugin)
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication application(argc, argv);
+    QStringList appArguments{QCoreApplication::arguments().first()};
+    JourneyOptions options;
+    options.sandboxBinary = QStringLiteral(HOOFNOTE_SANDBOX_BINARY);
+    QString journeyFile;
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--sandbox-bin") && i + 1 < args.size()) {
+            options.sandboxBinary = args[++i];
+        } else if (a == QLatin1String("--sandbox-arg") && i + 1 < args.size()) {
+            options.sandboxArguments << args[++i];
+        } else if (a == QLatin1String("--failure-shot") && i + 1 < args.size()) {
+            options.failureShot = args[++i];
+        } else if (!a.startsWith(QLatin1String("--")) && journeyFile.isEmpty()) {
+            journeyFile = a;
+        } else {
+            appArguments << a;
+            if ((a == QLatin1String("--size") || a == QLatin1String("--profile") ||
+                 a == QLatin1String("--settings") || a == QLatin1String("--sandbox")) &&
+                i + 1 < args.size())
+                appArguments << args[++i];
+        }
+    }
+    QString error;
+    const auto appOptions = hn::AppOptions::parse(appArguments, &error);
+    if (!appOptions) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    options.app = *appOptions;
+    options.app.quiet = qEnvironmentVariableIsEmpty("HOOFNOTE_VERBOSE");
+    options.useSandbox = options.app.settingsFile.isEmpty() && options.app.sandboxRoot.isEmpty();
+
+    QFile file;
+    if (journeyFile.isEmpty() || journeyFile == QLatin1String("-")) {
+        if (!file.open(stdin, QIODevice::ReadOnly)) return 2;
+    } else {
+        file.setFileName(journeyFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(journeyFile));
+            return 2;
+        }
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (options.failureShot.isEmpty())
+        options.failureShot =
+            QFileInfo(journeyFile.isEmpty() ? QStringLiteral("journey") : journeyFile).baseName() +
+            QStringLiteral("-failure.png");
+    Journey journey(options);
+    return journey.run(lines, journeyFile.isEmpty() ? QStringLiteral("stdin") : journeyFile);
+}
