@@ -163,6 +163,14 @@ TEST_F(Controls, PanelReportsTheEndOfEachAnimation) {
     EXPECT_EQ(out.count(), 1);
 }
 
+// A view may be loaded while its owner already has the panel up; the owner still hears broughtIn.
+TEST_F(Controls, PanelCreatedShownReportsBroughtIn) {
+    QQuickItem* root = show("property int reports: 0\n"
+                            "Panel { anchors.fill: parent; shown: true; onBroughtIn: reports++ }");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return window->property("reports").toInt() == 1; }, 1000));
+}
+
 TEST_F(Controls, ActiveCoverSwallowsPointerAndKeys) {
     show(R"(
         property int taps: 0
@@ -211,7 +219,7 @@ TEST_F(Controls, PictureShowsPlaceholderUntilLoaded) {
 TEST_F(Controls, DialogButtonsReportTheirIndex) {
     show(R"(
         DialogPanel {
-            objectName: "Dialog"; anchors.fill: parent; shown: true
+            objectName: "Dialog"; anchors.fill: parent
             title: "Place this bet?"; buttons: ["Cancel", "Later", "Place Bet"]
         }
     )");
@@ -219,7 +227,8 @@ TEST_F(Controls, DialogButtonsReportTheirIndex) {
     ASSERT_NE(dialog, nullptr);
     QSignalSpy clicked(dialog, SIGNAL(buttonClicked(int)));
     QSignalSpy in(dialog, SIGNAL(broughtIn()));
-    ASSERT_TRUE(in.count() == 1 || in.wait(1000));
+    dialog->setProperty("shown", true);
+    ASSERT_TRUE(in.wait(1000));
     tap(find("DialogBtn2"));
     tap(find("DialogBtn0"));
     ASSERT_EQ(clicked.count(), 2);

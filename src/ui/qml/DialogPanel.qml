@@ -15,12 +15,13 @@ Item {
     signal broughtIn
     signal dismissed
 
-    visible: cover.visible
+    // Up from the moment it is shown until its dismissal has faded out.
+    visible: shown || panel.progress > 0
 
     Cover {
         id: cover
         anchors.fill: parent
-        active: root.shown || panel.visible
+        active: root.visible
         opacity: panel.progress
     }
 
@@ -81,6 +82,7 @@ Item {
                             kind: index === root.buttons.length - 1 ? "primary" : "secondary"
                             text: modelData
                             fontSize: Theme.fontLarge
+                            height: Theme.touch + 4
                             onClicked: root.buttonClicked(index)
                         }
                     }

@@ -11,6 +11,7 @@ B.Tumbler {
     implicitWidth: 160
     implicitHeight: 5 * Theme.touch
     visibleItemCount: 5
+    wrap: false
     Accessible.role: Accessible.List
     Accessible.name: objectName
     onMovingChanged: if (!moving)
