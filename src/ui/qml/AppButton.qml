@@ -1,0 +1,58 @@
+import QtQuick
+import Hoofnote.UI
+
+// A text button. `kind` is "primary" (green, white text), "secondary" (grey, dark text),
+// "selected" (dark, white text, for the chosen one of a group) or "quiet" (green text only).
+Rectangle {
+    id: root
+
+    property string text
+    property string kind: "primary"
+    property int fontSize: kind === "primary" ? Theme.fontTitle : Theme.fontLarge
+    readonly property alias pressed: area.pressed
+
+    signal clicked
+
+    implicitWidth: Math.max(Theme.touch, label.implicitWidth + 2 * Theme.margin)
+    implicitHeight: kind === "primary" ? 52 : Theme.touch + 4
+    radius: Theme.radiusControl
+    color: {
+        if (kind === "quiet")
+            return area.pressed ? Theme.controlPressed : "transparent";
+        if (!enabled)
+            return Theme.priceDisabled;
+        if (kind === "primary")
+            return area.pressed ? Theme.pricePressed : Theme.price;
+        if (kind === "selected")
+            return area.pressed ? "#4a4a4a" : Theme.controlSelected;
+        return area.pressed ? Theme.controlPressed : Theme.control;
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: if (root.enabled)
+        root.clicked()
+
+    AppText {
+        id: label
+        anchors.centerIn: parent
+        width: Math.min(implicitWidth, root.width - Theme.margin)
+        horizontalAlignment: Text.AlignHCenter
+        text: root.text
+        font.pixelSize: root.fontSize
+        font.weight: Font.DemiBold
+        color: {
+            if (root.kind === "quiet")
+                return root.enabled ? Theme.price : Theme.textSecondary;
+            if (root.kind === "secondary")
+                return root.enabled ? Theme.textPrimary : Theme.textSecondary;
+            return Theme.textOnPrice;
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: root.enabled
+        onClicked: root.clicked()
+    }
+}

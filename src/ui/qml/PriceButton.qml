@@ -1,0 +1,46 @@
+import QtQuick
+import Hoofnote.UI
+
+// The green price button. It taps only while enabled and neither suspended nor busy: a suspended
+// price shows its text greyed, a busy one says "Updating" until the owner clears it.
+Rectangle {
+    id: root
+
+    property string odds
+    property bool suspended: false
+    property bool busy: false
+    readonly property bool tappable: enabled && !suspended && !busy
+    readonly property alias pressed: area.pressed
+
+    signal clicked
+
+    implicitWidth: Math.max(62, label.implicitWidth + 20)
+    implicitHeight: Theme.touch
+    radius: Theme.radiusControl
+    color: {
+        if (!enabled || suspended)
+            return Theme.priceDisabled;
+        return area.pressed || busy ? Theme.pricePressed : Theme.price;
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: busy ? qsTr("Updating") : odds
+    Accessible.onPressAction: if (root.tappable)
+        root.clicked()
+
+    AppText {
+        id: label
+        anchors.centerIn: parent
+        text: root.busy ? qsTr("Updating") : root.odds
+        color: Theme.textOnPrice
+        opacity: root.busy ? 0.85 : 1
+        font.pixelSize: root.busy ? Theme.fontSmall : Theme.fontLarge + 1
+        font.weight: root.busy ? Font.Medium : Font.DemiBold
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: root.tappable
+        onClicked: root.clicked()
+    }
+}

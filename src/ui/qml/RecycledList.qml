@@ -1,0 +1,32 @@
+import QtQuick
+import Hoofnote.UI
+
+// A vertical list that reuses its rows. `scrollFraction` is the position as a share of the scrollable
+// height, so that the other orientation's list can be put at the same place with scrollToFraction.
+ListView {
+    id: root
+
+    readonly property real scrollFraction: {
+        const range = contentHeight - height;
+        return range > 0 ? Math.max(0, Math.min(1, (contentY - originY) / range)) : 0;
+    }
+
+    // Emitted when a flick or drag comes to rest, with the position the owner should keep.
+    signal scrollSettled(real fraction)
+
+    function scrollToFraction(fraction: real) {
+        const range = contentHeight - height;
+        contentY = originY + (range > 0 ? Math.max(0, Math.min(1, fraction)) * range : 0);
+    }
+
+    reuseItems: true
+    cacheBuffer: 600
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    flickDeceleration: 3000
+    maximumFlickVelocity: 5000
+    pressDelay: 60
+    Accessible.role: Accessible.List
+
+    onMovementEnded: scrollSettled(scrollFraction)
+}

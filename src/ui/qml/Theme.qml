@@ -1,0 +1,69 @@
+pragma Singleton
+import QtQuick
+
+// The one look of the app: type, spacing, shapes and colours. Sizes are in points of the 390-point
+// portrait layout; the app root scales everything by `scale`, the fitting factor it computes.
+QtObject {
+    id: theme
+
+    property real scale: 1
+
+    readonly property string fontFamily: regular.name
+
+    readonly property int fontSmall: 12
+    readonly property int fontBody: 14
+    readonly property int fontLarge: 16
+    readonly property int fontTitle: 18
+    readonly property int fontHeadline: 22
+
+    readonly property int grid: 8
+    readonly property int margin: 16
+    readonly property int touch: 44
+    readonly property int radiusControl: 8
+    readonly property int radiusCard: 12
+    readonly property int topBarHeight: 58
+    readonly property int tabHeight: 46
+    readonly property int transitionMs: 250
+
+    readonly property color background: "#ffffff"
+    readonly property color page: "#f1f2ef"
+    readonly property color surface: "#ffffff"
+    readonly property color sectionBackground: "#f1f2ef"
+    readonly property color bar: "#1a1a1a"
+    readonly property color barRaised: "#333333"
+    readonly property color panelDark: "#262626"
+    readonly property color textPrimary: "#333333"
+    readonly property color textSecondary: "#737373"
+    readonly property color textOnDark: "#ffffff"
+    readonly property color textOnDarkMuted: "#787878"
+    readonly property color divider: "#e6e6e6"
+    readonly property color chevron: "#6b6b6b"
+    readonly property color price: "#47750f"
+    readonly property color pricePressed: "#345708"
+    readonly property color priceDisabled: "#b9bcb4"
+    readonly property color textOnPrice: "#ffffff"
+    readonly property color accent: "#66a518"
+    readonly property color tabText: "#64a600"
+    readonly property color badgeBackground: "#eaf3dd"
+    readonly property color badgeText: "#52760f"
+    readonly property color live: "#fe2020"
+    readonly property color error: "#c62828"
+    readonly property color control: "#f1f2ef"
+    readonly property color controlPressed: "#dcded8"
+    readonly property color controlSelected: "#333333"
+    readonly property color starEmpty: "#d5d6d2"
+    readonly property color scrim: "#99000000"
+
+    property FontLoader regular: FontLoader {
+        source: "qrc:/hoofnote/fonts/Inter-Regular.otf"
+    }
+    property FontLoader medium: FontLoader {
+        source: "qrc:/hoofnote/fonts/Inter-Medium.otf"
+    }
+    property FontLoader semiBold: FontLoader {
+        source: "qrc:/hoofnote/fonts/Inter-SemiBold.otf"
+    }
+    property FontLoader bold: FontLoader {
+        source: "qrc:/hoofnote/fonts/Inter-Bold.otf"
+    }
+}

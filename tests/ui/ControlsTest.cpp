@@ -1,0 +1,263 @@
+// Loads the shared controls offscreen and checks the behaviour screens rely on; any QML warning fails.
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
+
+namespace {
+
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) g_warnings << message;
+}
+
+// The visual tree below `item`; delegates and Repeater rows are not QObject children of the window.
+void collectItems(QQuickItem* item, QList<QQuickItem*>& out) {
+    out << item;
+    const auto children = item->childItems();
+    for (QQuickItem* child : children)
+        collectItems(child, out);
+}
+
+bool waitUntil(const std::function<bool()>& done, int ms = 2000) {
+    QDeadlineTimer deadline(ms);
+    while (!done() && !deadline.hasExpired())
+        QTest::qWait(5);
+    return done();
+}
+
+class Controls : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_warnings.clear();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+
+    void TearDown() override {
+        window.reset();
+        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    }
+
+    // Shows `body` inside a phone-sized window and returns the window's content.
+    QQuickItem* show(const QString& body) {
+        QQmlComponent component(&engine);
+        const QString source = QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport Hoofnote.UI\n"
+                                              "Window { width: 390; height: 844; visible: true\n%1\n}")
+                                   .arg(body);
+        component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/test/Host.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        if (!window) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return nullptr;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window->contentItem();
+    }
+
+    QList<QQuickItem*> items() const {
+        QList<QQuickItem*> out;
+        collectItems(window->contentItem(), out);
+        return out;
+    }
+
+    QQuickItem* find(const char* name) const {
+        const auto all = items();
+        const auto it = std::find_if(all.begin(), all.end(), [&](QQuickItem* item) {
+            return item->objectName() == QLatin1String(name);
+        });
+        EXPECT_NE(it, all.end()) << name;
+        return it == all.end() ? nullptr : *it;
+    }
+
+    void tap(QQuickItem* item) {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+// Every control a finger can hit keeps a 44-point target, wherever the gallery places it.
+TEST_F(Controls, GalleryLoadsCleanAndKeepsTouchTargets) {
+    QQuickItem* root = show("Gallery { anchors.fill: parent }");
+    ASSERT_NE(root, nullptr);
+    QTest::qWait(50);
+
+    const QStringList tappable{"AppButton",   "PriceButton", "IconButton", "SectionHeader",
+                               "RadioButton", "Switch",      "Slider",     "TabStrip"};
+    int checked = 0;
+    const auto all = items();
+    for (QQuickItem* item : all) {
+        const QString type = QString::fromLatin1(item->metaObject()->className()).section('_', 0, 0);
+        if (!tappable.contains(type) || !item->isVisible()) continue;
+        ++checked;
+        EXPECT_GE(item->height(), 44) << type.toStdString() << " " << item->objectName().toStdString();
+        EXPECT_GE(item->width(), 44) << type.toStdString();
+    }
+    EXPECT_GT(checked, 20);
+
+    if (const QByteArray shot = qgetenv("HOOFNOTE_UI_SHOT"); !shot.isEmpty())
+        window->grabWindow().save(QString::fromLocal8Bit(shot));
+}
+
+TEST_F(Controls, PriceButtonTapsOnlyWhenLive) {
+    struct Case {
+        const char* props;
+        bool emits;
+    };
+    const Case cases[] = {
+        {"", true}, {"enabled: false", false}, {"suspended: true", false}, {"busy: true", false}};
+    for (const Case& c : cases) {
+        show(QStringLiteral("PriceButton { objectName: \"Price\"; odds: \"7/2\"; %1 }").arg(c.props));
+        auto* button = find("Price");
+        ASSERT_NE(button, nullptr);
+        QSignalSpy clicked(button, SIGNAL(clicked()));
+        tap(button);
+        EXPECT_EQ(clicked.count(), c.emits ? 1 : 0) << "with " << c.props;
+    }
+}
+
+TEST_F(Controls, PanelReportsTheEndOfEachAnimation) {
+    show("Panel { objectName: \"Sheet\"; anchors.fill: parent; duration: 120 }");
+    auto* panel = find("Sheet");
+    ASSERT_NE(panel, nullptr);
+    QSignalSpy in(panel, SIGNAL(broughtIn()));
+    QSignalSpy out(panel, SIGNAL(dismissed()));
+    QTest::qWait(30);
+    EXPECT_EQ(out.count(), 0) << "a panel that starts hidden has nothing to report";
+    EXPECT_FALSE(panel->isVisible());
+
+    panel->setProperty("shown", true);
+    EXPECT_EQ(in.count(), 0) << "reported before the animation ran";
+    ASSERT_TRUE(in.wait(1000));
+    EXPECT_DOUBLE_EQ(panel->property("progress").toReal(), 1.0);
+
+    panel->setProperty("shown", false);
+    ASSERT_TRUE(out.wait(1000));
+    EXPECT_FALSE(panel->isVisible());
+
+    // Shown and hidden again before the bring-in ends: only the dismissal is reported.
+    in.clear();
+    out.clear();
+    panel->setProperty("shown", true);
+    QTest::qWait(40);
+    panel->setProperty("shown", false);
+    ASSERT_TRUE(out.wait(1000));
+    QTest::qWait(150);
+    EXPECT_EQ(in.count(), 0);
+    EXPECT_EQ(out.count(), 1);
+}
+
+// A view may be loaded while its owner already has the panel up; the owner still hears broughtIn.
+TEST_F(Controls, PanelCreatedShownReportsBroughtIn) {
+    QQuickItem* root = show("property int reports: 0\n"
+                            "Panel { anchors.fill: parent; shown: true; onBroughtIn: reports++ }");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(waitUntil([&] { return window->property("reports").toInt() == 1; }, 1000));
+}
+
+TEST_F(Controls, ActiveCoverSwallowsPointerAndKeys) {
+    show(R"(
+        property int taps: 0
+        property int keys: 0
+        Rectangle {
+            anchors.fill: parent
+            focus: true
+            Keys.onPressed: keys++
+            MouseArea { anchors.fill: parent; onClicked: taps++ }
+        }
+        Cover { objectName: "Cover"; anchors.fill: parent }
+    )");
+    auto* cover = find("Cover");
+    ASSERT_NE(cover, nullptr);
+    tap(window->contentItem());
+    QTest::keyClick(window.get(), Qt::Key_A);
+    EXPECT_EQ(window->property("taps").toInt(), 1);
+    EXPECT_EQ(window->property("keys").toInt(), 1);
+
+    cover->setProperty("active", true);
+    QSignalSpy tapped(cover, SIGNAL(tapped()));
+    tap(window->contentItem());
+    QTest::keyClick(window.get(), Qt::Key_A);
+    QTest::keyClick(window.get(), Qt::Key_Back);
+    EXPECT_EQ(window->property("taps").toInt(), 1);
+    EXPECT_EQ(window->property("keys").toInt(), 1);
+    EXPECT_EQ(tapped.count(), 1);
+}
+
+TEST_F(Controls, PictureShowsPlaceholderUntilLoaded) {
+    show(R"(
+        Picture { objectName: "Empty" }
+        Picture { objectName: "Loaded"; source: "qrc:/hoofnote/icons/star.svg" }
+        Picture { objectName: "Broken"; source: "qrc:/hoofnote/icons/none.png" }
+    )");
+    EXPECT_TRUE(find("Empty")->property("showingPlaceholder").toBool());
+    auto* loaded = find("Loaded");
+    EXPECT_TRUE(waitUntil([&] { return !loaded->property("showingPlaceholder").toBool(); }));
+    auto* broken = find("Broken");
+    QTest::qWait(100);
+    EXPECT_TRUE(broken->property("showingPlaceholder").toBool());
+    // The failed load's own warning is expected; nothing else may complain.
+    g_warnings.removeIf([](const QString& w) { return w.contains("none.png"); });
+}
+
+TEST_F(Controls, DialogButtonsReportTheirIndex) {
+    show(R"(
+        DialogPanel {
+            objectName: "Dialog"; anchors.fill: parent
+            title: "Place this bet?"; buttons: ["Cancel", "Later", "Place Bet"]
+        }
+    )");
+    auto* dialog = find("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    QSignalSpy clicked(dialog, SIGNAL(buttonClicked(int)));
+    QSignalSpy in(dialog, SIGNAL(broughtIn()));
+    dialog->setProperty("shown", true);
+    ASSERT_TRUE(in.wait(1000));
+    tap(find("DialogBtn2"));
+    tap(find("DialogBtn0"));
+    ASSERT_EQ(clicked.count(), 2);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(clicked.at(1).at(0).toInt(), 0);
+}
+
+TEST_F(Controls, RecycledListRestoresAFraction) {
+    show(R"(
+        RecycledList {
+            objectName: "List"; width: 390; height: 400; model: 100
+            delegate: Rectangle { width: 390; height: 44 }
+        }
+    )");
+    auto* list = find("List");
+    ASSERT_NE(list, nullptr);
+    QMetaObject::invokeMethod(list, "scrollToFraction", Q_ARG(double, 0.25));
+    EXPECT_NEAR(list->property("scrollFraction").toReal(), 0.25, 0.01);
+    QMetaObject::invokeMethod(list, "scrollToFraction", Q_ARG(double, 3.0));
+    EXPECT_DOUBLE_EQ(list->property("scrollFraction").toReal(), 1.0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    qInstallMessageHandler(collectWarnings);
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
