@@ -56,7 +56,10 @@ ScreenFrame {
                 model: root.firstOpen ? [["Harrow Gold", "14:30 Stanbeck", "Banker", "7/2"], ["Quiet Harbour", "15:15 Eastmere", "Value", "9/1"]] : []
 
                 Rectangle {
+                    id: bet
+
                     required property var modelData
+
                     width: column.width
                     height: 66
                     color: Theme.surface
@@ -71,17 +74,17 @@ ScreenFrame {
                             spacing: Theme.grid
 
                             AppText {
-                                text: modelData[0]
+                                text: bet.modelData[0]
                                 font.pixelSize: Theme.fontTitle - 1
                                 font.weight: Font.DemiBold
                             }
                             Chip {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: modelData[2]
+                                text: bet.modelData[2]
                             }
                         }
                         AppText {
-                            text: modelData[1]
+                            text: bet.modelData[1]
                             color: Theme.textSecondary
                             font.pixelSize: Theme.fontBody - 1
                         }
@@ -92,7 +95,7 @@ ScreenFrame {
                         anchors.right: parent.right
                         anchors.rightMargin: Theme.margin
                         anchors.verticalCenter: parent.verticalCenter
-                        odds: modelData[3]
+                        odds: bet.modelData[3]
                         onClicked: root.clicks++
                     }
 
