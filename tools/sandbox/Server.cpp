@@ -392,6 +392,7 @@ void SandboxServer::control(const httplib::Request& req, httplib::Response& res,
                                      {"runners", r.runners.size()},
                                      {"state", World::stateName(m_world->state(r, m_clock.now()))},
                                      {"off", Clock::formatIso(m_world->offAt(r))},
+                                     {"durationSeconds", r.durationSeconds},
                                      {"marketSuspended", r.marketSuspended},
                                      {"eachWay", r.eachWay},
                                      {"bestPrice", r.bestPrice}});
