@@ -173,6 +173,7 @@ Bookmaker::Bookmaker(const World& world) : m_world(world) {
         b.fixedReturn = winnings;
         m_bets.push_back(b);
     };
+    past(0, "SGL", "Horse Racing", "Vantor Pike", "17:40 Quillmere", "7/1", 5, "pending", 0, 1, false);
     past(1, "SGL", "Horse Racing", "Corvane Lantern", "14:10 Quillmere", "5/2", 10, "won", 35.00, 1, false);
     past(1, "SGL", "Horse Racing", "Tessaly Ember", "15:20 Harrowby Downs", "9/1", 5, "lost", 0, 1, false);
     past(2, "SGL", "Football", "Ashcombe Rovers", "Ashcombe Rovers v Kelby Town", "6/4", 10, "won", 25.00, 1,
