@@ -174,8 +174,10 @@ std::vector<RunnerInfo> readRunnerList(const QByteArray& textIn, QString* error)
                 if (!r.is_object() || !r.contains(key) || !r.at(key).is_string()) return std::nullopt;
                 return QString::fromStdString(r.at(key).get<std::string>());
             };
-            for (const auto& [key, field] : kRunnerKeys) info.*field = get(key);
-            for (int leg = 0; leg < 4; ++leg) info.legs[leg] = get(kLegKeys[leg]);
+            for (const auto& [key, field] : kRunnerKeys)
+                info.*field = get(key);
+            for (int leg = 0; leg < 4; ++leg)
+                info.legs[leg] = get(kLegKeys[leg]);
             out.push_back(std::move(info));
         }
     } catch (const std::exception& e) {
