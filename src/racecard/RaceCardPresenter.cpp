@@ -456,6 +456,7 @@ Task<void> RaceCardPresenter::pollOnce() {
     const HttpResult reply =
         co_await m_http.send(jsonGet(m_shared.dataRoot + QStringLiteral("streaming/race/") +
                                      QString::fromUtf8(percentEncode(m_card.raceId))));
+    m_poll = {};                   // this task ends below; what it starts must not stop it
     if (reply.failed()) co_return; // polling ends until the next draw
     auto status = ReadLiveStatus(reply.body(), m_card.status);
     if (!status) co_return;
