@@ -12,8 +12,10 @@ Node {
     readonly property real middle: (scene.courseEnd + scene.courseStart) / 2
     readonly property real trackWidth: scene.outerRailX - scene.innerRailX
 
+    // The built-in meshes run their texture rows bottom up.
     component Picture: Texture {
         property alias picture: data.picture
+        flipV: true
         textureData: AtlasTexture {
             id: data
         }

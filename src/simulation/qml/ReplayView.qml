@@ -42,6 +42,7 @@ View3D {
             lighting: DefaultMaterial.NoLighting
             cullMode: Material.NoCulling
             diffuseMap: Texture {
+                flipV: true
                 textureData: AtlasTexture {
                     picture: "Sky"
                 }
