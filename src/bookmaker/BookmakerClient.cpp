@@ -158,7 +158,7 @@ Task<void> BookmakerClient::signInTask(SignInKind kind, QString user, QString pa
         if (!isWebLink(login->termsLink)) {
             // The silent sign-in's session step has no ending of its own for this: clear as the others do.
             if (kind == SignInKind::Silent) m_data.ZelkoLogOutClearing();
-            signInFailed(kind == SignInKind::Silent ? SignInKind::Manual : kind, nullptr, true);
+            signInFailed(kind, nullptr, true);
             co_return;
         }
         m_termsLink = login->termsLink;
