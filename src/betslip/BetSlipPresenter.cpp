@@ -36,6 +36,18 @@ Message invalidStake() {
             QStringLiteral("Can't have characters for stake. Please put a valid stake amount")};
 }
 
+// "14:30 Stanbeck" of a race-list row; empty when the list has no such row.
+QString raceLineOfRow(RacesJS& races, int row) {
+    try {
+        races.SetIndex(row);
+        return races.GetRaceTime().value_or(QString()) + QLatin1Char(' ') +
+               races.GetCourse().value_or(QString());
+    } catch (const std::exception& error) {
+        Log::error(QStringLiteral("Bet slip race line: ") + QString::fromUtf8(error.what()));
+        return QString();
+    }
+}
+
 } // namespace
 
 // The port through which earlier folders reach the slip, the receipt and the history.
@@ -223,11 +235,8 @@ void BetSlipPresenter::BringInBetSlipPanel(const QString& horseName, const QStri
         m_bet.horseName = search.VexlorHorseName;
         m_bet.raceLine = search.VexlorRaceTime + QLatin1Char(' ') + search.VexlorRaceCourse;
     } else {
-        RacesJS& races = m_context.races();
-        races.SetIndex(d.m_RaceCondJsIndex);
         m_bet.horseName = horseName;
-        m_bet.raceLine = races.GetRaceTime().value_or(QString()) + QLatin1Char(' ') +
-                         races.GetCourse().value_or(QString());
+        m_bet.raceLine = raceLineOfRow(m_context.races(), d.m_RaceCondJsIndex);
     }
 
     if (odds == QLatin1String("SP") || odds == QLatin1String("-")) {
