@@ -1,6 +1,7 @@
 #include "formmodel/ComputePresenter.h"
 
 #include "core/SingletonDataClass.h"
+#include "core/ports/RaceCardPort.h"
 #include "formmodel/TextSplit.h"
 #include "platform/format/Format.h"
 
@@ -117,7 +118,7 @@ void ComputePresenter::BringInComputePanel() {
     const bool restored = m_Compute.ReadCompute();
     ActivateDeactivateHeaderButtons(true);
     SetShown(true);
-    if (m_Host) m_Host->DismissRaceCard();
+    if (m_RaceCard) m_RaceCard->DismissRaceCondPanel();
     if (restored || !m_Compute.m_OddsAfterTissue.Empty()) {
         SetUpRunnersFromSavedData();
     } else {
@@ -130,7 +131,7 @@ void ComputePresenter::BringInSuperformPanel() {
     const bool restored = m_Compute.ReadCompute();
     ActivateDeactivateHeaderButtons(false);
     SetShown(true);
-    if (m_Host) m_Host->DismissRaceCard();
+    if (m_RaceCard) m_RaceCard->DismissRaceCondPanel();
     if (restored) {
         SetUpRunnersFromSavedData();
     } else {
@@ -176,7 +177,13 @@ void ComputePresenter::OnComputeBackBtnPress() {
     m_Compute.SaveCompute();
     m_Data.EventTriggered = false;
     SetSpinner(true);
-    if (m_Host) m_Host->ReturnToRaceCard();
+    m_Data.CurrentNewTopTabSelected = 0;
+    if (m_RaceCard) m_Scope.start(QStringLiteral("InitiateRunnerList"), ReloadRaceCard());
+}
+
+// The card fetches fresh prices and comes back in; its bring-in takes this panel away.
+hn::Task<void> ComputePresenter::ReloadRaceCard() {
+    co_await m_RaceCard->InitiateRunnerList(QStringLiteral("pricesOnly"));
 }
 
 void ComputePresenter::screenMeasured(double width, double height) {

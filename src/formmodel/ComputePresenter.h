@@ -5,7 +5,6 @@
 
 #include "formmodel/Compute.h"
 #include "formmodel/ComputeCells.h"
-#include "formmodel/ComputePanelHost.h"
 #include "formmodel/FormRace.h"
 #include "formmodel/RowListModel.h"
 #include "platform/Activity.h"
@@ -20,8 +19,9 @@
 #include <set>
 
 namespace hn {
+class RaceCardPort;
 class SingletonDataClass;
-}
+} // namespace hn
 
 namespace hoofnote::formmodel {
 
@@ -59,7 +59,8 @@ class ComputePresenter : public QObject {
 
     ComputePresenter(hn::Clock& clock, hn::Activity& activity, hn::SingletonDataClass& data, Compute& compute,
                      QObject* parent = nullptr);
-    void setHost(ComputePanelHost* host) { m_Host = host; }
+    // The race card the panel replaces; none in a workbench or a test.
+    void setRaceCard(hn::RaceCardPort* raceCard) { m_RaceCard = raceCard; }
 
     // The race whose card is open: its runner-list JSON, its race-list facts, its saved-state key and
     // the race list's "currentTimestamp".
@@ -94,6 +95,8 @@ class ComputePresenter : public QObject {
     Q_INVOKABLE void OnSuperformDefaultBtnClicked(int computeIndex);
     Q_INVOKABLE void screenMeasured(double width, double height);
 
+    // The spinner, also shown while the race card reloads over the panel (watch-live).
+    void SetTissueLoading(bool shown) { SetSpinner(shown); }
     // The app goes to the background or quits.
     void OnApplicationPause() { m_Compute.SaveCompute(); }
     void OnApplicationQuit() { m_Compute.SaveCompute(); }
@@ -186,12 +189,13 @@ class ComputePresenter : public QObject {
     hn::Task<void> HoldTransition();
     hn::Task<void> ScrollToAfterDelay(int middle);
     hn::Task<void> MakeTissuesInPanel();
+    hn::Task<void> ReloadRaceCard();
 
     hn::Clock& m_Clock;
     hn::Activity& m_Activity;
     hn::SingletonDataClass& m_Data;
     Compute& m_Compute;
-    ComputePanelHost* m_Host = nullptr;
+    hn::RaceCardPort* m_RaceCard = nullptr;
 
     FormRaceFacts m_Facts;
     std::vector<FormRunnerFacts> m_Runners;

@@ -32,7 +32,7 @@ TEST(ComputePresenter, OpensAfreshWithoutForecast) {
     p.BringInComputePanel();
     EXPECT_TRUE(p.shown());
     EXPECT_TRUE(p.IsComputePresent());
-    EXPECT_EQ(s.host.dismissed, 1);
+    EXPECT_EQ(s.card.dismissed, 1);
     EXPECT_EQ(p.title(), "Compute");
     EXPECT_EQ(p.rotateMessage(), "Rotate 90 degrees to view Compute");
     EXPECT_EQ(p.TableOrder(), kByCoefficient);
@@ -163,7 +163,7 @@ TEST(ComputePresenter, OpenPickerHoldsTheOtherControlsBack) {
     EXPECT_EQ(p.TableOrder(), order);
     EXPECT_FALSE(p.spinnerShown());
     EXPECT_FALSE(p.resetQuestionShown());
-    EXPECT_EQ(s.host.returned, 0);
+    EXPECT_TRUE(s.card.calls.isEmpty());
     EXPECT_TRUE(p.computeView());
     EXPECT_EQ(s.compute.m_SelectedColumn, std::vector<int>{2});
 
@@ -177,11 +177,13 @@ TEST(ComputePresenter, BackButtonSavesAndReturnsToTheCard) {
     FormScreens s;
     ComputePresenter& p = *s.presenter;
     s.context->data().EventTriggered = true;
+    s.context->data().CurrentNewTopTabSelected = 5;
     p.BringInComputePanel();
     p.OnComputeBackBtnPress();
     EXPECT_FALSE(s.context->data().EventTriggered);
     EXPECT_TRUE(p.spinnerShown());
-    EXPECT_EQ(s.host.returned, 1);
+    EXPECT_EQ(s.card.calls, QStringList{"pricesOnly"});
+    EXPECT_EQ(s.context->data().CurrentNewTopTabSelected, 0);
     EXPECT_TRUE(p.shown()); // until the card comes back over it
     EXPECT_EQ(s.preferences.writes, 1);
     p.DismissComputePanels();

@@ -8,6 +8,7 @@
 
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/ports/RaceCardPort.h"
 #include "formmodel/ComputePresenter.h"
 
 #include <memory>
@@ -82,12 +83,22 @@ inline FormRaceFacts FormFacts() {
     return facts;
 }
 
-class RecordingHost : public ComputePanelHost {
+class FakeRaceCard : public hn::RaceCardPort {
   public:
-    void DismissRaceCard() override { ++dismissed; }
-    void ReturnToRaceCard() override { ++returned; }
+    hn::Task<void> InitiateRunnerList(QString callNext) override {
+        calls << callNext;
+        co_return;
+    }
+    hn::Task<void> GetPricesFromZelko(QString) override { co_return; }
+    void BringInRaceCondPanel() override {}
+    void DismissRaceCondPanel() override { ++dismissed; }
+    bool IsRaceCondPanelPresent() const override { return false; }
+    void BringInFullResultPanel(bool) override {}
+    void DismissFullResultPanel() override {}
+    bool HasTopMenu() const override { return true; }
+    void ScrollTopTabsToStart() override {}
     int dismissed = 0;
-    int returned = 0;
+    QStringList calls;
 };
 
 struct FormScreens {
@@ -99,7 +110,7 @@ struct FormScreens {
         services.activity = &activity;
         context = std::make_unique<hn::AppContext>(services);
         presenter = std::make_unique<ComputePresenter>(clock, activity, context->data(), compute);
-        presenter->setHost(&host);
+        presenter->setRaceCard(&card);
         presenter->OpenRace(FormRaceJson(), FormFacts(), RaceKey{"28 Dec 2026", "4711"}, "28 Dec 2026 13:05");
     }
     // Advances the clock frame by frame.
@@ -117,7 +128,7 @@ struct FormScreens {
     hn::Activity activity;
     hn::AppServices services;
     std::unique_ptr<hn::AppContext> context;
-    RecordingHost host;
+    FakeRaceCard card;
     std::unique_ptr<ComputePresenter> presenter;
 };
 
