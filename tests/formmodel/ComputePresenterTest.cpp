@@ -1,6 +1,9 @@
 #include "FormFixture.h"
 
+#include "formmodel/ComputeFeature.h"
+
 #include <QColor>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace hoofnote::formmodel;
@@ -325,4 +328,17 @@ TEST(ComputePresenter, PerformanceTabsSortEveryOpenBlockAndKeepMarks) {
         p.formRows()->rows().at(1).value("performances").toList().at(2).toMap().value("cells").toMap();
     EXPECT_EQ(cells.value("going").toMap().value("color").value<QColor>(), QColor(102, 165, 24));
     EXPECT_EQ(cells.value("crs").toMap().value("color").value<QColor>(), QColor(0, 0, 0));
+}
+
+TEST(ComputeFeature, PortAnswersForThePanel) {
+    FormScreens s;
+    QTemporaryDir profile;
+    hn::FilePreferences preferences(profile.filePath("preferences.ini"));
+    ComputeFeature feature(s.clock, s.activity, s.context->data(), preferences);
+    QString error;
+    EXPECT_TRUE(feature.InitiateComputeData(&error)) << error.toStdString();
+    hn::ComputePort& port = feature;
+    EXPECT_FALSE(port.IsComputePresent());
+    port.SetTissueLoading(true);
+    EXPECT_TRUE(feature.presenter().spinnerShown());
 }
