@@ -61,7 +61,7 @@ class BetHistoryPresenter : public QObject {
     QString moreLabel() const { return m_moreLabel; }
     bool fixedMoreShown() const { return m_fixedMoreShown; }
     QAbstractListModel* rows() { return &m_rows; }
-    BetHistoryListModel& list() { return m_rows; }
+    const BetHistoryListModel& list() const { return m_rows; }
     int expectedCount() const { return m_betItemCount; }
     double scrollFraction() const { return m_scrollFraction; }
     void setScrollFraction(double fraction);
