@@ -1,15 +1,15 @@
 import QtQuick
+import Hoofnote.UI
 import Hoofnote.App
 
-// The landscape UI root.
+// The landscape UI root: the screens of every feature, over the same presenters as its twin.
 Item {
     id: root
 
     required property AppShell shell
 
-    Text {
-        anchors.centerIn: parent
-        text: qsTr("The Hoofnote")
-        font.pixelSize: 22
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
     }
 }
