@@ -31,7 +31,7 @@ const Key kKeys[] = {
     {"ipEchoUrl", Kind::Url, "{sandbox}echo/"},
     {"openAccountUrl", Kind::Url, "{sandbox}web/pages/open-account.html"},
     {"bookmakerWebSite", Kind::Url, "{sandbox}web/pages/bookmaker.html"},
-    {"apiKey", Kind::Text, "sandbox-key-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTU!"},
+    {"apiKey", Kind::Text, "hoofnote-sandbox-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJK"},
     {"clientAddress", Kind::Text, "10.0.0.1"},
     {"helplinePhone", Kind::Text, "0800 000 0000"},
     {"storePassword", Kind::Text, ""},

@@ -272,8 +272,8 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         bool ok = false;
         const double seconds = w.value(0).toDouble(&ok);
         if (!ok || seconds < 0) return *error = QStringLiteral("advance takes seconds"), false;
-        if (m_options.useSandbox && !control("POST", QStringLiteral("clock/advance"),
-                                             QByteArray("{\"seconds\":") + w.value(0).toUtf8() + "}", error))
+        if (m_options.useSandbox && !control("POST", QStringLiteral("clock"),
+                                             QByteArray("{\"advance\":") + w.value(0).toUtf8() + "}", error))
             return false;
         m_app->clockDriver().jump(seconds);
         return true;

@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
     }
     options.app = *appOptions;
     options.app.quiet = qEnvironmentVariableIsEmpty("HOOFNOTE_VERBOSE");
+    if (options.app.quiet) options.sandboxArguments << QStringLiteral("--quiet");
     options.useSandbox = options.app.settingsFile.isEmpty() && options.app.sandboxRoot.isEmpty();
 
     QFile file;

@@ -1,0 +1,345 @@
+// The sandbox server started in-process: its feeds agree, its clock moves races, its bookmaker keeps
+// a ledger, and bad requests are refused without harm.
+
+#include "Bookmaker.h"
+#include "Server.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <map>
+#include <set>
+
+using json = nlohmann::json;
+
+namespace {
+
+class Sandbox : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        sandbox::Options o;
+        o.quiet = true;
+        o.seed = 11;
+        o.now = *sandbox::Clock::parseIso("2026-12-28T14:05:00");
+        server = std::make_unique<sandbox::SandboxServer>(o);
+        ASSERT_GT(server->start(), 0);
+        http = std::make_unique<httplib::Client>("127.0.0.1", server->port());
+    }
+
+    json getJson(const std::string& path) {
+        auto r = http->Get(path.c_str());
+        EXPECT_TRUE(r) << path;
+        EXPECT_EQ(r->status, 200) << path;
+        return json::parse(r->body);
+    }
+    json control(const std::string& what, const json& body) {
+        auto r = http->Post(("/_control/" + what).c_str(), body.dump(), "application/json");
+        EXPECT_EQ(r->status, 200) << r->body;
+        return json::parse(r->body);
+    }
+    json todaysRaces() {
+        json state = getJson("/_control/state");
+        for (const auto& d : state["days"])
+            if (d["day"] == 0) return d["races"];
+        return json::array();
+    }
+
+    httplib::Headers bookmakerHeaders(bool withSession = true) {
+        httplib::Headers h{{"X-APIKey", sandbox::Bookmaker::kApiKey},
+                           {"X-Message-ID", std::to_string(++messageId)}};
+        if (withSession) {
+            h.emplace("X-Token", token);
+            h.emplace("X-Token-Signature", signature);
+            h.emplace("X-Username", user);
+            h.emplace("X-CustomerSessionToken", customerToken);
+            h.emplace("X-CustomerSessionToken-Signature", customerSignature);
+            h.emplace("X-ApplicationSessionToken", appToken);
+        }
+        return h;
+    }
+    void signIn(const std::string& name) {
+        auto r = http->Post("/bookmaker/v1/sessions", bookmakerHeaders(false),
+                            "<?xml version=\"1.0\"?><login><username>" + name +
+                                "</username><password>Gallop&amp;Go1</password></login>",
+                            "application/xml");
+        ASSERT_EQ(r->status, 200) << r->body;
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(r->body.c_str()));
+        auto lr = doc.child("loginresult");
+        token = lr.child_value("token");
+        signature = lr.child_value("tokenSignature");
+        user = lr.child_value("validatedUsername");
+        auto s = http->Get("/bookmaker/betplacement/session", bookmakerHeaders());
+        ASSERT_EQ(s->status, 200) << s->body;
+        ASSERT_TRUE(doc.load_string(s->body.c_str()));
+        auto sr = doc.child("SessionResult");
+        customerToken = sr.child_value("customerSessionToken");
+        customerSignature = sr.child_value("customerSessionTokenSignature");
+        appToken = sr.child_value("applicationSessionToken");
+        customerId = sr.child_value("customerId");
+    }
+    double balance() {
+        auto r = http->Get("/bookmaker/v1/wallet/balance", bookmakerHeaders());
+        pugi::xml_document doc;
+        doc.load_string(r->body.c_str());
+        return std::stod(doc.child("balances").child("balance").child_value("amount"));
+    }
+    httplib::Result place(int outcome, const std::string& price, const std::string& perLine, int lines,
+                          const std::string& amount) {
+        std::string num = price.substr(0, price.find('/')), den = price.substr(price.find('/') + 1);
+        std::string body =
+            "<placeBets xmlns=\"urn:bet\" xmlns:bcm=\"urn:bcm\"><betslip isAccountBet=\"Y\" documentId=\"1\" "
+            "clientUserAgent=\"T\"> <stake stakePerLine=\"" +
+            perLine + "\" amount=\"" + amount + "\"><currencyRef id=\"GBP\"/></stake><customerRef id=\"" +
+            customerId +
+            "\"/> <slipPlacement IPAddress=\"127.0.0.1\"><channelRef id=\"M\"/> </slipPlacement><betRef "
+            "documentId=\"1\"/></betslip><leg documentId=\"1\"><bcm:sportsLeg><bcm:price num=\"" +
+            num + "\" den=\"" + den + "\"><bcm:priceTypeRef id=\"LP\"/> </bcm:price><bcm:winPlaceRef id=\"" +
+            (lines == 2 ? "EACH_WAY" : "WIN") + "\"/> <bcm:legPart><bcm:outcomeRef id=\"" +
+            std::to_string(outcome) +
+            "\"/></bcm:legPart></bcm:sportsLeg></leg><bet documentId=\"1\"><betslipRef "
+            "documentId=\"1\"/><betTypeRef "
+            "id=\"SGL\"/><stake stakePerLine=\"" +
+            perLine + "\"  amount=\"" + amount +
+            "\" freebet=\"0.00\"><currencyRef id=\"GBP\"/></stake><lines number=\"" + std::to_string(lines) +
+            "\"/><legRef documentId=\"1\" ordering=\"1\"/></bet></placeBets>";
+        return http->Post("/bookmaker/betplacement/placeBets", bookmakerHeaders(), body, "application/xml");
+    }
+
+    std::unique_ptr<sandbox::SandboxServer> server;
+    std::unique_ptr<httplib::Client> http;
+    int messageId = 0;
+    std::string token, signature, user, customerToken, customerSignature, appToken, customerId;
+};
+
+std::string subError(const std::string& xml) {
+    pugi::xml_document doc;
+    doc.load_string(xml.c_str());
+    return doc.find_node([](pugi::xml_node n) { return std::string(n.name()) == "betError"; })
+        .attribute("subErrorCode")
+        .value();
+}
+
+TEST_F(Sandbox, sandbox_feedsAgreeOnIdsNamesAndPrices) {
+    json list = getJson("/data/version/4/quorvel/races/lists/0/");
+    ASSERT_GE(list["races"].size(), 12u);
+    EXPECT_EQ(list["currentTimestamp"], "28 Dec 2026 14:05:00");
+    std::set<std::string> courses, states;
+    bool sawForty = false, sawSuspendedMarket = false;
+    for (const auto& race : list["races"]) {
+        courses.insert(race["course"].get<std::string>());
+        states.insert(race["liveStatus"].get<std::string>());
+        const std::string id = race["race_id"];
+        json runners = getJson("/data/version/4/quorvel/runners/lists/0/" + id);
+        sawForty |= runners["runners"].size() == 40;
+        auto priceReply = http->Get(
+            ("/data/version/4/quorvel/zelko/prices/0/" + race["bm_race_id"].get<std::string>()).c_str());
+        ASSERT_EQ(priceReply->status, 200);
+        pugi::xml_document prices;
+        ASSERT_TRUE(prices.load_string(priceReply->body.c_str()));
+        auto market = prices.select_node("oxip/response/event/market").node();
+        sawSuspendedMarket |= std::string(market.attribute("status").value()) == "S";
+        std::map<std::string, std::pair<std::string, std::string>> byOutcome; // id -> name, odds
+        for (auto o : prices.select_nodes("oxip/response/event/market/outcome"))
+            byOutcome[o.node().attribute("id").value()] = {o.node().attribute("name").value(),
+                                                           o.node().attribute("odds").value()};
+        ASSERT_EQ(byOutcome.size(), runners["runners"].size()) << id;
+        for (const auto& r : runners["runners"]) {
+            auto it = byOutcome.find(r["bm_outcome_id"]);
+            ASSERT_NE(it, byOutcome.end()) << r["horse_name"];
+            EXPECT_EQ(it->second.first, r["horse_name"]);
+            EXPECT_EQ(it->second.second, r["odds"]);
+        }
+        for (const auto& tip : race["tip_data"]) {
+            auto it = byOutcome.find(tip["bm_outcome_id"]);
+            ASSERT_NE(it, byOutcome.end());
+            EXPECT_EQ(it->second.first, tip["horse_name"]);
+            EXPECT_EQ(it->second.second, tip["odds"]);
+        }
+        EXPECT_EQ(runners["hfnSilksUrl"], server->base() + "web/b2b/img/Silks/hfn_" + id + ".png");
+    }
+    EXPECT_GE(courses.size(), 4u);
+    EXPECT_TRUE(states.count("Result") && states.count("") && states.count("Abandoned"));
+    EXPECT_TRUE(sawForty);
+    EXPECT_TRUE(sawSuspendedMarket);
+
+    // The silks strip holds one 100-pixel silk per runner.
+    const std::string first = list["races"][0]["race_id"];
+    auto png = http->Get(("/web/b2b/img/Silks/hfn_" + first + ".png").c_str());
+    ASSERT_EQ(png->status, 200);
+    ASSERT_GT(png->body.size(), 24u);
+    auto be32 = [&](size_t at) {
+        return (static_cast<unsigned char>(png->body[at]) << 24) |
+               (static_cast<unsigned char>(png->body[at + 1]) << 16) |
+               (static_cast<unsigned char>(png->body[at + 2]) << 8) |
+               static_cast<unsigned char>(png->body[at + 3]);
+    };
+    json runners = getJson("/data/version/4/quorvel/runners/lists/0/" + first);
+    EXPECT_EQ(be32(16), static_cast<int>(runners["runners"].size()) * 100);
+    EXPECT_EQ(be32(20), 100);
+
+    // The non-betting edition serves the same races; the config points at this server.
+    json nb = getJson("/data/version/4-nb/quorvel/races/lists/0");
+    EXPECT_EQ(nb["races"].size(), list["races"].size());
+    json config = getJson("/data/version/4/quorvel/config/lists/0/");
+    EXPECT_EQ(config["zelkoUrls"][0]["SignInUrl"], server->base() + "bookmaker/v1/sessions");
+    EXPECT_EQ(config["defaultDay"], "0");
+}
+
+TEST_F(Sandbox, sandbox_clockMovesARaceThroughItsStates) {
+    json chosen;
+    for (const auto& r : todaysRaces())
+        if (r["state"] == "Idle" && !r["marketSuspended"].get<bool>()) {
+            chosen = r;
+            break;
+        }
+    ASSERT_FALSE(chosen.is_null());
+    const std::string id = chosen["race_id"];
+    auto status = [&] { return getJson("/data/streaming/race/" + id); };
+    auto listed = [&] {
+        json races = getJson("/data/version/4/quorvel/races/lists/0")["races"];
+        for (const auto& r : races)
+            if (r["race_id"] == id) return r;
+        return json();
+    };
+    EXPECT_EQ(status()["hfnStatusLiveSim"], "Off");
+    control("clock", {{"now", chosen["off"].get<std::string>()}});
+    control("clock", {{"advance", -120}});
+    EXPECT_EQ(status()["hfnStatusPaddock"], "Running");
+    control("clock", {{"advance", 125}});
+    EXPECT_EQ(status()["hfnStatusLiveSim"], "Running");
+    EXPECT_EQ(listed()["liveStatus"], "Running");
+    EXPECT_EQ(getJson("/data/version/4/quorvel/visualiser/lists/0/" + id)["status"], "Running");
+    const int duration = chosen["durationSeconds"];
+    control("clock", {{"advance", duration}});
+    EXPECT_EQ(status()["resultPending"], "Yes");
+    control("clock", {{"advance", 600}});
+    json race = listed();
+    ASSERT_EQ(race["liveStatus"], "Result");
+    ASSERT_EQ(race["result_data"].size(), 4u);
+    json full = getJson("/data/version/4/quorvel/result/lists/0/" + id);
+    EXPECT_EQ(full["runners"][0]["horse"], race["result_data"][0]["horse_name"]);
+    EXPECT_EQ(full["runners"][0]["position"], "1st");
+    json viz = getJson("/data/version/4/quorvel/visualiser/lists/0/" + id);
+    EXPECT_EQ(viz["status"], "Finished");
+    // The live positions end in the result: the winner is furthest on.
+    std::string leader;
+    double best = -1;
+    for (const auto& r : viz["runners"])
+        if (std::stod(r["dist"].get<std::string>()) > best)
+            best = std::stod(r["dist"].get<std::string>()), leader = r["id"];
+    EXPECT_EQ(leader, full["runners"][0]["runnerId"]);
+}
+
+TEST_F(Sandbox, sandbox_betDebitsTheWalletAndEntersLedgerAndHistory) {
+    json race;
+    for (const auto& r : todaysRaces())
+        if (r["state"] == "Idle" && !r["marketSuspended"].get<bool>() && r["eachWay"].get<bool>()) race = r;
+    ASSERT_FALSE(race.is_null());
+    json runners = getJson("/data/version/4/quorvel/runners/lists/0/" + race["race_id"].get<std::string>());
+    const auto& horse = runners["runners"][0];
+    const int outcome = std::stoi(horse["bm_outcome_id"].get<std::string>());
+    const std::string price = horse["odds"];
+
+    signIn("punter");
+    const double before = balance();
+    auto built =
+        http->Post("/bookmaker/betplacement/buildBets", bookmakerHeaders(),
+                   "<buildBets xmlns=\"urn:bet\" xmlns:bcm=\"urn:bcm\" ><customerRef id=\"" + customerId +
+                       "\"/><channelRef id=\"M\" /><leg documentId=\"1\"><bcm:sportsLeg><bcm:winPlaceRef "
+                       "id=\"EACH_WAY\"/><bcm:legPart><bcm:outcomeRef id=\"" +
+                       std::to_string(outcome) +
+                       "\"/></bcm:legPart></bcm:sportsLeg></leg><legGroup><legRef documentId=\"1\" "
+                       "/></legGroup></buildBets>",
+                   "application/xml");
+    ASSERT_EQ(built->status, 200);
+    EXPECT_NE(built->body.find("<lines number=\"2\"/>"), std::string::npos) << built->body;
+
+    auto r = place(outcome, price, "2.5", 2, "5.00");
+    ASSERT_EQ(r->status, 200) << r->body;
+    ASSERT_EQ(subError(r->body), "") << r->body;
+    pugi::xml_document doc;
+    doc.load_string(r->body.c_str());
+    const std::string betId = doc.child("placeBetsResponse").child("bet").attribute("id").value();
+    ASSERT_FALSE(betId.empty());
+    EXPECT_DOUBLE_EQ(balance(), before - 5.0);
+
+    json ledger = getJson("/_control/ledger")["ledger"];
+    bool found = false;
+    for (const auto& e : ledger["entries"])
+        found |= e["reference"] == betId && e["amount"] == "-5.00";
+    EXPECT_TRUE(found);
+    auto history = http->Get("/bookmaker/v1/bets?from-date=2026-12-21+14:05:00&to-date=2026-12-28+14:06:00",
+                             bookmakerHeaders());
+    EXPECT_NE(history->body.find("id=\"" + betId + "\""), std::string::npos);
+    auto detail = http->Get(("/bookmaker/v1/bets/" + betId).c_str(), bookmakerHeaders());
+    EXPECT_NE(detail->body.find("eventCategory name=\"Horse Racing\""), std::string::npos);
+    EXPECT_EQ(detail->body.find("<winnings>"), std::string::npos) << "pending until the race is settled";
+
+    // Refusals a real bookmaker gives.
+    EXPECT_EQ(subError(place(outcome, "1000/1", "1", 1, "1.00")->body), "PRICE_CHANGED");
+    EXPECT_EQ(subError(place(outcome, price, "0.05", 1, "0.05")->body), "STAKE_TOO_LOW");
+    auto mismatch = place(outcome, price, "3", 2, "5.00");
+    EXPECT_EQ(mismatch->status, 400);
+    EXPECT_NE(mismatch->body.find("STAKE_MISMATCH"), std::string::npos);
+    signIn("skint");
+    EXPECT_EQ(subError(place(outcome, price, "5", 1, "5.00")->body), "INSUFFICIENT_FUNDS");
+}
+
+TEST_F(Sandbox, sandbox_malformedRequestsGetAReasonAndTheServerLivesOn) {
+    struct Case {
+        const char* method;
+        const char* path;
+        httplib::Headers headers;
+        const char* body;
+        int status;
+    };
+    const httplib::Headers key{{"X-APIKey", sandbox::Bookmaker::kApiKey}, {"X-Message-ID", "1"}};
+    const std::vector<Case> cases{
+        {"GET", "/data/version/4/quorvel/races/lists/today", {}, "", 400},
+        {"GET", "/data/version/4/quorvel/runners/lists/0/nosuchrace", {}, "", 404},
+        {"GET", "/data/version/9/quorvel/races/lists/0", {}, "", 404},
+        {"POST", "/bookmaker/v1/sessions", {}, "<login/>", 401},
+        {"POST", "/bookmaker/v1/sessions", key, "<login><username>a</username>", 400},
+        {"POST", "/bookmaker/v1/sessions", key, "plain text", 400},
+        {"GET", "/bookmaker/v1/wallet/balance", key, "", 401},
+        {"POST", "/_control/clock", {}, "{not json", 400},
+        {"POST", "/_control/fault", {}, "{\"kind\":\"meteor\"}", 400},
+    };
+    for (const Case& c : cases) {
+        httplib::Result r = std::string(c.method) == "GET"
+                                ? http->Get(c.path, c.headers)
+                                : http->Post(c.path, c.headers, c.body, "application/xml");
+        ASSERT_TRUE(r) << c.path;
+        EXPECT_EQ(r->status, c.status) << c.method << " " << c.path << " " << c.body;
+        EXPECT_FALSE(r->body.empty()) << "a refusal carries its reason";
+    }
+    auto wrongType = http->Post("/bookmaker/v1/sessions", key, "<login/>", "text/plain");
+    EXPECT_EQ(wrongType->status, 415);
+    EXPECT_EQ(http->Get("/probe/")->status, 200);
+}
+
+TEST_F(Sandbox, sandbox_faultsHitTheNthRequestAndOverridesReplaceAReply) {
+    const std::string path = "/data/version/4/quorvel/config/lists/0/";
+    control("fault", {{"path", "/data/version/4/quorvel/config"}, {"nth", 2}, {"kind", "status500"}});
+    EXPECT_EQ(http->Get(path.c_str())->status, 200);
+    EXPECT_EQ(http->Get(path.c_str())->status, 500);
+    EXPECT_EQ(http->Get(path.c_str())->status, 200);
+
+    control("fault", {{"path", "/data/"}, {"kind", "truncated"}});
+    auto cut = http->Get(path.c_str());
+    EXPECT_FALSE(cut && cut->status == 200 && json::accept(cut->body));
+    control("fault", {{"path", "/data/"}, {"kind", "drop-before"}});
+    auto dropped = http->Get(path.c_str());
+    EXPECT_FALSE(dropped && dropped->status == 200 && !dropped->body.empty());
+    EXPECT_EQ(http->Get(path.c_str())->status, 200);
+
+    control("override", {{"path", path}, {"status", 200}, {"body", "{\"defaultDay\":\"1\"}"}});
+    EXPECT_EQ(getJson(path)["defaultDay"], "1");
+    auto log = getJson("/_control/requests?path=/data/version/4/quorvel/config");
+    EXPECT_EQ(log["requests"].size(), 7u); // the three, the two cut short, the recovery and the override
+}
+
+} // namespace

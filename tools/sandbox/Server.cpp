@@ -1,0 +1,522 @@
+#include "Server.h"
+
+#include "Clips.h"
+
+#include "Pages.h"
+#include "Pictures.h"
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <regex>
+
+namespace sandbox {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr const char* kPassKey = "sandbox-pass14";
+
+bool startsWith(const std::string& s, const std::string& p) {
+    return s.rfind(p, 0) == 0;
+}
+
+bool parseInt(const std::string& s, int& out) {
+    if (s.empty() || s.size() > 9) return false;
+    size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size()) return false;
+    for (size_t k = i; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9') return false;
+    out = std::stoi(s);
+    return true;
+}
+
+void reply(httplib::Response& res, int status, const std::string& body, const char* type) {
+    res.status = status;
+    res.set_content(body, type);
+}
+
+void refuse(httplib::Response& res, int status, const std::string& reason) {
+    reply(res, status, json{{"error", reason}}.dump(), "application/json");
+}
+
+std::string notFoundPage(const std::string& path) {
+    return "<!DOCTYPE html><html><head><title>404 Not Found</title></head><body><h1>Not Found</h1><p>" +
+           xmlEscape(path) + " is not on this server.</p></body></html>";
+}
+
+// Sends the headers and then only `keep` bytes of the body before closing the connection.
+void cutShort(httplib::Response& res, const std::string& body, size_t keep, const std::string& type) {
+    auto shared = std::make_shared<std::string>(body);
+    res.set_content_provider(shared->size(), type,
+                             [shared, keep](size_t offset, size_t, httplib::DataSink& sink) {
+                                 if (offset < keep) sink.write(shared->data() + offset, keep - offset);
+                                 return false; // closes the connection with the body unfinished
+                             });
+}
+
+} // namespace
+
+SandboxServer::SandboxServer(const Options& options) : m_options(options), m_clock(options.now) {
+    reset(options.seed, options.now);
+}
+
+SandboxServer::~SandboxServer() {
+    stop();
+}
+
+void SandboxServer::reset(std::uint64_t seed, WorldSeconds now) {
+    std::lock_guard lock(m_mutex);
+    m_options.seed = seed;
+    m_clock.set(now);
+    m_bookmaker.reset();
+    m_world = std::make_unique<World>(seed, now);
+    m_bookmaker = std::make_unique<Bookmaker>(*m_world);
+    m_variants = Variants{};
+    m_faults.clear();
+    m_overrides.clear();
+    m_log.clear();
+}
+
+FeedContext SandboxServer::context(bool nonBetting) const {
+    return FeedContext{*m_world, m_clock.now(), base(), nonBetting, m_variants};
+}
+
+int SandboxServer::start() {
+    m_http = std::make_unique<httplib::Server>();
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { route(req, res); };
+    m_http->Get(".*", handler);
+    m_http->Post(".*", handler);
+    m_http->Put(".*", handler);
+    m_http->Delete(".*", handler);
+    m_http->Patch(".*", handler);
+    m_http->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
+        std::string what = "internal error";
+        try {
+            std::rethrow_exception(ep);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        res.status = 500;
+        res.set_content(json{{"error", what}}.dump(), "application/json");
+    });
+    m_http->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (res.body.empty())
+            res.set_content(json{{"error", "bad request: " + req.path}}.dump(), "application/json");
+    });
+    m_http->set_payload_max_length(4 * 1024 * 1024);
+    if (!m_options.quiet)
+        m_http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
+            std::fprintf(stderr, "%s %s -> %d\n", req.method.c_str(), req.target.c_str(), res.status);
+        });
+    m_port = m_options.port == 0 ? m_http->bind_to_any_port("127.0.0.1")
+                                 : (m_http->bind_to_port("127.0.0.1", m_options.port) ? m_options.port : -1);
+    if (m_port < 0) return -1;
+    m_thread = std::thread([this] { m_http->listen_after_bind(); });
+    return m_port;
+}
+
+void SandboxServer::stop() {
+    if (m_http) m_http->stop();
+    if (m_thread.joinable()) m_thread.join();
+    m_http.reset();
+}
+
+void SandboxServer::logRequest(const httplib::Request& req) {
+    json headers = json::object();
+    for (const auto& [k, v] : req.headers)
+        if (k != "REMOTE_ADDR" && k != "REMOTE_PORT" && k != "LOCAL_ADDR" && k != "LOCAL_PORT")
+            headers[k] = v;
+    json e{{"seq", ++m_requestCount}, {"time", Clock::formatIso(m_clock.now())},
+           {"method", req.method},    {"path", req.path},
+           {"target", req.target},    {"headers", headers},
+           {"body", req.body}};
+    std::lock_guard lock(m_mutex);
+    m_log.push_back(e.dump());
+}
+
+void SandboxServer::route(const httplib::Request& req, httplib::Response& res) {
+    if (startsWith(req.path, "/_control/")) {
+        control(req, res, req.path.substr(10));
+        return;
+    }
+    logRequest(req);
+
+    // A reply set through the control interface stands in for the real one.
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = m_overrides.find(req.path);
+        if (it != m_overrides.end()) {
+            reply(res, it->second.status, it->second.body, it->second.contentType.c_str());
+            return;
+        }
+    }
+
+    Fault fault;
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
+            if (!startsWith(req.path, it->path)) continue;
+            if (++it->seen < it->nth) continue;
+            fault = *it;
+            if (++it->fired >= it->times && it->times > 0) m_faults.erase(it);
+            break;
+        }
+    }
+    const std::string& k = fault.kind;
+    if (k == "delay")
+        std::this_thread::sleep_for(std::chrono::milliseconds(fault.delayMs));
+    else if (k == "status500")
+        return reply(res, 500, "<html><body>Internal Server Error</body></html>", "text/html");
+    else if (k == "notfound")
+        return reply(res, 404, notFoundPage(req.path), "text/html");
+    else if (k == "empty")
+        return reply(res, 200, "", "text/plain");
+    else if (k == "garbage")
+        return reply(res, 200, "\x1f\x8b garbage <<<{{{ not a reply ]]]\xff\xfe", "application/octet-stream");
+    else if (k == "drop-before")
+        return cutShort(res, "x", 0, "text/plain");
+
+    act(req, res);
+
+    if (k == "truncated") {
+        std::string body = res.body;
+        std::string type = res.get_header_value("Content-Type");
+        res.body.clear();
+        cutShort(res, body, body.size() / 2, type);
+    } else if (k == "drop-after") {
+        res.body.clear();
+        cutShort(res, "x", 0, "text/plain");
+    }
+}
+
+void SandboxServer::act(const httplib::Request& req, httplib::Response& res) {
+    const std::string& p = req.path;
+    if (startsWith(p, "/data/")) return data(req, res, p.substr(6));
+    if (startsWith(p, "/web/")) return web(req, res, p.substr(5));
+    if (startsWith(p, "/bookmaker/")) {
+        HttpRequest r{req.method, req.target, req.body, {}};
+        for (const auto& [name, value] : req.headers)
+            r.headers.emplace(name, value);
+        HttpReply out;
+        {
+            std::lock_guard lock(m_mutex);
+            out = m_bookmaker->handle(r, p.substr(11), m_clock.now());
+        }
+        res.status = out.status;
+        if (out.status == 204) return;
+        res.set_content(out.body, out.contentType.c_str());
+        return;
+    }
+    if (startsWith(p, "/product/")) {
+        if (p == "/product/app/heart-beat.php") return reply(res, 200, "OK", "text/plain");
+        return reply(res, 404, notFoundPage(p), "text/html");
+    }
+    if (p == "/probe/" || p == "/probe")
+        return reply(res, 200, "<!DOCTYPE html><html><body><p>Connected.</p></body></html>", "text/html");
+    if (p == "/echo/" || p == "/echo")
+        return reply(
+            res, 200,
+            "<html><head><title>Address</title></head><body>Current IP Address: 127.0.0.1</body></html>",
+            "text/html");
+    if (p == "/") return reply(res, 200, pages::index(base()), "text/html");
+    reply(res, 404, notFoundPage(p), "text/html");
+}
+
+void SandboxServer::data(const httplib::Request& req, httplib::Response& res, const std::string& rawSub) {
+    // Some readers join a root ending in "/" with a path starting with "/".
+    const std::string sub = rawSub.substr(std::min(rawSub.find_first_not_of('/'), rawSub.size()));
+    static const std::regex versioned(R"(version/(4|4-nb)/(.*))");
+    static const std::regex streaming(R"(streaming/race/([^/]+)/?)");
+    std::smatch m;
+    std::lock_guard lock(m_mutex);
+    if (std::regex_match(sub, m, streaming)) {
+        auto doc = liveStatusFeed(context(false), m[1]);
+        if (!doc) return refuse(res, 404, "no race with id " + m[1].str());
+        return reply(res, 200, *doc, "application/json");
+    }
+    if (sub == "vexlor/zelko/0/" || sub == "vexlor/zelko/0")
+        return reply(res, 200, searchFeed(context(false)), "application/json");
+    if (!std::regex_match(sub, m, versioned)) return refuse(res, 404, "no such data path: " + sub);
+    const bool nb = m[1] == "4-nb";
+    const std::string rest = m[2];
+    FeedContext c = context(nb);
+    std::vector<std::string> parts;
+    for (size_t a = 0, b; a <= rest.size(); a = b + 1) {
+        b = rest.find('/', a);
+        if (b == std::string::npos) b = rest.size();
+        parts.push_back(rest.substr(a, b - a));
+    }
+    while (!parts.empty() && parts.back().empty())
+        parts.pop_back();
+    auto is = [&](std::initializer_list<const char*> head) {
+        if (parts.size() < head.size()) return false;
+        size_t i = 0;
+        for (const char* h : head)
+            if (parts[i++] != h) return false;
+        return true;
+    };
+    int day = 0;
+    auto dayAt = [&](size_t i) {
+        if (parts.size() <= i || !parseInt(parts[i], day)) {
+            refuse(res, 400, "the day code must be a whole number");
+            return false;
+        }
+        return true;
+    };
+    auto send = [&](const std::optional<std::string>& doc, const std::string& what) {
+        if (!doc) return refuse(res, 404, "no " + what);
+        reply(res, 200, *doc, "application/json");
+    };
+    if (is({"quorvel", "config", "lists", "0"}) && parts.size() == 4)
+        return reply(res, 200, configFeed(c), "application/json");
+    if (is({"quorvel", "races", "lists"}) && parts.size() == 4) {
+        if (dayAt(3)) reply(res, 200, raceListFeed(c, day), "application/json");
+        return;
+    }
+    if (is({"quorvel", "nextrace", "lists"}) && parts.size() == 4) {
+        if (dayAt(3)) reply(res, 200, nextRaceFeed(c, day), "application/json");
+        return;
+    }
+    if (is({"quorvel", "runners", "lists"}) && parts.size() == 5) {
+        if (dayAt(3)) send(runnerListFeed(c, day, parts[4]), "race " + parts[4] + " on day " + parts[3]);
+        return;
+    }
+    if (is({"quorvel", "result", "lists"}) && parts.size() == 5) {
+        if (dayAt(3)) send(fullResultFeed(c, day, parts[4]), "race " + parts[4] + " on day " + parts[3]);
+        return;
+    }
+    if (is({"quorvel", "simulation", "data"}) && parts.size() == 5) {
+        if (dayAt(3)) send(simulationFeed(c, day, parts[4]), "race " + parts[4] + " on day " + parts[3]);
+        return;
+    }
+    if (is({"quorvel", "visualiser", "lists", "0"}) && parts.size() == 5)
+        return send(visualiserFeed(c, parts[4]), "race " + parts[4]);
+    if (is({"quorvel", "messages", "lists"}) && parts.size() == 4) {
+        if (dayAt(3)) reply(res, 200, messagesFeed(c, day), "application/json");
+        return;
+    }
+    if (is({"quorvel", "zelko", "prices", "0"}) && parts.size() == 5) {
+        int bm = 0;
+        if (!parseInt(parts[4], bm)) return refuse(res, 400, "the bookmaker race id must be a whole number");
+        auto doc = priceFeed(c, bm);
+        if (!doc) return reply(res, 404, notFoundPage(req.path), "text/html");
+        return reply(res, 200, *doc, "application/xml");
+    }
+    if (is({"hfn", "lookup", "address"}) && parts.size() == 4)
+        return reply(res, 200, addressLookupFeed(c, parts[3]), "application/json");
+    if (is({"hfn", "new", "customer", "0"}) && parts.size() == 4) {
+        if (req.method != "POST") return refuse(res, 405, "the new-customer notice is a POST");
+        if (req.get_header_value("PASSKEY") != kPassKey) return refuse(res, 403, "PASSKEY missing or wrong");
+        if (req.get_header_value("Content-Type").find("application/x-www-form-urlencoded") ==
+            std::string::npos)
+            return refuse(res, 415, "the notice is a form post");
+        return reply(res, 200, newCustomerFeed(c), "application/json");
+    }
+    refuse(res, 404, "no such data path: " + sub);
+}
+
+void SandboxServer::web(const httplib::Request& req, httplib::Response& res, const std::string& sub) {
+    static const std::regex silks(R"(b2b/img/Silks/hfn_([^/.]+)\.png)");
+    static const std::regex paddock(R"(b2b/img/Paddock/(?:p_)+([^_/]+)_([^_/.]+)\.jpg)");
+    static const std::regex image(R"(img/(.+)\.png)");
+    std::smatch m;
+    std::lock_guard lock(m_mutex);
+    if (std::regex_match(sub, m, silks)) {
+        const Race* r = m_world->raceById(m[1]);
+        if (!r) return reply(res, 404, notFoundPage(req.path), "text/html");
+        return reply(res, 200, silksStrip(*r), "image/png");
+    }
+    if (std::regex_match(sub, m, paddock)) {
+        const Race* r = m_world->raceById(m[1]);
+        if (r)
+            for (const Runner& h : r->runners)
+                if (h.runnerId == m[2].str()) return reply(res, 200, runnerPhoto(h), "image/png");
+        return reply(res, 404, notFoundPage(req.path), "text/html");
+    }
+    static const std::regex video(R"(clips/(\w+)\.avi)");
+    if (std::regex_match(sub, m, video)) {
+        const std::string& bytes = clip(m[1]);
+        if (bytes.empty()) return reply(res, 404, notFoundPage(req.path), "text/html");
+        // Left without a status so that the server answers a range request with 206 and that range.
+        res.set_content(bytes, "video/x-msvideo");
+        return;
+    }
+    if (std::regex_match(sub, m, image)) {
+        std::string name = m[1];
+        std::string title = name.substr(name.find_last_of('/') + 1);
+        for (char& ch : title)
+            if (ch == '-' || ch == '_') ch = ' ';
+        int w = 640, h = 360;
+        if (startsWith(name, "splash/")) w = 720, h = 1280;
+        if (startsWith(name, "key/")) w = 600, h = 80;
+        std::uint64_t seed = std::hash<std::string>{}(name);
+        return reply(res, 200, namedPicture(title, w, h, seed), "image/png");
+    }
+    if (sub == "pages/deposit" && req.method == "POST") {
+        std::string user = req.get_param_value("username");
+        double amount = 0;
+        try {
+            amount = std::stod(req.get_param_value("amount"));
+        } catch (...) {
+            return reply(res, 400, pages::page("Deposit", "<p>Enter an amount in pounds.</p>"), "text/html");
+        }
+        if (!m_bookmaker->deposit(user, amount, m_clock.now()))
+            return reply(res, 400, pages::page("Deposit", "<p>That deposit could not be made.</p>"),
+                         "text/html");
+        return reply(res, 200, pages::page("Deposit", "<p>Thank you. Your balance has been topped up.</p>"),
+                     "text/html");
+    }
+    if (auto page = pages::find(sub, base())) return reply(res, 200, *page, "text/html");
+    reply(res, 404, notFoundPage(req.path), "text/html");
+}
+
+void SandboxServer::control(const httplib::Request& req, httplib::Response& res, const std::string& sub) {
+    json body = json::object();
+    if (!req.body.empty()) {
+        body = json::parse(req.body, nullptr, false);
+        if (body.is_discarded() || !body.is_object())
+            return refuse(res, 400, "the body must be a JSON object");
+    }
+    auto ok = [&](json extra = json::object()) {
+        extra["ok"] = true;
+        extra["now"] = Clock::formatIso(m_clock.now());
+        reply(res, 200, extra.dump(), "application/json");
+    };
+    std::lock_guard lock(m_mutex);
+    try {
+        if (sub == "state" && req.method == "GET") {
+            json days = json::array();
+            for (const Day& d : m_world->days) {
+                json races = json::array();
+                for (int i : d.races) {
+                    const Race& r = m_world->races[static_cast<size_t>(i)];
+                    races.push_back({{"race_id", r.raceId},
+                                     {"bm_race_id", r.bmRaceId},
+                                     {"time", raceTime(r)},
+                                     {"course", m_world->courses[static_cast<size_t>(r.courseIndex)].name},
+                                     {"runners", r.runners.size()},
+                                     {"state", World::stateName(m_world->state(r, m_clock.now()))},
+                                     {"off", Clock::formatIso(m_world->offAt(r))},
+                                     {"durationSeconds", r.durationSeconds},
+                                     {"marketSuspended", r.marketSuspended},
+                                     {"eachWay", r.eachWay},
+                                     {"bestPrice", r.bestPrice}});
+                }
+                days.push_back({{"day", d.code}, {"date", feedDate(d.day)}, {"races", races}});
+            }
+            return ok({{"seed", m_options.seed},
+                       {"days", days},
+                       {"variants",
+                        {{"splash", m_variants.splash},
+                         {"consent", m_variants.consent},
+                         {"splashFrequency", m_variants.splashFrequency}}}});
+        }
+        if (sub == "clock" && req.method == "POST") {
+            if (body.contains("now")) {
+                auto t = Clock::parseIso(body["now"].get<std::string>());
+                if (!t) return refuse(res, 400, "now must look like 2026-12-28T13:05:00");
+                m_clock.set(*t);
+            }
+            if (body.contains("advance")) m_clock.advance(body["advance"].get<std::int64_t>());
+            return ok();
+        }
+        if (sub == "reset" && req.method == "POST") {
+            std::uint64_t seed = body.value("seed", m_options.seed);
+            WorldSeconds t = m_clock.now();
+            if (body.contains("now")) {
+                auto parsed = Clock::parseIso(body["now"].get<std::string>());
+                if (!parsed) return refuse(res, 400, "now must look like 2026-12-28T13:05:00");
+                t = *parsed;
+            }
+            reset(seed, t);
+            return ok();
+        }
+        if (sub == "variants" && req.method == "POST") {
+            if (body.contains("splash")) {
+                std::string s = body["splash"];
+                if (s != "picture" && s != "interactive" && s != "none")
+                    return refuse(res, 400, "splash: picture, interactive or none");
+                m_variants.splash = s;
+            }
+            if (body.contains("consent")) {
+                std::string s = body["consent"];
+                if (s != "ask" && s != "none" && s != "absent")
+                    return refuse(res, 400, "consent: ask, none or absent");
+                m_variants.consent = s;
+            }
+            if (body.contains("splashFrequency"))
+                m_variants.splashFrequency = body["splashFrequency"].get<int>();
+            if (body.contains("pictureSeconds"))
+                m_variants.pictureSeconds = body["pictureSeconds"].get<int>();
+            return ok();
+        }
+        if (sub == "override") {
+            if (req.method == "DELETE") {
+                if (body.contains("path"))
+                    m_overrides.erase(body["path"].get<std::string>());
+                else
+                    m_overrides.clear();
+                return ok();
+            }
+            if (req.method == "POST") {
+                if (!body.contains("path")) return refuse(res, 400, "path is required");
+                Override o;
+                o.status = body.value("status", 200);
+                o.contentType = body.value("contentType", std::string("application/json"));
+                o.body = body.value("body", std::string());
+                m_overrides[body["path"].get<std::string>()] = o;
+                return ok();
+            }
+        }
+        if (sub == "fault") {
+            if (req.method == "DELETE") {
+                m_faults.clear();
+                return ok();
+            }
+            if (req.method == "POST") {
+                static const std::vector<std::string> kinds{"delay",       "status500", "notfound",
+                                                            "empty",       "garbage",   "truncated",
+                                                            "drop-before", "drop-after"};
+                Fault f;
+                f.kind = body.value("kind", std::string());
+                if (std::find(kinds.begin(), kinds.end(), f.kind) == kinds.end())
+                    return refuse(res, 400,
+                                  "kind: delay, status500, notfound, empty, garbage, truncated, drop-before "
+                                  "or drop-after");
+                f.path = body.value("path", std::string());
+                f.nth = std::max(1, body.value("nth", 1));
+                f.times = std::max(0, body.value("times", 1));
+                f.delayMs = std::clamp(body.value("delayMs", 1000), 0, 120000);
+                m_faults.push_back(f);
+                return ok();
+            }
+        }
+        if (sub == "requests") {
+            if (req.method == "DELETE") {
+                m_log.clear();
+                return ok();
+            }
+            json list = json::array();
+            std::string prefix = req.get_param_value("path");
+            for (const std::string& e : m_log) {
+                json j = json::parse(e);
+                if (prefix.empty() || startsWith(j["path"].get<std::string>(), prefix)) list.push_back(j);
+            }
+            return ok({{"requests", list}});
+        }
+        if (sub == "ledger" && req.method == "GET") {
+            json l = json::parse(m_bookmaker->ledgerJson(m_clock.now()));
+            return ok({{"ledger", l}});
+        }
+    } catch (const json::exception& e) {
+        return refuse(res, 400, std::string("bad value: ") + e.what());
+    }
+    refuse(res, 404, "no such control: " + req.method + " " + sub);
+}
+
+} // namespace sandbox

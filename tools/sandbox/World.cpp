@@ -1,0 +1,453 @@
+#include "World.h"
+
+#include "Names.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace sandbox {
+
+std::uint64_t mix(std::uint64_t a, std::uint64_t b) {
+    Rng r(a * 0x9e3779b97f4a7c15ULL ^ (b + 0x632be59bd9b4e019ULL));
+    return r.next();
+}
+
+namespace {
+
+const std::vector<std::string> kColours{"1F4E9A", "C8102E", "FFD100", "00843D", "FFFFFF", "111111", "F47920",
+                                        "6A2C91", "87CEEB", "8B0000", "FF69B4", "7A5C3E", "C0C0C0", "003B49"};
+const std::vector<std::string> kBodyPatterns{"none",  "stripes", "hoops",   "chevrons", "quartered",
+                                             "spots", "sash",    "diamond", "cross"};
+const std::vector<std::string> kSleevePatterns{"none", "hoops", "stripes", "armlets", "stars"};
+const std::vector<std::string> kCapPatterns{"none", "quartered", "hoops", "spots", "star"};
+const std::vector<std::string> kCoats{"Bay", "Brown", "Chestnut", "Grey", "Black", "DarkBay"};
+const std::vector<std::string> kHeadMarks{"none", "Star", "Blaze", "Stripe", "Snip", "none"};
+const std::vector<std::string> kLegMarks{"none", "none", "short", "long"};
+const std::vector<std::string> kTactics{"Leader", "Prominent", "Midfield", "Held up"};
+const std::vector<std::string> kSizes{"SMALL", "MEDIUM", "LARGE", ""};
+const std::vector<std::string> kSubstance{"LIGHT", "MEDIUM", "STRONG", ""};
+const std::vector<std::string> kAthletic{"ATHLETIC", "AVERAGE", "POWERFUL", ""};
+const std::vector<std::string> kFlatGoing{"Good", "Good to Firm", "Good to Soft", "Soft"};
+const std::vector<std::string> kAwGoing{"Standard", "Standard to Slow"};
+const std::vector<std::string> kJumpGoing{"Soft", "Good to Soft", "Heavy", "Good"};
+
+std::string goingShort(const std::string& g) {
+    if (g == "Good") return "G";
+    if (g == "Good to Firm") return "GF";
+    if (g == "Good to Soft") return "GS";
+    if (g == "Soft") return "S";
+    if (g == "Heavy") return "Hy";
+    if (g == "Standard") return "Std";
+    return "SS";
+}
+
+std::string distanceText(int furlongs) {
+    int miles = furlongs / 8, f = furlongs % 8;
+    std::string s;
+    if (miles) s += std::to_string(miles) + "m";
+    if (f) s += (s.empty() ? "" : " ") + std::to_string(f) + "f";
+    return s;
+}
+
+} // namespace
+
+const std::vector<std::string>& World::ladder() {
+    static const std::vector<std::string> v{
+        "1/5",  "2/9",  "1/4",  "2/7",   "1/3",   "4/11",  "2/5",   "4/9",   "1/2",   "8/15", "4/7",
+        "8/13", "4/6",  "8/11", "4/5",   "5/6",   "10/11", "1/1",   "21/20", "11/10", "6/5",  "5/4",
+        "11/8", "6/4",  "13/8", "7/4",   "15/8",  "2/1",   "9/4",   "5/2",   "11/4",  "3/1",  "10/3",
+        "7/2",  "4/1",  "9/2",  "5/1",   "11/2",  "6/1",   "13/2",  "7/1",   "15/2",  "8/1",  "17/2",
+        "9/1",  "10/1", "11/1", "12/1",  "14/1",  "16/1",  "18/1",  "20/1",  "25/1",  "33/1", "40/1",
+        "50/1", "66/1", "80/1", "100/1", "150/1", "200/1", "250/1", "500/1"};
+    return v;
+}
+
+double World::decimalOdds(const std::string& f) {
+    auto slash = f.find('/');
+    if (slash == std::string::npos) return 0;
+    double n = std::stod(f.substr(0, slash)), d = std::stod(f.substr(slash + 1));
+    return d > 0 ? 1.0 + n / d : 0;
+}
+
+World::World(std::uint64_t seed, WorldSeconds start) : m_seed(seed), m_start(start) {
+    build();
+}
+
+void World::build() {
+    for (const auto& c : names::courses())
+        courses.push_back({c.name, c.shortName, c.topography, c.nature, c.direction, c.surface, c.jumps});
+
+    const std::int64_t today = dayOf(m_start);
+    int raceSeq = 0;
+    for (int code : {-1, 0, 1, 2, 3}) {
+        Day d;
+        d.code = code;
+        d.day = today + code;
+        if (code == 3) { // the empty day
+            days.push_back(d);
+            continue;
+        }
+        Rng rng(mix(m_seed, static_cast<std::uint64_t>(d.day)));
+        // Pick four to six distinct courses with at least one jumps and one all-weather meeting.
+        std::vector<int> order(courses.size());
+        std::iota(order.begin(), order.end(), 0);
+        for (size_t i = order.size() - 1; i > 0; --i)
+            std::swap(order[i], order[rng.next() % (i + 1)]);
+        int count = rng.range(4, 6);
+        std::vector<int> picked(order.begin(), order.begin() + count);
+        auto has = [&](auto pred) { return std::any_of(picked.begin(), picked.end(), pred); };
+        if (!has([&](int i) { return courses[static_cast<size_t>(i)].jumps; })) picked[0] = 2;
+        if (!has([&](int i) { return courses[static_cast<size_t>(i)].surface == "All Weather"; }))
+            picked[1] = picked[0] == 1 ? 3 : 1;
+        if (!has([&](int i) {
+                return !courses[static_cast<size_t>(i)].jumps &&
+                       courses[static_cast<size_t>(i)].surface == "Turf";
+            }))
+            picked[2] = picked[0] == 0 || picked[1] == 0 ? 5 : 0;
+        std::sort(picked.begin(), picked.end());
+        picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+        d.courses = picked;
+
+        // Horse names: a fresh permutation of the name grid for each day keeps names unique within a day.
+        const auto& first = names::horseFirst();
+        const auto& second = names::horseSecond();
+        std::vector<int> nameOrder(first.size() * second.size());
+        std::iota(nameOrder.begin(), nameOrder.end(), 0);
+        for (size_t i = nameOrder.size() - 1; i > 0; --i)
+            std::swap(nameOrder[i], nameOrder[rng.next() % (i + 1)]);
+        size_t nameCursor = 0;
+
+        std::vector<int> dayRaces;
+        bool fortyDone = false;
+        for (size_t ci = 0; ci < picked.size(); ++ci) {
+            const Course& course = courses[static_cast<size_t>(picked[ci])];
+            bool single = ci + 1 == picked.size();
+            int raceCount = single ? 1 : rng.range(5, 7);
+            int firstOff = 13 * 3600 + static_cast<int>(ci) * 600 + (single ? 2400 : 0);
+            for (int r = 0; r < raceCount; ++r) {
+                Race race;
+                ++raceSeq;
+                race.raceId = std::to_string(41000 + raceSeq);
+                race.bmRaceId = 2300000 + raceSeq * 7;
+                race.dayCode = code;
+                race.day = d.day;
+                race.off = firstOff + r * 35 * 60;
+                race.courseIndex = picked[ci];
+                const auto& kinds = names::raceKinds(course.jumps);
+                race.type = rng.pick(kinds);
+                race.category = course.jumps ? "National Hunt" : "Flat";
+                race.minorType =
+                    course.jumps ? (race.type.find("Chase") != std::string::npos ? "C" : "H") : "F";
+                if (race.type == "Bumper") race.minorType = "X";
+                race.hcap = race.type.find("Handicap") != std::string::npos || race.type == "Nursery Handicap"
+                                ? "Y"
+                                : "N";
+                int cls = rng.range(1, 6);
+                race.quality = std::to_string(cls);
+                race.eventGrade =
+                    race.type == "Listed Stakes" ? "Listed" : (cls == 1 && rng.chance(0.4) ? "Gp3" : "");
+                race.title = rng.pick(names::raceSponsors()) + " " + race.type;
+                race.furlongs = course.jumps ? rng.range(16, 26) : rng.range(5, 14);
+                race.distance = distanceText(race.furlongs);
+                race.distanceRounded = race.distance;
+                int yards = rng.range(0, 9) * 11;
+                race.trueDistance = race.distance + (yards ? " " + std::to_string(yards) + "y" : "");
+                race.going = rng.pick(course.surface == "All Weather" ? kAwGoing
+                                      : course.jumps                  ? kJumpGoing
+                                                                      : kFlatGoing);
+                race.goingShort = goingShort(race.going);
+                race.ages = course.jumps ? "4yo+" : (race.type == "Nursery Handicap" ? "2yo" : "3yo+");
+                race.pace = rng.pick(std::vector<std::string>{"Slow", "Even", "Strong", "Fast"});
+                race.prize = std::to_string(rng.range(4, 40) * 500);
+                race.durationSeconds = race.furlongs * 13;
+                int runnerCount = rng.range(5, 16);
+                if (r == raceCount - 1 && rng.chance(0.3)) runnerCount = rng.range(3, 4);
+                if (!fortyDone && code == 0 && !course.jumps && course.surface == "Turf" && r == 2) {
+                    runnerCount = 40;
+                    fortyDone = true;
+                }
+                if (runnerCount >= 20) runnerCount = runnerCount == 40 ? 40 : 20;
+                race.eachWay = runnerCount >= 5;
+                race.eachWayPlaces = runnerCount >= 16 ? 4 : runnerCount >= 8 ? 3 : 2;
+                race.eachWayFactor = runnerCount >= 8 && race.hcap != "Y" ? "1/5" : "1/4";
+                race.bestPrice = rng.chance(0.5);
+
+                std::vector<int> draws(static_cast<size_t>(runnerCount));
+                std::iota(draws.begin(), draws.end(), 1);
+                for (size_t i = draws.size() - 1; i > 0; --i)
+                    std::swap(draws[i], draws[rng.next() % (i + 1)]);
+                for (int n = 1; n <= runnerCount; ++n) {
+                    Runner h;
+                    h.number = n;
+                    h.runnerId = race.raceId + (n < 10 ? "0" : "") + std::to_string(n);
+                    h.draw = course.jumps ? 0 : draws[static_cast<size_t>(n - 1)];
+                    int ni = nameOrder[nameCursor++ % nameOrder.size()];
+                    h.name = first[static_cast<size_t>(ni) / second.size()] + " " +
+                             second[static_cast<size_t>(ni) % second.size()];
+                    h.jockey = rng.pick(names::firstInitials()) + ". " + rng.pick(names::surnames());
+                    h.trainer = rng.pick(names::firstInitials()) + ". " + rng.pick(names::surnames());
+                    h.owner = rng.pick(names::surnames()) + " Racing";
+                    h.ageYears = course.jumps ? rng.range(4, 10) : (race.ages == "2yo" ? 2 : rng.range(3, 6));
+                    h.age = std::to_string(h.ageYears) + "yo";
+                    int lbs = course.jumps ? rng.range(140, 168) : rng.range(112, 138);
+                    h.weight = std::to_string(lbs / 14) + "-" + std::to_string(lbs % 14);
+                    h.allowance = rng.chance(0.15) ? rng.range(1, 3) * 2 + 1 : 0;
+                    h.bmOutcomeId = 5000000 + raceSeq * 50 + n;
+                    h.ability = rng.unit() * 2.2 + (n == 1 ? 0.2 : 0);
+                    h.breeding = rng.pick(first) + " - " + rng.pick(first) + " (" + rng.pick(second) + ")";
+                    h.tactics = rng.pick(kTactics);
+                    h.coat = rng.pick(kCoats);
+                    h.headMark = rng.pick(kHeadMarks);
+                    for (auto& leg : h.legs)
+                        leg = rng.pick(kLegMarks);
+                    h.silks.bodyColour = rng.pick(kColours);
+                    h.silks.bodyPattern = rng.pick(kBodyPatterns);
+                    do
+                        h.silks.bodyPatternColour = rng.pick(kColours);
+                    while (h.silks.bodyPatternColour == h.silks.bodyColour);
+                    h.silks.sleevesColour = rng.chance(0.5) ? h.silks.bodyColour : h.silks.bodyPatternColour;
+                    h.silks.sleevesPattern = rng.pick(kSleevePatterns);
+                    h.silks.sleevesPatternColour =
+                        h.silks.sleevesPattern == "none" ? "none" : rng.pick(kColours);
+                    h.silks.capColour = rng.pick(kColours);
+                    h.silks.capPattern = rng.pick(kCapPatterns);
+                    h.silks.capPatternColour = h.silks.capPattern == "none" ? "" : rng.pick(kColours);
+                    h.size = rng.pick(kSizes);
+                    h.substance = rng.pick(kSubstance);
+                    h.athleticism = rng.pick(kAthletic);
+                    h.model3d = rng.range(1, 6);
+                    h.outing = rng.range(1, 20);
+                    h.trainerForm = rng.range(0, 35);
+                    h.jockeyUplift = rng.range(-5, 12);
+                    for (double& f : h.factors)
+                        f = std::round(rng.unit() * 1000) / 100;
+                    race.runners.push_back(std::move(h));
+                }
+                dayRaces.push_back(static_cast<int>(races.size()));
+                races.push_back(std::move(race));
+            }
+        }
+
+        // Today: slide the timetable so that one race is about to go off at the start, with
+        // finished races before it and later ones after it.
+        if (code == 0 && !dayRaces.empty()) {
+            std::vector<int> byTime = dayRaces;
+            std::sort(byTime.begin(), byTime.end(), [&](int a, int b) {
+                return races[static_cast<size_t>(a)].off < races[static_cast<size_t>(b)].off;
+            });
+            const Race& pivot = races[static_cast<size_t>(byTime[byTime.size() * 2 / 5])];
+            int startSec = secondOfDay(m_start);
+            int delta = (startSec + 4 * 60) - pivot.off;
+            delta = delta / 60 * 60;
+            for (int i : dayRaces) {
+                Race& r = races[static_cast<size_t>(i)];
+                r.off = std::clamp(r.off + delta, 0, 86400 - 60);
+            }
+        }
+        std::stable_sort(dayRaces.begin(), dayRaces.end(), [&](int a, int b) {
+            const Race& x = races[static_cast<size_t>(a)];
+            const Race& y = races[static_cast<size_t>(b)];
+            return x.off != y.off ? x.off < y.off : x.courseIndex < y.courseIndex;
+        });
+        d.races = dayRaces;
+        days.push_back(d);
+    }
+
+    // Prices, labels, form and results.
+    for (Race& race : races) {
+        Rng rng(mix(m_seed, static_cast<std::uint64_t>(race.bmRaceId)));
+        double total = 0;
+        for (const Runner& h : race.runners)
+            total += std::exp(h.ability * 1.6);
+        for (Runner& h : race.runners) {
+            double p = std::exp(h.ability * 1.6) / total * 1.18; // bookmaker's margin
+            double dec = 1.0 / std::max(p, 0.002);
+            const auto& lad = ladder();
+            int best = 0;
+            double bestDiff = 1e9;
+            for (size_t i = 0; i + 1 < lad.size(); ++i) {
+                double diff = std::fabs(decimalOdds(lad[i]) - dec);
+                if (diff < bestDiff) bestDiff = diff, best = static_cast<int>(i);
+            }
+            h.baseLadder = std::max(best, 6);
+            h.rating = 40 + static_cast<int>(h.ability * 30);
+            h.officialRating = h.rating + rng.range(-6, 6);
+            h.stars = std::round(std::clamp(h.ability / 2.4 * 5.0, 0.5, 5.0) * 2) / 2;
+            h.jockeyStars = rng.range(1, 10) / 2.0;
+            h.trainerStars = rng.range(1, 10) / 2.0;
+            std::string form;
+            for (int k = 0; k < 5; ++k)
+                form += std::to_string(rng.range(1, 9));
+            h.form = form;
+            h.comment = rng.pick(names::comments());
+        }
+        // Labels for the three strongest runners.
+        std::vector<int> byAbility(race.runners.size());
+        std::iota(byAbility.begin(), byAbility.end(), 0);
+        std::sort(byAbility.begin(), byAbility.end(), [&](int a, int b) {
+            return race.runners[static_cast<size_t>(a)].ability >
+                   race.runners[static_cast<size_t>(b)].ability;
+        });
+        const char* labels[] = {"Selection", "Alternative", "Each-way"};
+        for (size_t k = 0; k < 3 && k < byAbility.size(); ++k)
+            race.runners[static_cast<size_t>(byAbility[k])].chance = labels[k];
+        // A tie in the market: the two weakest share a price and move together.
+        if (race.runners.size() >= 6) {
+            auto& a = race.runners[static_cast<size_t>(byAbility[byAbility.size() - 3])];
+            auto& b = race.runners[static_cast<size_t>(byAbility[byAbility.size() - 4])];
+            b.baseLadder = a.baseLadder;
+        }
+        // Finishing order: drawn by strength with the race's own luck.
+        std::vector<int> left(race.runners.size());
+        std::iota(left.begin(), left.end(), 0);
+        while (!left.empty()) {
+            double sum = 0;
+            for (int i : left)
+                sum += std::exp(race.runners[static_cast<size_t>(i)].ability * 1.6);
+            double x = rng.unit() * sum;
+            size_t k = 0;
+            for (; k + 1 < left.size(); ++k) {
+                x -= std::exp(race.runners[static_cast<size_t>(left[k])].ability * 1.6);
+                if (x <= 0) break;
+            }
+            race.finishOrder.push_back(left[k]);
+            left.erase(left.begin() + static_cast<long>(k));
+        }
+        for (Runner& h : race.runners) {
+            h.summary =
+                h.name + " " +
+                (h.chance.empty() ? "has plenty to find on recent efforts" : "comes here in good heart") +
+                "; " + h.trainer + "'s runner is " +
+                (h.tactics == "Leader" ? "likely to set the pace." : "best ridden with patience.");
+            h.spotlight = h.comment + ". " + (h.stars >= 3.5 ? "Leading claims." : "Others preferred.");
+        }
+    }
+
+    // The special cases of today: a 40-runner field with two outsiders at 500/1, a suspended runner,
+    // a suspended market and an abandoned race.
+    if (const Day* d0 = dayByCode(0); d0 && !d0->races.empty()) {
+        for (int i : d0->races) {
+            Race& r = races[static_cast<size_t>(i)];
+            if (r.runners.size() == 40) {
+                r.runners[38].baseLadder = r.runners[39].baseLadder = static_cast<int>(ladder().size()) - 1;
+                r.runners[38].ability = r.runners[39].ability = 0;
+            }
+        }
+        size_t n = d0->races.size();
+        Race& soon = races[static_cast<size_t>(d0->races[n * 2 / 5])];
+        if (soon.runners.size() > 3) soon.runners[2].suspended = true;
+        races[static_cast<size_t>(d0->races[n - 2])].marketSuspended = true;
+        for (size_t k = n - 1; k > n / 2; --k) {
+            Race& r = races[static_cast<size_t>(d0->races[k])];
+            if (courses[static_cast<size_t>(r.courseIndex)].jumps) {
+                r.abandoned = true;
+                break;
+            }
+        }
+    }
+
+    // Race reports.
+    for (Race& race : races) {
+        if (race.finishOrder.size() < 2) continue;
+        const Runner& w = race.runners[static_cast<size_t>(race.finishOrder[0])];
+        const Runner& s = race.runners[static_cast<size_t>(race.finishOrder[1])];
+        race.report = w.name + " (" + startingPrice(race, w) + ") " +
+                      (w.tactics == "Leader" ? "made every yard" : "came from off the pace") + " to beat " +
+                      s.name + " under " + w.jockey + ". Trainer " + w.trainer +
+                      " said: \"He has been working well at home "
+                      "and the " +
+                      race.going + " ground suited.\"";
+    }
+}
+
+const Day* World::dayByCode(int code) const {
+    for (const Day& d : days)
+        if (d.code == code) return &d;
+    return nullptr;
+}
+
+const Race* World::raceById(const std::string& raceId) const {
+    for (const Race& r : races)
+        if (r.raceId == raceId) return &r;
+    return nullptr;
+}
+
+const Race* World::raceByBmId(int bmRaceId) const {
+    for (const Race& r : races)
+        if (r.bmRaceId == bmRaceId) return &r;
+    return nullptr;
+}
+
+Race* World::raceByBmId(int bmRaceId) {
+    for (Race& r : races)
+        if (r.bmRaceId == bmRaceId) return &r;
+    return nullptr;
+}
+
+const Runner* World::runnerByOutcome(int outcomeId, const Race** race) const {
+    for (const Race& r : races)
+        for (const Runner& h : r.runners)
+            if (h.bmOutcomeId == outcomeId) {
+                if (race) *race = &r;
+                return &h;
+            }
+    return nullptr;
+}
+
+RaceState World::state(const Race& race, WorldSeconds now) const {
+    if (race.abandoned) return RaceState::Abandoned;
+    WorldSeconds off = offAt(race);
+    if (now < off - 600) return RaceState::Idle;
+    if (now < off) return RaceState::Paddock;
+    if (now < off + race.durationSeconds) return RaceState::Running;
+    if (now < off + race.durationSeconds + 180) return RaceState::Pending;
+    return RaceState::Result;
+}
+
+const char* World::stateName(RaceState s) {
+    switch (s) {
+    case RaceState::Idle:
+        return "Idle";
+    case RaceState::Paddock:
+        return "Paddock";
+    case RaceState::Running:
+        return "Running";
+    case RaceState::Pending:
+        return "Pending";
+    case RaceState::Result:
+        return "Result";
+    case RaceState::Abandoned:
+        return "Abandoned";
+    }
+    return "";
+}
+
+int World::ladderIndex(const Race& race, const Runner& h, WorldSeconds now) const {
+    const int top = static_cast<int>(ladder().size()) - 1;
+    if (h.baseLadder >= top) return top;
+    // Prices stop moving at the off; before that they drift a little each minute.
+    WorldSeconds t = std::min(now, offAt(race));
+    std::uint64_t phaseSeed = mix(m_seed, static_cast<std::uint64_t>(race.bmRaceId) * 64 +
+                                              static_cast<std::uint64_t>(h.baseLadder));
+    double phase = static_cast<double>(phaseSeed % 6283) / 1000.0;
+    double minutes = static_cast<double>(t / 60);
+    int drift = static_cast<int>(std::lround(1.6 * std::sin(phase + minutes * 0.11)));
+    return std::clamp(h.baseLadder + drift, 0, top - 1);
+}
+
+std::string World::price(const Race& race, const Runner& h, WorldSeconds now) const {
+    return ladder()[static_cast<size_t>(ladderIndex(race, h, now))];
+}
+
+std::string World::startingPrice(const Race& race, const Runner& h) const {
+    return ladder()[static_cast<size_t>(ladderIndex(race, h, offAt(race)))];
+}
+
+int World::position(const Race& race, int runnerIndex) const {
+    for (size_t k = 0; k < race.finishOrder.size(); ++k)
+        if (race.finishOrder[k] == runnerIndex) return static_cast<int>(k) + 1;
+    return 0;
+}
+
+} // namespace sandbox
