@@ -4,6 +4,8 @@
 #include "core/MessagePopUp.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
+#include "racelist/RaceListPresenter.h"
+#include "racelist/SettingsPagePresenter.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -26,6 +28,8 @@ class AppShell : public QObject {
     Q_PROPERTY(double layoutWidth READ layoutWidth NOTIFY fitChanged)
     Q_PROPERTY(double layoutHeight READ layoutHeight NOTIFY fitChanged)
     Q_PROPERTY(hn::MainScreenPresenter* mainScreen READ mainScreen NOTIFY mainScreenChanged)
+    Q_PROPERTY(hn::RaceListPresenter* raceList READ raceList NOTIFY mainScreenChanged)
+    Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
@@ -42,6 +46,12 @@ class AppShell : public QObject {
     void setServices(MessagePopUp* messages, UIController* covers, WebPageViewer* web);
     void setMainScreen(MainScreenPresenter* presenter);
     MainScreenPresenter* mainScreen() const { return m_mainScreen; }
+    void setRaceList(RaceListPresenter* raceList, SettingsPagePresenter* settingsPage) {
+        m_raceList = raceList;
+        m_settingsPage = settingsPage;
+    }
+    RaceListPresenter* raceList() const { return m_raceList; }
+    SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
     UIController* covers() const { return m_covers; }
     WebPageViewer* web() const { return m_web; }
@@ -61,6 +71,8 @@ class AppShell : public QObject {
     bool m_betting;
     double m_fitScale = 1, m_layoutWidth = 390, m_layoutHeight = 844;
     MainScreenPresenter* m_mainScreen = nullptr;
+    RaceListPresenter* m_raceList = nullptr;
+    SettingsPagePresenter* m_settingsPage = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;

@@ -1,5 +1,6 @@
 #include "app/HoofnoteApp.h"
 
+#include "app/AppHosts.h"
 #include "app/AppShell.h"
 #include "core/AppContext.h"
 #include "core/Loading.h"
@@ -15,18 +16,21 @@
 #include "platform/ClockDriver.h"
 #include "platform/Log.h"
 #include "platform/QtHttpClient.h"
+#include "racelist/RaceListPresenter.h"
+#include "racelist/SettingsPagePresenter.h"
 
 #include <QDir>
-#include <QQuickImageProvider>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QQmlApplicationEngine>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_RaceListPlugin)
 
 namespace hn {
 namespace {
@@ -72,6 +76,9 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<StartUp> startUp;
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
+    std::unique_ptr<AppRaceListHost> raceListHost;
+    std::unique_ptr<RaceListPresenter> raceList;
+    std::unique_ptr<SettingsPagePresenter> settingsPage;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
@@ -133,8 +140,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.driver = std::make_unique<ClockDriver>(&p.clock);
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
     p.scenes = std::make_unique<SceneFlow>(&p.activity);
-    p.messages = std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device, &p.clock,
-                                                &p.activity);
+    p.messages =
+        std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device, &p.clock, &p.activity);
     p.covers = std::make_unique<UIController>(&p.clock, &p.activity);
     p.web = std::make_unique<WebPageViewer>(p.context.get());
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
@@ -168,6 +175,10 @@ void HoofnoteApp::enterScene() {
     const QString scene = p.scenes->scene();
     p.messages->SceneChanged();
     p.shell->setMainScreen(nullptr);
+    p.shell->setRaceList(nullptr, nullptr);
+    p.context->ports().raceList = nullptr;
+    p.settingsPage.reset();
+    p.raceList.reset();
     p.mainScreen.reset();
     p.loading.reset();
     if (scene == SceneFlow::kRaceLoading) {
@@ -177,8 +188,16 @@ void HoofnoteApp::enterScene() {
         const int height = m_window ? int(m_window->height() * ratio) : 844;
         p.loading->Start(width, height, p.device.isLandscape() || (width > height));
     } else if (scene == SceneFlow::kMain) {
-        p.mainScreen = std::make_unique<MainScreenPresenter>(p.context.get(), p.messages.get(), p.covers.get(),
-                                                             p.web.get(), &p.pictures);
+        p.mainScreen = std::make_unique<MainScreenPresenter>(p.context.get(), p.messages.get(),
+                                                             p.covers.get(), p.web.get(), &p.pictures);
+        if (!p.raceListHost)
+            p.raceListHost =
+                std::make_unique<AppRaceListHost>(p.context.get(), p.messages.get(), p.covers.get(),
+                                                  [this] { return m_parts->mainScreen.get(); });
+        p.raceList = std::make_unique<RaceListPresenter>(*p.context, *p.raceListHost);
+        p.settingsPage = std::make_unique<SettingsPagePresenter>(*p.context, *p.raceListHost);
+        p.context->ports().raceList = p.raceList.get();
+        p.shell->setRaceList(p.raceList.get(), p.settingsPage.get());
         p.shell->setMainScreen(p.mainScreen.get());
         p.mainScreen->Start();
     }
@@ -187,6 +206,8 @@ void HoofnoteApp::enterScene() {
 HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     m_parts->engine.reset();
+    m_parts->settingsPage.reset();
+    m_parts->raceList.reset();
     m_parts->mainScreen.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();

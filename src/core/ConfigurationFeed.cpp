@@ -93,7 +93,8 @@ std::optional<ConfigDocument> ConfigurationFeed::Parse(const QByteArray& body, Q
             doc.gdpr = ConsentItem{optionalText(item, "privacyStatement"), optionalText(item, "version"),
                                    optionalText(item, "showYN")};
         }
-        if (auto it = root.find("defaultDay"); it != root.end()) doc.defaultDay = wholeNumber(*it, "defaultDay");
+        if (auto it = root.find("defaultDay"); it != root.end())
+            doc.defaultDay = wholeNumber(*it, "defaultDay");
         if (auto it = root.find("zelkoUrls"); it != root.end())
             doc.zelkoUrls = textMap(firstItem(*it, "zelkoUrls"), "zelkoUrls");
         if (auto it = root.find("splashSavedCredentials"); it != root.end())

@@ -18,17 +18,22 @@ namespace {
 
 const char* stateName(RequestState state) {
     switch (state) {
-    case RequestState::Processing: return "InProgress";
-    case RequestState::Done: return "Finished";
-    case RequestState::Error: return "Error";
-    case RequestState::TimedOut: return "TimedOut";
-    case RequestState::ConnectionTimedOut: return "ConnectionTimedOut";
+    case RequestState::Processing:
+        return "InProgress";
+    case RequestState::Done:
+        return "Finished";
+    case RequestState::Error:
+        return "Error";
+    case RequestState::TimedOut:
+        return "TimedOut";
+    case RequestState::ConnectionTimedOut:
+        return "ConnectionTimedOut";
     }
     return "Unknown";
 }
 
-const QStringList kRaceTabs = {QStringLiteral("races"),    QStringLiteral("naps"),
-                               QStringLiteral("rod avezid"), QStringLiteral("trainers"),
+const QStringList kRaceTabs = {QStringLiteral("races"),       QStringLiteral("naps"),
+                               QStringLiteral("rod avezid"),  QStringLiteral("trainers"),
                                QStringLiteral("eyecatchers"), QStringLiteral("movers"),
                                QStringLiteral("settings")};
 
@@ -118,12 +123,13 @@ Task<void> MainScreenPresenter::GetRaceDayCoroutine() {
     const ConfigDocument doc = *parsed;
 
     ConsentDecision(doc.gdpr);
-    data.NewTopTabsList = {QStringLiteral("Tips"),      QStringLiteral("Form"),  QStringLiteral("Trading"),
-                           QStringLiteral("Predictor"), QStringLiteral("Stat"),  QStringLiteral("Compute"),
+    data.NewTopTabsList = {QStringLiteral("Tips"),      QStringLiteral("Form"), QStringLiteral("Trading"),
+                           QStringLiteral("Predictor"), QStringLiteral("Stat"), QStringLiteral("Compute"),
                            QStringLiteral("Paddock"),   QStringLiteral("Live")};
-    data.RaceTopTabsList = {QStringLiteral("Races"),       QStringLiteral("Naps"),   QStringLiteral("Rod Avezid"),
-                            QStringLiteral("Trainers"),    QStringLiteral("Eyecatchers"),
-                            QStringLiteral("Movers"),      QStringLiteral("Settings")};
+    data.RaceTopTabsList = {QStringLiteral("Races"),       QStringLiteral("Naps"),
+                            QStringLiteral("Rod Avezid"),  QStringLiteral("Trainers"),
+                            QStringLiteral("Eyecatchers"), QStringLiteral("Movers"),
+                            QStringLiteral("Settings")};
     data.m_RaceDayCodeBeforeNextRaceOff = 100;
     data.m_RaceDayCode = doc.defaultDay.value_or(0);
     if (doc.zelkoUrls) ConfigurationFeed::ApplyZelkoUrls(data, *doc.zelkoUrls);
@@ -183,8 +189,8 @@ Task<void> MainScreenPresenter::ShowSplash(const ConfigDocument& doc) {
     data.ZelkoNonBettingSplashFrequencey = doc.splashNonBettingFrequency;
     if (!list) co_return;
 
-    const QString model =
-        data.IsAndroidNonBetting ? QStringLiteral("Android: Non-betting") : QStringLiteral("Android: betting");
+    const QString model = data.IsAndroidNonBetting ? QStringLiteral("Android: Non-betting")
+                                                   : QStringLiteral("Android: betting");
     const SplashEntry* chosen = nullptr;
     for (const SplashEntry& entry : *list) {
         if (entry.imageUrl.isEmpty()) break;
@@ -229,10 +235,13 @@ QVariantList MainScreenPresenter::splashButtons() const {
         // All link-style entries share the one link button: the last one wins.
         if (!solid && !box && i != linkIndex) continue;
         const QString name = solid ? QStringLiteral("SolidBtn%1").arg(i + 1)
-                                   : box ? QStringLiteral("BoxBtn%1").arg(i + 1) : QStringLiteral("linkBtn");
+                             : box ? QStringLiteral("BoxBtn%1").arg(i + 1)
+                                   : QStringLiteral("linkBtn");
         list.append(QVariantMap{{QStringLiteral("index"), i},
                                 {QStringLiteral("name"), name},
-                                {QStringLiteral("style"), solid ? "solid" : box ? "box" : "link"},
+                                {QStringLiteral("style"), solid ? "solid"
+                                                          : box ? "box"
+                                                                : "link"},
                                 {QStringLiteral("text"), b.buttonText},
                                 {QStringLiteral("colour"), HexToColor(b.textColour)}});
     }
@@ -324,6 +333,12 @@ void MainScreenPresenter::TriggerSplashScreens() {
     m_configTask = m_tasks.start(QStringLiteral("GetRaceDayCoroutine"), GetRaceDayCoroutine());
 }
 
+void MainScreenPresenter::RaceListBuilt() {
+    if (!m_IsSpalshActionCalled) return;
+    m_IsSpalshActionCalled = false;
+    DismissRaceLoadingCovPanel();
+}
+
 void MainScreenPresenter::ConsentDecision(const std::optional<ConsentItem>& gdpr) {
     SingletonDataClass& data = m_context->data();
     PushService* push = m_context->services().push;
@@ -357,7 +372,8 @@ void MainScreenPresenter::BringInPushAcceptance(bool bringBackBtn, const QString
 }
 
 void MainScreenPresenter::DismissPushAcceptance() {
-    if (BookmakerPort* bookmaker = m_context->ports().bookmaker) bookmaker->SetTermsAndConditionPresent(false);
+    if (BookmakerPort* bookmaker = m_context->ports().bookmaker)
+        bookmaker->SetTermsAndConditionPresent(false);
     m_web->CloseWebView();
     m_consentShown = false;
     m_transition.run(QStringLiteral("consent panel"));
@@ -398,9 +414,11 @@ QColor MainScreenPresenter::HexToColor(const QString& hexColor) {
     bool ok = true;
     int rgb[3] = {0, 0, 0};
     if (text.size() == 6) {
-        for (int i = 0; i < 3; ++i) rgb[i] = digit(text[2 * i], &ok) * 16 + digit(text[2 * i + 1], &ok);
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = digit(text[2 * i], &ok) * 16 + digit(text[2 * i + 1], &ok);
     } else if (text.size() == 3) {
-        for (int i = 0; i < 3; ++i) rgb[i] = digit(text[i], &ok) * 17;
+        for (int i = 0; i < 3; ++i)
+            rgb[i] = digit(text[i], &ok) * 17;
     }
     if (!ok) return QColor(255, 255, 255);
     return QColor(rgb[0], rgb[1], rgb[2]);

@@ -48,6 +48,7 @@ class MainScreenPresenter : public QObject {
     void TriggerSplashScreens();
     // The race list's build after a splash tab action ends the splash.
     bool m_IsSpalshActionCalled = false;
+    void RaceListBuilt();
 
     Q_INVOKABLE void OnSplashSkipBtnPressed();
     Q_INVOKABLE void OnSplashActionBtnPressed(int index);

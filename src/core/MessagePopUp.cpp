@@ -97,7 +97,8 @@ void MessagePopUp::OnTryAgainBtnClicked() {
 
 void MessagePopUp::ShowDialogAppPopUp(const QString& head, const QString& body, const QString& yes,
                                       const QString& no) {
-    showDialog(head, body, {yes, no}, {[] {}, [this] { m_device->openUrl(QStringLiteral("app-settings:")); }});
+    showDialog(head, body, {yes, no},
+               {[] {}, [this] { m_device->openUrl(QStringLiteral("app-settings:")); }});
 }
 
 void MessagePopUp::ShowRateTheAppPopUp() {

@@ -23,12 +23,18 @@ UIController* UIController::GetInstace() {
 
 QString UIController::captionFor(char code) {
     switch (code) {
-    case 'L': return QStringLiteral("Loading");
-    case 'C': return QStringLiteral("Signing In");
-    case 'B': return QStringLiteral("Placing Bet");
-    case 'S': return QStringLiteral("Signing out");
-    case 'P': return QStringLiteral("Building Paddock");
-    default: return QStringLiteral("Updating");
+    case 'L':
+        return QStringLiteral("Loading");
+    case 'C':
+        return QStringLiteral("Signing In");
+    case 'B':
+        return QStringLiteral("Placing Bet");
+    case 'S':
+        return QStringLiteral("Signing out");
+    case 'P':
+        return QStringLiteral("Building Paddock");
+    default:
+        return QStringLiteral("Updating");
     }
 }
 

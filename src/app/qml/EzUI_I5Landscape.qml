@@ -1,5 +1,6 @@
 import QtQuick
 import Hoofnote.UI
+import Hoofnote.RaceList
 import Hoofnote.App
 
 // The landscape UI root: the screens of every feature, over the same presenters as its twin.
@@ -11,5 +12,15 @@ Item {
     Rectangle {
         anchors.fill: parent
         color: Theme.page
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.shell.raceList !== null
+        sourceComponent: RaceListView {
+            presenter: root.shell.raceList
+            settings: root.shell.settingsPage
+            landscape: true
+        }
     }
 }

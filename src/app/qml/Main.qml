@@ -31,8 +31,9 @@ Window {
         Loader {
             objectName: "LGui"
             anchors.fill: parent
-            active: window.shell.landscape
-            visible: active
+            // Both roots stay built, so a turn shows the other at once, at the same place.
+            visible: window.shell.landscape
+            enabled: visible
             sourceComponent: EzUI_I5Landscape {
                 shell: window.shell
             }
@@ -41,8 +42,8 @@ Window {
         Loader {
             objectName: "PGui"
             anchors.fill: parent
-            active: !window.shell.landscape
-            visible: active
+            visible: !window.shell.landscape
+            enabled: visible
             sourceComponent: EzUI_I5Portrait {
                 shell: window.shell
             }

@@ -8,10 +8,12 @@ Item {
     id: root
 
     required property MainScreenPresenter presenter
+    readonly property real panelHeight: bar.height
 
     visible: root.presenter.consentShown
 
     Rectangle {
+        id: bar
         objectName: "PushAcceptance"
         anchors.left: parent.left
         anchors.right: parent.right

@@ -28,8 +28,6 @@ Item {
     ConsentPanel {
         id: consent
 
-        readonly property real panelHeight: 150
-
         anchors.fill: parent
         presenter: root.presenter
     }

@@ -17,7 +17,7 @@ Item {
         color: Theme.bar
         opacity: root.presenter.raceLoadingShown ? 1 : 0
 
-        Behavior on opacity {
+        Behavior on opacity  {
             NumberAnimation {
                 duration: Theme.transitionMs
             }

@@ -57,6 +57,9 @@ Item {
             objectName: "WebPageStandIn"
             anchors.fill: parent
             visible: !engine.active
+            // The drawn stand-in has nothing to load.
+            onVisibleChanged: if (visible && root.viewer.loading)
+                Qt.callLater(root.viewer.OnPageLoaded, true)
             color: Theme.surface
 
             Column {
