@@ -199,6 +199,11 @@ Rectangle {
                         }
                     }
 
+                    Item {
+                        visible: slot.expanded
+                        width: 1
+                        height: Theme.grid / 2
+                    }
                     Rectangle {
                         visible: slot.expanded
                         width: parent.width
