@@ -174,7 +174,7 @@ bool Journey::tap(const QString& target, int nth, QString* error) {
     rect &= QRectF(0, 0, window->width(), window->height());
     const QPointF point = rect.center();
     QQuickItem* hit = scene::inputAt(window, point);
-    if (!hit || !(scene::contains(hit, item) || scene::contains(item, hit))) {
+    if (!hit || !(scene::contains(hit, item) || scene::contains(item, hit) || scene::overlays(hit, item))) {
         *error = QStringLiteral("\"%1\" is covered by %2").arg(target, scene::describe(hit));
         return false;
     }

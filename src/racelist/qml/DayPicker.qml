@@ -9,7 +9,7 @@ Item {
     required property RaceListPresenter presenter
 
     clip: true
-    visible: picker.visible
+    visible: picker.progress > 0
 
     Rectangle {
         objectName: "DarkOverLay"

@@ -14,9 +14,14 @@ Panel {
     property Component topSection: null
     property Component tipsPage: null
 
+    // A view made while the panel is up (a turn) shows it at once; only a bring-in animates.
+    property bool made: false
+
     objectName: "RaceListPanel"
     edge: "fade"
+    duration: made ? Theme.transitionMs : 0
     shown: presenter.shown
+    Component.onCompleted: made = true
 
     Rectangle {
         anchors.fill: parent

@@ -21,6 +21,12 @@ Item {
     required property bool pressed
 
     readonly property bool isSection: itemType === "section"
+    // A row waiting in the reuse pool is only culled; hide it so that it is not read out or found.
+    property bool pooled: false
+
+    visible: !pooled
+    ListView.onPooled: pooled = true
+    ListView.onReused: pooled = false
 
     implicitHeight: isSection ? sectionHeader.implicitHeight : race.implicitHeight
 
@@ -76,7 +82,8 @@ Item {
                     id: timeText
                     objectName: "TimeTxt"
                     width: 56
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.top: heading.top
+                    anchors.topMargin: root.rowKind === "live" ? 0 : -1
                     text: root.time
                     font.pixelSize: Theme.fontLarge + 1
                     font.weight: Font.DemiBold
@@ -87,7 +94,7 @@ Item {
                     anchors.left: timeText.right
                     anchors.right: badge.left
                     anchors.rightMargin: Theme.grid
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.top: parent.top
 
                     AppText {
                         objectName: "RaceNameTxt"
@@ -111,7 +118,7 @@ Item {
                     id: badge
                     objectName: "ResultTxt"
                     anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.top: parent.top
                     visible: root.rowKind === "finished" || root.rowKind === "live"
                     width: visible ? implicitWidth : 0
                     kind: root.rowKind === "live" ? "live" : "badge"
