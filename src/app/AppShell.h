@@ -1,5 +1,7 @@
 #pragma once
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
+#include "racecard/FullResultPresenter.h"
+#include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
 #include <QObject>
@@ -19,6 +21,8 @@ class AppShell : public QObject {
     Q_PROPERTY(bool betting READ betting CONSTANT)
     Q_PROPERTY(hn::RaceListPresenter* raceList MEMBER m_raceList CONSTANT)
     Q_PROPERTY(hn::SettingsPagePresenter* raceListSettings MEMBER m_raceListSettings CONSTANT)
+    Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
+    Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -28,6 +32,10 @@ class AppShell : public QObject {
     void setRaceList(RaceListPresenter* list, SettingsPagePresenter* settings) {
         m_raceList = list;
         m_raceListSettings = settings;
+    }
+    void setRaceCard(RaceCardPresenter* card, FullResultPresenter* result) {
+        m_raceCard = card;
+        m_fullResult = result;
     }
 
     // The window reports its size; a window wider than tall is a device held in landscape.
@@ -43,6 +51,8 @@ class AppShell : public QObject {
     bool m_betting;
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_raceListSettings = nullptr;
+    RaceCardPresenter* m_raceCard = nullptr;
+    FullResultPresenter* m_fullResult = nullptr;
 };
 
 } // namespace hn

@@ -88,7 +88,7 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
         for (const auto& r : runners) {
             QVariantMap row{{"name", r.name}, {"colour", r.colour}};
             row["percent"] = r.values[6] ? QString::number(*r.values[6]) + QStringLiteral("%") : QString();
-            row["top"] = r.values[6] && *r.values[6] == top;
+            row["leader"] = r.values[6] && *r.values[6] == top;
             rows.push_back(row);
             QVariantList points;
             for (std::size_t i = 0; i < 7; ++i)

@@ -27,6 +27,18 @@ void FullResultPresenter::DownloadFullResult(const QString& raceId) {
         m_tasks.start(QStringLiteral("GetFullResult"), fetch(raceId.trimmed(), m_data.m_RaceCondJsIndex));
 }
 
+void FullResultPresenter::OpenFullResult(bool isResult) {
+    m_data.IsLoadingFullResult = isResult;
+    if (m_shown && m_shownRow == m_data.m_RaceCondJsIndex) {
+        m_busy = false;
+        emit changed();
+        return;
+    }
+    RacesJS& races = m_app.races();
+    races.SetIndex(m_data.m_RaceCondJsIndex);
+    DownloadFullResult(str(races.GetRaceId()));
+}
+
 Task<void> FullResultPresenter::fetch(QString raceId, int wanted) {
     auto token = m_activity.begin(QStringLiteral("full result load"));
     const QString url = m_app.versionRoot() + QStringLiteral("quorvel/result/lists/") +

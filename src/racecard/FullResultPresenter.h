@@ -46,6 +46,9 @@ class FullResultPresenter : public QObject {
     void setCard(RaceCardPresenter* card) { m_card = card; }
 
     void DownloadFullResult(const QString& raceId);
+    // Opens the result of the race at the shared race-list row on the Result (true) or Report tab,
+    // fetching it unless it is the one held.
+    void OpenFullResult(bool isResult);
     // Shows the result held, on the Result (true) or Report tab; nothing while it is up.
     void BringInFullResultPanel(bool isResult);
     void DismissFullResultPanel();

@@ -75,6 +75,8 @@ class RaceCardPresenter : public QObject {
     void InitiateRunnerList(const QString& callNext);
     void GetPricesFromZelko(const QString& callNext);
     void DismissRaceCondPanel();
+    // Asks the views to scroll the tab strip back to its start.
+    void ScrollTopTabsToStart() { emit tabsToStart(); }
     // Starts the unofficial result read over the media strip.
     void PollVideoResultsAgain();
 
@@ -127,6 +129,7 @@ class RaceCardPresenter : public QObject {
     void changed();
     void mediaChanged();
     void scrollChanged();
+    void tabsToStart();
 
   private:
     Task<void> loadRoad(QString callNext);

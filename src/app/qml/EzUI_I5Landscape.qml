@@ -1,5 +1,6 @@
 import QtQuick
 import Hoofnote.App
+import Hoofnote.RaceCard
 import Hoofnote.RaceList
 
 // The landscape UI root.
@@ -12,6 +13,18 @@ Item {
         anchors.fill: parent
         presenter: root.shell.raceList
         settings: root.shell.raceListSettings
+        landscape: true
+    }
+
+    RaceCardView {
+        anchors.fill: parent
+        presenter: root.shell.raceCard
+        landscape: true
+    }
+
+    FullResultView {
+        anchors.fill: parent
+        presenter: root.shell.fullResult
         landscape: true
     }
 }

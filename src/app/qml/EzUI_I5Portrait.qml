@@ -1,5 +1,6 @@
 import QtQuick
 import Hoofnote.App
+import Hoofnote.RaceCard
 import Hoofnote.RaceList
 
 // The portrait UI root.
@@ -12,6 +13,18 @@ Item {
         anchors.fill: parent
         presenter: root.shell.raceList
         settings: root.shell.raceListSettings
+        landscape: false
+    }
+
+    RaceCardView {
+        anchors.fill: parent
+        presenter: root.shell.raceCard
+        landscape: false
+    }
+
+    FullResultView {
+        anchors.fill: parent
+        presenter: root.shell.fullResult
         landscape: false
     }
 }

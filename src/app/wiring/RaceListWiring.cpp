@@ -47,6 +47,10 @@ class AppRaceListHost : public RaceListHost {
                       card->InitiateRunnerList(QStringLiteral("runnerList")), std::move(failed));
     }
     void openFullResult(const QString& raceId) override {
+        if (RaceCardPort* card = m_context.ports().raceCard) {
+            card->BringInFullResultPanel(m_context.data().IsLoadingFullResult);
+            return;
+        }
         note(QStringLiteral("full result ") + raceId);
         m_context.data().EventTriggered = false;
     }

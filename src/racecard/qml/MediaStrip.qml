@@ -17,28 +17,20 @@ Rectangle {
 
     MediaPlayer {
         id: player
+        // The presenter decides; the player follows its source and its pause.
+        readonly property bool wanted: source.toString() !== "" && !strip.presenter.videoPaused
+
         source: strip.presenter.videoSource
         loops: strip.presenter.videoLoop ? MediaPlayer.Infinite : 1
         audioOutput: AudioOutput {
             muted: strip.presenter.videoMuted
         }
         videoOutput: output
-        onSourceChanged: if (source.toString() !== "")
+        onWantedChanged: wanted ? play() : pause()
+        onSourceChanged: if (wanted)
             play()
-        onPlayingChanged: if (playing)
+        onPlaybackStateChanged: if (playbackState === MediaPlayer.PlayingState)
             strip.presenter.videoStarted()
-        onErrorOccurred: (error, text) => console.info("Event: " + text)
-    }
-    Connections {
-        target: strip.presenter
-        function onMediaChanged() {
-            if (player.source.toString() === "")
-                return;
-            if (strip.presenter.videoPaused && player.playing)
-                player.pause();
-            else if (!strip.presenter.videoPaused && !player.playing)
-                player.play();
-        }
     }
     VideoOutput {
         id: output

@@ -36,7 +36,6 @@ Rectangle {
                 required property real fill
                 required property color colour
                 anchors.fill: parent
-                preferredRendererType: Shape.CurveRenderer
                 ShapePath {
                     fillColor: colour
                     strokeColor: Theme.panelDark
