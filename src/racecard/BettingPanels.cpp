@@ -129,7 +129,7 @@ void BettingPanels::buildPieChart() {
         entries.push_back({e["tips"].toString().toInt(), e["colour"].value<QColor>()});
     std::vector<QVariantMap> rows;
     for (const auto& w : PieWedges(entries))
-        rows.push_back({{"rotation", w.rotation}, {"fill", w.fill}, {"colour", w.colour}});
+        rows.push_back({{"turn", w.rotation}, {"fill", w.fill}, {"colour", w.colour}});
     m_wedges.reset(rows);
     m_pageCount = int(std::ceil(m_pieEntries.size() / double(kPageSize)));
     showPage(0);

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 
 #include <QBuffer>
+#include <QColor>
 
 namespace hn {
 namespace {
@@ -315,8 +316,17 @@ QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
         row["jockeyStars"] = r.GetJockeyStarRating() / 5.0;
         row["trainerStars"] = r.GetTrainerStarRating() / 5.0;
         const Rows factors = r.GetRunnerPositiveNegative();
-        row["distanceFrame"] = verdictFrame(factors, QStringLiteral("Distance"));
-        row["goingFrame"] = verdictFrame(factors, QStringLiteral("Going"));
+        for (const auto& [key, name] : {std::pair{"distance", "Distance"}, std::pair{"going", "Going"}}) {
+            const int frame = verdictFrame(factors, QString::fromLatin1(name));
+            // A race without such a row keeps the sign's first drawing, the question mark.
+            static const char* icons[] = {"check", "info", "close"};
+            static const char* colours[] = {"#47a61e", "#e8a317", "#d7261e"};
+            const int shown = frame < 0 ? 1 : frame;
+            row[QString::fromLatin1(key) + QStringLiteral("Frame")] = frame;
+            row[QString::fromLatin1(key) + QStringLiteral("Sign")] = QString::fromLatin1(icons[shown]);
+            row[QString::fromLatin1(key) + QStringLiteral("Colour")] =
+                QColor(QString::fromLatin1(colours[shown]));
+        }
     }
     return row;
 }

@@ -173,12 +173,12 @@ class RaceCardPresenter : public QObject {
     bool m_shown = false;
     bool m_showTitle = false;
     bool m_left = false, m_right = false;
-    RowsModel m_rows{{"runnerIndex",  "expanded",   "number",      "draw",          "horse",
-                      "jockey",       "trainer",    "weight",      "badge",         "badgeColour",
-                      "badgeSmall",   "stars",      "figureShown", "figureCaption", "figure",
-                      "price",        "silkSource", "silkX",       "silkWhole",     "summary",
-                      "performances", "rating",     "jockeyStars", "trainerStars",  "distanceFrame",
-                      "goingFrame"}};
+    RowsModel m_rows{{"runnerIndex",  "expanded",     "number",      "draw",           "horse",
+                      "jockey",       "trainer",      "weight",      "badge",          "badgeColour",
+                      "badgeSmall",   "stars",        "figureShown", "figureCaption",  "figure",
+                      "price",        "silkSource",   "silkX",       "silkWhole",      "summary",
+                      "performances", "rating",       "jockeyStars", "trainerStars",   "distanceFrame",
+                      "goingFrame",   "distanceSign", "goingSign",   "distanceColour", "goingColour"}};
     BettingPanels m_panels;
 
     QString m_stillSource;

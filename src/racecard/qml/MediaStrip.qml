@@ -11,7 +11,7 @@ Rectangle {
     property bool landscape: false
 
     objectName: "RunnerVideo"
-    height: Math.round(width * 9 / 16)
+    implicitHeight: Math.round(width * 9 / 16)
     color: "#000000"
     clip: true
 

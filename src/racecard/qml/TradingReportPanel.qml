@@ -12,14 +12,6 @@ Rectangle {
 
     objectName: "TradingReportPanel"
     color: Theme.panelDark
-    x: -width
-    Component.onCompleted: x = 0
-    Behavior on x  {
-        NumberAnimation {
-            duration: 300
-            easing.type: Easing.OutCubic
-        }
-    }
 
     Column {
         id: runners
