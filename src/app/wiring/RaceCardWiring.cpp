@@ -1,7 +1,9 @@
 #include "app/wiring/RaceCardWiring.h"
 
 #include "core/AppContext.h"
+#include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
+#include "core/UIController.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/Ports.h"
@@ -21,15 +23,14 @@ namespace {
 // The core's screens as far as they are wired; one that is absent is skipped and noted in the log.
 class AppRaceCardHost : public RaceCardHost {
   public:
-    explicit AppRaceCardHost(AppContext& context) : m_context(context) {}
+    AppRaceCardHost(AppContext& context, MessagePopUp& messages, UIController& covers)
+        : m_context(context), m_messages(messages), m_covers(covers) {}
 
-    void bringInLoadingCover(char code) override {
-        note(QStringLiteral("loading cover %1").arg(QChar(code)));
-    }
-    void dismissLoadingCover() override {}
+    void bringInLoadingCover(char code) override { m_covers.BringInLoadingCovPanel(code); }
+    void dismissLoadingCover() override { m_covers.DismissLoadingCovPanel(); }
     void bringInNoInternet(int mode) override {
-        note(QStringLiteral("no-internet panel, mode %1").arg(mode));
         m_context.data().EventTriggered = false;
+        m_messages.BringInNoInterntPanel(mode);
     }
     void bringInRaceOffPopUp() override { note(QStringLiteral("race-off pop-up")); }
     void dismissRaceOffPopUp() override {}
@@ -58,17 +59,21 @@ class AppRaceCardHost : public RaceCardHost {
     static void note(const QString& what) { Log::info(QStringLiteral("Race card asks for ") + what); }
 
     AppContext& m_context;
+    MessagePopUp& m_messages;
+    UIController& m_covers;
 };
 
 } // namespace
 
 struct RaceCardWiring::Parts {
-    explicit Parts(AppContext& context) : host(context), feature(context, host) {}
+    Parts(AppContext& context, MessagePopUp& messages, UIController& covers)
+        : host(context, messages, covers), feature(context, host) {}
     AppRaceCardHost host;
     RaceCardFeature feature;
 };
 
-RaceCardWiring::RaceCardWiring(AppContext& context) : m_parts(std::make_unique<Parts>(context)) {}
+RaceCardWiring::RaceCardWiring(AppContext& context, MessagePopUp& messages, UIController& covers)
+    : m_parts(std::make_unique<Parts>(context, messages, covers)) {}
 
 RaceCardWiring::~RaceCardWiring() = default;
 

@@ -6,12 +6,14 @@
 namespace hn {
 
 class AppContext;
+class MessagePopUp;
+class UIController;
 class FullResultPresenter;
 class RaceCardPresenter;
 
 class RaceCardWiring {
   public:
-    explicit RaceCardWiring(AppContext& context);
+    RaceCardWiring(AppContext& context, MessagePopUp& messages, UIController& covers);
     ~RaceCardWiring();
 
     RaceCardPresenter* card();
