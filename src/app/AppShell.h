@@ -19,6 +19,9 @@ class AppShell : public QObject {
     Q_PROPERTY(bool betting READ betting CONSTANT)
     Q_PROPERTY(hn::RaceListPresenter* raceList MEMBER m_raceList CONSTANT)
     Q_PROPERTY(hn::SettingsPagePresenter* raceListSettings MEMBER m_raceListSettings CONSTANT)
+    // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
+    Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
+    Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -30,6 +33,12 @@ class AppShell : public QObject {
         m_raceListSettings = settings;
     }
 
+    void setScene(QObject* scene, int kind) {
+        m_scene = scene;
+        m_sceneKind = kind;
+        emit sceneChanged();
+    }
+
     // The window reports its size; a window wider than tall is a device held in landscape.
     Q_INVOKABLE void windowResized(int width, int height);
 
@@ -37,12 +46,15 @@ class AppShell : public QObject {
     void landscapeChanged();
     // Asks the window to swap its width and height (Ctrl+R, or a journey's `turn`).
     void turnRequested();
+    void sceneChanged();
 
   private:
     DeviceService* m_device;
     bool m_betting;
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_raceListSettings = nullptr;
+    QObject* m_scene = nullptr;
+    int m_sceneKind = 0;
 };
 
 } // namespace hn

@@ -2,6 +2,7 @@
 
 #include "app/AppShell.h"
 #include "app/wiring/RaceListWiring.h"
+#include "app/wiring/SimulationWiring.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
 #include "platform/Activity.h"
@@ -37,6 +38,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<ClockDriver> driver;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<RaceListWiring> raceList;
+    std::unique_ptr<SimulationWiring> simulation;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -98,6 +100,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
     p.raceList = std::make_unique<RaceListWiring>(*p.context);
     p.shell->setRaceList(p.raceList->presenter(), p.raceList->settings());
+    p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell);
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -120,6 +123,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
 HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     m_parts->engine.reset();
+    m_parts->simulation.reset();
     m_parts->shell.reset();
     m_parts->raceList.reset();
     m_parts->driver.reset();
