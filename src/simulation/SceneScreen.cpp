@@ -133,10 +133,12 @@ void SceneScreen::setUpTopMenu() {
                              ? time + QLatin1Char(' ') + text(races.GetCourse()).toUpper()
                              : m_timeText;
     m_locationText = m_details;
-    m_selectorCaption = m_kind == SceneKind::Simulation ? QStringLiteral("Simulation") : QStringLiteral("Live");
+    m_selectorCaption =
+        m_kind == SceneKind::Simulation ? QStringLiteral("Simulation") : QStringLiteral("Live");
     Clock& clock = *m_context.services().clock;
     if (m_lineTimer) clock.cancel(m_lineTimer);
-    m_lineTimer = clock.every(kLineInterval, [this] { alternateLine(); }, kLineInterval);
+    m_lineTimer = clock.every(
+        kLineInterval, [this] { alternateLine(); }, kLineInterval);
     if (m_kind == SceneKind::Simulation && !m_blinkTimer) {
         m_blinkTimer = clock.every(2.0, [this] {
             m_visuCaption = m_visuCaption == QLatin1String("Live Now") ? QStringLiteral("Live")
@@ -176,11 +178,16 @@ bool SceneScreen::refreshShownLandscape() const {
 
 QString SceneScreen::coverCaptionFor(char code) {
     switch (code) {
-    case 'B': return QStringLiteral("Placing Bet");
-    case 'C': return QStringLiteral("Signing In");
-    case 'L': return QStringLiteral("Loading");
-    case 'P': return QStringLiteral("Building Paddock");
-    default: return QStringLiteral("Updating");
+    case 'B':
+        return QStringLiteral("Placing Bet");
+    case 'C':
+        return QStringLiteral("Signing In");
+    case 'L':
+        return QStringLiteral("Loading");
+    case 'P':
+        return QStringLiteral("Building Paddock");
+    default:
+        return QStringLiteral("Updating");
     }
 }
 
@@ -225,7 +232,8 @@ void SceneScreen::leaveForTab(int index, const QString& caption, const QString& 
 }
 
 void SceneScreen::runTabClicked() {
-    leaveForTab(0, QStringLiteral("Racecard"), QStringLiteral("Runners"), QStringLiteral("Racecard Tab"), 'U');
+    leaveForTab(0, QStringLiteral("Racecard"), QStringLiteral("Runners"), QStringLiteral("Racecard Tab"),
+                'U');
 }
 
 void SceneScreen::shoTabClicked() {
@@ -274,7 +282,8 @@ Task<> SceneScreen::sessionCheck() {
     m_wasSuccess = false;
     bringInLoadingCover('L');
     const bookmaker::Frame frame{d.APIKey, d.Content_Type, ++d.Message_ID};
-    HttpRequest request = bookmaker::balanceRequest(d.WalletBalance, frame, {d.Token, d.Token_Signature, d.Username});
+    HttpRequest request =
+        bookmaker::balanceRequest(d.WalletBalance, frame, {d.Token, d.Token_Signature, d.Username});
     const HttpResult result = co_await m_context.services().http->send(std::move(request));
     if (result.state != RequestState::Done) {
         dismissLoadingCover();

@@ -105,7 +105,8 @@ void SimulationScreen::open() {
     m_boardTimer = clock.after(kBoardDelay, [this] {
         m_boardBuilt = true;
         emit boardChanged();
-        m_boardTimer = m_context.services().clock->every(1.0, [this] { refreshBoard(); }, 0);
+        m_boardTimer = m_context.services().clock->every(
+            1.0, [this] { refreshBoard(); }, 0);
     });
     m_progressTimer = clock.every(1.0, [this] {
         StrideRace* race = m_run->race();
@@ -187,9 +188,11 @@ void SimulationScreen::refreshBoard() {
     for (const SimRunner& r : race->runners())
         depths.push_back(r.position.z());
     m_standings = leaderboardOrder(depths, m_run->descriptor().direction);
-    const int count = std::min<int>({5, m_run->descriptor().numberOfRunners, static_cast<int>(m_standings.size())});
+    const int count =
+        std::min<int>({5, m_run->descriptor().numberOfRunners, static_cast<int>(m_standings.size())});
     for (int i = 0; i < count; ++i) {
-        const QString name = race->runners()[static_cast<std::size_t>(m_standings[static_cast<std::size_t>(i)])].horseName;
+        const QString name =
+            race->runners()[static_cast<std::size_t>(m_standings[static_cast<std::size_t>(i)])].horseName;
         if (m_rows[static_cast<std::size_t>(i)].name != name && m_timesUpdated > 2)
             m_tasks.start(QStringLiteral("fade"), fadeRow(i, name));
     }
@@ -202,7 +205,8 @@ Task<> SimulationScreen::fadeRow(int index, QString name) {
     emit boardChanged();
     co_await m_context.services().clock->wait(kFadeOut);
     row.name = name;
-    if (static_cast<std::size_t>(index) < m_standings.size()) row.runner = m_standings[static_cast<std::size_t>(index)];
+    if (static_cast<std::size_t>(index) < m_standings.size())
+        row.runner = m_standings[static_cast<std::size_t>(index)];
     row.shown = true;
     emit boardChanged();
 }
@@ -271,9 +275,11 @@ Task<> SimulationScreen::visualiserListRequest() {
     const SingletonDataClass& d = m_context.data();
     m_context.races().SetIndex(d.m_RaceCondJsIndex);
     const int raceId = m_context.races().GetRaceId().value_or(QString()).trimmed().toInt();
-    const QString url = dataRoot() + (d.IsAndroidNonBetting ? QStringLiteral("/version/4-nb") : QStringLiteral("/version/4")) +
-                        QStringLiteral("/quorvel/visualiser/lists/") + QString::number(d.m_RaceDayCode) +
-                        QLatin1Char('/') + QString::number(raceId);
+    const QString url =
+        dataRoot() +
+        (d.IsAndroidNonBetting ? QStringLiteral("/version/4-nb") : QStringLiteral("/version/4")) +
+        QStringLiteral("/quorvel/visualiser/lists/") + QString::number(d.m_RaceDayCode) + QLatin1Char('/') +
+        QString::number(raceId);
     HttpRequest request = HttpRequest::get(url.toUtf8());
     request.header("Accept", "application/json");
     co_await m_context.services().http->send(std::move(request));

@@ -16,16 +16,21 @@ namespace hn::sim {
 QByteArray runnerListUrl(const FeedHosts& hosts, int apiVersion, bool nonBetting, int raceId) {
     const QByteArray id = QByteArray::number(raceId);
     switch (apiVersion) {
-    case 3: return hosts.production + "version/3/quorvel/runners/lists/0/" + id;
-    case 6: return hosts.production + (nonBetting ? "version/4-nb" : "version/4") + "/quorvel/runners/lists/0/" + id;
-    case 4: return hosts.test + "/version/4/quorvel/runners/lists/0/" + id;
-    default: return hosts.stage + "/version/4/quorvel/runners/lists/0/" + id;
+    case 3:
+        return hosts.production + "version/3/quorvel/runners/lists/0/" + id;
+    case 6:
+        return hosts.production + (nonBetting ? "version/4-nb" : "version/4") + "/quorvel/runners/lists/0/" +
+               id;
+    case 4:
+        return hosts.test + "/version/4/quorvel/runners/lists/0/" + id;
+    default:
+        return hosts.stage + "/version/4/quorvel/runners/lists/0/" + id;
     }
 }
 
 QByteArray simulationDataUrl(const QByteArray& production, int apiVersion, bool nonBetting, int dayCode,
                              int raceId) {
-    const char* path = apiVersion == 3                  ? "/version/3/quorvel/simulation/data/"
+    const char* path = apiVersion == 3                 ? "/version/3/quorvel/simulation/data/"
                        : apiVersion == 6 && nonBetting ? "/version/4-nb/quorvel/simulation/data/"
                                                        : "/version/4/quorvel/simulation/data/";
     return production + path + QByteArray::number(dayCode) + '/' + QByteArray::number(raceId);
@@ -106,8 +111,8 @@ Task<bool> VisualiserScreen::loadRunnerList(int raceId) {
 // The replay's document is fetched here and kept with the race it belongs to.
 Task<> VisualiserScreen::loadSimulation(int raceId) {
     const SingletonDataClass& d = m_context.data();
-    const QByteArray url = simulationDataUrl(hosts().production, d.APIVERSION, d.IsAndroidNonBetting,
-                                             d.m_RaceDayCode, raceId);
+    const QByteArray url =
+        simulationDataUrl(hosts().production, d.APIVERSION, d.IsAndroidNonBetting, d.m_RaceDayCode, raceId);
     Log::info(QStringLiteral("Simulation URL : ") + QString::fromUtf8(url));
     HttpRequest request = HttpRequest::get(url);
     request.header("Accept", "application/json");

@@ -21,8 +21,7 @@ namespace hn {
 using sim::SceneKind;
 
 struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
-    Parts(AppContext& c, AppShell& s)
-        : context(c), shell(s), simulation(c, *this), visualiser(c, *this) {}
+    Parts(AppContext& c, AppShell& s) : context(c), shell(s), simulation(c, *this), visualiser(c, *this) {}
 
     // The race card's "Watch in 3D" on its Predictor tab: the race's document first, then the replay.
     void OpenSimulation() override { tasks.start(QStringLiteral("OpenSimulation"), fetchAndOpen()); }
@@ -33,9 +32,9 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
         const SingletonDataClass& d = context.data();
         context.races().SetIndex(d.m_RaceCondJsIndex);
         const int raceId = context.races().GetRaceId().value_or(QString()).trimmed().toInt();
-        const QByteArray url = sim::simulationDataUrl(
-            context.services().settings->text(QStringLiteral("dataRoot")).toUtf8(), d.APIVERSION,
-            d.IsAndroidNonBetting, d.m_RaceDayCode, raceId);
+        const QByteArray url =
+            sim::simulationDataUrl(context.services().settings->text(QStringLiteral("dataRoot")).toUtf8(),
+                                   d.APIVERSION, d.IsAndroidNonBetting, d.m_RaceDayCode, raceId);
         HttpRequest request = HttpRequest::get(url);
         request.header("Accept", "application/json");
         const HttpResult result = co_await context.services().http->send(std::move(request));

@@ -21,7 +21,7 @@ Item {
         scene: root.presenter.scene
         opacity: root.presenter.raceViewShown ? 1 : 0
         visible: opacity > 0
-        Behavior on opacity {
+        Behavior on opacity  {
             NumberAnimation {
                 duration: 1000
             }
@@ -68,7 +68,7 @@ Item {
                     sleeves: modelData.sleeves
                     cap: modelData.cap
                     opacity: modelData.shown ? 1 : 0
-                    Behavior on opacity {
+                    Behavior on opacity  {
                         NumberAnimation {
                             duration: 250
                         }
@@ -83,7 +83,7 @@ Item {
                     opacity: modelData.shown ? 1 : 0
                     elide: Text.ElideRight
                     font.weight: Font.DemiBold
-                    Behavior on opacity {
+                    Behavior on opacity  {
                         NumberAnimation {
                             duration: 250
                         }
@@ -118,7 +118,7 @@ Item {
         color: "#f01a2414"
         opacity: root.presenter.holdingShown ? 1 : 0
         visible: opacity > 0
-        Behavior on opacity {
+        Behavior on opacity  {
             NumberAnimation {
                 duration: 1000
             }
@@ -159,7 +159,7 @@ Item {
                     radius: Theme.radiusControl
                     color: Theme.price
                     opacity: modelData.shown ? 1 : 0
-                    Behavior on opacity {
+                    Behavior on opacity  {
                         NumberAnimation {
                             duration: 1000
                         }
