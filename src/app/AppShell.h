@@ -1,15 +1,24 @@
 #pragma once
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
+#include "core/MainScreenPresenter.h"
+#include "core/MessagePopUp.h"
+#include "core/UIController.h"
+#include "core/WebPageViewer.h"
+#include "racecard/FullResultPresenter.h"
+#include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 namespace hn {
 
 class DeviceService;
-class RaceListPresenter;
-class SettingsPagePresenter;
+class MainScreenPresenter;
+class MessagePopUp;
+class UIController;
+class WebPageViewer;
 
 class AppShell : public QObject {
     Q_OBJECT
@@ -17,8 +26,17 @@ class AppShell : public QObject {
     QML_UNCREATABLE("made by the app")
     Q_PROPERTY(bool landscape READ landscape NOTIFY landscapeChanged)
     Q_PROPERTY(bool betting READ betting CONSTANT)
-    Q_PROPERTY(hn::RaceListPresenter* raceList MEMBER m_raceList CONSTANT)
-    Q_PROPERTY(hn::SettingsPagePresenter* raceListSettings MEMBER m_raceListSettings CONSTANT)
+    Q_PROPERTY(double fitScale READ fitScale NOTIFY fitChanged)
+    Q_PROPERTY(double layoutWidth READ layoutWidth NOTIFY fitChanged)
+    Q_PROPERTY(double layoutHeight READ layoutHeight NOTIFY fitChanged)
+    Q_PROPERTY(hn::MainScreenPresenter* mainScreen READ mainScreen NOTIFY mainScreenChanged)
+    Q_PROPERTY(hn::RaceListPresenter* raceList READ raceList NOTIFY mainScreenChanged)
+    Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
+    Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
+    Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
+    Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
+    Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
+    Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
     // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
     Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
     Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
@@ -27,11 +45,28 @@ class AppShell : public QObject {
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
     bool landscape() const;
     bool betting() const { return m_betting; }
-    // Set once by the app, before the window loads.
-    void setRaceList(RaceListPresenter* list, SettingsPagePresenter* settings) {
-        m_raceList = list;
-        m_raceListSettings = settings;
+    double fitScale() const { return m_fitScale; }
+    double layoutWidth() const { return m_layoutWidth; }
+    double layoutHeight() const { return m_layoutHeight; }
+
+    // The app-wide services the roots show; the main-screen presenter changes with each main scene.
+    void setServices(MessagePopUp* messages, UIController* covers, WebPageViewer* web);
+    void setMainScreen(MainScreenPresenter* presenter);
+    MainScreenPresenter* mainScreen() const { return m_mainScreen; }
+    void setRaceList(RaceListPresenter* raceList, SettingsPagePresenter* settingsPage) {
+        m_raceList = raceList;
+        m_settingsPage = settingsPage;
     }
+    // Set once by the app, before the window loads.
+    void setRaceCard(RaceCardPresenter* card, FullResultPresenter* result) {
+        m_raceCard = card;
+        m_fullResult = result;
+    }
+    RaceListPresenter* raceList() const { return m_raceList; }
+    SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
+    MessagePopUp* messages() const { return m_messages; }
+    UIController* covers() const { return m_covers; }
+    WebPageViewer* web() const { return m_web; }
 
     void setScene(QObject* scene, int kind) {
         m_scene = scene;
@@ -44,6 +79,8 @@ class AppShell : public QObject {
 
   signals:
     void landscapeChanged();
+    void fitChanged();
+    void mainScreenChanged();
     // Asks the window to swap its width and height (Ctrl+R, or a journey's `turn`).
     void turnRequested();
     void sceneChanged();
@@ -51,8 +88,15 @@ class AppShell : public QObject {
   private:
     DeviceService* m_device;
     bool m_betting;
+    double m_fitScale = 1, m_layoutWidth = 390, m_layoutHeight = 844;
+    MainScreenPresenter* m_mainScreen = nullptr;
     RaceListPresenter* m_raceList = nullptr;
-    SettingsPagePresenter* m_raceListSettings = nullptr;
+    SettingsPagePresenter* m_settingsPage = nullptr;
+    RaceCardPresenter* m_raceCard = nullptr;
+    FullResultPresenter* m_fullResult = nullptr;
+    MessagePopUp* m_messages = nullptr;
+    UIController* m_covers = nullptr;
+    WebPageViewer* m_web = nullptr;
     QObject* m_scene = nullptr;
     int m_sceneKind = 0;
 };

@@ -2,9 +2,9 @@
 
 #include "app/AppShell.h"
 #include "core/AppContext.h"
+#include "core/SceneFlow.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/Ports.h"
-#include "core/ports/RaceListPort.h"
 #include "core/ports/SimulationPort.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
@@ -21,7 +21,8 @@ namespace hn {
 using sim::SceneKind;
 
 struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
-    Parts(AppContext& c, AppShell& s) : context(c), shell(s), simulation(c, *this), visualiser(c, *this) {}
+    Parts(AppContext& c, AppShell& s, SceneFlow& f)
+        : context(c), shell(s), scenes(f), simulation(c, *this), visualiser(c, *this) {}
 
     // The race card's "Watch in 3D" on its Predictor tab: the race's document first, then the replay.
     void OpenSimulation() override { tasks.start(QStringLiteral("OpenSimulation"), fetchAndOpen()); }
@@ -49,8 +50,7 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
     void loadMainScene() override {
         QTimer::singleShot(0, &shell, [this] {
             show(SceneKind::None);
-            if (RaceListPort* list = context.ports().raceList)
-                tasks.start(QStringLiteral("RaceLoading"), list->CheckInternet(QStringLiteral("Loading"), 3));
+            scenes.LoadScene(SceneFlow::kMain);
         });
     }
     void loadScene(SceneKind kind) override {
@@ -79,6 +79,7 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
 
     AppContext& context;
     AppShell& shell;
+    SceneFlow& scenes;
     sim::SimulationScreen simulation;
     sim::VisualiserScreen visualiser;
     sim::StoredSimulation stored;
@@ -86,8 +87,8 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
     TaskScope tasks;
 };
 
-SimulationWiring::SimulationWiring(AppContext& context, AppShell& shell)
-    : m_parts(std::make_unique<Parts>(context, shell)) {
+SimulationWiring::SimulationWiring(AppContext& context, AppShell& shell, SceneFlow& scenes)
+    : m_parts(std::make_unique<Parts>(context, shell, scenes)) {
     context.ports().simulation = m_parts.get();
 }
 

@@ -8,10 +8,11 @@ namespace hn {
 
 class AppContext;
 class AppShell;
+class SceneFlow;
 
 class SimulationWiring {
   public:
-    SimulationWiring(AppContext& context, AppShell& shell);
+    SimulationWiring(AppContext& context, AppShell& shell, SceneFlow& scenes);
     ~SimulationWiring();
 
   private:
