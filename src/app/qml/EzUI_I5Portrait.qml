@@ -45,7 +45,7 @@ Item {
             if (root.shell.sceneKind === 0)
                 scene.source = "";
             else
-                scene.setSource(root.shell.sceneKind === 1 ? "qrc:/qt/qml/Hoofnote/Simulation/qml/SimulationScreen.qml" : "qrc:/qt/qml/Hoofnote/Simulation/qml/VisualiserScreen.qml", {
+                scene.setSource(root.shell.sceneKind === 1 ? "qrc:/qt/qml/Hoofnote/Simulation/qml/SimulationScreenView.qml" : "qrc:/qt/qml/Hoofnote/Simulation/qml/VisualiserScreenView.qml", {
                         "presenter": root.shell.scene
                     });
         }
