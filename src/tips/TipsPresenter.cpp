@@ -151,6 +151,7 @@ void TipsPresenter::rebuild() {
     m_page.apply(pageItems(tab));
     if (tab != m_pageTab) {
         m_pageTab = tab;
+        rememberScroll(0);
         emit pageTabChanged();
     }
 }
@@ -511,6 +512,12 @@ void TipsPresenter::CloseVideo() {
     if (m_videoUrl.isEmpty()) return;
     m_videoUrl.clear();
     emit videoChanged();
+}
+
+void TipsPresenter::rememberScroll(double fraction) {
+    if (qFuzzyCompare(fraction + 1, m_scrollFraction + 1)) return;
+    m_scrollFraction = fraction;
+    emit scrollFractionChanged();
 }
 
 Task<void> TipsPresenter::pressed(TipsListModel& list, int row) {

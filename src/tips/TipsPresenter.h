@@ -34,6 +34,7 @@ class TipsPresenter : public QObject, public TipsPort {
     Q_PROPERTY(bool bestBetsPortrait READ bestBetsPortrait NOTIFY bestBetsShownChanged)
     Q_PROPERTY(bool videoShown READ videoShown NOTIFY videoChanged)
     Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY videoChanged)
+    Q_PROPERTY(double scrollFraction READ scrollFraction NOTIFY scrollFractionChanged)
 
   public:
     TipsPresenter(AppContext& context, TipsHost& host, QObject* parent = nullptr);
@@ -49,6 +50,7 @@ class TipsPresenter : public QObject, public TipsPort {
     bool bestBetsPortrait() const { return m_bestBetsPortrait; }
     bool videoShown() const { return !m_videoUrl.isEmpty(); }
     QString videoUrl() const { return m_videoUrl; }
+    double scrollFraction() const { return m_scrollFraction; }
     // The chosen row per best-bet kind ("Banker", "Value", "Eachway"), -1 when all expired.
     const OrderedMap<QString, int>& BestBetSelectedIndexesDic() const { return m_bestIndexes; }
     // The tipped races by trimmed course, in race-list order; serves the tips feed.
@@ -79,11 +81,14 @@ class TipsPresenter : public QObject, public TipsPort {
     Q_INVOKABLE void OnTipSectionClicked(int row);
     Q_INVOKABLE void OnFeedRaceClicked(int row);
     Q_INVOKABLE void CloseVideo();
+    // The tab page's resting place, kept so the other orientation opens at the same place.
+    Q_INVOKABLE void rememberScroll(double fraction);
 
   signals:
     void pageTabChanged();
     void bestBetsShownChanged();
     void videoChanged();
+    void scrollFractionChanged();
 
   private:
     SingletonDataClass& state() const;
@@ -123,6 +128,7 @@ class TipsPresenter : public QObject, public TipsPort {
     bool m_bestBetsLandscape = false;
     bool m_bestBetsPortrait = false;
     QString m_videoUrl;
+    double m_scrollFraction = 0;
     TaskScope m_tasks;
 };
 

@@ -66,10 +66,10 @@ class AppRaceListHost : public RaceListHost {
     }
     void openRunnerSearch() override { note(QStringLiteral("runner search")); }
     void dismissRunnerSearch() override {}
-    void tipPriceClicked(const QString& horse, const QString& odds, const QString&, const QString&,
-                         int) override {
-        if (m_context.data().IsAndroidNonBetting) return;
-        note(QStringLiteral("bet slip for ") + horse + QLatin1Char(' ') + odds);
+    void tipPriceClicked(const QString& horse, const QString& odds, const QString& outcomeId,
+                         const QString& bmRaceId, int raceIndex) override {
+        if (TipsPort* tips = m_context.ports().tips)
+            tips->OnTipsDataPriceBtnClicked({horse, odds, outcomeId, bmRaceId}, {raceIndex, -1, -1}, odds);
     }
     void accountClicked(bool myAccount) override {
         note(myAccount ? QStringLiteral("account panel") : QStringLiteral("sign-in"));
