@@ -302,9 +302,8 @@ std::vector<TipsItem> TipsPresenter::pageItems(int tab) {
         if (rows.empty()) empty("No market movers available, check back later");
         for (const Row& r : rows) {
             TipsItem row = item("mover", text(r.at(0)));
-            row.extra = text(r.at(1));
-            row.detail = text(r.at(3));
-            row.link = text(r.at(4));
+            row.extra = text(r.at(1)) + QLatin1Char(' ') + text(r.at(3));
+            row.detail = text(r.at(4));
             row.subtitle = QStringLiteral("Opened ") + text(r.at(6));
             row.colour = HexToColor(r.at(5));
             row.raceId = text(r.at(2));

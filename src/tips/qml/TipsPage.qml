@@ -117,10 +117,10 @@ RecycledList {
             id: row
             TipRow {
                 title: entry.title
-                subtitle: entry.kind === "mover" ? entry.extra + " · " + entry.subtitle : entry.subtitle
+                subtitle: entry.subtitle
                 subtitleColour: entry.kind === "mover" && entry.colour !== Qt.rgba(1, 1, 1, 1) ? entry.colour : Theme.textSecondary
                 extra: entry.kind === "nap" ? entry.extra : ""
-                detail: entry.detail
+                detail: entry.kind === "mover" ? entry.extra + " · " + entry.detail : entry.detail
                 price: entry.price
                 priceShown: entry.priceShown
                 pressed: entry.pressed
