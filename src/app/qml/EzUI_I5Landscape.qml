@@ -1,31 +1,53 @@
 import QtQuick
-import Hoofnote.App
+import Hoofnote.UI
+import Hoofnote.RaceCard
 import Hoofnote.RaceList
 import Hoofnote.Tips
+import Hoofnote.App
 
-// The landscape UI root.
+// The landscape UI root: the screens of every feature, over the same presenters as its twin.
 Item {
     id: root
 
     required property AppShell shell
 
-    RaceListView {
+    Rectangle {
         anchors.fill: parent
-        presenter: root.shell.raceList
-        settings: root.shell.raceListSettings
+        color: Theme.page
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.shell.raceList !== null
+        sourceComponent: RaceListView {
+            presenter: root.shell.raceList
+            settings: root.shell.settingsPage
+            landscape: true
+            topSection: TopSection {
+                presenter: root.shell.tips
+                landscape: true
+            }
+            bestBets: BestBetsSection {
+                presenter: root.shell.tips
+                landscape: true
+            }
+            tipsPage: TipsPage {
+                presenter: root.shell.tips
+                landscape: true
+            }
+        }
+    }
+
+    RaceCardView {
+        anchors.fill: parent
+        presenter: root.shell.raceCard
         landscape: true
-        topSection: TopSection {
-            presenter: root.shell.tips
-            landscape: true
-        }
-        bestBets: BestBetsSection {
-            presenter: root.shell.tips
-            landscape: true
-        }
-        tipsPage: TipsPage {
-            presenter: root.shell.tips
-            landscape: true
-        }
+    }
+
+    FullResultView {
+        anchors.fill: parent
+        presenter: root.shell.fullResult
+        landscape: true
     }
 
     VideoOverlay {

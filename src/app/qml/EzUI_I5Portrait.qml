@@ -1,31 +1,53 @@
 import QtQuick
-import Hoofnote.App
+import Hoofnote.UI
+import Hoofnote.RaceCard
 import Hoofnote.RaceList
 import Hoofnote.Tips
+import Hoofnote.App
 
-// The portrait UI root.
+// The portrait UI root: the screens of every feature, over the same presenters as its twin.
 Item {
     id: root
 
     required property AppShell shell
 
-    RaceListView {
+    Rectangle {
         anchors.fill: parent
-        presenter: root.shell.raceList
-        settings: root.shell.raceListSettings
+        color: Theme.page
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.shell.raceList !== null
+        sourceComponent: RaceListView {
+            presenter: root.shell.raceList
+            settings: root.shell.settingsPage
+            landscape: false
+            topSection: TopSection {
+                presenter: root.shell.tips
+                landscape: false
+            }
+            bestBets: BestBetsSection {
+                presenter: root.shell.tips
+                landscape: false
+            }
+            tipsPage: TipsPage {
+                presenter: root.shell.tips
+                landscape: false
+            }
+        }
+    }
+
+    RaceCardView {
+        anchors.fill: parent
+        presenter: root.shell.raceCard
         landscape: false
-        topSection: TopSection {
-            presenter: root.shell.tips
-            landscape: false
-        }
-        bestBets: BestBetsSection {
-            presenter: root.shell.tips
-            landscape: false
-        }
-        tipsPage: TipsPage {
-            presenter: root.shell.tips
-            landscape: false
-        }
+    }
+
+    FullResultView {
+        anchors.fill: parent
+        presenter: root.shell.fullResult
+        landscape: false
     }
 
     VideoOverlay {

@@ -1,7 +1,10 @@
 #include "app/wiring/TipsWiring.h"
 
 #include "core/AppContext.h"
+#include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
+#include "core/UIController.h"
+#include "core/WebPageViewer.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/BetSlipPort.h"
 #include "core/ports/BookmakerPort.h"
@@ -24,20 +27,15 @@ namespace {
 // and the busy flag it would have cleared is cleared here.
 class AppTipsHost : public TipsHost {
   public:
-    explicit AppTipsHost(AppContext& context) : m_context(context) {}
+    AppTipsHost(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
+        : m_context(context), m_messages(messages), m_covers(covers), m_web(web) {}
 
-    void bringInLoadingCover(char code) override {
-        note(QStringLiteral("loading cover %1").arg(QChar(code)));
-    }
-    void dismissLoadingCover() override {}
-    void bringInNoInternetPanel(int mode) override {
-        note(QStringLiteral("no-internet panel, mode %1").arg(mode));
-        m_context.data().EventTriggered = false;
-    }
+    void bringInLoadingCover(char code) override { m_covers.BringInLoadingCovPanel(code); }
+    void dismissLoadingCover() override { m_covers.DismissLoadingCovPanel(); }
+    void bringInNoInternetPanel(int mode) override { m_messages.BringInNoInterntPanel(mode); }
     void openWebPage(const QString& url, const QString& heading, const QString& colour) override {
         if (AccountPort* account = m_context.ports().account) account->SetZelkoTopObject(16, heading, colour);
-        note(QStringLiteral("web page ") + url);
-        m_context.data().EventTriggered = false;
+        m_web.Call_WebView(url, true);
     }
     void openRaceCard() override {
         RaceCardPort* card = m_context.ports().raceCard;
@@ -81,18 +79,23 @@ class AppTipsHost : public TipsHost {
     static void note(const QString& what) { Log::info(QStringLiteral("Tips ask for ") + what); }
 
     AppContext& m_context;
+    MessagePopUp& m_messages;
+    UIController& m_covers;
+    WebPageViewer& m_web;
     TaskScope m_tasks;
 };
 
 } // namespace
 
 struct TipsWiring::Parts {
-    explicit Parts(AppContext& context) : host(context), presenter(context, host) {}
+    Parts(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
+        : host(context, messages, covers, web), presenter(context, host) {}
     AppTipsHost host;
     TipsPresenter presenter;
 };
 
-TipsWiring::TipsWiring(AppContext& context) : m_parts(std::make_unique<Parts>(context)) {
+TipsWiring::TipsWiring(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
+    : m_parts(std::make_unique<Parts>(context, messages, covers, web)) {
     context.ports().tips = &m_parts->presenter;
 }
 

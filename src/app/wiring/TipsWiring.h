@@ -6,11 +6,14 @@
 namespace hn {
 
 class AppContext;
+class MessagePopUp;
 class TipsPresenter;
+class UIController;
+class WebPageViewer;
 
 class TipsWiring {
   public:
-    explicit TipsWiring(AppContext& context);
+    TipsWiring(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web);
     ~TipsWiring();
 
     TipsPresenter* presenter();
