@@ -2,6 +2,7 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.RaceList
+import Hoofnote.Tips
 import Hoofnote.App
 
 // The landscape UI root: the screens of every feature, over the same presenters as its twin.
@@ -22,6 +23,18 @@ Item {
             presenter: root.shell.raceList
             settings: root.shell.settingsPage
             landscape: true
+            topSection: TopSection {
+                presenter: root.shell.tips
+                landscape: true
+            }
+            bestBets: BestBetsSection {
+                presenter: root.shell.tips
+                landscape: true
+            }
+            tipsPage: TipsPage {
+                presenter: root.shell.tips
+                landscape: true
+            }
         }
     }
 
@@ -59,5 +72,10 @@ Item {
                 scene.show();
             }
         }
+    }
+
+    VideoOverlay {
+        anchors.fill: parent
+        presenter: root.shell.tips
     }
 }
