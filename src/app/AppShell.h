@@ -1,5 +1,9 @@
 #pragma once
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
+#include "app/wiring/BettingCovers.h"
+#include "betslip/BetReceiptPresenter.h"
+#include "betslip/BetSlipPresenter.h"
+#include "bookmaker/SignInPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
 #include <QObject>
@@ -19,6 +23,10 @@ class AppShell : public QObject {
     Q_PROPERTY(bool betting READ betting CONSTANT)
     Q_PROPERTY(hn::RaceListPresenter* raceList MEMBER m_raceList CONSTANT)
     Q_PROPERTY(hn::SettingsPagePresenter* raceListSettings MEMBER m_raceListSettings CONSTANT)
+    Q_PROPERTY(hn::betslip::BetSlipPresenter* betSlip MEMBER m_betSlip CONSTANT)
+    Q_PROPERTY(hn::betslip::BetReceiptPresenter* betReceipt MEMBER m_betReceipt CONSTANT)
+    Q_PROPERTY(hn::bookmaker::SignInPresenter* signIn MEMBER m_signIn CONSTANT)
+    Q_PROPERTY(hn::BettingCovers* bettingCovers MEMBER m_bettingCovers CONSTANT)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -28,6 +36,14 @@ class AppShell : public QObject {
     void setRaceList(RaceListPresenter* list, SettingsPagePresenter* settings) {
         m_raceList = list;
         m_raceListSettings = settings;
+    }
+
+    void setBetting(betslip::BetSlipPresenter* slip, betslip::BetReceiptPresenter* receipt,
+                    bookmaker::SignInPresenter* signIn, BettingCovers* covers) {
+        m_betSlip = slip;
+        m_betReceipt = receipt;
+        m_signIn = signIn;
+        m_bettingCovers = covers;
     }
 
     // The window reports its size; a window wider than tall is a device held in landscape.
@@ -43,6 +59,10 @@ class AppShell : public QObject {
     bool m_betting;
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_raceListSettings = nullptr;
+    betslip::BetSlipPresenter* m_betSlip = nullptr;
+    betslip::BetReceiptPresenter* m_betReceipt = nullptr;
+    bookmaker::SignInPresenter* m_signIn = nullptr;
+    BettingCovers* m_bettingCovers = nullptr;
 };
 
 } // namespace hn

@@ -1,6 +1,7 @@
 #include "app/HoofnoteApp.h"
 
 #include "app/AppShell.h"
+#include "app/wiring/BettingWiring.h"
 #include "app/wiring/RaceListWiring.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
@@ -37,6 +38,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<ClockDriver> driver;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<RaceListWiring> raceList;
+    std::unique_ptr<BettingWiring> betting;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -98,6 +100,11 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
     p.raceList = std::make_unique<RaceListWiring>(*p.context);
     p.shell->setRaceList(p.raceList->presenter(), p.raceList->settings());
+    if (p.settings.betting()) {
+        p.betting = std::make_unique<BettingWiring>(*p.context);
+        p.shell->setBetting(p.betting->slip(), p.betting->receipt(), p.betting->signIn(),
+                            p.betting->covers());
+    }
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -121,6 +128,7 @@ HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     m_parts->engine.reset();
     m_parts->shell.reset();
+    m_parts->betting.reset();
     m_parts->raceList.reset();
     m_parts->driver.reset();
     m_parts->context.reset();

@@ -14,4 +14,13 @@ Item {
         settings: root.shell.raceListSettings
         landscape: true
     }
+
+    Loader {
+        anchors.fill: parent
+        active: root.shell.betting
+        sourceComponent: BettingLayer {
+            shell: root.shell
+            landscape: true
+        }
+    }
 }
