@@ -8,13 +8,15 @@
 #include "bookmaker/BookmakerClient.h"
 #include "bookmaker/SignInPresenter.h"
 #include "core/AppContext.h"
+#include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
+#include "core/UIController.h"
+#include "core/WebPageViewer.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/BookmakerPort.h"
 #include "core/ports/Ports.h"
 #include "platform/Activity.h"
 #include "platform/Log.h"
-#include "platform/SecureStore.h"
 #include "platform/Settings.h"
 
 #include <QTimer>
@@ -31,18 +33,13 @@ using bookmaker::SignInKind;
 
 namespace {
 
-const QString kLocationHeading =
-    QStringLiteral("Allow \"The Hoofnote\" to access your location while you use this app");
-const QString kLocationText = QStringLiteral(
-    "In order to bet with the app, your location is required to comply with gambling restrictions.");
-
 // The slip's pricing and placing over the bookmaker client. The client reports each ending through
 // its signals; while one of the slip's calls runs, those signals become the call's reply instead of
 // covers and panels, and the slip decides what the user sees.
 class ClientSlipHost : public betslip::BetSlipHost {
   public:
-    ClientSlipHost(AppContext& context, BookmakerClient& client, BettingCovers& covers)
-        : m_context(context), m_client(client), m_covers(covers) {}
+    ClientSlipHost(AppContext& context, BookmakerClient& client, UIController& cover, MessagePopUp& popUps)
+        : m_context(context), m_client(client), m_cover(cover), m_popUps(popUps) {}
 
     std::function<void(const betslip::Message&)> messageShown;
 
@@ -144,17 +141,16 @@ class ClientSlipHost : public betslip::BetSlipHost {
         co_return !bookmaker::sessionExpired(d.LoginTime, d.now());
     }
 
-    void showCover(char code) override { m_covers.showCover(BettingCovers::caption(QChar(code))); }
-    void dismissCover() override { m_covers.dismissCover(); }
+    void showCover(char code) override { m_cover.BringInLoadingCovPanel(code); }
+    void dismissCover() override { m_cover.DismissLoadingCovPanel(); }
     void showMessage(const betslip::Message& message) override {
         if (messageShown) messageShown(message);
     }
     bool locationRefused() override {
         const LocationService* location = m_context.services().location;
         if (!location || location->status() != LocationService::Status::Failed) return false;
-        m_covers.showMessage(kLocationHeading, kLocationText, QStringLiteral("Don’t Allow"), {},
-                             QStringLiteral("Allow"),
-                             [] { Log::info(QStringLiteral("Open the app's settings")); });
+        m_popUps.ShowDialogAppPopUp(MessagePopUp::locationTitle(), MessagePopUp::locationMessage(),
+                                    MessagePopUp::locationDontAllow(), MessagePopUp::locationAllow());
         return true;
     }
     void analytics(const QString& category, const QString& label) override {
@@ -222,7 +218,8 @@ class ClientSlipHost : public betslip::BetSlipHost {
 
     AppContext& m_context;
     BookmakerClient& m_client;
-    BettingCovers& m_covers;
+    UIController& m_cover;
+    MessagePopUp& m_popUps;
     QObject m_guard;
     Activity::Token m_resume;
     Call m_call = Call::None;
@@ -253,14 +250,12 @@ class ClientBookmakerPort : public BookmakerPort {
     bookmaker::SignInPresenter& m_form;
 };
 
-// What the sign-in form opens around it. Pages open in the in-app web view once the core has it.
+// What the sign-in form opens around it.
 class FormHost : public bookmaker::SignInHost {
   public:
-    explicit FormHost(ClientSlipHost& slipHost) : m_slipHost(slipHost) {}
-    void openWebPage(const QString& url, bool) override {
-        Log::info(QStringLiteral("Web page asked for: ") + url);
-    }
-    void closeWebPage(bool) override {}
+    FormHost(ClientSlipHost& slipHost, WebPageViewer& web) : m_slipHost(slipHost), m_web(web) {}
+    void openWebPage(const QString& url, bool restore) override { m_web.Call_WebView(url, restore); }
+    void closeWebPage(bool) override { m_web.CloseWebView(); }
     bool locationRefused() override { return m_slipHost.locationRefused(); }
     void openForgottenDetails() override { Log::info(QStringLiteral("Forgotten details asked for")); }
     void analytics(const QString& category, const QString& label) override {
@@ -269,6 +264,7 @@ class FormHost : public bookmaker::SignInHost {
 
   private:
     ClientSlipHost& m_slipHost;
+    WebPageViewer& m_web;
 };
 
 // Until the account screens are wired: the sign-in form, a small account panel with sign-out, the
@@ -336,12 +332,14 @@ BookmakerClient::Config clientConfig(const AppContext& context) {
 } // namespace
 
 struct BettingWiring::Parts {
-    explicit Parts(AppContext& c)
-        : context(c), client(c.data(), *c.services().http, c.services().store, clientConfig(c)),
-          slipHost(c, client, covers), formHost(slipHost), form(c, client, formHost), receipt(c, slipHost),
-          slip(c, slipHost, receipt), bookmakerPort(client, form), account(c, client, form, slip, covers) {}
+    Parts(AppContext& c, UIController& ui, MessagePopUp& popUps, WebPageViewer& web)
+        : context(c), cover(ui), client(c.data(), *c.services().http, c.services().store, clientConfig(c)),
+          slipHost(c, client, ui, popUps), formHost(slipHost, web), form(c, client, formHost),
+          receipt(c, slipHost), slip(c, slipHost, receipt), bookmakerPort(client, form),
+          account(c, client, form, slip, covers) {}
 
     AppContext& context;
+    UIController& cover;
     BettingCovers covers;
     BookmakerClient client;
     ClientSlipHost slipHost;
@@ -399,13 +397,15 @@ void BettingWiring::Parts::signedOutLocally() {
 void BettingWiring::Parts::connectClient() {
     QObject* to = &covers;
     QObject::connect(&client, &BookmakerClient::coverRequested, to, [this](QChar code) {
-        if (!slipHost.inCall()) covers.showCover(BettingCovers::caption(code));
+        if (!slipHost.inCall()) cover.BringInLoadingCovPanel(char(code.toLatin1()));
     });
     QObject::connect(&client, &BookmakerClient::overlayRequested, to, [this](const QString& caption) {
         if (!slipHost.inCall()) covers.showCover(caption);
     });
     QObject::connect(&client, &BookmakerClient::coversDismissed, to, [this] {
-        if (!slipHost.inCall()) covers.dismissCover();
+        if (slipHost.inCall()) return;
+        cover.DismissLoadingCovPanel();
+        covers.dismissCover();
     });
     QObject::connect(&client, &BookmakerClient::messageRequested, to,
                      [this](const QString& heading, const QString& text) {
@@ -479,7 +479,9 @@ void BettingWiring::Parts::connectClient() {
     QObject::connect(&client, &BookmakerClient::signedOut, to, [this] { signedOutLocally(); });
 }
 
-BettingWiring::BettingWiring(AppContext& context) : m_parts(std::make_unique<Parts>(context)) {
+BettingWiring::BettingWiring(AppContext& context, UIController& cover, MessagePopUp& popUps,
+                             WebPageViewer& web)
+    : m_parts(std::make_unique<Parts>(context, cover, popUps, web)) {
     Parts& p = *m_parts;
     Ports& ports = context.ports();
     ports.bookmaker = &p.bookmakerPort;
@@ -492,15 +494,6 @@ BettingWiring::BettingWiring(AppContext& context) : m_parts(std::make_unique<Par
         p.receipt.DismissBetReceiptPanel();
         p.data().EventTriggered = false;
     };
-
-    // The saved credentials, until the start-up reads them.
-    SingletonDataClass& d = context.data();
-    if (SecureStore* store = context.services().store;
-        store && d.ZelkoSavedUserName == QLatin1String("null")) {
-        store->load();
-        d.ZelkoSavedUserName = store->get(QStringLiteral("ZelkoUserName"), QStringLiteral("null"));
-        d.ZelkoSavedPassword = store->get(QStringLiteral("ZelkoPassword"), QStringLiteral("null"));
-    }
 }
 
 BettingWiring::~BettingWiring() {

@@ -7,6 +7,9 @@ namespace hn {
 
 class AppContext;
 class BettingCovers;
+class MessagePopUp;
+class UIController;
+class WebPageViewer;
 
 namespace bookmaker {
 class SignInPresenter;
@@ -18,7 +21,7 @@ class BetSlipPresenter;
 
 class BettingWiring {
   public:
-    explicit BettingWiring(AppContext& context);
+    BettingWiring(AppContext& context, UIController& cover, MessagePopUp& popUps, WebPageViewer& web);
     ~BettingWiring();
 
     betslip::BetSlipPresenter* slip();
