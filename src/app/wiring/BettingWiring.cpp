@@ -59,7 +59,18 @@ class ClientSlipHost : public betslip::BetSlipHost {
         m_priced = true;
         ended();
     }
+    // The accepted bet is read as the client announces it: the client clears its bet fields next.
     void heardReceipt() {
+        const SingletonDataClass& d = m_context.data();
+        m_accepted = {};
+        m_accepted.price = d.BetPrice;
+        m_accepted.winPlaceRef = d.BetWinPlaceRef;
+        m_accepted.stake = d.BetStake;
+        m_accepted.payout = d.BetPayOutPotential;
+        m_accepted.offerId = d.BetOfferId;
+        m_accepted.offerValue = d.BetOffer;
+        m_accepted.betId = d.BetId;
+        m_accepted.date = d.BetDate;
         m_receipt = true;
         ended();
     }
@@ -106,18 +117,10 @@ class ClientSlipHost : public betslip::BetSlipHost {
         }
         Waiting waiting{this};
         co_await waiting;
-        const SingletonDataClass& d = m_context.data();
         reply.message = m_message.value_or(betslip::Message{});
         if (m_receipt) {
             reply.kind = betslip::PlaceReply::Kind::Placed;
-            reply.accepted.price = d.BetPrice;
-            reply.accepted.winPlaceRef = d.BetWinPlaceRef;
-            reply.accepted.stake = d.BetStake;
-            reply.accepted.payout = d.BetPayOutPotential;
-            reply.accepted.offerId = d.BetOfferId;
-            reply.accepted.offerValue = d.BetOffer;
-            reply.accepted.betId = d.BetId;
-            reply.accepted.date = d.BetDate;
+            reply.accepted = m_accepted;
         } else if (m_suspended) {
             reply.kind = betslip::PlaceReply::Kind::Suspended;
         } else if (reply.message.action == 2) {
@@ -227,6 +230,7 @@ class ClientSlipHost : public betslip::BetSlipHost {
     std::coroutine_handle<> m_waiter;
     Waiting* m_waiting = nullptr;
     std::optional<betslip::Message> m_message;
+    betslip::AcceptedBet m_accepted;
     bool m_cleared = false, m_suspended = false, m_priced = false, m_receipt = false;
     bool m_ended = false, m_resuming = false;
 };
