@@ -115,6 +115,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.store =
         std::make_unique<SecureStore>(QDir(p.profile).filePath(QStringLiteral("store.bin")), password, salt);
     p.analytics.setPreferences(p.prefs.get());
+    p.analytics.setPrivacyPage(p.settings.text(QStringLiteral("analyticsPrivacyUrl")));
     QString deviceId = p.prefs->getString(QStringLiteral("deviceId"));
     if (deviceId.isEmpty()) {
         deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -144,6 +145,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device, &p.clock, &p.activity);
     p.covers = std::make_unique<UIController>(&p.clock, &p.activity);
     p.web = std::make_unique<WebPageViewer>(p.context.get());
+    p.covers->attach(p.context.get(), p.web.get());
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
 
@@ -205,6 +207,7 @@ void HoofnoteApp::enterScene() {
 
 HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
+    if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationQuit();
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
     m_parts->raceList.reset();
@@ -240,12 +243,16 @@ DeviceService& HoofnoteApp::device() {
 }
 
 void HoofnoteApp::pause() {
+    if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationPause(true);
+    m_parts->web->SetPaused(true);
     m_parts->driver->setPaused(true);
     m_parts->prefs->save();
 }
 
 void HoofnoteApp::resume() {
     m_parts->driver->setPaused(false);
+    m_parts->web->SetPaused(false);
+    if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationPause(false);
 }
 
 void HoofnoteApp::turn() {

@@ -40,6 +40,10 @@ const Key kKeys[] = {
     {"selfExclusionUrl", Kind::Url, "{sandbox}web/pages/self-exclusion.html"},
     {"gamblingCampaignUrl", Kind::Url, "{sandbox}web/pages/when-the-fun-stops.html"},
     {"appStoreUrl", Kind::Url, "{sandbox}web/pages/app-store.html"},
+    {"analyticsPrivacyUrl", Kind::Url, "{sandbox}web/pages/privacy.html"},
+    {"mapsApiKey", Kind::Text, "sandbox-maps-key-0123456789abcdefghijkl"},
+    {"mapsSearchUrl", Kind::Url, "{sandbox}web/maps/nearbysearch/json?"},
+    {"userEditUrl", Kind::Url, "{sandbox}web/api/user/edit"},
 };
 
 const Key* find(const QString& name) {
