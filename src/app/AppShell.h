@@ -4,6 +4,8 @@
 #include "core/MessagePopUp.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
+#include "racecard/FullResultPresenter.h"
+#include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
 
@@ -30,6 +32,8 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::MainScreenPresenter* mainScreen READ mainScreen NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::RaceListPresenter* raceList READ raceList NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
+    Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
+    Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
@@ -49,6 +53,11 @@ class AppShell : public QObject {
     void setRaceList(RaceListPresenter* raceList, SettingsPagePresenter* settingsPage) {
         m_raceList = raceList;
         m_settingsPage = settingsPage;
+    }
+    // Set once by the app, before the window loads.
+    void setRaceCard(RaceCardPresenter* card, FullResultPresenter* result) {
+        m_raceCard = card;
+        m_fullResult = result;
     }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
@@ -73,6 +82,8 @@ class AppShell : public QObject {
     MainScreenPresenter* m_mainScreen = nullptr;
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_settingsPage = nullptr;
+    RaceCardPresenter* m_raceCard = nullptr;
+    FullResultPresenter* m_fullResult = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;

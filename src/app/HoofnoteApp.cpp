@@ -2,6 +2,7 @@
 
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
+#include "app/wiring/RaceCardWiring.h"
 #include "core/AppContext.h"
 #include "core/Loading.h"
 #include "core/MainScreenPresenter.h"
@@ -76,6 +77,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<StartUp> startUp;
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
+    std::unique_ptr<RaceCardWiring> raceCard;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
@@ -147,6 +149,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.web = std::make_unique<WebPageViewer>(p.context.get());
     p.covers->attach(p.context.get(), p.web.get());
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
+    p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
+    p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
@@ -212,6 +216,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->settingsPage.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
+    m_parts->raceCard.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();
     m_parts->web.reset();

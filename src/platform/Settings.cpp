@@ -44,6 +44,15 @@ const Key kKeys[] = {
     {"mapsApiKey", Kind::Text, "sandbox-maps-key-0123456789abcdefghijkl"},
     {"mapsSearchUrl", Kind::Url, "{sandbox}web/maps/nearbysearch/json?"},
     {"userEditUrl", Kind::Url, "{sandbox}web/api/user/edit"},
+    {"betHistoryTestPage", Kind::Url, "{sandbox}web/pages/bet-history.html"},
+    {"betHistoryStagePage", Kind::Url, "{sandbox}web/pages/bet-history.html"},
+    {"benchApiRoot", Kind::Url, "{sandbox}bookmaker/v1/"},
+    {"benchBetRoot", Kind::Url, "{sandbox}bookmaker/"},
+    {"benchPlatformRoot", Kind::Url, "{sandbox}bookmaker/platform/"},
+    {"benchApiKey", Kind::Text, "hoofnote-sandbox-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJK"},
+    {"benchRegistrationKey", Kind::Text, "hoofnote-sandbox-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJK"},
+    {"benchUser", Kind::Text, "punter"},
+    {"benchPassword", Kind::Text, "Gallop&Go1"},
 };
 
 const Key* find(const QString& name) {

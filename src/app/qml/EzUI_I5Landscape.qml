@@ -1,5 +1,6 @@
 import QtQuick
 import Hoofnote.UI
+import Hoofnote.RaceCard
 import Hoofnote.RaceList
 import Hoofnote.App
 
@@ -22,5 +23,17 @@ Item {
             settings: root.shell.settingsPage
             landscape: true
         }
+    }
+
+    RaceCardView {
+        anchors.fill: parent
+        presenter: root.shell.raceCard
+        landscape: true
+    }
+
+    FullResultView {
+        anchors.fill: parent
+        presenter: root.shell.fullResult
+        landscape: true
     }
 }
