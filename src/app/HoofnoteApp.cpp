@@ -2,6 +2,7 @@
 
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
+#include "app/FocusHandOver.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "core/AppContext.h"
 #include "core/Loading.h"
@@ -83,6 +84,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<SettingsPagePresenter> settingsPage;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<FocusHandOver> focus;
 };
 
 HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
@@ -166,7 +168,14 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         return;
     }
     m_window = qobject_cast<QQuickWindow*>(p.engine->rootObjects().first());
-    auto resized = [this] { m_parts->shell->windowResized(m_window->width(), m_window->height()); };
+    p.focus = std::make_unique<FocusHandOver>(m_window);
+    auto resized = [this] {
+        AppShell& shell = *m_parts->shell;
+        const bool wasLandscape = shell.landscape();
+        m_parts->focus->prepare();
+        shell.windowResized(m_window->width(), m_window->height());
+        m_parts->focus->finish(shell.landscape() != wasLandscape, shell.landscape());
+    };
     connect(m_window, &QWindow::widthChanged, this, resized);
     connect(m_window, &QWindow::heightChanged, this, resized);
     resized();
@@ -212,6 +221,7 @@ void HoofnoteApp::enterScene() {
 HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationQuit();
+    m_parts->focus.reset();
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
     m_parts->raceList.reset();
