@@ -37,6 +37,9 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
+    // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
+    Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
+    Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -65,6 +68,12 @@ class AppShell : public QObject {
     UIController* covers() const { return m_covers; }
     WebPageViewer* web() const { return m_web; }
 
+    void setScene(QObject* scene, int kind) {
+        m_scene = scene;
+        m_sceneKind = kind;
+        emit sceneChanged();
+    }
+
     // The window reports its size; a window wider than tall is a device held in landscape.
     Q_INVOKABLE void windowResized(int width, int height);
 
@@ -74,6 +83,7 @@ class AppShell : public QObject {
     void mainScreenChanged();
     // Asks the window to swap its width and height (Ctrl+R, or a journey's `turn`).
     void turnRequested();
+    void sceneChanged();
 
   private:
     DeviceService* m_device;
@@ -87,6 +97,8 @@ class AppShell : public QObject {
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;
+    QObject* m_scene = nullptr;
+    int m_sceneKind = 0;
 };
 
 } // namespace hn

@@ -4,6 +4,7 @@
 #include "app/AppShell.h"
 #include "app/FocusHandOver.h"
 #include "app/wiring/RaceCardWiring.h"
+#include "app/wiring/SimulationWiring.h"
 #include "core/AppContext.h"
 #include "core/Loading.h"
 #include "core/MainScreenPresenter.h"
@@ -83,6 +84,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
     std::unique_ptr<AppShell> shell;
+    std::unique_ptr<SimulationWiring> simulation;
     std::unique_ptr<QQmlApplicationEngine> engine;
     std::unique_ptr<FocusHandOver> focus;
 };
@@ -154,6 +156,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
+    p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -224,6 +227,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->focus.reset();
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
+    m_parts->simulation.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
     m_parts->raceCard.reset();

@@ -51,7 +51,7 @@ const Key kKeys[] = {
     {"benchPlatformRoot", Kind::Url, "{sandbox}bookmaker/platform/"},
     {"benchApiKey", Kind::Text, "hoofnote-sandbox-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJK"},
     {"benchRegistrationKey", Kind::Text, "hoofnote-sandbox-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJK"},
-    {"benchUser", Kind::Text, "punter"},
+    {"benchUser", Kind::Text, "benchrider"},
     {"benchPassword", Kind::Text, "Gallop&Go1"},
 };
 
