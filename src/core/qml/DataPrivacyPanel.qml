@@ -9,7 +9,7 @@ Item {
 
     required property UIController controller
 
-    visible: panel.visible
+    visible: root.controller.privacyShown || panel.progress > 0
 
     Cover {
         anchors.fill: parent

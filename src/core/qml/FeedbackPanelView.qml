@@ -8,7 +8,7 @@ Item {
 
     required property FeedbackPanel presenter
 
-    visible: panel.visible
+    visible: root.presenter.shown || panel.progress > 0
 
     Cover {
         anchors.fill: parent
