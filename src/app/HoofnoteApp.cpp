@@ -5,6 +5,7 @@
 #include "app/FocusHandOver.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "app/wiring/SimulationWiring.h"
+#include "app/wiring/TipsWiring.h"
 #include "core/AppContext.h"
 #include "core/Loading.h"
 #include "core/MainScreenPresenter.h"
@@ -80,6 +81,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
     std::unique_ptr<RaceCardWiring> raceCard;
+    std::unique_ptr<TipsWiring> tips;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
@@ -155,6 +157,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
     p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
+    p.tips = std::make_unique<TipsWiring>(*p.context, *p.messages, *p.covers, *p.web);
+    p.shell->setTips(p.tips->presenter());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
     p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
 
@@ -230,6 +234,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->simulation.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
+    m_parts->tips.reset();
     m_parts->raceCard.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();

@@ -2,6 +2,7 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.RaceList
+import Hoofnote.Tips
 import Hoofnote.App
 
 // The portrait UI root: the screens of every feature, over the same presenters as its twin.
@@ -22,6 +23,18 @@ Item {
             presenter: root.shell.raceList
             settings: root.shell.settingsPage
             landscape: false
+            topSection: TopSection {
+                presenter: root.shell.tips
+                landscape: false
+            }
+            bestBets: BestBetsSection {
+                presenter: root.shell.tips
+                landscape: false
+            }
+            tipsPage: TipsPage {
+                presenter: root.shell.tips
+                landscape: false
+            }
         }
     }
 
@@ -45,7 +58,7 @@ Item {
             if (root.shell.sceneKind === 0)
                 scene.source = "";
             else
-                scene.setSource(root.shell.sceneKind === 1 ? "qrc:/qt/qml/Hoofnote/Simulation/qml/SimulationScreen.qml" : "qrc:/qt/qml/Hoofnote/Simulation/qml/VisualiserScreen.qml", {
+                scene.setSource(root.shell.sceneKind === 1 ? "qrc:/qt/qml/Hoofnote/Simulation/qml/SimulationScreenView.qml" : "qrc:/qt/qml/Hoofnote/Simulation/qml/VisualiserScreenView.qml", {
                         "presenter": root.shell.scene
                     });
         }
@@ -59,5 +72,10 @@ Item {
                 scene.show();
             }
         }
+    }
+
+    VideoOverlay {
+        anchors.fill: parent
+        presenter: root.shell.tips
     }
 }
