@@ -70,7 +70,7 @@ const std::vector<Entry>& entries() {
         {"web-page", "an in-app web page from the sandbox under the app's bar",
          [](Bench& b) {
              return overlays(b, [&b](UIController&, WebPageViewer& w) {
-                 w.Call_WebView(b.context().data().PrivacyStatementLink, true);
+                 w.Call_WebView(b.sandboxRoot() + QStringLiteral("web/pages/terms.html"), true);
              });
          }},
         {"developer", "the developer test components and their log", developer},
