@@ -2,6 +2,7 @@
 
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
+#include "app/FocusHandOver.h"
 #include "app/wiring/BettingWiring.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "app/wiring/SimulationWiring.h"
@@ -89,6 +90,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<SimulationWiring> simulation;
     std::unique_ptr<BettingWiring> betting;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<FocusHandOver> focus;
 };
 
 HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
@@ -123,6 +125,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.store =
         std::make_unique<SecureStore>(QDir(p.profile).filePath(QStringLiteral("store.bin")), password, salt);
     p.analytics.setPreferences(p.prefs.get());
+    p.analytics.setPrivacyPage(p.settings.text(QStringLiteral("analyticsPrivacyUrl")));
     QString deviceId = p.prefs->getString(QStringLiteral("deviceId"));
     if (deviceId.isEmpty()) {
         deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -152,6 +155,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device, &p.clock, &p.activity);
     p.covers = std::make_unique<UIController>(&p.clock, &p.activity);
     p.web = std::make_unique<WebPageViewer>(p.context.get());
+    p.covers->attach(p.context.get(), p.web.get());
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
     p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
@@ -178,7 +182,14 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         return;
     }
     m_window = qobject_cast<QQuickWindow*>(p.engine->rootObjects().first());
-    auto resized = [this] { m_parts->shell->windowResized(m_window->width(), m_window->height()); };
+    p.focus = std::make_unique<FocusHandOver>(m_window);
+    auto resized = [this] {
+        AppShell& shell = *m_parts->shell;
+        const bool wasLandscape = shell.landscape();
+        m_parts->focus->prepare();
+        shell.windowResized(m_window->width(), m_window->height());
+        m_parts->focus->finish(shell.landscape() != wasLandscape, shell.landscape());
+    };
     connect(m_window, &QWindow::widthChanged, this, resized);
     connect(m_window, &QWindow::heightChanged, this, resized);
     resized();
@@ -223,6 +234,8 @@ void HoofnoteApp::enterScene() {
 
 HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
+    if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationQuit();
+    m_parts->focus.reset();
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
     m_parts->simulation.reset();
@@ -262,12 +275,16 @@ DeviceService& HoofnoteApp::device() {
 }
 
 void HoofnoteApp::pause() {
+    if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationPause(true);
+    m_parts->web->SetPaused(true);
     m_parts->driver->setPaused(true);
     m_parts->prefs->save();
 }
 
 void HoofnoteApp::resume() {
     m_parts->driver->setPaused(false);
+    m_parts->web->SetPaused(false);
+    if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationPause(false);
 }
 
 void HoofnoteApp::turn() {
