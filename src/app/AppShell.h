@@ -2,6 +2,7 @@
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
+#include "search/SearchPresenter.h"
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,6 +20,7 @@ class AppShell : public QObject {
     Q_PROPERTY(bool betting READ betting CONSTANT)
     Q_PROPERTY(hn::RaceListPresenter* raceList MEMBER m_raceList CONSTANT)
     Q_PROPERTY(hn::SettingsPagePresenter* raceListSettings MEMBER m_raceListSettings CONSTANT)
+    Q_PROPERTY(hn::SearchPresenter* search MEMBER m_search CONSTANT)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -29,6 +31,7 @@ class AppShell : public QObject {
         m_raceList = list;
         m_raceListSettings = settings;
     }
+    void setSearch(SearchPresenter* search) { m_search = search; }
 
     // The window reports its size; a window wider than tall is a device held in landscape.
     Q_INVOKABLE void windowResized(int width, int height);
@@ -43,6 +46,7 @@ class AppShell : public QObject {
     bool m_betting;
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_raceListSettings = nullptr;
+    SearchPresenter* m_search = nullptr;
 };
 
 } // namespace hn

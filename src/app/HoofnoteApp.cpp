@@ -2,6 +2,7 @@
 
 #include "app/AppShell.h"
 #include "app/wiring/RaceListWiring.h"
+#include "app/wiring/SearchWiring.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
 #include "platform/Activity.h"
@@ -37,6 +38,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<ClockDriver> driver;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<RaceListWiring> raceList;
+    std::unique_ptr<SearchWiring> search;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -98,6 +100,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
     p.raceList = std::make_unique<RaceListWiring>(*p.context);
     p.shell->setRaceList(p.raceList->presenter(), p.raceList->settings());
+    p.search = std::make_unique<SearchWiring>(*p.context);
+    p.shell->setSearch(p.search->presenter());
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -121,6 +125,7 @@ HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     m_parts->engine.reset();
     m_parts->shell.reset();
+    m_parts->search.reset();
     m_parts->raceList.reset();
     m_parts->driver.reset();
     m_parts->context.reset();

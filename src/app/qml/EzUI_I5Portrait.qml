@@ -1,6 +1,7 @@
 import QtQuick
 import Hoofnote.App
 import Hoofnote.RaceList
+import Hoofnote.Search
 
 // The portrait UI root.
 Item {
@@ -12,6 +13,12 @@ Item {
         anchors.fill: parent
         presenter: root.shell.raceList
         settings: root.shell.raceListSettings
+        landscape: false
+    }
+
+    SearchPanel {
+        anchors.fill: parent
+        presenter: root.shell.search
         landscape: false
     }
 }

@@ -4,6 +4,7 @@
 #include "core/SingletonDataClass.h"
 #include "core/ports/Ports.h"
 #include "core/ports/RaceCardPort.h"
+#include "core/ports/SearchPort.h"
 #include "core/ports/TipsPort.h"
 #include "platform/Log.h"
 #include "racelist/RaceListHost.h"
@@ -64,8 +65,12 @@ class AppRaceListHost : public RaceListHost {
     void chooseBestBets() override {
         if (TipsPort* tips = m_context.ports().tips) tips->DownloadTipsOdds();
     }
-    void openRunnerSearch() override { note(QStringLiteral("runner search")); }
-    void dismissRunnerSearch() override {}
+    void openRunnerSearch() override {
+        if (SearchPort* search = m_context.ports().search) search->BringInVexlor();
+    }
+    void dismissRunnerSearch() override {
+        if (SearchPort* search = m_context.ports().search) search->DismissVexlor();
+    }
     void tipPriceClicked(const QString& horse, const QString& odds, const QString&, const QString&,
                          int) override {
         if (m_context.data().IsAndroidNonBetting) return;

@@ -1,0 +1,23 @@
+#pragma once
+// The runner search in the running app: its presenter behind the search port, and what it asks of
+// the screens around it.
+#include <memory>
+
+namespace hn {
+
+class AppContext;
+class SearchPresenter;
+
+class SearchWiring {
+  public:
+    explicit SearchWiring(AppContext& context);
+    ~SearchWiring();
+
+    SearchPresenter* presenter();
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace hn
