@@ -40,6 +40,15 @@ const Key kKeys[] = {
     {"selfExclusionUrl", Kind::Url, "{sandbox}web/pages/self-exclusion.html"},
     {"gamblingCampaignUrl", Kind::Url, "{sandbox}web/pages/when-the-fun-stops.html"},
     {"appStoreUrl", Kind::Url, "{sandbox}web/pages/app-store.html"},
+    {"betHistoryTestPage", Kind::Url, "{sandbox}web/pages/bet-history.html"},
+    {"betHistoryStagePage", Kind::Url, "{sandbox}web/pages/bet-history.html"},
+    {"benchApiRoot", Kind::Url, "{sandbox}bookmaker/v1/"},
+    {"benchBetRoot", Kind::Url, "{sandbox}bookmaker/"},
+    {"benchPlatformRoot", Kind::Url, "{sandbox}bookmaker/platform/"},
+    {"benchApiKey", Kind::Text, "hoofnote-sandbox-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJK"},
+    {"benchRegistrationKey", Kind::Text, "hoofnote-sandbox-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJK"},
+    {"benchUser", Kind::Text, "benchrider"},
+    {"benchPassword", Kind::Text, "Gallop&Go1"},
 };
 
 const Key* find(const QString& name) {

@@ -1,24 +1,46 @@
 import QtQuick
-import Hoofnote.App
+import Hoofnote.UI
+import Hoofnote.RaceCard
 import Hoofnote.RaceList
 import Hoofnote.Search
+import Hoofnote.App
 
-// The portrait UI root.
+// The portrait UI root: the screens of every feature, over the same presenters as its twin.
 Item {
     id: root
 
     required property AppShell shell
 
-    RaceListView {
+    Rectangle {
         anchors.fill: parent
-        presenter: root.shell.raceList
-        settings: root.shell.raceListSettings
-        landscape: false
+        color: Theme.page
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.shell.raceList !== null
+        sourceComponent: RaceListView {
+            presenter: root.shell.raceList
+            settings: root.shell.settingsPage
+            landscape: false
+        }
     }
 
     SearchPanel {
         anchors.fill: parent
         presenter: root.shell.search
+        landscape: false
+    }
+
+    RaceCardView {
+        anchors.fill: parent
+        presenter: root.shell.raceCard
+        landscape: false
+    }
+
+    FullResultView {
+        anchors.fill: parent
+        presenter: root.shell.fullResult
         landscape: false
     }
 }

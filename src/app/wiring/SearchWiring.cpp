@@ -1,7 +1,9 @@
 #include "app/wiring/SearchWiring.h"
 
 #include "core/AppContext.h"
+#include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
+#include "core/UIController.h"
 #include "platform/Log.h"
 #include "search/SearchHost.h"
 #include "search/SearchPresenter.h"
@@ -17,15 +19,14 @@ namespace {
 // Forwards to the screens that are wired; one that is absent is noted in the log.
 class AppSearchHost : public search::SearchHost {
   public:
-    explicit AppSearchHost(AppContext& context) : m_context(context) {}
+    AppSearchHost(AppContext& context, MessagePopUp& messages, UIController& covers)
+        : m_context(context), m_messages(messages), m_covers(covers) {}
 
-    void bringInLoadingCover(char code) override {
-        note(QStringLiteral("loading cover %1").arg(QChar(code)));
-    }
-    void dismissLoadingCover() override {}
+    void bringInLoadingCover(char code) override { m_covers.BringInLoadingCovPanel(code); }
+    void dismissLoadingCover() override { m_covers.DismissLoadingCovPanel(); }
     void bringInNoInternetPanel(int mode) override {
-        note(QStringLiteral("no-internet panel, mode %1").arg(mode));
         m_context.data().EventTriggered = false;
+        m_messages.BringInNoInterntPanel(mode);
     }
     void usagePing(const QString& page, const QString& eventId, const QString& horseId, const QString& odds,
                    const QString&) override {
@@ -38,18 +39,22 @@ class AppSearchHost : public search::SearchHost {
   private:
     static void note(const QString& what) { Log::info(QStringLiteral("Runner search asks for ") + what); }
     AppContext& m_context;
+    MessagePopUp& m_messages;
+    UIController& m_covers;
 };
 
 } // namespace
 
 struct SearchWiring::Parts {
-    explicit Parts(AppContext& context) : context(context), host(context), presenter(context, host) {}
+    Parts(AppContext& context, MessagePopUp& messages, UIController& covers)
+        : context(context), host(context, messages, covers), presenter(context, host) {}
     AppContext& context;
     AppSearchHost host;
     SearchPresenter presenter;
 };
 
-SearchWiring::SearchWiring(AppContext& context) : m_parts(std::make_unique<Parts>(context)) {
+SearchWiring::SearchWiring(AppContext& context, MessagePopUp& messages, UIController& covers)
+    : m_parts(std::make_unique<Parts>(context, messages, covers)) {
     context.ports().search = &m_parts->presenter;
 }
 

@@ -6,11 +6,13 @@
 namespace hn {
 
 class AppContext;
+class MessagePopUp;
 class SearchPresenter;
+class UIController;
 
 class SearchWiring {
   public:
-    explicit SearchWiring(AppContext& context);
+    SearchWiring(AppContext& context, MessagePopUp& messages, UIController& covers);
     ~SearchWiring();
 
     SearchPresenter* presenter();
