@@ -45,13 +45,15 @@ Panel {
 
         Column {
             spacing: Theme.grid + 4
-            topPadding: Theme.margin
+            topPadding: root.landscape ? Theme.margin : 0
             bottomPadding: Theme.grid
 
+            // In portrait the count stands above the list instead, so it stays in sight.
             AppText {
                 objectName: "titleText"
+                visible: root.landscape
                 x: Theme.margin
-                width: parent.width - 2 * Theme.margin
+                width: Math.max(Theme.touch, parent.width - 2 * Theme.margin)
                 text: root.presenter.titleText
                 font.pixelSize: Theme.fontHeadline
                 font.weight: Font.Bold
@@ -59,8 +61,7 @@ Panel {
             AppText {
                 objectName: "Titletext"
                 x: Theme.margin
-                width: parent.width - 2 * Theme.margin
-                visible: text.length > 0
+                width: Math.max(Theme.touch, parent.width - 2 * Theme.margin)
                 text: root.presenter.helpText
                 color: Theme.textSecondary
                 font.pixelSize: Theme.fontBody
@@ -71,7 +72,7 @@ Panel {
                 objectName: "saveSystemApply"
                 visible: root.presenter.applyOffered
                 x: Theme.margin
-                width: parent.width - 2 * Theme.margin
+                width: Math.max(Theme.touch, parent.width - 2 * Theme.margin)
                 height: Theme.touch + Theme.margin
                 radius: Theme.radiusCard
                 color: Theme.surface
@@ -101,7 +102,7 @@ Panel {
                 id: nameField
                 objectName: "txtNameContain"
                 x: Theme.margin
-                width: parent.width - 2 * Theme.margin
+                width: Math.max(Theme.touch, parent.width - 2 * Theme.margin)
                 label: qsTr("Horse name contains")
                 placeholderText: qsTr("Names, separated by commas")
                 text: root.presenter.nameText
@@ -135,7 +136,7 @@ Panel {
                 width: (parent.width - 2 * parent.spacing) / 3
                 kind: "secondary"
                 fontSize: Theme.fontBody
-                text: qsTr("Save system")
+                text: qsTr("Save")
                 opacity: root.presenter.saveShown ? 1 : 0
                 enabled: root.presenter.saveShown
                 onClicked: root.presenter.save()
@@ -191,10 +192,30 @@ Panel {
             sourceComponent: controls
         }
 
+        Rectangle {
+            id: countBar
+            visible: !root.landscape
+            width: parent.width
+            height: visible ? Theme.touch + Theme.grid : 0
+            color: Theme.page
+            z: 1
+
+            AppText {
+                objectName: "titleText"
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.margin
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.presenter.titleText
+                font.pixelSize: Theme.fontHeadline
+                font.weight: Font.Bold
+            }
+        }
+
         RecycledList {
             id: criteria
             objectName: "VexlorFilters"
-            anchors.top: parent.top
+            anchors.top: countBar.bottom
             anchors.bottom: root.landscape ? parent.bottom : strip.top
             anchors.bottomMargin: root.landscape ? 0 : Theme.grid
             anchors.left: root.landscape ? side.right : parent.left
@@ -218,6 +239,7 @@ Panel {
         Rectangle {
             objectName: "ResultScroll"
             anchors.fill: parent
+            z: 2
             visible: root.presenter.resultListShown
             color: Theme.page
 
