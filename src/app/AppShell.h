@@ -9,6 +9,7 @@
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
 #include "search/SearchPresenter.h"
+#include "tips/TipsPresenter.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -35,10 +36,14 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
     Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
+    Q_PROPERTY(hn::TipsPresenter* tips MEMBER m_tips CONSTANT)
     Q_PROPERTY(hn::SearchPresenter* search MEMBER m_search CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
+    // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
+    Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
+    Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -61,12 +66,19 @@ class AppShell : public QObject {
         m_raceCard = card;
         m_fullResult = result;
     }
+    void setTips(TipsPresenter* tips) { m_tips = tips; }
     void setSearch(SearchPresenter* search) { m_search = search; }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
     UIController* covers() const { return m_covers; }
     WebPageViewer* web() const { return m_web; }
+
+    void setScene(QObject* scene, int kind) {
+        m_scene = scene;
+        m_sceneKind = kind;
+        emit sceneChanged();
+    }
 
     // The window reports its size; a window wider than tall is a device held in landscape.
     Q_INVOKABLE void windowResized(int width, int height);
@@ -77,6 +89,7 @@ class AppShell : public QObject {
     void mainScreenChanged();
     // Asks the window to swap its width and height (Ctrl+R, or a journey's `turn`).
     void turnRequested();
+    void sceneChanged();
 
   private:
     DeviceService* m_device;
@@ -86,11 +99,14 @@ class AppShell : public QObject {
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_settingsPage = nullptr;
     RaceCardPresenter* m_raceCard = nullptr;
-    FullResultPresenter* m_fullResult = nullptr;
+    TipsPresenter* m_tips = nullptr;
     SearchPresenter* m_search = nullptr;
+    FullResultPresenter* m_fullResult = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;
+    QObject* m_scene = nullptr;
+    int m_sceneKind = 0;
 };
 
 } // namespace hn

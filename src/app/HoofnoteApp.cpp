@@ -4,6 +4,8 @@
 #include "app/AppShell.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "app/wiring/SearchWiring.h"
+#include "app/wiring/SimulationWiring.h"
+#include "app/wiring/TipsWiring.h"
 #include "core/AppContext.h"
 #include "core/Loading.h"
 #include "core/MainScreenPresenter.h"
@@ -79,11 +81,13 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
     std::unique_ptr<RaceCardWiring> raceCard;
+    std::unique_ptr<TipsWiring> tips;
     std::unique_ptr<SearchWiring> search;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
     std::unique_ptr<AppShell> shell;
+    std::unique_ptr<SimulationWiring> simulation;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -151,9 +155,12 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
     p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
+    p.tips = std::make_unique<TipsWiring>(*p.context, *p.messages, *p.covers, *p.web);
+    p.shell->setTips(p.tips->presenter());
     p.search = std::make_unique<SearchWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setSearch(p.search->presenter());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
+    p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -215,9 +222,11 @@ HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
+    m_parts->simulation.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
     m_parts->search.reset();
+    m_parts->tips.reset();
     m_parts->raceCard.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();
