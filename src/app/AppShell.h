@@ -1,5 +1,9 @@
 #pragma once
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
+#include "app/wiring/BettingCovers.h"
+#include "betslip/BetReceiptPresenter.h"
+#include "betslip/BetSlipPresenter.h"
+#include "bookmaker/SignInPresenter.h"
 #include "core/MainScreenPresenter.h"
 #include "core/MessagePopUp.h"
 #include "core/UIController.h"
@@ -44,6 +48,10 @@ class AppShell : public QObject {
     // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
     Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
     Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
+    Q_PROPERTY(hn::betslip::BetSlipPresenter* betSlip MEMBER m_betSlip CONSTANT)
+    Q_PROPERTY(hn::betslip::BetReceiptPresenter* betReceipt MEMBER m_betReceipt CONSTANT)
+    Q_PROPERTY(hn::bookmaker::SignInPresenter* signIn MEMBER m_signIn CONSTANT)
+    Q_PROPERTY(hn::BettingCovers* bettingCovers MEMBER m_bettingCovers CONSTANT)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -79,6 +87,13 @@ class AppShell : public QObject {
         m_sceneKind = kind;
         emit sceneChanged();
     }
+    void setBetting(betslip::BetSlipPresenter* slip, betslip::BetReceiptPresenter* receipt,
+                    bookmaker::SignInPresenter* signIn, BettingCovers* covers) {
+        m_betSlip = slip;
+        m_betReceipt = receipt;
+        m_signIn = signIn;
+        m_bettingCovers = covers;
+    }
 
     // The window reports its size; a window wider than tall is a device held in landscape.
     Q_INVOKABLE void windowResized(int width, int height);
@@ -107,6 +122,10 @@ class AppShell : public QObject {
     WebPageViewer* m_web = nullptr;
     QObject* m_scene = nullptr;
     int m_sceneKind = 0;
+    betslip::BetSlipPresenter* m_betSlip = nullptr;
+    betslip::BetReceiptPresenter* m_betReceipt = nullptr;
+    bookmaker::SignInPresenter* m_signIn = nullptr;
+    BettingCovers* m_bettingCovers = nullptr;
 };
 
 } // namespace hn

@@ -2,6 +2,7 @@
 
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
+#include "app/wiring/BettingWiring.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "app/wiring/SearchWiring.h"
 #include "app/wiring/SimulationWiring.h"
@@ -88,6 +89,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<SettingsPagePresenter> settingsPage;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<SimulationWiring> simulation;
+    std::unique_ptr<BettingWiring> betting;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -161,6 +163,11 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setSearch(p.search->presenter());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
     p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
+    if (p.settings.betting()) {
+        p.betting = std::make_unique<BettingWiring>(*p.context, *p.covers, *p.messages, *p.web);
+        p.shell->setBetting(p.betting->slip(), p.betting->receipt(), p.betting->signIn(),
+                            p.betting->covers());
+    }
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -223,6 +230,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
     m_parts->simulation.reset();
+    m_parts->betting.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
     m_parts->search.reset();

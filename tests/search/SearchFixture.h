@@ -76,7 +76,8 @@ struct Recorder : search::SearchHost, AccountPort, BetSlipPort, BookmakerPort, R
     }
     void DismissBetSlipPanel() override { slipShown = false; }
     bool IsBetSlipPanelPresent() const override { return slipShown; }
-    void SetBetStakeSection(bool, bool) override {}
+    void SetBetStakeSection(bool) override {}
+    void PlaceRefusedBetAgain() override {}
     void UpdateTotalStakeFields() override {}
     void BringInBetReceiptPanel() override {}
     void DismissBetReceiptPanel() override {}

@@ -85,4 +85,12 @@ Item {
         anchors.fill: parent
         presenter: root.shell.tips
     }
+    Loader {
+        anchors.fill: parent
+        active: root.shell.betting
+        sourceComponent: BettingLayer {
+            shell: root.shell
+            landscape: false
+        }
+    }
 }
