@@ -5,6 +5,7 @@
 #include "app/FocusHandOver.h"
 #include "app/wiring/BettingWiring.h"
 #include "app/wiring/RaceCardWiring.h"
+#include "app/wiring/SearchWiring.h"
 #include "app/wiring/SimulationWiring.h"
 #include "app/wiring/TipsWiring.h"
 #include "core/AppContext.h"
@@ -83,6 +84,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<MainScreenPresenter> mainScreen;
     std::unique_ptr<RaceCardWiring> raceCard;
     std::unique_ptr<TipsWiring> tips;
+    std::unique_ptr<SearchWiring> search;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
@@ -161,6 +163,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
     p.tips = std::make_unique<TipsWiring>(*p.context, *p.messages, *p.covers, *p.web);
     p.shell->setTips(p.tips->presenter());
+    p.search = std::make_unique<SearchWiring>(*p.context, *p.messages, *p.covers);
+    p.shell->setSearch(p.search->presenter());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
     p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
     if (p.settings.betting()) {
@@ -242,6 +246,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->betting.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
+    m_parts->search.reset();
     m_parts->tips.reset();
     m_parts->raceCard.reset();
     m_parts->loading.reset();

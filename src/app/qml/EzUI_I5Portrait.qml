@@ -2,6 +2,7 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.RaceList
+import Hoofnote.Search
 import Hoofnote.Tips
 import Hoofnote.App
 
@@ -36,6 +37,12 @@ Item {
                 landscape: false
             }
         }
+    }
+
+    SearchPanel {
+        anchors.fill: parent
+        presenter: root.shell.search
+        landscape: false
     }
 
     RaceCardView {
