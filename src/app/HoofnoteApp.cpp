@@ -2,6 +2,7 @@
 
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
+#include "app/wiring/ComputeWiring.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "app/wiring/SimulationWiring.h"
 #include "core/AppContext.h"
@@ -21,6 +22,7 @@
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickImageProvider>
@@ -79,6 +81,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
     std::unique_ptr<RaceCardWiring> raceCard;
+    std::unique_ptr<ComputeWiring> compute;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
@@ -151,6 +154,10 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
     p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
+    p.compute = std::make_unique<ComputeWiring>(*p.context, *p.raceCard);
+    p.shell->setCompute(p.compute->presenter());
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &HoofnoteApp::quit);
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
     p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
 
@@ -217,6 +224,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->simulation.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
+    m_parts->compute.reset();
     m_parts->raceCard.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();
@@ -250,6 +258,13 @@ DeviceService& HoofnoteApp::device() {
 
 void HoofnoteApp::pause() {
     m_parts->driver->setPaused(true);
+    if (m_parts->compute) m_parts->compute->pause();
+    m_parts->prefs->save();
+}
+
+void HoofnoteApp::quit() {
+    if (!m_parts->prefs) return;
+    if (m_parts->compute) m_parts->compute->quit();
     m_parts->prefs->save();
 }
 

@@ -80,7 +80,6 @@ class FakeScreens : public RaceCardHost, public BetSlipPort {
     void bringInRaceOffPopUp() override { calls << "race off"; }
     void dismissRaceOffPopUp() override {}
     void dismissScreensUnderCard() override { calls << "dismiss under"; }
-    void bringInCompute(bool form) override { calls << (form ? "form" : "compute"); }
     void showLocationDialog() override {}
     void checkSession(std::function<void(std::optional<bool>)> done) override { done(session); }
     void sendUsagePing(const QString&, const QString&, const QString&, const QString&) override {}
