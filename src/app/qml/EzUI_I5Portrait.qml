@@ -3,6 +3,7 @@ import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.FormModel
 import Hoofnote.RaceList
+import Hoofnote.Tips
 import Hoofnote.App
 
 // The portrait UI root: the screens of every feature, over the same presenters as its twin.
@@ -23,6 +24,18 @@ Item {
             presenter: root.shell.raceList
             settings: root.shell.settingsPage
             landscape: false
+            topSection: TopSection {
+                presenter: root.shell.tips
+                landscape: false
+            }
+            bestBets: BestBetsSection {
+                presenter: root.shell.tips
+                landscape: false
+            }
+            tipsPage: TipsPage {
+                presenter: root.shell.tips
+                landscape: false
+            }
         }
     }
 
@@ -65,6 +78,19 @@ Item {
             function onSceneChanged() {
                 scene.show();
             }
+        }
+    }
+
+    VideoOverlay {
+        anchors.fill: parent
+        presenter: root.shell.tips
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.shell.betting
+        sourceComponent: BettingLayer {
+            shell: root.shell
+            landscape: false
         }
     }
 }
