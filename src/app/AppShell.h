@@ -13,6 +13,7 @@
 #include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
+#include "search/SearchPresenter.h"
 #include "tips/TipsPresenter.h"
 
 #include <QObject>
@@ -42,6 +43,7 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
     Q_PROPERTY(hoofnote::formmodel::ComputePresenter* compute MEMBER m_compute CONSTANT)
     Q_PROPERTY(hn::TipsPresenter* tips MEMBER m_tips CONSTANT)
+    Q_PROPERTY(hn::SearchPresenter* search MEMBER m_search CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
@@ -76,6 +78,7 @@ class AppShell : public QObject {
     }
     void setCompute(hoofnote::formmodel::ComputePresenter* compute) { m_compute = compute; }
     void setTips(TipsPresenter* tips) { m_tips = tips; }
+    void setSearch(SearchPresenter* search) { m_search = search; }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
@@ -115,6 +118,7 @@ class AppShell : public QObject {
     SettingsPagePresenter* m_settingsPage = nullptr;
     RaceCardPresenter* m_raceCard = nullptr;
     TipsPresenter* m_tips = nullptr;
+    SearchPresenter* m_search = nullptr;
     FullResultPresenter* m_fullResult = nullptr;
     hoofnote::formmodel::ComputePresenter* m_compute = nullptr;
     MessagePopUp* m_messages = nullptr;

@@ -6,6 +6,7 @@
 #include "app/wiring/BettingWiring.h"
 #include "app/wiring/ComputeWiring.h"
 #include "app/wiring/RaceCardWiring.h"
+#include "app/wiring/SearchWiring.h"
 #include "app/wiring/SimulationWiring.h"
 #include "app/wiring/TipsWiring.h"
 #include "core/AppContext.h"
@@ -86,6 +87,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<RaceCardWiring> raceCard;
     std::unique_ptr<ComputeWiring> compute;
     std::unique_ptr<TipsWiring> tips;
+    std::unique_ptr<SearchWiring> search;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
@@ -168,6 +170,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         connect(application, &QCoreApplication::aboutToQuit, this, &HoofnoteApp::quit);
     p.tips = std::make_unique<TipsWiring>(*p.context, *p.messages, *p.covers, *p.web);
     p.shell->setTips(p.tips->presenter());
+    p.search = std::make_unique<SearchWiring>(*p.context, *p.messages, *p.covers);
+    p.shell->setSearch(p.search->presenter());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
     p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
     if (p.settings.betting()) {
@@ -250,6 +254,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
     m_parts->compute.reset();
+    m_parts->search.reset();
     m_parts->tips.reset();
     m_parts->raceCard.reset();
     m_parts->loading.reset();

@@ -3,6 +3,7 @@ import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.FormModel
 import Hoofnote.RaceList
+import Hoofnote.Search
 import Hoofnote.Tips
 import Hoofnote.App
 
@@ -37,6 +38,12 @@ Item {
                 landscape: true
             }
         }
+    }
+
+    SearchPanel {
+        anchors.fill: parent
+        presenter: root.shell.search
+        landscape: true
     }
 
     RaceCardView {
