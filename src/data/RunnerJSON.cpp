@@ -93,8 +93,6 @@ LoadResult RunnerJSON::SetRunnerJSON(const QString& text) {
     return feed::guardedLoad([&] {
         json::Value doc = feed::document(text);
         json::Value runners = feed::list(doc, "runners");
-        Text columnHeader = feed::text(doc, "columnHeaders");
-        json::Value verdict = feed::object(doc, "visualVerdict");
         QString simVideoUrl = feed::text(doc, "videoUrl").value_or(QString());
         QString paddockVideoUrl = feed::text(doc, "paddockVideoUrl").value_or(QString());
         QString silksUrl = feed::text(doc, "hfnSilksUrl").value_or(QString());
@@ -104,8 +102,7 @@ LoadResult RunnerJSON::SetRunnerJSON(const QString& text) {
         QString eventGrade = feed::text(doc, "eventGrade").value_or(QString());
 
         runners_.replace(std::move(runners));
-        columnHeader_ = std::move(columnHeader);
-        verdict_ = std::move(verdict);
+        doc_ = std::move(doc);
         simVideoUrl_ = std::move(simVideoUrl);
         paddockVideoUrl_ = std::move(paddockVideoUrl);
         silksUrl_ = std::move(silksUrl);
@@ -241,7 +238,7 @@ float RunnerJSON::GetVisualVerdictFrequency() const {
 
 std::map<int, QString> RunnerJSON::GetVisualVerditData() const {
     std::map<int, QString> out;
-    for (const json::Value& image : feed::list(verdict_, "images").items()) {
+    for (const json::Value& image : feed::list(verdict(), "images").items()) {
         if (!image.isObject()) throw FeedError::format("a verdict image is not an object");
         json::Value ordValue = image["ord"];
         std::optional<long long> number = ordValue.integer();
