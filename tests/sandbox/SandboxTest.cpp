@@ -126,11 +126,12 @@ TEST_F(Sandbox, sandbox_feedsAgreeOnIdsNamesAndPrices) {
     json list = getJson("/data/version/4/quorvel/races/lists/0/");
     ASSERT_GE(list["races"].size(), 12u);
     EXPECT_EQ(list["currentTimestamp"], "28 Dec 2026 14:05:00");
-    std::set<std::string> courses, states;
+    std::set<std::string> courses, states, surfaces;
     bool sawForty = false, sawSuspendedMarket = false;
     for (const auto& race : list["races"]) {
         courses.insert(race["course"].get<std::string>());
         states.insert(race["liveStatus"].get<std::string>());
+        surfaces.insert(race["surface"].get<std::string>());
         const std::string id = race["race_id"];
         json runners = getJson("/data/version/4/quorvel/runners/lists/0/" + id);
         sawForty |= runners["runners"].size() == 40;
@@ -161,6 +162,8 @@ TEST_F(Sandbox, sandbox_feedsAgreeOnIdsNamesAndPrices) {
         EXPECT_EQ(runners["hfnSilksUrl"], server->base() + "web/b2b/img/Silks/hfn_" + id + ".png");
     }
     EXPECT_GE(courses.size(), 4u);
+    // The 3D scenes tell the all-weather ground by this exact spelling.
+    EXPECT_EQ(surfaces, (std::set<std::string>{"All-weather", "Turf"}));
     EXPECT_TRUE(states.count("Result") && states.count("") && states.count("Abandoned"));
     EXPECT_TRUE(sawForty);
     EXPECT_TRUE(sawSuspendedMarket);
