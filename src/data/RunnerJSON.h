@@ -18,6 +18,11 @@ class RunnerJSON {
     // the cursor nor the price list moves. "columnHeaders" and "visualVerdict" have no reader in
     // the app, so a wrong type under them fails only their own getters, never the load.
     LoadResult SetRunnerJSON(const QString& text);
+    // The same from a document parsed already, which the model keeps and shares.
+    LoadResult SetRunnerJSON(const json::Value& document);
+    // The whole document of the last load, absent before one; other readers of the same runner list
+    // take it instead of parsing the text again.
+    const json::Value& GetDocument() const { return document_; }
 
     // Number of runners; -1 while no runner list is loaded.
     int GetDataCount() const { return runners_.hasList() ? runners_.count() : -1; }
@@ -138,6 +143,7 @@ class RunnerJSON {
     Text verdictText(std::string_view key) const { return feed::text(verdict(), key); }
     template <class Match> int search(Match&& match);
 
+    json::Value document_;
     CursorList runners_;
     json::Value doc_; // the last document, for the values read only on demand
     QString simVideoUrl_;
