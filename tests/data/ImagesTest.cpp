@@ -102,7 +102,11 @@ TEST(data_images, NewsFailureKeepsAnimationRunning) {
     fetcher.answer(picture(20, 10));
     EXPECT_FALSE(news.state().placeholder);
     EXPECT_FALSE(news.state().animating);
-    EXPECT_EQ(changes, 2);
+    news.StartDownloadingPreviewImage(QString("http://h/n.png"), false);
+    fetcher.answer(std::nullopt); // no response fails like a bad picture
+    EXPECT_TRUE(news.state().placeholder);
+    EXPECT_TRUE(news.state().animating);
+    EXPECT_EQ(changes, 3);
 }
 
 TEST(data_images, PaddockPhotoWaitsForActivePageAndLoadsOnce) {
