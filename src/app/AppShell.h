@@ -8,10 +8,12 @@
 #include "core/MessagePopUp.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
+#include "formmodel/ComputePresenter.h"
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
+#include "search/SearchPresenter.h"
 #include "tips/TipsPresenter.h"
 
 #include <QObject>
@@ -39,7 +41,9 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
     Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
+    Q_PROPERTY(hoofnote::formmodel::ComputePresenter* compute MEMBER m_compute CONSTANT)
     Q_PROPERTY(hn::TipsPresenter* tips MEMBER m_tips CONSTANT)
+    Q_PROPERTY(hn::SearchPresenter* search MEMBER m_search CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
@@ -72,7 +76,9 @@ class AppShell : public QObject {
         m_raceCard = card;
         m_fullResult = result;
     }
+    void setCompute(hoofnote::formmodel::ComputePresenter* compute) { m_compute = compute; }
     void setTips(TipsPresenter* tips) { m_tips = tips; }
+    void setSearch(SearchPresenter* search) { m_search = search; }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
@@ -112,7 +118,9 @@ class AppShell : public QObject {
     SettingsPagePresenter* m_settingsPage = nullptr;
     RaceCardPresenter* m_raceCard = nullptr;
     TipsPresenter* m_tips = nullptr;
+    SearchPresenter* m_search = nullptr;
     FullResultPresenter* m_fullResult = nullptr;
+    hoofnote::formmodel::ComputePresenter* m_compute = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;

@@ -1,7 +1,9 @@
 import QtQuick
 import Hoofnote.UI
 import Hoofnote.RaceCard
+import Hoofnote.FormModel
 import Hoofnote.RaceList
+import Hoofnote.Search
 import Hoofnote.Tips
 import Hoofnote.App
 
@@ -38,10 +40,22 @@ Item {
         }
     }
 
+    SearchPanel {
+        anchors.fill: parent
+        presenter: root.shell.search
+        landscape: false
+    }
+
     RaceCardView {
         anchors.fill: parent
         presenter: root.shell.raceCard
         landscape: false
+    }
+
+    // The rating model's panel replaces the card while its Form or Compute tab is open.
+    ComputePanel {
+        anchors.fill: parent
+        presenter: root.shell.compute
     }
 
     FullResultView {
