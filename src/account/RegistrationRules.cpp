@@ -82,51 +82,35 @@ bool CheckEmail(const QString& emailaddress) {
 
 CheckResult validateDataPage1(const RegistrationValues& v) {
     CheckResult r;
-    auto fail = [&r](bool failed, unsigned mark) {
-        if (!failed) return;
-        ++r.falseItems;
-        r.marks |= mark;
-    };
-    fail(v.firstName.isEmpty(), MarkFirstName);
-    fail(v.surName.isEmpty(), MarkSurName);
-    fail(v.emailAddress.isEmpty(), MarkEmail);
-    fail(!CheckEmail(v.emailAddress), MarkEmail);
-    fail(v.mobileNumber.isEmpty(), MarkMobile);
-    fail(v._Year == 0, MarkYear);
-    fail(v._Month == 0, MarkMonth);
-    fail(v._Day == 0, MarkDay);
-    fail(v.country.isEmpty(), MarkCountry);
-    fail(v.postCode.isEmpty(), MarkPostCode);
-    fail(v.title.isEmpty(), MarkTitle);
-    fail(v.sex.isEmpty(), MarkTitle);
+    r.count(v.firstName.isEmpty(), MarkFirstName);
+    r.count(v.surName.isEmpty(), MarkSurName);
+    r.count(v.emailAddress.isEmpty(), MarkEmail);
+    r.count(!CheckEmail(v.emailAddress), MarkEmail);
+    r.count(v.mobileNumber.isEmpty(), MarkMobile);
+    r.count(v._Year == 0, MarkYear);
+    r.count(v._Month == 0, MarkMonth);
+    r.count(v._Day == 0, MarkDay);
+    r.count(v.country.isEmpty(), MarkCountry);
+    r.count(v.postCode.isEmpty(), MarkPostCode);
+    r.count(v.title.isEmpty(), MarkTitle);
+    r.count(v.sex.isEmpty(), MarkTitle);
     return r;
 }
 
 CheckResult validateDataPage2(const RegistrationValues& v) {
     CheckResult r;
-    auto fail = [&r](bool failed, unsigned mark) {
-        if (!failed) return;
-        ++r.falseItems;
-        r.marks |= mark;
-    };
-    fail(v.userName.size() < 6, MarkUserName);
-    fail(v.password.size() < 5, MarkPassword);
-    fail(v.securityQus.isEmpty(), MarkSecurity);
-    fail(v.Currancy.isEmpty(), MarkCurrency);
-    fail(!v.ageOk, MarkNone);
+    r.count(v.userName.size() < 6, MarkUserName);
+    r.count(v.password.size() < 5, MarkPassword);
+    r.count(v.securityQus.isEmpty(), MarkSecurity);
+    r.count(v.Currancy.isEmpty(), MarkCurrency);
+    r.count(!v.ageOk, MarkNone);
     return r;
 }
 
 CheckResult vlaidateManualAddress(const RegistrationValues& v) {
     CheckResult r;
-    if (v.city.isEmpty()) {
-        ++r.falseItems;
-        r.marks |= MarkCity;
-    }
-    if (v.address1.isEmpty()) {
-        ++r.falseItems;
-        r.marks |= MarkAddress1;
-    }
+    r.count(v.city.isEmpty(), MarkCity);
+    r.count(v.address1.isEmpty(), MarkAddress1);
     return r;
 }
 

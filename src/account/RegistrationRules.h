@@ -42,6 +42,11 @@ struct CheckResult {
     int falseItems = 0;
     unsigned marks = MarkNone;
     bool passed() const { return falseItems == 0; }
+    void count(bool failed, unsigned mark) {
+        if (!failed) return;
+        ++falseItems;
+        marks |= mark;
+    }
 };
 
 // True when the whole text is an e-mail address of the accepted form. Runs in time linear in the
