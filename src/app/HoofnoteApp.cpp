@@ -1,6 +1,7 @@
 #include "app/HoofnoteApp.h"
 
 #include "app/AppShell.h"
+#include "app/wiring/RaceListWiring.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
 #include "platform/Activity.h"
@@ -35,6 +36,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<AppContext> context;
     std::unique_ptr<ClockDriver> driver;
     std::unique_ptr<AppShell> shell;
+    std::unique_ptr<RaceListWiring> raceList;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -94,6 +96,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.context = std::make_unique<AppContext>(services);
     p.driver = std::make_unique<ClockDriver>(&p.clock);
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
+    p.raceList = std::make_unique<RaceListWiring>(*p.context);
+    p.shell->setRaceList(p.raceList->presenter(), p.raceList->settings());
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -110,12 +114,14 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     auto resized = [this] { m_parts->shell->windowResized(m_window->width(), m_window->height()); };
     connect(m_window, &QWindow::widthChanged, this, resized);
     connect(m_window, &QWindow::heightChanged, this, resized);
+    p.raceList->start();
 }
 
 HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     m_parts->engine.reset();
     m_parts->shell.reset();
+    m_parts->raceList.reset();
     m_parts->driver.reset();
     m_parts->context.reset();
 }

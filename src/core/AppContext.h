@@ -1,6 +1,7 @@
 #pragma once
 // The running app's services and shared state. The app owns one; the static accessors of the shared
 // state and of the single components hand out the running app's, so each test builds a fresh one.
+#include "core/ports/Ports.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/Http.h"
@@ -14,6 +15,11 @@
 namespace hn {
 
 class SingletonDataClass;
+class RacesJS;
+class RunnerJSON;
+class FullResultJSON;
+class MessagesJSON;
+class NewsJSON;
 
 struct AppServices {
     Clock* clock = nullptr;
@@ -40,10 +46,22 @@ class AppContext {
     static AppContext* current();
     const AppServices& services() const { return m_services; }
     SingletonDataClass& data() { return *m_data; }
+    // The features that earlier folders reach through ports; the app's wiring fills them.
+    Ports& ports() { return m_ports; }
+
+    // The feed models, one each for the run.
+    RacesJS& races();
+    RunnerJSON& runners();
+    FullResultJSON& fullResult();
+    MessagesJSON& messages();
+    NewsJSON& news();
 
   private:
     AppServices m_services;
+    struct Feeds;
+    std::unique_ptr<Feeds> m_feeds;
     std::unique_ptr<SingletonDataClass> m_data;
+    Ports m_ports;
     AppContext* m_previous;
 };
 

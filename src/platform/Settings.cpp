@@ -37,6 +37,9 @@ const Key kKeys[] = {
     {"storePassword", Kind::Text, ""},
     {"storeSalt", Kind::Text, ""},
     {"testAccountAddress", Kind::Text, "127.0.0.1"},
+    {"selfExclusionUrl", Kind::Url, "{sandbox}web/pages/self-exclusion.html"},
+    {"gamblingCampaignUrl", Kind::Url, "{sandbox}web/pages/when-the-fun-stops.html"},
+    {"appStoreUrl", Kind::Url, "{sandbox}web/pages/app-store.html"},
 };
 
 const Key* find(const QString& name) {

@@ -218,13 +218,13 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
         const Race& big = w.races[static_cast<size_t>(d.races[d.races.size() - 1])];
         previews.push_back({{"imageUrl", webRoot(c) + "img/preview/" + big.raceId + ".png"},
                             {"description", "Preview: " + big.title + " at " + course(big)},
-                            {"videoUrl", webRoot(c) + "clips/preview.mp4"},
+                            {"videoUrl", webRoot(c) + "clips/preview.avi"},
                             {"publish", earlier(600)},
                             {"expiry", later(600)},
                             {"name", "Big race preview"}});
         previews.push_back({{"imageUrl", webRoot(c) + "img/preview/expired.png"},
                             {"description", "Yesterday's preview"},
-                            {"videoUrl", webRoot(c) + "clips/preview.mp4"},
+                            {"videoUrl", webRoot(c) + "clips/preview.avi"},
                             {"publish", earlier(3000)},
                             {"expiry", earlier(1500)},
                             {"name", "Old preview"}});
@@ -423,7 +423,7 @@ std::string configFeed(const FeedContext& c) {
                                             {{"buttonStyle", "box"},
                                              {"buttonText", "Watch the preview"},
                                              {"actionCall", "play"},
-                                             {"targetUrl", web + "clips/preview.mp4"},
+                                             {"targetUrl", web + "clips/preview.avi"},
                                              {"textColour", "FFFFFF"}},
                                             {{"buttonStyle", "link"},
                                              {"buttonText", "Privacy Policy"},
@@ -459,7 +459,7 @@ std::string configFeed(const FeedContext& c) {
         {"PreRaceSimulationVideoImage", img + "still/preview.png"},
         {"raceOffPaddock", img + "still/race-off.png"},
         {"resultBackground", img + "still/result.png"},
-        {"loopPaddockVideo", web + "clips/paddock.mp4"},
+        {"loopPaddockVideo", web + "clips/paddock.avi"},
         {"gamStopUrl", web + "pages/self-exclusion.html"},
         {"whenTheFunStops", web + "pages/when-the-fun-stops.html"},
     }});
@@ -687,8 +687,8 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
         {"images",
          json::array({{{"ord", "2"}, {"url", webRoot(c) + "img/verdict/" + r.raceId + "-2.png"}},
                       {{"ord", "1"}, {"url", webRoot(c) + "img/verdict/" + r.raceId + "-1.png"}}})}};
-    o["videoUrl"] = webRoot(c) + "clips/predictor.mp4";
-    o["paddockVideoUrl"] = webRoot(c) + "clips/paddock.mp4";
+    o["videoUrl"] = webRoot(c) + "clips/predictor.avi";
+    o["paddockVideoUrl"] = webRoot(c) + "clips/paddock.avi";
     o["hfnSilksUrl"] = webRoot(c) + "b2b/img/Silks/hfn_" + r.raceId + ".png";
     json compute = json::array();
     for (const Runner& h : r.runners) {
@@ -784,7 +784,7 @@ std::optional<std::string> liveStatusFeed(const FeedContext& c, const std::strin
     o["hfnLiveSimAudio"] = "On";
     o["resultPollFrequency"] = st == RaceState::Pending ? "15" : "0";
     o["resultPending"] = st == RaceState::Pending ? "Yes" : "No";
-    o["hfnStreamHttpUrl"] = st == RaceState::Running ? webRoot(c) + "clips/live.mp4" : "";
+    o["hfnStreamHttpUrl"] = st == RaceState::Running ? webRoot(c) + "clips/live.avi" : "";
     o["poll_time"] = st == RaceState::Idle ? "30" : "10";
     return o.dump();
 }

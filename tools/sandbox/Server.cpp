@@ -1,5 +1,7 @@
 #include "Server.h"
 
+#include "Clips.h"
+
 #include "Pages.h"
 #include "Pictures.h"
 
@@ -335,6 +337,14 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
             for (const Runner& h : r->runners)
                 if (h.runnerId == m[2].str()) return reply(res, 200, runnerPhoto(h), "image/png");
         return reply(res, 404, notFoundPage(req.path), "text/html");
+    }
+    static const std::regex video(R"(clips/(\w+)\.avi)");
+    if (std::regex_match(sub, m, video)) {
+        const std::string& bytes = clip(m[1]);
+        if (bytes.empty()) return reply(res, 404, notFoundPage(req.path), "text/html");
+        // Left without a status so that the server answers a range request with 206 and that range.
+        res.set_content(bytes, "video/x-msvideo");
+        return;
     }
     if (std::regex_match(sub, m, image)) {
         std::string name = m[1];

@@ -25,7 +25,10 @@ int usage() {
 
 int main(int argc, char** argv) {
     sandbox::Options o;
-    o.now = sandbox::Clock::wallClockLocal();
+    // By default the day is today and the hour the afternoon, whatever the hour of the start, so that
+    // there are finished races, one about to go off and later ones, all at afternoon times.
+    const sandbox::WorldSeconds wall = sandbox::Clock::wallClockLocal();
+    o.now = wall - wall % 86400 + 14 * 3600 + wall % 3600;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };

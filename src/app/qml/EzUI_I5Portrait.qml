@@ -1,5 +1,6 @@
 import QtQuick
 import Hoofnote.App
+import Hoofnote.RaceList
 
 // The portrait UI root.
 Item {
@@ -7,9 +8,10 @@ Item {
 
     required property AppShell shell
 
-    Text {
-        anchors.centerIn: parent
-        text: qsTr("The Hoofnote")
-        font.pixelSize: 22
+    RaceListView {
+        anchors.fill: parent
+        presenter: root.shell.raceList
+        settings: root.shell.raceListSettings
+        landscape: false
     }
 }

@@ -13,6 +13,11 @@ Rectangle {
     // A chevron beside the title marks it as a menu (the day picker).
     property bool titleMenu: false
     property bool centreTitle: false
+    // Names of the bar's controls, for screens whose design names them.
+    property string backName: "TopBarBackBtn"
+    property string titleName: "TopBarTitleBtn"
+    property string refreshName: "TopBarRefreshBtn"
+    property string accountName: "TopBarAccountBtn"
 
     signal backClicked
     signal refreshClicked
@@ -28,7 +33,7 @@ Rectangle {
 
     IconButton {
         id: back
-        objectName: "TopBarBackBtn"
+        objectName: root.backName
         anchors.left: parent.left
         anchors.leftMargin: 4
         anchors.verticalCenter: parent.verticalCenter
@@ -87,7 +92,10 @@ Rectangle {
 
         MouseArea {
             id: titleTap
+            objectName: root.titleName
             anchors.fill: parent
+            Accessible.role: Accessible.Button
+            Accessible.name: root.title
             enabled: root.titleMenu
             onClicked: root.titleClicked()
         }
@@ -100,14 +108,14 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
 
         IconButton {
-            objectName: "TopBarRefreshBtn"
+            objectName: root.refreshName
             visible: root.showRefresh
             icon: "refresh"
             Accessible.name: qsTr("Refresh")
             onClicked: root.refreshClicked()
         }
         IconButton {
-            objectName: "TopBarAccountBtn"
+            objectName: root.accountName
             visible: root.showAccount
             icon: "account"
             Accessible.name: qsTr("Account")

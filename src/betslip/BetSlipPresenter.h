@@ -1,0 +1,161 @@
+#pragma once
+// The bet slip on both orientations: the selection, stake, bet type, price and free-bet choices, the
+// totals, pricing at the bookmaker on every change and the placement, which hands over to the
+// receipt. The bet is held as one value from its pricing to its receipt.
+#include "betslip/BetSlipHost.h"
+#include "betslip/SlipBet.h"
+#include "core/ports/BetSlipPort.h"
+#include "platform/Activity.h"
+#include "platform/Task.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+namespace hn {
+class AppContext;
+class SingletonDataClass;
+} // namespace hn
+
+namespace hn::betslip {
+
+class BetReceiptPresenter;
+
+class BetSlipPresenter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app")
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
+    Q_PROPERTY(QString userName READ userName NOTIFY changed)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
+    Q_PROPERTY(bool myAccountShown READ myAccountShown NOTIFY changed)
+    Q_PROPERTY(bool signInShown READ signInShown NOTIFY changed)
+    Q_PROPERTY(QString horseName READ horseName NOTIFY changed)
+    Q_PROPERTY(QString raceLine READ raceLine NOTIFY changed)
+    Q_PROPERTY(QString bestPriceText READ bestPriceText NOTIFY changed)
+    Q_PROPERTY(QString priceCaption READ priceCaption NOTIFY changed)
+    Q_PROPERTY(bool startingPrice READ startingPrice NOTIFY changed)
+    Q_PROPERTY(bool eachWay READ eachWay NOTIFY changed)
+    Q_PROPERTY(QString eachWayTerms READ eachWayTerms NOTIFY changed)
+    Q_PROPERTY(QString stakeText READ stakeText NOTIFY stakeTextChanged)
+    Q_PROPERTY(bool offerShown READ offerShown NOTIFY changed)
+    Q_PROPERTY(QString offerText READ offerText NOTIFY changed)
+    Q_PROPERTY(bool useOffer READ useOffer NOTIFY changed)
+    Q_PROPERTY(QString totalStakeText READ totalStakeText NOTIFY changed)
+    Q_PROPERTY(QString estimatedReturnText READ estimatedReturnText NOTIFY changed)
+    Q_PROPERTY(bool estimatedReturnShown READ estimatedReturnShown NOTIFY changed)
+    Q_PROPERTY(bool placing READ placing NOTIFY changed)
+    Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollFractionChanged)
+
+  public:
+    BetSlipPresenter(AppContext& context, BetSlipHost& host, BetReceiptPresenter& receipt,
+                     QObject* parent = nullptr);
+    ~BetSlipPresenter() override;
+
+    // The port that earlier folders call; it lives as long as the presenter.
+    BetSlipPort& port();
+
+    // A price tap on the race card or in the paddock: session check, then the slip or a silent sign-in.
+    Task<void> OnRunPriceBtnClickedCoroutine(QString horseName, QString odds, QString bmOutcomeId);
+    // The selection of the last price tap, for the slip that opens after a silent sign-in.
+    QString PriceHorseName, PriceOdds, PriceBmOutComeId, PriceBtnClickedFrom;
+
+    void BringInBetSlipPanel(const QString& horseName, const QString& odds, const QString& bmOutcomeId);
+    void DismissBetSlipPanel();
+
+    // The view's handlers.
+    Q_INVOKABLE void priceTapped(const QString& horseName, const QString& odds, const QString& bmOutcomeId);
+    Q_INVOKABLE void stakeEdited(const QString& text);
+    Q_INVOKABLE void stakeFocused();
+    Q_INVOKABLE void stakeCommitted(const QString& text);
+    Q_INVOKABLE void quickStakeClicked(int amount);
+    Q_INVOKABLE void spClicked();
+    Q_INVOKABLE void priceClicked();
+    Q_INVOKABLE void toWinClicked();
+    Q_INVOKABLE void eachWayClicked();
+    Q_INVOKABLE void offerClicked(bool use);
+    Q_INVOKABLE void placeBetClicked();
+    Q_INVOKABLE void accountClicked(bool landscape);
+    // Action 2 of the "Price Change" panel: the refused bet again, at the new price only.
+    Q_INVOKABLE void placeAgain();
+
+    bool shown() const { return m_shown; }
+    bool signedIn() const;
+    QString userName() const;
+    QString balanceText() const;
+    bool myAccountShown() const;
+    bool signInShown() const;
+    QString horseName() const { return m_bet.horseName; }
+    QString raceLine() const { return m_bet.raceLine; }
+    QString bestPriceText() const { return m_bestPrice; }
+    QString priceCaption() const { return m_priceCaption; }
+    bool startingPrice() const { return m_bet.startingPrice; }
+    bool eachWay() const;
+    QString eachWayTerms() const;
+    QString stakeText() const { return m_stakeText; }
+    bool offerShown() const { return m_offer.has_value(); }
+    QString offerText() const;
+    bool useOffer() const;
+    QString totalStakeText() const { return m_totalText; }
+    QString estimatedReturnText() const { return m_returnText; }
+    bool estimatedReturnShown() const { return m_returnShown; }
+    bool placing() const { return m_placing; }
+    double scrollFraction() const { return m_scroll; }
+    void setScrollFraction(double fraction);
+
+    // Rebuilds the stake section: the offer shown or not, the stake kept, the offer not used.
+    void SetBetStakeSection(bool withOffer);
+    // Writes the total and prices the bet at `stake`.
+    void UpdateTotalStakeFields(double stake);
+    // After a refusal or a placed bet: stake emptied, totals zero, no offer, no pricing held.
+    void ClearStakeFields();
+
+  signals:
+    void changed();
+    void stakeTextChanged();
+    void scrollFractionChanged();
+    // Asks the view to bring the totals into sight while the keyboard is up.
+    void scrollToTotals();
+
+  private:
+    class Port;
+    SingletonDataClass& data() const;
+    SlipBet betOnScreen() const;
+    void setStakeText(const QString& text);
+    void setTotals(double total);
+    void hideReturn();
+    void showReturn();
+    void reprice(double stake);
+    void signInForSlip();
+    Task<void> commitTask(double stake);
+    Task<void> pricingTask(SlipBet bet);
+    Task<void> placeTask(bool signedInAtBuild);
+    Task<void> placementTask(PricedBet bet);
+    Task<void> accountTask(bool landscape);
+    void endPlacement();
+    void transition();
+
+    AppContext& m_context;
+    BetSlipHost& m_host;
+    BetReceiptPresenter& m_receipt;
+    std::unique_ptr<Port> m_port;
+    TaskScope m_tasks;
+    TaskHandle m_pricing;
+    Activity::Token m_transition;
+
+    bool m_shown = false;
+    bool m_signedInAtBuild = false;
+    bool m_placing = false;
+    SlipBet m_bet;                      // runner, price and choices on screen; stake from the field
+    std::optional<PricedBet> m_priced;  // the last successful pricing
+    std::optional<PricedBet> m_refused; // a bet refused at a changed price
+    std::optional<FreeBet> m_offer;
+    QString m_bestPrice, m_priceCaption;
+    QString m_stakeText;
+    QString m_totalText, m_returnText;
+    bool m_returnShown = true;
+    double m_scroll = 0;
+};
+
+} // namespace hn::betslip

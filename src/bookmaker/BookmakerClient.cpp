@@ -1,0 +1,768 @@
+#include "bookmaker/BookmakerClient.h"
+
+#include "core/SingletonDataClass.h"
+#include "platform/Log.h"
+#include "platform/SecureStore.h"
+#include "platform/format/Format.h"
+
+#include <cmath>
+
+namespace hn::bookmaker {
+namespace {
+
+const QString kIncorrect = QStringLiteral("Incorrect Details");
+const QString kIncorrectText = QStringLiteral("Username or password details are incorrect. Please retry.");
+const QString kSignInError = QStringLiteral("Sign In Error");
+const QString kSignInErrorText =
+    QStringLiteral("Sorry, the was a problem signing you into your new Zelko account. Please try again.");
+const QString kSessionExpired = QStringLiteral("Session Expired");
+const QString kSessionExpiredText = QStringLiteral("Session has expired. Please log in again");
+const QString kUnknownPlacement = QStringLiteral("system error: unknown bet placement error");
+
+QString money(double value) {
+    return QStringLiteral("£") + QString::fromStdString(hoofnote::format::fixedHalfAway(value, 2));
+}
+
+QString withoutPound(QString stake) {
+    if (stake.contains(QStringLiteral("£"))) stake.remove(0, 1);
+    return stake.trimmed();
+}
+
+bool sessionGone(const QString& desc) {
+    return desc == QLatin1String("Platform Error: RG Session Timer") ||
+           desc == QLatin1String("Platform Error: Session Invalid");
+}
+
+} // namespace
+
+std::optional<double> BetSelection::stakeValue() const {
+    const std::optional<double> value = hoofnote::format::parseDouble(withoutPound(stake).toStdString());
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+bool BetSelection::samePricing(const BetSelection& other) const {
+    const auto a = stakeValue(), b = other.stakeValue();
+    return outcomeId == other.outcomeId && eachWay == other.eachWay && a && b && std::fabs(*a - *b) < 0.005;
+}
+
+BookmakerClient::BookmakerClient(SingletonDataClass& data, HttpClient& http, SecureStore* store,
+                                 Config config, QObject* parent)
+    : QObject(parent), m_data(data), m_http(http), m_store(store), m_config(std::move(config)) {}
+
+BookmakerClient::~BookmakerClient() = default;
+
+Frame BookmakerClient::frame() {
+    return Frame{m_data.APIKey, m_data.Content_Type, ++m_data.Message_ID};
+}
+
+LoginTokens BookmakerClient::loginTokens() const {
+    return {m_data.Token, m_data.Token_Signature, m_data.Username};
+}
+
+BetSession BookmakerClient::betSession() const {
+    return {m_data.CustomerSessionToken, m_data.CustomerSessionSignature, m_data.ApplicationSessionToken,
+            m_data.CustomerId};
+}
+
+// Every bookmaker request goes through here: HTTPS only (loopback excepted), and the log names the
+// operation, never a body or a header.
+Task<HttpResult> BookmakerClient::send(HttpRequest request, QString operation) {
+    if (!isAllowedUrl(request.url)) {
+        Log::warning(QStringLiteral("Bookmaker %1 refused: the address is not HTTPS").arg(operation));
+        HttpResult refused;
+        refused.state = RequestState::Error;
+        refused.error = QStringLiteral("not HTTPS");
+        co_return refused;
+    }
+    Log::info(QStringLiteral("Bookmaker %1").arg(operation));
+    auto sending = m_http.send(std::move(request));
+    HttpResult result = co_await sending;
+    co_return result;
+}
+
+void BookmakerClient::busyDone() {
+    m_data.EventTriggered = false;
+}
+
+void BookmakerClient::saveCredentials(const QString& user, const QString& password) {
+    m_data.ZelkoSavedUserName = m_data.IsZelkoUserNameSavedSelected ? user : QStringLiteral("null");
+    m_data.ZelkoSavedPassword = m_data.IsZelkoPassSavedSelected ? password : QStringLiteral("null");
+    if (!m_store) return;
+    m_store->set(QStringLiteral("ZelkoUserName"), m_data.ZelkoSavedUserName);
+    m_store->set(QStringLiteral("ZelkoPassword"), m_data.ZelkoSavedPassword);
+    m_store->save();
+}
+
+// ---- Sign-in: one flow, three sets of endings ----
+
+void BookmakerClient::signIn(SignInKind kind, const QString& user, const QString& password) {
+    if (kind == SignInKind::Manual) emit overlayRequested(QStringLiteral("Signing In"));
+    m_tasks.start(QStringLiteral("Login Ex : "), signInTask(kind, user, password), [this] {
+        busyDone();
+        emit coversDismissed();
+    });
+}
+
+// A step after the login failed, or the login itself when `afterLogin` is false. `result` is the
+// failed request; null for a reply that lacked what the step needs.
+void BookmakerClient::signInFailed(SignInKind kind, const HttpResult* result, bool afterLogin) {
+    const bool transport = result && classify(*result) == Outcome::TransportFailure;
+    busyDone();
+    switch (kind) {
+    case SignInKind::Manual:
+        if (afterLogin) m_data.ZelkoLogOutClearing();
+        emit coversDismissed();
+        if (!afterLogin && transport)
+            emit formMessageRequested(connectionHeading(*result), kCheckConnection, QStringLiteral("Okay"));
+        else if (!afterLogin)
+            emit formMessageRequested(kIncorrect, kIncorrectText, QStringLiteral("Okay"));
+        else
+            emit formMessageRequested(kSignInError, kSignInErrorText, QStringLiteral("Okay"));
+        break;
+    case SignInKind::Silent:
+        emit coversDismissed();
+        if (transport)
+            emit messageRequested(connectionHeading(*result), kCheckConnection);
+        else
+            emit messageRequested(kIncorrect, kIncorrectText);
+        break;
+    case SignInKind::AfterRegistration:
+        if (afterLogin) m_data.ZelkoLogOutClearing();
+        emit formMessageRequested(kSignInError, kSignInErrorText, QStringLiteral("Sign In"));
+        emit verifyEnded();
+        break;
+    }
+}
+
+Task<void> BookmakerClient::signInTask(SignInKind kind, QString user, QString password) {
+    HttpRequest request = loginRequest(m_data.SignInUrl, frame(), user, password);
+    Task<HttpResult> call = send(std::move(request), QStringLiteral("login"));
+    const HttpResult result = co_await call;
+    if (classify(result) != Outcome::Reply) {
+        signInFailed(kind, &result, false);
+        co_return;
+    }
+    // The manual sign-in wants the login result as the root; the others take the first one.
+    const std::optional<LoginReply> login = parseLogin(result.body(), kind == SignInKind::Manual);
+    if (!login) {
+        signInFailed(kind, nullptr, false);
+        co_return;
+    }
+    // Only a login that gave a token may replace the saved credentials.
+    saveCredentials(user, password);
+    m_data.Token = login->tokens.token;
+    m_data.Token_Signature = login->tokens.signature;
+    m_data.Username = login->tokens.username;
+    if (login->termsDemanded) {
+        if (!isWebLink(login->termsLink)) {
+            // The silent sign-in's session step has no ending of its own for this: clear as the others do.
+            if (kind == SignInKind::Silent) m_data.ZelkoLogOutClearing();
+            signInFailed(kind, nullptr, true);
+            co_return;
+        }
+        m_termsLink = login->termsLink;
+        m_termsVersion = login->termsVersion;
+        // Accepting after a silent sign-in goes on as a manual sign-in.
+        m_termsKind = kind == SignInKind::Silent ? SignInKind::Manual : kind;
+        busyDone();
+        if (kind != SignInKind::AfterRegistration) emit coversDismissed();
+        emit termsDemanded(m_termsLink);
+        co_return;
+    }
+    Task<void> session = sessionTask(kind);
+    co_await session;
+}
+
+void BookmakerClient::acceptTerms() {
+    if (!termsPending()) return;
+    if (m_termsKind == SignInKind::Manual) emit overlayRequested(QStringLiteral("Signing In"));
+    m_tasks.start(QStringLiteral("T n C Exception : "), termsTask(m_termsKind), [this] { busyDone(); });
+}
+
+void BookmakerClient::cancelTerms() {
+    m_termsLink.clear();
+    m_termsVersion.clear();
+    m_data.ZelkoLogOutClearing();
+    emit termsClosed();
+}
+
+Task<void> BookmakerClient::termsTask(SignInKind kind) {
+    HttpRequest request = termsRequest(m_data.SignInUrl, frame(), loginTokens(), m_termsLink, m_termsVersion);
+    Task<HttpResult> call = send(std::move(request), QStringLiteral("terms acceptance"));
+    const HttpResult result = co_await call;
+    m_termsLink.clear();
+    m_termsVersion.clear();
+    emit termsClosed();
+    if (classify(result) != Outcome::Reply) {
+        signInFailed(kind, &result, true);
+        co_return;
+    }
+    Task<void> session = sessionTask(kind);
+    co_await session;
+}
+
+Task<void> BookmakerClient::sessionTask(SignInKind kind) {
+    m_data.clear_previousBetValues();
+    HttpRequest request = sessionRequest(m_data.BetPlacementSession, frame(), loginTokens());
+    Task<HttpResult> call = send(std::move(request), QStringLiteral("bet placement session"));
+    const HttpResult result = co_await call;
+    const std::optional<BetSession> session =
+        classify(result) == Outcome::Reply ? parseSession(result.body()) : std::nullopt;
+    if (!session) {
+        // The silent sign-in's failures here end the session as the others do.
+        if (kind == SignInKind::Silent) m_data.ZelkoLogOutClearing();
+        signInFailed(kind, classify(result) == Outcome::Reply ? nullptr : &result, true);
+        co_return;
+    }
+    m_data.CustomerSessionToken = session->customerSessionToken;
+    m_data.CustomerSessionSignature = session->customerSessionSignature;
+    m_data.ApplicationSessionToken = session->applicationSessionToken;
+    m_data.CustomerId = session->customerId;
+    m_data.LoginTime = m_data.now();
+    if (kind == SignInKind::AfterRegistration) emit newCustomerNotice();
+    Task<void> balance = balanceTask(kind);
+    co_await balance;
+}
+
+Task<void> BookmakerClient::balanceTask(SignInKind kind) {
+    HttpRequest request = balanceRequest(m_data.WalletBalance, frame(), loginTokens());
+    Task<HttpResult> call = send(std::move(request), QStringLiteral("balance"));
+    const HttpResult result = co_await call;
+    const Outcome outcome = classify(result);
+    const bool silent = kind == SignInKind::Silent;
+    // The silent sign-in reads any reply, the last balance winning; the others want the first.
+    if (outcome == Outcome::TransportFailure || (!silent && outcome == Outcome::ErrorReply)) {
+        signInFailed(kind, &result, !silent);
+        co_return;
+    }
+    const std::optional<Balance> balance = parseBalance(result.body(), silent);
+    if (balance) {
+        m_data.amount = balance->amount;
+        m_data.ZelkoBalanceAmount = balance->amount;
+        m_data.currencyCode = balance->currencyCode;
+    } else if (!silent) {
+        signInFailed(kind, nullptr, true);
+        co_return;
+    }
+    // Success leaves the busy flag to the screen that comes in.
+    switch (kind) {
+    case SignInKind::Manual: {
+        emit coversDismissed();
+        const bool fromSlip = m_data.IsCalledSignInFromBetSlip || m_data.IsCalledSignInFromBetSlipStakeCommit;
+        m_data.IsCalledSignInFromBetSlip = false;
+        m_data.IsCalledSignInFromBetSlipStakeCommit = false;
+        emit signedIn(fromSlip ? SignInRoute::BetSlip : SignInRoute::AccountPanel);
+        break;
+    }
+    case SignInKind::Silent:
+        emit coversDismissed();
+        emit signedIn(SignInRoute::Routed);
+        break;
+    case SignInKind::AfterRegistration:
+        emit verifyEnded();
+        emit signedIn(SignInRoute::Registered);
+        break;
+    }
+}
+
+// ---- Sign-out and balance ----
+
+void BookmakerClient::signOut(bool reportFailure) {
+    m_tasks.start(QStringLiteral("Log Out Exception  : "), signOutTask(reportFailure),
+                  [this] { busyDone(); });
+}
+
+Task<void> BookmakerClient::signOutTask(bool reportFailure) {
+    emit coverRequested(QLatin1Char('S'));
+    HttpRequest request = logoutRequest(m_data.SignInUrl, frame(), loginTokens());
+    Task<HttpResult> call = send(std::move(request), QStringLiteral("logout"));
+    const HttpResult result = co_await call;
+    emit coversDismissed();
+    busyDone();
+    if (result.state == RequestState::Done && result.status() == 204) {
+        m_data.ZelkoLogOutClearing();
+        m_priced.reset();
+        m_refused.reset();
+        emit signedOut();
+    } else if (reportFailure) {
+        emit messageRequested(QStringLiteral("Logout Failure"),
+                              QStringLiteral("Something went wrong when logging out. Please Log out again."));
+    }
+}
+
+void BookmakerClient::refreshBalance() {
+    if (m_data.Token.isNull()) return;
+    m_data.EventTriggered = true;
+    m_tasks.start(QStringLiteral("Account Deaitl Exception  : "), refreshBalanceTask(), [this] {
+        busyDone();
+        emit coversDismissed();
+    });
+}
+
+Task<void> BookmakerClient::refreshBalanceTask() {
+    emit coverRequested(QLatin1Char('L'));
+    HttpRequest request = balanceRequest(m_data.WalletBalance, frame(), loginTokens());
+    Task<HttpResult> call = send(std::move(request), QStringLiteral("balance"));
+    const HttpResult result = co_await call;
+    if (classify(result) == Outcome::Reply)
+        if (const std::optional<Balance> balance = parseBalance(result.body(), true)) {
+            m_data.amount = balance->amount;
+            m_data.ZelkoBalanceAmount = balance->amount;
+            m_data.currencyCode = balance->currencyCode;
+        }
+    busyDone();
+    emit coversDismissed();
+}
+
+// ---- Pricing ----
+
+void BookmakerClient::priceBet(const BetSelection& bet) {
+    // A newer pricing makes any earlier one moot: stop it with its request.
+    m_tasks.stop(m_pricingTask);
+    m_priced.reset();
+    const std::uint64_t generation = ++m_pricing;
+    emit coverRequested(QLatin1Char('U'));
+    m_pricingTask =
+        m_tasks.start(QStringLiteral("Build Bet Exception   : "), priceTask(bet, generation), [this] {
+            busyDone();
+            emit coversDismissed();
+        });
+}
+
+Task<void> BookmakerClient::priceTask(BetSelection bet, std::uint64_t generation) {
+    m_data.clear_previousBetValues();
+    const double stake = bet.stakeValue().value_or(0);
+    HttpRequest request = buildBetRequest(m_data.BuildBets, frame(), loginTokens(), betSession(),
+                                          m_config.schema, bet.eachWay, bet.outcomeId);
+    Task<HttpResult> call = send(std::move(request), QStringLiteral("build bet"));
+    const HttpResult result = co_await call;
+    if (generation != m_pricing) co_return;
+    const Outcome outcome = classify(result, true);
+    if (outcome != Outcome::Reply) {
+        betRequestFailed(result, outcome);
+        co_return;
+    }
+    emit coversDismissed();
+    const BuildReply reply = parseBuildBet(result.body(), stake);
+    if (!reply.errors.empty()) {
+        const BetError& error = reply.errors.front();
+        if (error.subErrorCode) {
+            m_data.betFailureReason = *error.subErrorCode;
+            const auto [heading, text] = SingletonDataClass::validateError(*error.subErrorCode);
+            emit messageRequested(heading, text);
+            clearStakeFields();
+        } else if (sessionGone(error.errorDesc)) {
+            // The stake stays for after the next sign-in, and so does the busy flag.
+            emit messageRequested(kSessionExpired, kSessionExpiredText);
+            co_return;
+        } else {
+            const auto [heading, text] = SingletonDataClass::validateError(kUnknownPlacement);
+            emit messageRequested(heading, text);
+            clearStakeFields();
+        }
+        busyDone();
+        co_return;
+    }
+    if (!reply.pricing) {
+        busyDone();
+        const auto [heading, text] = SingletonDataClass::validateError(QStringLiteral("ERROR"));
+        emit messageRequested(heading, text);
+        co_return;
+    }
+    const Pricing& pricing = *reply.pricing;
+    m_data.BuildBetOutComeRef = pricing.outcomeRef;
+    m_data.BetTypeRef = pricing.betTypeRef;
+    m_data.BetOrdering = pricing.ordering;
+    m_data.BetLineNumbers = pricing.lines;
+    m_data.BetMinAllowed = pricing.minAllowed;
+    m_data.BetMaxAllowed = pricing.maxAllowed;
+    m_data.BetEstimatedReturn = pricing.potential.value_or(0);
+    m_data.BetEstimatedReturnForEacyWay = pricing.placePotential.value_or(0);
+    if (pricing.offer) {
+        m_data.BetOfferId = pricing.offer->id;
+        m_data.BetOffer = pricing.offer->value;
+        m_data.BetOfferExpiry = pricing.offer->expiry;
+    }
+    // A rebuilt stake section starts with the offer declined, and without an offer none is used.
+    m_data.UserBetOffer = false;
+    QString estimate;
+    if (const std::optional<double> value = estimatedReturn(pricing, stake))
+        estimate = m_data.IsZelkoSPSelected ? QStringLiteral("-") : money(*value);
+    bet.useOffer = false;
+    m_priced = bet;
+    m_lastPricing = pricing;
+    m_data.LoginTime = m_data.now();
+    busyDone();
+    emit pricingChanged(estimate, pricing.offer.has_value());
+}
+
+// A bet request that did not get a reply to read: the connection message, or the "ERROR" panel.
+void BookmakerClient::betRequestFailed(const HttpResult& result, Outcome outcome) {
+    busyDone();
+    emit coversDismissed();
+    if (outcome == Outcome::TransportFailure) {
+        emit messageRequested(connectionHeading(result), kCheckConnection);
+    } else {
+        const auto [heading, text] = SingletonDataClass::validateError(QStringLiteral("ERROR"));
+        emit messageRequested(heading, text);
+    }
+}
+
+void BookmakerClient::clearStakeFields() {
+    m_data.clear_previousBetValues();
+    m_priced.reset();
+    emit stakeCleared();
+}
+
+// ---- Placing ----
+
+PlaceBody BookmakerClient::placeBody(const BetSelection& bet) const {
+    PlaceBody body;
+    const double stake = bet.stakeValue().value_or(0);
+    body.stake = QString::fromStdString(hoofnote::format::fixedHalfAway(stake, 2));
+    const double lines = hoofnote::format::parseDouble(m_lastPricing.lines.toStdString()).value_or(1);
+    body.stakePerLine = lines > 0 ? stake / lines : stake;
+    body.outcomeId = bet.outcomeId;
+    body.eachWay = bet.eachWay;
+    body.startingPrice = bet.startingPrice || bet.odds == QLatin1String("SP") ||
+                         bet.odds == QLatin1String("-") || !bet.odds.contains(QLatin1Char('/'));
+    if (!body.startingPrice) {
+        const int slash = bet.odds.indexOf(QLatin1Char('/'));
+        body.numerator = bet.odds.left(slash);
+        body.denominator = bet.odds.mid(slash + 1);
+        body.guaranteed = m_data.IsBestPriceAvailable;
+    }
+    body.betTypeRef = m_lastPricing.betTypeRef;
+    body.lines = m_lastPricing.lines;
+    body.ordering = m_lastPricing.ordering;
+    body.useOffer = bet.useOffer && m_lastPricing.offer.has_value();
+    if (body.useOffer) {
+        body.offerId = m_lastPricing.offer->id;
+        body.offerValue = m_lastPricing.offer->value;
+    }
+    return body;
+}
+
+bool BookmakerClient::placeBet(const BetSelection& bet) {
+    if (m_placing) return false;
+    if (!m_priced || !m_priced->samePricing(bet) || !bet.stakeValue()) {
+        priceBet(bet);
+        return false;
+    }
+    m_placing = true;
+    m_refused.reset();
+    emit coverRequested(QLatin1Char('B'));
+    m_tasks.start(QStringLiteral("Place Bet exception  : "), placeTask(placeBody(bet)), [this] {
+        busyDone();
+        emit coversDismissed();
+        placingEnded();
+    });
+    return true;
+}
+
+bool BookmakerClient::placeAtNewPrice() {
+    if (m_placing || !m_refused) return false;
+    PlaceBody body = *m_refused;
+    m_refused.reset();
+    const int slash = m_newPrice.indexOf(QLatin1Char('/'));
+    body.startingPrice = false;
+    body.numerator = m_newPrice.left(slash);
+    body.denominator = m_newPrice.mid(slash + 1);
+    m_placing = true;
+    emit coverRequested(QLatin1Char('B'));
+    m_tasks.start(QStringLiteral("Place Bet exception  : "), placeTask(body), [this] {
+        busyDone();
+        emit coversDismissed();
+        placingEnded();
+    });
+    return true;
+}
+
+void BookmakerClient::placingEnded() {
+    m_placing = false;
+}
+
+Task<void> BookmakerClient::echoTask() {
+    // A failed echo shows nothing: the last known address goes with the bet.
+    HttpRequest request = HttpRequest::get(m_config.echoUrl.toUtf8());
+    auto sending = m_http.send(std::move(request));
+    const HttpResult result = co_await sending;
+    if (classify(result) != Outcome::Reply) co_return;
+    if (const std::optional<QString> address = parseEcho(result.body())) m_data.ZelkoVPNServerIP = *address;
+}
+
+Task<void> BookmakerClient::placeTask(PlaceBody body) {
+    if (!m_data.UseTestZelkoData && !m_config.echoUrl.isEmpty()) {
+        Task<void> echo = echoTask();
+        co_await echo;
+    }
+    body.clientAddress = m_data.ZelkoVPNServerIP;
+    const QByteArray xml = placeBetBody(body, m_data.CustomerId, m_config.schema);
+    HttpRequest request = placeBetRequest(m_data.PlaceBets, frame(), loginTokens(), betSession(), xml);
+    Task<HttpResult> call = send(std::move(request), QStringLiteral("place bet"));
+    const HttpResult result = co_await call;
+    const Outcome outcome = classify(result, true);
+    if (outcome != Outcome::Reply) {
+        betRequestFailed(result, outcome);
+        placingEnded();
+        co_return;
+    }
+    const PlaceReply reply = parsePlaceBet(result.body());
+    busyDone();
+    if (reply.kind != PlaceReply::Kind::Placed) {
+        emit coversDismissed();
+        switch (reply.kind) {
+        case PlaceReply::Kind::StakeTooLow:
+            emit messageRequested(QStringLiteral("Stake too low"),
+                                  QStringLiteral("The minimum stake for this race is ") + reply.minAllowed);
+            clearStakeFields();
+            break;
+        case PlaceReply::Kind::Errors:
+            placeFailed(reply.errors, body);
+            break;
+        case PlaceReply::Kind::NoBet:
+            emit messageRequested(kSessionExpired, kSessionExpiredText);
+            break;
+        case PlaceReply::Kind::Rejected:
+            emit messageRequested(
+                QStringLiteral("Bet Rejected"),
+                QStringLiteral("Sorry, this bet has been rejected because the stake is too high"));
+            break;
+        case PlaceReply::Kind::Malformed:
+        case PlaceReply::Kind::Placed:
+            emit messageRequested(QStringLiteral("ERROR"), QStringLiteral("Sorry, Something has gone wrong"));
+            break;
+        }
+        placingEnded();
+        co_return;
+    }
+
+    const PlacedBet& bet = reply.bet;
+    m_data.BetReceipt = bet.receipt;
+    m_data.BetDate = bet.timeStamp;
+    m_data.BetId = bet.id;
+    if (!bet.freebetId || *bet.freebetId != m_data.BetOfferId) {
+        m_data.UserBetOffer = false;
+        m_data.BetOfferId = QStringLiteral("0");
+        m_data.BetOffer = QStringLiteral("0.00");
+        m_data.BetOfferExpiry = QLatin1String("");
+    }
+    m_data.BetStake = bet.stake;
+    m_data.BetPayOutPotential = bet.payoutPotential;
+    m_data.BetPrice = bet.price;
+    m_data.BetWinPlaceRef = bet.winPlaceRef;
+    m_data.IsZelkoEachWaySelected = false;
+    m_data.LoginTime = m_data.now();
+    if (bet.id.isEmpty()) {
+        emit coversDismissed();
+        emit messageRequested(QStringLiteral("ERROR"), QStringLiteral("Sorry, Something has gone wrong"));
+        placingEnded();
+        co_return;
+    }
+    Log::info(QStringLiteral("Bookmaker bet placed"));
+    // The balance after the bet; when it cannot be read the receipt still comes, with the old balance.
+    HttpRequest balance = balanceRequest(m_data.WalletBalance, frame(), loginTokens());
+    Task<HttpResult> reload = send(std::move(balance), QStringLiteral("balance"));
+    const HttpResult balanceResult = co_await reload;
+    if (classify(balanceResult) != Outcome::TransportFailure)
+        if (const std::optional<Balance> amount = parseBalance(balanceResult.body(), true)) {
+            m_data.amount = amount->amount;
+            m_data.ZelkoBalanceAmount = amount->amount;
+            m_data.currencyCode = amount->currencyCode;
+        }
+    emit coversDismissed();
+    emit receiptReady();
+    clearStakeFields();
+    placingEnded();
+}
+
+void BookmakerClient::placeFailed(const std::vector<BetError>& errors, const PlaceBody& body) {
+    for (const BetError& error : errors) {
+        if (!error.subErrorCode) {
+            if (sessionGone(error.errorDesc)) {
+                emit messageRequested(kSessionExpired, kSessionExpiredText);
+            } else {
+                const auto [heading, text] = SingletonDataClass::validateError(kUnknownPlacement);
+                emit messageRequested(heading, text);
+                clearStakeFields();
+            }
+            return;
+        }
+        const QString& code = *error.subErrorCode;
+        m_data.betFailureReason = code;
+        if (code == QLatin1String("INSUFFICIENT_FUNDS")) {
+            const auto [heading, text] = SingletonDataClass::validateError(code);
+            emit choiceRequested(heading, text, 1, QStringLiteral("Deposit"));
+        } else if (code == QLatin1String("PRICE_CHANGED")) {
+            // Kept whole: accepting sends this very bet again at the new price.
+            m_refused = body;
+            m_newPrice = error.priceNum + QLatin1Char('/') + error.priceDen;
+            emit choiceRequested(QStringLiteral("Price Change"),
+                                 QStringLiteral("The price for your selection has changed to [") +
+                                     m_newPrice + QStringLiteral("]. Accept new price and place bet?"),
+                                 2, QStringLiteral("Place Bet"));
+        } else if (code == kUnknownPlacement) {
+            m_data.ZelkoLogOutClearing();
+            const auto [heading, text] = SingletonDataClass::validateError(code);
+            emit messageRequested(heading, text);
+            emit suspended();
+        } else {
+            const auto [heading, text] = SingletonDataClass::validateError(code);
+            emit messageRequested(heading, text);
+        }
+        clearStakeFields();
+    }
+}
+
+// ---- History ----
+
+void BookmakerClient::loadHistory(const QString& from, const QString& to, bool isRefresh) {
+    m_tasks.start(QStringLiteral("Bet History Exception  : "), historyTask(from, to, isRefresh), [this] {
+        busyDone();
+        emit coversDismissed();
+    });
+}
+
+void BookmakerClient::loadMoreHistory() {
+    m_tasks.start(QStringLiteral("Bet History Exception  : "), historyDetailTask(true, false), [this] {
+        busyDone();
+        emit coversDismissed();
+    });
+}
+
+// Every history request that fails ends on the no-internet panel.
+bool BookmakerClient::historyFailed(const HttpResult& result) {
+    if (classify(result) == Outcome::Reply) return false;
+    busyDone();
+    emit coversDismissed();
+    emit noInternetRequested();
+    return true;
+}
+
+Task<void> BookmakerClient::historyTask(QString from, QString to, bool isRefresh) {
+    QString pageToken;
+    for (bool first = true;; first = false) {
+        HttpRequest request = historyRequest(m_data.BetHistory, frame(), loginTokens(), from, to, pageToken);
+        Task<HttpResult> call = send(std::move(request), QStringLiteral("bet history"));
+        const HttpResult result = co_await call;
+        if (historyFailed(result)) co_return;
+        const SummaryPage page = parseSummaryPage(result.body());
+        if (first) {
+            // A window without bets shows an empty list; one with bets starts from an empty map.
+            m_data.BetHistoryDictionary = {};
+            busyDone();
+            if (page.ids.isEmpty()) {
+                emit coversDismissed();
+                emit historyReady(HistoryEnding::Shown);
+                co_return;
+            }
+        }
+        for (const QString& id : page.ids)
+            m_data.BetHistoryDictionary.insert(id, QLatin1String(""));
+        if (page.pageToken.isEmpty()) break;
+        pageToken = page.pageToken;
+    }
+    Task<void> details = historyDetailTask(false, isRefresh);
+    co_await details;
+}
+
+Task<void> BookmakerClient::historyDetailTask(bool more, bool isRefresh) {
+    const auto snapshot = m_data.BetHistoryDictionary;
+    int horseRacing = 0;
+    for (const auto& [id, value] : snapshot) {
+        if (!value.isEmpty()) continue;
+        if (horseRacing == 5) break;
+        HttpRequest request = historyDetailRequest(m_data.BetHistory, frame(), loginTokens(), id);
+        Task<HttpResult> call = send(std::move(request), QStringLiteral("bet detail"));
+        const HttpResult result = co_await call;
+        if (historyFailed(result)) co_return;
+        if (isHorseRacingDetail(result.body())) {
+            m_data.BetHistoryDictionary.set(id, result.text());
+            ++horseRacing;
+        } else {
+            m_data.BetHistoryDictionary.set(id, QStringLiteral("null"));
+        }
+    }
+    busyDone();
+    emit coversDismissed();
+    emit historyReady(more        ? HistoryEnding::More
+                      : isRefresh ? HistoryEnding::Refreshed
+                                  : HistoryEnding::Shown);
+}
+
+// ---- Registration ----
+
+void BookmakerClient::registerCustomer(const QStringList& data) {
+    m_tasks.start(QStringLiteral("Registration Exception  : "), registerTask(data), [this] {
+        busyDone();
+        emit verifyEnded();
+    });
+}
+
+Task<void> BookmakerClient::registerTask(QStringList data) {
+    QString base = m_data.BetPlatformProdURL;
+    QString casino = QStringLiteral("zelko");
+    if (m_data.UseTestZelkoData) {
+        const bool uat = m_data.APIVERSION == 3 || m_data.APIVERSION == 4 || m_data.APIVERSION == 6;
+        base = uat ? m_data.BetPlatformUATURL : m_data.BetPlatformStageURL;
+        casino = uat ? QStringLiteral("zadudave2") : QStringLiteral("virezuve2");
+    }
+    Registration registration;
+    registration.timeStamp = m_data.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    registration.data = data;
+    const QByteArray body = registrationBody(registration, casino, m_config.schema);
+    const QString key = m_config.registrationKey.isEmpty() ? m_data.APIKey : m_config.registrationKey;
+    HttpRequest request = registrationRequest(base, key, m_data.Content_Type, body);
+    Task<HttpResult> call = send(std::move(request), QStringLiteral("registration"));
+    const HttpResult result = co_await call;
+    const Outcome outcome = classify(result);
+    if (outcome != Outcome::Reply) {
+        busyDone();
+        if (outcome == Outcome::TransportFailure)
+            emit formErrorRequested(QStringLiteral("Connection Timed Out"), kCheckConnection);
+        else
+            emit formMessageRequested(
+                QStringLiteral("Unknown Error"),
+                QStringLiteral(
+                    "Sorry, something has gone wrong when trying to register your details with Zelko"),
+                QStringLiteral("Try Again"));
+        emit verifyEnded();
+        co_return;
+    }
+    const RegistrationReply reply = parseRegistration(result.body());
+    switch (reply.kind) {
+    case RegistrationReply::Kind::Taken:
+        busyDone();
+        if (!reply.suggestions.isEmpty()) emit userNameSuggestions(reply.suggestions);
+        emit verifyEnded();
+        break;
+    case RegistrationReply::Kind::Unknown:
+        emit formMessageRequested(
+            QStringLiteral("Unknown Error"),
+            QStringLiteral("Sorry, something has gone wrong when trying to register your details with Zelko"),
+            QStringLiteral("Try Again"));
+        emit verifyEnded();
+        break;
+    case RegistrationReply::Kind::Accepted: {
+        Task<void> login = signInTask(SignInKind::AfterRegistration, data.value(0), data.value(1));
+        co_await login;
+        break;
+    }
+    }
+}
+
+Task<void> BookmakerClient::registerForBench(QString baseUrl, QString apiKey, Registration registration) {
+    const QByteArray body = registrationBody(registration, QStringLiteral("zelko"), m_config.schema);
+    HttpRequest request = registrationRequest(baseUrl, apiKey, m_data.Content_Type, body);
+    Task<HttpResult> call = send(std::move(request), QStringLiteral("test registration"));
+    const HttpResult result = co_await call;
+    if (classify(result) != Outcome::Reply) {
+        busyDone();
+        m_data.ZelkoLogOutClearing();
+        co_return;
+    }
+    Log::info(QStringLiteral("Registration  Response : status %1").arg(result.status()));
+}
+
+} // namespace hn::bookmaker

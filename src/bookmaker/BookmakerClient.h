@@ -1,0 +1,181 @@
+#pragma once
+// The bookmaker client: signs in (by hand, silently, after a registration), keeps the session in the
+// shared state, prices and places the slip's bet, reads the history and registers customers. It
+// decides every ending and reports it through its signals; the account screens and the bet slip
+// draw them.
+#include "bookmaker/BookmakerReplies.h"
+#include "bookmaker/BookmakerRequests.h"
+#include "platform/Http.h"
+#include "platform/Task.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace hn {
+
+class SingletonDataClass;
+class SecureStore;
+
+namespace bookmaker {
+
+// One bet as the slip shows it. The slip hands it over whole to be priced, and the client places
+// exactly the value that was priced.
+struct BetSelection {
+    QString horse;
+    QString outcomeId;
+    QString odds;  // "5/2", "SP" or "-"
+    QString stake; // the total of all lines, "20", "20.00" or "£20.00"
+    bool eachWay = false;
+    bool startingPrice = false;
+    bool useOffer = false;
+    // The stake without "£", as a number; nothing when it is not one.
+    std::optional<double> stakeValue() const;
+    bool samePricing(const BetSelection& other) const;
+};
+
+// Which sign-in is running: they share one flow and differ in their endings.
+enum class SignInKind { Manual, Silent, AfterRegistration };
+
+class BookmakerClient : public QObject {
+    Q_OBJECT
+  public:
+    struct Config {
+        Schema schema;
+        QString echoUrl;         // the public address echo page
+        QString registrationKey; // the account platform's key; the app key when empty
+    };
+    BookmakerClient(SingletonDataClass& data, HttpClient& http, SecureStore* store, Config config,
+                    QObject* parent = nullptr);
+    ~BookmakerClient() override;
+
+    // Sign-in and session.
+    void signIn(SignInKind kind, const QString& user, const QString& password);
+    // The terms panel's answers after a terms demand.
+    void acceptTerms();
+    void cancelTerms();
+    // `reportFailure`: a refused sign-out says so ("Logout Failure").
+    void signOut(bool reportFailure = true);
+    // After an in-app page closes: the balance again, silently. Nothing while signed out.
+    void refreshBalance();
+    bool termsPending() const { return !m_termsLink.isEmpty(); }
+
+    // Pricing and placing. A pricing supersedes any still in flight.
+    void priceBet(const BetSelection& bet);
+    // Places the bet when it matches the last successful pricing; otherwise prices it again and
+    // returns false. Ignored (false) while a placement runs.
+    bool placeBet(const BetSelection& bet);
+    // The user accepted the bookmaker's new price: the refused bet again, only the price changed.
+    bool placeAtNewPrice();
+    bool placing() const { return m_placing; }
+    const std::optional<BetSelection>& pricedBet() const { return m_priced; }
+
+    // Bet history of a date window, written "yyyy-MM-dd+HH:mm:ss".
+    void loadHistory(const QString& from, const QString& to, bool isRefresh);
+    void loadMoreHistory();
+
+    // A new customer from the registration form's entries; signs in once registered.
+    void registerCustomer(const QStringList& data);
+    // The test bench's registration: its own address and key, optional custom fields.
+    Task<void> registerForBench(QString baseUrl, QString apiKey, Registration registration);
+
+    // The connection message's heading for a failed request.
+    static QString connectionHeading(const HttpResult& result) {
+        return bookmaker::connectionHeading(result);
+    }
+
+    enum class SignInRoute {
+        AccountPanel, // a manual sign-in: the account panel
+        BetSlip,      // a sign-in asked by the slip: the slip again
+        Routed,       // a silent sign-in: where its tap asked to go
+        Registered,   // after a registration: the account panel and the welcome screen
+    };
+    Q_ENUM(SignInRoute)
+    enum class HistoryEnding { Shown, More, Refreshed };
+    Q_ENUM(HistoryEnding)
+
+  signals:
+    // Covers: the letter-coded loading cover, the captioned overlay, and both away.
+    void coverRequested(QChar code);
+    void overlayRequested(const QString& caption);
+    void coversDismissed();
+    // The one-button bookmaker panel; its OK signs out under "Session Expired" or "ERROR".
+    void messageRequested(const QString& heading, const QString& text);
+    // The form's own bookmaker message with its button ("Okay", "Sign In", "Try Again").
+    void formMessageRequested(const QString& heading, const QString& text, const QString& button);
+    void formErrorRequested(const QString& heading, const QString& text);
+    // The two-button panel: action 1 deposit, 2 place at the new price.
+    void choiceRequested(const QString& heading, const QString& text, int action, const QString& button);
+    void noInternetRequested();
+
+    void termsDemanded(const QString& link);
+    void termsClosed();
+    void signedIn(BookmakerClient::SignInRoute route);
+    void signedOut();
+    // The account was suspended: signed out, slip and receipt away, the sign-in panel.
+    void suspended();
+
+    // The slip: a new estimated return ("£45.00", "-"; empty keeps it hidden), the stake section
+    // rebuilt with or without the free-bet offer, the stake and totals emptied.
+    void pricingChanged(const QString& estimatedReturn, bool withOffer);
+    void stakeCleared();
+    void receiptReady();
+
+    void historyReady(BookmakerClient::HistoryEnding ending);
+
+    void userNameSuggestions(const QStringList& names);
+    void verifyEnded();
+    void newCustomerNotice();
+
+  private:
+    Frame frame();
+    LoginTokens loginTokens() const;
+    BetSession betSession() const;
+    Task<HttpResult> send(HttpRequest request, QString operation);
+    void busyDone();
+    void saveCredentials(const QString& user, const QString& password);
+
+    Task<void> signInTask(SignInKind kind, QString user, QString password);
+    Task<void> termsTask(SignInKind kind);
+    Task<void> sessionTask(SignInKind kind);
+    Task<void> balanceTask(SignInKind kind);
+    void signInFailed(SignInKind kind, const HttpResult* result, bool afterLogin);
+    Task<void> signOutTask(bool reportFailure);
+    Task<void> refreshBalanceTask();
+
+    Task<void> priceTask(BetSelection bet, std::uint64_t generation);
+    Task<void> placeTask(PlaceBody body);
+    Task<void> echoTask();
+    void placeFailed(const std::vector<BetError>& errors, const PlaceBody& body);
+    void placingEnded();
+    void betRequestFailed(const HttpResult& result, Outcome outcome);
+    void clearStakeFields();
+    PlaceBody placeBody(const BetSelection& bet) const;
+
+    Task<void> historyTask(QString from, QString to, bool isRefresh);
+    Task<void> historyDetailTask(bool more, bool isRefresh);
+    bool historyFailed(const HttpResult& result);
+
+    Task<void> registerTask(QStringList data);
+
+    SingletonDataClass& m_data;
+    HttpClient& m_http;
+    SecureStore* m_store;
+    Config m_config;
+    TaskScope m_tasks;
+
+    QString m_termsLink, m_termsVersion;
+    SignInKind m_termsKind = SignInKind::Manual;
+
+    std::uint64_t m_pricing = 0; // the generation of the latest pricing
+    TaskHandle m_pricingTask;
+    std::optional<BetSelection> m_priced;
+    Pricing m_lastPricing;
+    bool m_placing = false;
+    std::optional<PlaceBody> m_refused; // a bet refused for a changed price
+    QString m_newPrice;
+};
+
+} // namespace bookmaker
+} // namespace hn

@@ -1,0 +1,34 @@
+#pragma once
+// What earlier folders ask of the bookmaker account screens: the bookmaker top bar, the sign-in
+// and account panels, the open-account page and the account overlay.
+#include "platform/Task.h"
+
+#include <QString>
+
+namespace hn {
+
+class AccountPort {
+  public:
+    virtual ~AccountPort() = default;
+    // Shows the bookmaker top bar with a back number, heading and back-arrow colour ("white",
+    // "transparent" hides it, anything else green), remembering the previous ones for a web page.
+    virtual void SetZelkoTopObject(int backNo, QString heading, QString backColor) = 0;
+    virtual void UnSetZelkoTopObject() = 0;
+    virtual void OnZelkoBackButtonPressed(int no) = 0;
+    // The race list's account button: session check, then the sign-in or account panel.
+    virtual Task<void> OnZelkoAccBtnOnRaceTopMenuClicked() = 0;
+    virtual void BringInZelkoSignInPanel() = 0;
+    virtual void DismissZelkoSignInPanel() = 0;
+    virtual bool IsZelkoSignInPanelPresent() const = 0;
+    virtual void BringInZelkoAccountPanel() = 0;
+    virtual void DismissZelkoAccountPanel() = 0;
+    // Opens the bookmaker's open-account page under the bookmaker top bar.
+    virtual void BringInZelkoRegistrationPage() = 0;
+    // After a silent sign-in started by a price tap: the bet slip (or the account panel).
+    virtual void BringBetSlipAfterAutoSignIn() = 0;
+    virtual void BringInZelkoErrorMsgPanel(QString heading, QString message) = 0;
+    virtual void BringInLoadingAnimation(QString heading) = 0;
+    virtual void DismissLoadingAnimation() = 0;
+};
+
+} // namespace hn

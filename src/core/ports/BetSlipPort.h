@@ -1,0 +1,23 @@
+#pragma once
+// What earlier folders ask of the bet slip, the receipt and the bet history.
+#include <QString>
+
+namespace hn {
+
+class BetSlipPort {
+  public:
+    virtual ~BetSlipPort() = default;
+    virtual void BringInBetSlipPanel(QString horseName, QString odds, QString bmOutcomeId) = 0;
+    virtual void DismissBetSlipPanel() = 0;
+    virtual bool IsBetSlipPanelPresent() const = 0;
+    virtual void SetBetStakeSection(bool stakeEntered, bool eachWay) = 0;
+    virtual void UpdateTotalStakeFields() = 0;
+    virtual void BringInBetReceiptPanel() = 0;
+    virtual void DismissBetReceiptPanel() = 0;
+    // Hides the receipt's close button while a web page is open over it.
+    virtual void SetBetReceiptCloseShown(bool shown) = 0;
+    virtual void BringInBetHistoryPanel() = 0;
+    virtual void AfterBetHistoryRefreshed() = 0;
+};
+
+} // namespace hn

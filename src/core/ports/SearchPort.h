@@ -1,0 +1,25 @@
+#pragma once
+// What earlier folders ask of the runner search: its panel and the result a bet slip came from.
+#include <QString>
+
+namespace hn {
+
+// The search result whose price opened the bet slip.
+struct VexlorSelection {
+    bool VexlorCalledBetSlip = false;
+    QString VexlorHorseName, VexlorOdds, VexlorOutComeID, VexlorRaceTime, VexlorRaceCourse;
+};
+
+class SearchPort {
+  public:
+    virtual ~SearchPort() = default;
+    virtual void BringInVexlor() = 0;
+    virtual void DismissVexlor() = 0;
+    virtual bool IsVexlorPanelPresent() const = 0;
+    virtual VexlorSelection Selection() const = 0;
+    virtual void SetVexlorCalledBetSlip(bool on) = 0;
+    // Shows or hides the result list when the slip opens from it or the search is reopened.
+    virtual void SetResultListShown(bool shown) = 0;
+};
+
+} // namespace hn

@@ -1,0 +1,31 @@
+#pragma once
+// Media and live status of the open race.
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace hn {
+
+struct RaceMedia {
+    QString jsnRunnersList;
+    QString jsnSimData;
+    QString RunnerVideoURL = QLatin1String("");
+    QString VisualiserVideo = QLatin1String("");
+    float VisualiseVideoPolltime = 10;
+    float resultPollFrequency = 0;
+    QString resultPending = QLatin1String("");
+    QString hfnStatusPaddock = QLatin1String("");
+    QString hfnStatusLiveSim = QLatin1String("");
+    QString hfnLiveSimAudio = QLatin1String("");
+    // Trimmed ids of the races whose race-off pop-up has been raised.
+    QStringList RaceOffPopUpShownRaceIds;
+    // When that list was last emptied; the smallest date-time at start.
+    QDateTime PreviousTime;
+    QImage JockyTexture;
+    float OneJockyImgPixelSize = 100;
+    QString LeaderHorseSpeed = QLatin1String("");
+    float MaxLeaderHorseSpeed = 1;
+};
+
+} // namespace hn

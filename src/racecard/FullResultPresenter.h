@@ -1,0 +1,111 @@
+#pragma once
+// The full result of a finished race in both orientations: its fetch, the header and facts, the
+// finishing order, the report in paragraphs, the Result and Report tabs, the arrows to the course's
+// other results, and the way back to the race list or on to the bookmaker screens.
+#include "racecard/RaceCardHost.h"
+#include "racecard/RaceCardShared.h"
+#include "racecard/RowsModel.h"
+
+#include "data/FullResultJSON.h"
+#include "platform/Activity.h"
+#include "platform/Clock.h"
+#include "platform/Http.h"
+#include "platform/Task.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn {
+
+class RaceCardPresenter;
+
+class FullResultPresenter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app")
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString timeText READ timeText NOTIFY changed)
+    Q_PROPERTY(QString titleText READ titleText NOTIFY changed)
+    Q_PROPERTY(QString distance READ distance NOTIFY changed)
+    Q_PROPERTY(QString going READ going NOTIFY changed)
+    Q_PROPERTY(QString raceClass READ raceClass NOTIFY changed)
+    Q_PROPERTY(QString pace READ pace NOTIFY changed)
+    Q_PROPERTY(bool resultTab READ resultTab NOTIFY changed)
+    Q_PROPERTY(bool leftArrow READ leftArrow NOTIFY changed)
+    Q_PROPERTY(bool rightArrow READ rightArrow NOTIFY changed)
+    Q_PROPERTY(bool signInButton READ signInButton NOTIFY changed)
+    Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY changed)
+    Q_PROPERTY(RowsModel* finishers READ finishers CONSTANT)
+    // The report as landscape paragraphs (split at each line break) and portrait ones (at blank lines).
+    Q_PROPERTY(QStringList reportLandscape READ reportLandscape NOTIFY changed)
+    Q_PROPERTY(QStringList reportPortrait READ reportPortrait NOTIFY changed)
+
+  public:
+    static constexpr double kTransition = 0.3;
+
+    FullResultPresenter(RaceCardHost& host, RaceCardShared& shared, Clock& clock, HttpClient& http,
+                        Activity& activity, bool& busy, bool betting, QObject* parent = nullptr);
+    void setCard(RaceCardPresenter* card) { m_card = card; }
+
+    void DownloadFullResult(const QString& raceId);
+    // Shows the result held, on the Result (true) or Report tab; nothing while it is up.
+    void BringInFullResultPanel(bool isResult);
+    void DismissFullResultPanel();
+    const FullResultJSON& result() const { return m_result; }
+
+    Q_INVOKABLE void OnFullResultTopMenuBtnClicked();
+    Q_INVOKABLE void OnFullResultTopResultBtnClicked();
+    Q_INVOKABLE void OnFullResultTopReportBtnClicked();
+    Q_INVOKABLE void OnResultLeftBtnClicked() { step(-1); }
+    Q_INVOKABLE void OnResultRightBtnClicked() { step(+1); }
+    Q_INVOKABLE void OnFullResultZelkoAccBtnClicked();
+    Q_INVOKABLE void OnFullResultMyAccBtnClicked();
+
+    bool shown() const { return m_shown; }
+    QString timeText() const { return m_time; }
+    QString titleText() const { return m_title; }
+    QString distance() const { return m_distance; }
+    QString going() const { return m_going; }
+    QString raceClass() const { return m_class; }
+    QString pace() const { return m_pace; }
+    bool resultTab() const { return m_shared.IsLoadingFullResult; }
+    bool leftArrow() const { return m_left; }
+    bool rightArrow() const { return m_right; }
+    bool signInButton() const { return m_betting && !m_host.signedIn() && !m_host.hasSavedCredentials(); }
+    bool myAccountButton() const { return m_betting && (m_host.signedIn() || m_host.hasSavedCredentials()); }
+    RowsModel* finishers() { return &m_finishers; }
+    QStringList reportLandscape() const { return m_reportLandscape; }
+    QStringList reportPortrait() const { return m_reportPortrait; }
+
+  signals:
+    void changed();
+
+  private:
+    Task<void> fetch(QString raceId, int row);
+    void step(int direction);
+    void placeArrows();
+
+    RaceCardHost& m_host;
+    RaceCardShared& m_shared;
+    Clock& m_clock;
+    HttpClient& m_http;
+    Activity& m_activity;
+    bool& m_busy;
+    bool m_betting;
+    RaceCardPresenter* m_card = nullptr;
+    TaskScope m_tasks;
+    TaskHandle m_fetch;
+    Clock::TimerId m_bringIn = 0;
+    Activity::Token m_transition;
+
+    FullResultJSON m_result;
+    bool m_shown = false;
+    int m_shownRow = -1; // the race-list row of the result on screen
+    QString m_time, m_title, m_distance, m_going, m_class, m_pace;
+    bool m_left = false, m_right = false;
+    RowsModel m_finishers{
+        {"position", "horse", "distance", "price", "trainer", "jockey", "ratingColour", "rating"}};
+    QStringList m_reportLandscape, m_reportPortrait;
+};
+
+} // namespace hn

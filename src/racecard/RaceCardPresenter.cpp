@@ -1,0 +1,737 @@
+#include "racecard/RaceCardPresenter.h"
+
+#include "racecard/CourseIndex.h"
+#include "racecard/FullResultPresenter.h"
+#include "racecard/RunnerOrder.h"
+
+#include "data/HexColor.h"
+#include "data/RacesJS.h"
+#include "platform/Log.h"
+
+#include <QBuffer>
+
+namespace hn {
+namespace {
+
+const QString kRunnerList = QStringLiteral("runnerList");
+const QString kPricesOnly = QStringLiteral("pricesOnly");
+
+QString str(const Text& t) {
+    return t.value_or(QString());
+}
+
+HttpRequest jsonGet(const QString& url) {
+    HttpRequest r = HttpRequest::get(url.toUtf8());
+    r.header("Accept", "application/json");
+    return r;
+}
+
+bool fullyTransparent(const QImage& image) {
+    if (image.isNull()) return true;
+    if (!image.hasAlphaChannel()) return false;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAlpha(image.pixel(x, y)) != 0) return false;
+    return true;
+}
+
+// 0 tick, 1 question mark, 2 cross; -1 keeps the sign as drawn by default.
+int verdictFrame(const Rows& rows, const QString& name) {
+    if (rows.empty()) return 2;
+    for (const auto& row : rows) {
+        if (str(row.at(0)) != name) continue;
+        const QString v = str(row.at(4));
+        return v == QLatin1String("Tick") ? 0 : v == QLatin1String("Cross") ? 2 : 1;
+    }
+    return -1;
+}
+
+} // namespace
+
+RaceCardPresenter::RaceCardPresenter(RaceCardHost& host, RaceCardShared& shared, Clock& clock,
+                                     HttpClient& http, Activity& activity, bool& busy, bool betting,
+                                     QObject* parent)
+    : QObject(parent), m_host(host), m_shared(shared), m_clock(clock), m_http(http), m_activity(activity),
+      m_busy(busy), m_betting(betting), m_panels(clock) {}
+
+RaceCardPresenter::~RaceCardPresenter() {
+    for (auto id : {m_pollTimer, m_factsTimer, m_bringIn, m_streamTimer})
+        if (id) m_clock.cancel(id);
+}
+
+// ---- the load road -------------------------------------------------------------------------------
+
+void RaceCardPresenter::InitiateRunnerList(const QString& callNext) {
+    m_host.bringInLoadingCover('L');
+    startRoad(callNext);
+}
+
+void RaceCardPresenter::GetPricesFromZelko(const QString& callNext) {
+    startRoad(callNext);
+}
+
+void RaceCardPresenter::startRoad(const QString& callNext) {
+    // One road at a time: a newer load drops the reply of the older, and the poll waits for the draw.
+    m_tasks.stop(m_road);
+    stopPoll();
+    if (callNext == kPricesOnly) {
+        m_tasks.stop(m_result);
+        if (m_streamTimer) m_clock.cancel(m_streamTimer);
+        m_streamTimer = 0;
+        m_streamPending = m_streamStarting = false;
+    }
+    m_road =
+        m_tasks.start(QStringLiteral("GetPricesFromZelko"), loadRoad(callNext), [this] { loadFailed(); });
+}
+
+Task<void> RaceCardPresenter::loadRoad(QString callNext) {
+    auto token = m_activity.begin(QStringLiteral("race card load"));
+    RaceCardRace next;
+    const bool sameRace = m_shared.m_RaceCondJsIndex == m_card.raceIndex;
+    if (callNext == kPricesOnly || sameRace) next = m_card; // a refresh keeps what it does not reload
+    RacesJS& races = m_host.races();
+    races.SetIndex(m_shared.m_RaceCondJsIndex);
+    next.raceIndex = m_shared.m_RaceCondJsIndex;
+    next.raceId = str(races.GetRaceId()).trimmed();
+    next.bmRaceId = str(races.GetBmRaceId());
+    next.course = str(races.GetCourse());
+    next.time = str(races.GetRaceTime());
+    next.title = str(races.GetTitle());
+    next.category = str(races.GetCategory());
+    next.facts = str(races.GetDistanceRounded()) + QStringLiteral(", ") + str(races.GetGoing()) +
+                 QStringLiteral(", Cl") + str(races.GetQuality());
+    if (!sameRace && callNext != kPricesOnly) {
+        // Another race's terms, prices and status must not stand beside this race's runners.
+        next.prices.clear();
+        next.terms = {};
+        next.status.blank();
+    }
+
+    Log::info(QStringLiteral("zelko raceid - BM Race ID : ") + next.bmRaceId);
+    const QByteArray url = PriceFeedUrl(m_shared.xmlFeedUrl, m_shared.dataRoot, next.bmRaceId);
+    Log::info(QStringLiteral("zelko Url ") + QString::fromUtf8(url));
+    HttpRequest priceRequest = HttpRequest::get(url);
+    priceRequest.header("Accept", m_shared.Content_Type.toUtf8());
+    const HttpResult prices = co_await m_http.send(priceRequest);
+    std::optional<PriceFeed> feed;
+    if (prices.failed()) {
+        Log::error(QStringLiteral("ERROR from zelko url 1: ") + prices.error);
+    } else {
+        feed = ReadPriceFeed(prices.body());
+    }
+    if (feed) {
+        next.prices = std::move(feed->prices);
+        next.terms = feed->terms;
+        next.status.hfnStatusPaddock = next.status.hfnStatusLiveSim = next.status.hfnLiveSimAudio = QString();
+        next.status.resultPollFrequency = 0;
+        co_await readStatus(next);
+    }
+
+    if (callNext == kRunnerList) {
+        const QString base = m_shared.versionRoot(m_betting);
+        const QString listUrl = base + QStringLiteral("quorvel/runners/lists/") +
+                                QString::number(m_shared.m_RaceDayCode) + QStringLiteral("/") +
+                                QString::fromUtf8(percentEncode(next.raceId));
+        const HttpResult list = co_await m_http.send(jsonGet(listUrl));
+        if (list.failed()) {
+            loadFailed();
+            co_return;
+        }
+        RunnerJSON runners;
+        if (!runners.SetRunnerJSON(list.text()) || runners.GetDataCount() <= 0) {
+            Log::error(QStringLiteral("Runner list unreadable : ") + listUrl);
+            loadFailed();
+            co_return;
+        }
+        next.runners = runners;
+        next.runnerListText = list.text();
+        const HttpResult silks = co_await m_http.send(
+            HttpRequest::get(runners.GetSilksURL(next.raceId, m_shared.webRoot).toUtf8()));
+        if (silks.failed()) {
+            loadFailed();
+            co_return;
+        }
+        next.silks = QImage::fromData(silks.body());
+        next.silksSource = QStringLiteral("data:image/png;base64,");
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        next.silks.save(&buffer, "PNG");
+        next.silksSource += QString::fromLatin1(png.toBase64());
+    } else if (next.runners.GetDataCount() <= 0) {
+        m_host.dismissLoadingCover();
+        m_busy = false;
+        co_return;
+    }
+    if (next.raceIndex != m_shared.m_RaceCondJsIndex) co_return; // no longer the race wanted
+    draw(std::move(next));
+}
+
+Task<bool> RaceCardPresenter::readStatus(RaceCardRace& race) {
+    const HttpResult reply =
+        co_await m_http.send(jsonGet(m_shared.dataRoot + QStringLiteral("streaming/race/") +
+                                     QString::fromUtf8(percentEncode(race.raceId))));
+    if (reply.failed()) {
+        race.status.blank();
+        co_return false;
+    }
+    auto status = ReadLiveStatus(reply.body(), race.status);
+    if (!status) co_return false;
+    race.status = *status;
+    co_return true;
+}
+
+void RaceCardPresenter::loadFailed() {
+    m_busy = false;
+    m_host.bringInNoInternet(1);
+    m_host.dismissLoadingCover();
+}
+
+// ---- drawing the card ----------------------------------------------------------------------------
+
+void RaceCardPresenter::draw(RaceCardRace next) {
+    m_card = std::move(next);
+    m_host.prepareFigures(m_card.runnerListText);
+    m_shared.PreviousNewTopTabSelected = m_shared.CurrentNewTopTabSelected;
+    m_showTitle = false;
+    if (m_factsTimer) m_clock.cancel(m_factsTimer);
+    m_factsTimer = m_clock.every(5, [this] {
+        m_showTitle = !m_showTitle;
+        emit changed();
+    });
+    placeArrows();
+
+    // The rows: video strip stops, panels go, every row is built collapsed.
+    m_panels.DismissBettingPanels();
+    stopVideo();
+    m_panels.ReadFile(m_card.runnerListText);
+    std::vector<RunnerPriceKey> keys;
+    const int count = m_card.runners.GetDataCount();
+    for (int i = 0; i < count; ++i) {
+        m_card.runners.SetIndex(i);
+        keys.push_back({Runners::OddsValue(m_card.prices, str(m_card.runners.GetBmOutcomeId())),
+                        str(m_card.runners.GetHorseNo())});
+    }
+    std::vector<QVariantMap> rows;
+    for (int i : CardOrder(keys))
+        rows.push_back(buildRow(i, false));
+    m_rows.reset(std::move(rows));
+
+    const bool wasShown = m_shown;
+    m_shown = true;
+    if (!wasShown) m_host.dismissScreensUnderCard();
+    m_host.analytics(QStringLiteral("Racecard"));
+    m_host.dismissLoadingCover();
+    m_busy = false;
+    emit changed();
+    // Every draw comes in again; when it has, the media strip is filled and the poll armed.
+    if (m_bringIn) m_clock.cancel(m_bringIn);
+    m_transition = m_activity.begin(QStringLiteral("race card bring-in"));
+    m_bringIn = m_clock.after(kTransition, [this] {
+        m_bringIn = 0;
+        m_transition.release();
+        bringInEnded();
+    });
+}
+
+QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
+    RunnerJSON& r = m_card.runners;
+    r.SetIndex(index);
+    QVariantMap row;
+    row["runnerIndex"] = index;
+    row["expanded"] = expanded;
+    const QString number = str(r.GetHorseNo());
+    row["number"] = number;
+    const QString drawText = str(r.GetDraw());
+    row["draw"] =
+        m_card.category == QLatin1String("Flat") && drawText != QLatin1String("0") ? drawText : QString();
+    row["horse"] = str(r.GetHorseName());
+    row["jockey"] = str(r.GetJocky()) + QStringLiteral(" ") + str(r.GetWeightAllowance());
+    row["trainer"] = str(r.GetTrainer());
+    row["weight"] = str(r.GetWeight());
+    const QString chance = str(r.GetChance());
+    const QString badge = chance.contains(QLatin1String("Selection"))     ? QStringLiteral("S")
+                          : chance.contains(QLatin1String("Alternative")) ? QStringLiteral("A")
+                          : chance.contains(QLatin1String("Each-way"))    ? QStringLiteral("EW")
+                                                                          : QString();
+    row["badge"] = badge;
+    row["badgeSmall"] = badge == QLatin1String("EW");
+    row["badgeColour"] = HexToColor(r.GetChanceColor());
+    row["stars"] = r.GetStarRating() / 5.0;
+    const QString preference = m_shared.CardPreference;
+    const QString runnerId = str(r.GetRunnerId());
+    row["figureShown"] = preference != QLatin1String("StarRatingToggle");
+    if (preference == QLatin1String("TrueOddsToggle")) {
+        row["figureCaption"] = QStringLiteral("TRUE ODDS:");
+        row["figure"] = m_host.trueOdds(runnerId);
+    } else if (preference != QLatin1String("StarRatingToggle")) {
+        row["figureCaption"] = QStringLiteral("WIN CHANCE:");
+        row["figure"] = m_host.winChancePercentage(runnerId) + QStringLiteral("%");
+    }
+    row["price"] = Runners::OddsValue(m_card.prices, str(r.GetBmOutcomeId()));
+    const int columns = m_card.silks.width() / 100;
+    const bool missing = fullyTransparent(m_card.silks);
+    row["silkSource"] = missing ? QStringLiteral("qrc:/qt/qml/Hoofnote/RaceCard/qml/missing-silk-default.svg")
+                                : m_card.silksSource;
+    row["silkWhole"] = missing || columns <= 0;
+    row["silkX"] = columns > 0 ? (number.toInt() - 1) * 100 : 0;
+    if (expanded) {
+        row["summary"] = str(r.GetRunnerSummeryForGivenIndex(index));
+        QVariantList perfs;
+        const Rows performances = r.GerRunnerPerformances();
+        const int m = std::min<int>(3, int(performances.size()));
+        for (int k = m - 1; k >= 0; --k) { // the first performance stands in the last button used
+            const QString value =
+                str(performances[std::size_t(k)]["performance"]).section(QLatin1Char(','), 0, 0);
+            QString digits;
+            for (QChar c : value)
+                if (c.isDigit()) digits += c;
+            perfs << QVariantMap{{"text", digits.isEmpty() ? value.left(1).toUpper() : digits},
+                                 {"colour", HexToColor(performances[std::size_t(k)]["rating_colour"])}};
+        }
+        row["performances"] = perfs;
+        row["rating"] = str(r.GetRating());
+        row["jockeyStars"] = r.GetJockeyStarRating() / 5.0;
+        row["trainerStars"] = r.GetTrainerStarRating() / 5.0;
+        const Rows factors = r.GetRunnerPositiveNegative();
+        row["distanceFrame"] = verdictFrame(factors, QStringLiteral("Distance"));
+        row["goingFrame"] = verdictFrame(factors, QStringLiteral("Going"));
+    }
+    return row;
+}
+
+void RaceCardPresenter::bringInEnded() {
+    m_busy = false;
+    if (!m_videoPlayCalled) fillMediaStrip();
+    armPoll();
+}
+
+void RaceCardPresenter::placeArrows() {
+    auto place = placeOf(m_host.courses(), m_card.course, m_card.raceIndex);
+    if (!place || place->count <= 1) {
+        m_left = m_right = false;
+    } else if (place->position >= 0) {
+        m_left = place->hasLeft();
+        m_right = place->hasRight();
+    }
+}
+
+void RaceCardPresenter::DismissRaceCondPanel() {
+    m_tasks.stop(m_road);
+    m_panels.DismissBettingPanels();
+    stopVideo();
+    m_rows.reset({});
+    stopPoll();
+    m_tasks.stop(m_result);
+    if (m_streamTimer) m_clock.cancel(m_streamTimer);
+    m_streamTimer = 0;
+    m_streamPending = m_streamStarting = false;
+    if (m_shown) {
+        m_shown = false;
+        emit changed();
+    }
+}
+
+bool RaceCardPresenter::accountButton() const {
+    return m_betting && !m_host.signedIn() && !m_host.hasSavedCredentials();
+}
+
+bool RaceCardPresenter::myAccountButton() const {
+    return m_betting && (m_host.signedIn() || m_host.hasSavedCredentials());
+}
+
+void RaceCardPresenter::setScrollFraction(double f) {
+    if (qFuzzyCompare(f + 1, m_scroll + 1)) return;
+    m_scroll = f;
+    emit scrollChanged();
+}
+
+// ---- top menu ------------------------------------------------------------------------------------
+
+void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
+    if (m_busy || tab == m_shared.CurrentNewTopTabSelected) return;
+    m_busy = true;
+    m_shared.PreviousNewTopTabSelected = m_shared.CurrentNewTopTabSelected;
+    m_shared.CurrentNewTopTabSelected = tab;
+    emit changed();
+    static const char* events[] = {"Racecard-Tips tab",      "Racecard-Form tab", "Racecard-Trading tab",
+                                   "Racecard-Predictor tab", "Racecard-Stat tab", "Racecard-Compute tab",
+                                   "Racecard-Paddock tab",   "Racecard-Live tab"};
+    if (tab >= 0 && tab < 8) m_host.analytics(QString::fromLatin1(events[tab]));
+    if (tab == 5 || tab == 1) {
+        m_host.bringInCompute(tab == 1); // its back button clears the busy flag and redraws the card
+        return;
+    }
+    stopVideo();
+    m_host.bringInLoadingCover('U');
+    GetPricesFromZelko(kPricesOnly);
+}
+
+void RaceCardPresenter::OnRunCondTimeBtnClicked() {
+    m_showTitle = !m_showTitle;
+    emit changed();
+}
+
+void RaceCardPresenter::OnRunCondHfnMenuBtnClicked() {
+    if (m_busy) return;
+    m_busy = true;
+    m_host.bringInLoadingCover('L');
+    m_host.countScreenChange();
+    if (m_shared.m_RaceDayCodeBeforeNextRaceOff != 100)
+        m_shared.m_RaceDayCode = m_shared.m_RaceDayCodeBeforeNextRaceOff;
+    m_shared.m_RaceDayCodeBeforeNextRaceOff = 100;
+    m_host.showRaceList(m_shared.m_RaceDayCode);
+}
+
+void RaceCardPresenter::OnRunCondRefreshBtnClicked() {
+    if (!m_shown) return;
+    m_host.bringInLoadingCover('U');
+    InitiateRunnerList(kRunnerList);
+}
+
+void RaceCardPresenter::OnAccountBtnClicked(bool myAccount) {
+    if (m_busy) return;
+    if (m_host.locationFailed()) {
+        m_host.showLocationDialog();
+        return;
+    }
+    m_host.openBookmakerFromFullResult(myAccount);
+}
+
+// ---- rows ----------------------------------------------------------------------------------------
+
+void RaceCardPresenter::OnRunCondShrinkOrExpand(int row) {
+    if (row < 0 || row >= m_rows.rowCount()) return;
+    const bool expand = !m_rows.at(row).value("expanded").toBool();
+    m_rows.replace(row, buildRow(m_rows.at(row).value("runnerIndex").toInt(), expand));
+    if (expand) m_host.analytics(QStringLiteral("Racecard - expand runner row"));
+}
+
+void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
+    if (m_busy || row < 0 || row >= m_rows.rowCount()) return;
+    m_busy = true;
+    const QString odds = m_rows.at(row).value("price").toString().trimmed();
+    if (!m_betting || odds == QLatin1String("-")) {
+        m_busy = false;
+        return;
+    }
+    if (m_host.locationFailed()) {
+        m_host.showLocationDialog();
+        m_busy = false;
+        return;
+    }
+    const int index = m_rows.at(row).value("runnerIndex").toInt();
+    m_card.runners.SetIndex(index);
+    const QString outcome = str(m_card.runners.GetBmOutcomeId());
+    m_host.analytics(QStringLiteral("Racecard - price button"));
+    m_host.openBetSlip(index, str(m_card.runners.GetHorseName()), odds, outcome); // clears the busy flag
+    m_host.sendUsagePing(QStringLiteral("Card"), m_card.bmRaceId, outcome, odds);
+}
+
+void RaceCardPresenter::OnRunCondItemBtnClicked(int row) {
+    if (m_busy || row < 0 || row >= m_rows.rowCount()) return;
+    m_busy = true;
+    m_host.analytics(QStringLiteral("Runner Link to Paddock"));
+    m_host.bringInLoadingCover('P');
+    m_host.bringInPaddock(m_rows.at(row).value("runnerIndex").toInt());
+}
+
+// ---- status poll ---------------------------------------------------------------------------------
+
+void RaceCardPresenter::armPoll() {
+    stopPoll(); // one loop per card
+    m_pollTimer = m_clock.after(m_card.status.VisualiseVideoPolltime, [this] {
+        m_pollTimer = 0;
+        m_poll = m_tasks.start(QStringLiteral("PollStreamingAPI"), pollOnce());
+    });
+}
+
+void RaceCardPresenter::stopPoll() {
+    if (m_pollTimer) m_clock.cancel(m_pollTimer);
+    m_pollTimer = 0;
+    m_tasks.stop(m_poll);
+}
+
+Task<void> RaceCardPresenter::pollOnce() {
+    const HttpResult reply =
+        co_await m_http.send(jsonGet(m_shared.dataRoot + QStringLiteral("streaming/race/") +
+                                     QString::fromUtf8(percentEncode(m_card.raceId))));
+    m_poll = {};                   // this task ends below; what it starts must not stop it
+    if (reply.failed()) co_return; // polling ends until the next draw
+    auto status = ReadLiveStatus(reply.body(), m_card.status);
+    if (!status) co_return;
+    if (status->differsFrom(m_card.status)) {
+        if (m_host.coversCard()) {
+            armPoll(); // the change is seen again once the screen over the card has gone
+            co_return;
+        }
+        m_card.status = *status;
+        Log::info(QStringLiteral("-------Streaming API Called : ") + str(m_card.status.hfnStatusLiveSim) +
+                  QStringLiteral(" ---------"));
+        raceOffRule();
+        GetPricesFromZelko(kPricesOnly);
+        co_return;
+    }
+    Log::info(QStringLiteral("-------Streaming API Called : ") + str(m_card.status.hfnStatusLiveSim) +
+              QStringLiteral(" ---------"));
+    raceOffRule();
+    armPoll();
+}
+
+void RaceCardPresenter::raceOffRule() {
+    if (!m_card.status.running()) {
+        m_host.dismissRaceOffPopUp();
+    } else if (m_shared.CurrentNewTopTabSelected != 7 &&
+               !m_shared.RaceOffPopUpShownRaceIds.contains(m_card.raceId)) {
+        m_shared.RaceOffPopUpShownRaceIds << m_card.raceId;
+        m_host.bringInRaceOffPopUp();
+    }
+}
+
+// ---- media strip ---------------------------------------------------------------------------------
+
+void RaceCardPresenter::fillMediaStrip() {
+    m_resultLabels = {QString(), QString(), QString(), QString()};
+    const LiveStatus& s = m_card.status;
+    switch (m_shared.CurrentNewTopTabSelected) {
+    case 0:
+    case 2:
+    case 4: {
+        const int tab = m_shared.CurrentNewTopTabSelected;
+        const QString name = tab == 0   ? QStringLiteral("PieChart")
+                             : tab == 2 ? QStringLiteral("TradingReport")
+                                        : QStringLiteral("KeyStats");
+        if (!m_panels.InitiateBettingPanel(name))
+            showStill(tab == 0   ? m_shared.noTipsChart
+                      : tab == 2 ? m_shared.noTradingReport
+                                 : m_shared.noKeyStats);
+        break;
+    }
+    case 3:
+        if (!m_card.runners.GetSimVideoURL().isEmpty())
+            playVideo(m_card.runners.GetSimVideoURL(), false, false);
+        else
+            showStill(m_shared.PreRaceSimulationVideoImage);
+        break;
+    case 6:
+        if (!m_card.runners.GetPaddockVideoURL().isEmpty())
+            playVideo(m_card.runners.GetPaddockVideoURL(), m_shared.loopPaddockVideo != QLatin1String("No"),
+                      false);
+        else
+            showStill(m_shared.noPaddockVideoImage);
+        break;
+    case 7:
+        if (s.running()) {
+            m_host.analytics(QStringLiteral("Paddock Live"));
+            if (str(s.VisualiserVideo).isEmpty()) {
+                showStill(m_shared.raceOff);
+            } else {
+                showStill(m_shared.noRaceSimulationVideoImage);
+                m_streamPending = true;
+                if (m_stillDone) stillFinished();
+            }
+        } else {
+            showStill(m_shared.noRaceSimulationVideoImage);
+        }
+        break;
+    default:
+        break;
+    }
+    m_playSign = false;
+    m_pauseSign = true;
+    emit mediaChanged();
+}
+
+void RaceCardPresenter::showStill(const QString& url) {
+    m_videoLoading = false;
+    m_videoPlayCalled = true;
+    m_stillDone = false;
+    m_stillSource = url;
+    m_stillShown = true;
+    emit mediaChanged();
+}
+
+void RaceCardPresenter::stillFinished() {
+    m_stillDone = true;
+    if (!m_streamPending) return;
+    // The stream goes on once the still's download has ended, whichever way it ended.
+    m_streamPending = false;
+    m_streamStarting = true;
+    if (m_streamTimer) m_clock.cancel(m_streamTimer);
+    m_streamTimer = m_clock.after(2, [this] {
+        m_streamTimer = 0;
+        stopVideo();
+        playVideo(str(m_card.status.VisualiserVideo), false, m_card.status.muted());
+        m_streamStarting = true;
+    });
+}
+
+void RaceCardPresenter::playVideo(const QString& url, bool loop, bool mute) {
+    if (m_videoPlayCalled) return;
+    m_videoPlayCalled = true;
+    m_stillShown = false;
+    m_videoSource = url;
+    m_videoLoop = loop;
+    m_videoMuted = mute;
+    m_videoPaused = false;
+    m_videoLoading = true;
+    emit mediaChanged();
+}
+
+void RaceCardPresenter::videoStarted() {
+    m_videoLoading = false;
+    if (m_streamStarting && !m_streamTimer) {
+        m_streamStarting = false;
+        m_stillShown = m_playSign = m_pauseSign = false;
+    }
+    emit mediaChanged();
+}
+
+void RaceCardPresenter::stopVideo() {
+    m_videoSource.clear();
+    m_videoPlayCalled = false;
+    m_videoLoading = false;
+    m_videoPaused = false;
+    m_resultLabels = {QString(), QString(), QString(), QString()};
+    setSigns(true);
+}
+
+void RaceCardPresenter::setSigns(bool play) {
+    m_playSign = play;
+    m_pauseSign = !play;
+    emit mediaChanged();
+}
+
+void RaceCardPresenter::OnVideoPlayBtnClicked() {
+    if (m_card.status.running()) return;
+    if (m_playSign) {
+        setSigns(false);
+        m_videoPaused = false;
+    } else {
+        setSigns(true);
+        m_videoPaused = true;
+    }
+    emit mediaChanged();
+}
+
+void RaceCardPresenter::PollVideoResultsAgain() {
+    m_tasks.stop(m_result);
+    m_result = m_tasks.start(QStringLiteral("PollVideoResults"), unofficialResult());
+}
+
+Task<void> RaceCardPresenter::unofficialResult() {
+    for (;;) {
+        // With no interval of its own the read follows the status poll's.
+        const double wait = m_card.status.resultPollFrequency > 0 ? m_card.status.resultPollFrequency
+                                                                  : m_card.status.VisualiseVideoPolltime;
+        co_await m_clock.wait(wait);
+        const QString base = m_shared.versionRoot(m_betting);
+        const QString url = base + QStringLiteral("quorvel/result/lists/") +
+                            QString::number(m_shared.m_RaceDayCode) + QStringLiteral("/") +
+                            QString::fromUtf8(percentEncode(m_card.raceId));
+        Log::info(QStringLiteral("Full result URL called for Paddock Video Image : ") + url);
+        const HttpResult reply = co_await m_http.send(jsonGet(url));
+        if (reply.failed()) continue;
+        const auto parsed = json::parse(reply.body());
+        if (!parsed.ok() || !parsed.value.isObject()) co_return;
+        const json::Value doc = parsed.value;
+        if (doc["status"].qstring() == QStringLiteral("Abandoned")) co_return;
+        const json::Value runners = doc["runners"];
+        if (doc["resultPending"].qstring() == QStringLiteral("Yes") || !runners.isArray() ||
+            runners.empty()) {
+            m_resultLabels[0] = QStringLiteral("Waiting for result");
+            emit mediaChanged();
+            continue;
+        }
+        bool winner = false;
+        for (const auto& r : runners.items())
+            winner = winner || r["position"].qstring() == QStringLiteral("1st");
+        if (!winner) continue;
+        m_resultLabels[0] = QStringLiteral("UNOFFICIAL RESULT");
+        const QStringList places{QStringLiteral("1st"), QStringLiteral("2nd"), QStringLiteral("3rd")};
+        for (const auto& r : runners.items()) {
+            const QString position = r["position"].qstring().value_or(QString());
+            const int at = int(places.indexOf(position));
+            if (at >= 0)
+                m_resultLabels[at + 1] =
+                    position + QStringLiteral(" ") + r["horse"].qstring().value_or(QString());
+        }
+        emit mediaChanged();
+        co_return;
+    }
+}
+
+// ---- stepping ------------------------------------------------------------------------------------
+
+void RaceCardPresenter::step(bool right) {
+    RacesJS& races = m_host.races();
+    const int openRow = m_card.raceIndex >= 0 ? m_card.raceIndex : m_shared.m_RaceCondJsIndex;
+    // The list in memory may not be the one the card came from (next race off): then reload and step.
+    bool inList = openRow >= 0 && openRow < races.GetDataCount();
+    if (inList) {
+        races.SetIndex(openRow);
+        inList = str(races.GetRaceId()).trimmed() == m_card.raceId;
+    }
+    auto place = inList ? placeOf(m_host.courses(), str(races.GetCourse()), openRow) : std::nullopt;
+    if (inList && !place) {
+        m_left = m_right = false;
+        emit changed();
+        return;
+    }
+    const int target = place ? place->position + (right ? 1 : -1) : -1;
+    if (!place || place->position < 0 || target < 0 || target >= place->count) {
+        m_tasks.stop(m_reload);
+        m_reload = m_tasks.start(QStringLiteral("GetRacesWhenMovedFromNextRaceOff"), reloadAndStep(right));
+        return;
+    }
+    m_shared.m_RaceCondJsIndex = (*place->rows)[std::size_t(target)];
+    openStepped();
+}
+
+void RaceCardPresenter::openStepped() {
+    RacesJS& races = m_host.races();
+    races.SetIndex(m_shared.m_RaceCondJsIndex);
+    if (!races.GetResultData().empty() && m_fullResult) {
+        m_fullResult->DownloadFullResult(str(races.GetRaceId()));
+    } else {
+        InitiateRunnerList(kRunnerList);
+    }
+}
+
+Task<void> RaceCardPresenter::reloadAndStep(bool right) {
+    const QString url = m_shared.versionRoot(m_betting) + QStringLiteral("quorvel/races/lists/") +
+                        QString::number(m_shared.m_RaceDayCode) + QStringLiteral("/");
+    Log::info(QStringLiteral("Races List URL : ") + url);
+    const HttpResult reply = co_await m_http.send(jsonGet(url));
+    if (reply.failed()) {
+        m_busy = false;
+        m_host.bringInNoInternet(1);
+        co_return;
+    }
+    RacesJS& races = m_host.races();
+    if (!races.SetRacesJasonFile(reply.text(), false, !m_betting)) {
+        m_busy = false;
+        m_host.bringInNoInternet(1);
+        co_return;
+    }
+    m_host.courses().rebuild(races);
+    const int row = races.GetIndexForRaceId(Text(m_card.raceId));
+    auto place = row >= 0 ? placeOf(m_host.courses(), m_card.course.trimmed(), row) : std::nullopt;
+    if (!place || place->position < 0) {
+        m_left = m_right = false;
+        emit changed();
+        co_return;
+    }
+    const int target = place->position + (right ? 1 : -1);
+    if (target < 0 || target >= place->count) {
+        m_card.raceIndex = row;
+        placeArrows();
+        emit changed();
+        co_return;
+    }
+    // The index is stored only once the target is known.
+    m_shared.m_RaceCondJsIndex = (*place->rows)[std::size_t(target)];
+    openStepped();
+}
+
+} // namespace hn

@@ -1,0 +1,193 @@
+#pragma once
+// The race card of one race in both orientations: the load road (prices, live status, runner
+// list, silks), the top menu and tabs, the runner rows, the media strip with its video and betting
+// panels, the status poll and the arrows that step through the course's races.
+#include "racecard/BettingPanels.h"
+#include "racecard/LiveStatus.h"
+#include "racecard/PriceFeed.h"
+#include "racecard/RaceCardHost.h"
+#include "racecard/RaceCardShared.h"
+#include "racecard/RowsModel.h"
+
+#include "data/RunnerJSON.h"
+#include "platform/Activity.h"
+#include "platform/Clock.h"
+#include "platform/Http.h"
+#include "platform/Task.h"
+
+#include <QImage>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn {
+
+class FullResultPresenter;
+
+// Everything one drawn card shows; a load builds a new one and replaces the old only when drawn.
+struct RaceCardRace {
+    int raceIndex = -1;
+    QString raceId, bmRaceId, course, time, title, facts, category;
+    std::vector<Runners> prices;
+    MarketTerms terms;
+    LiveStatus status;
+    RunnerJSON runners;
+    QString runnerListText;
+    QImage silks;
+    QString silksSource; // the image as a data URL for the views
+};
+
+class RaceCardPresenter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app")
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(bool betting READ betting CONSTANT)
+    Q_PROPERTY(QString timeText READ timeText NOTIFY changed)
+    Q_PROPERTY(QString locationText READ locationText NOTIFY changed)
+    Q_PROPERTY(QStringList tabs READ tabs NOTIFY changed)
+    Q_PROPERTY(int currentTab READ currentTab NOTIFY changed)
+    Q_PROPERTY(bool leftArrow READ leftArrow NOTIFY changed)
+    Q_PROPERTY(bool rightArrow READ rightArrow NOTIFY changed)
+    Q_PROPERTY(bool accountButton READ accountButton NOTIFY changed)
+    Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY changed)
+    Q_PROPERTY(RowsModel* runners READ runners CONSTANT)
+    Q_PROPERTY(BettingPanels* panels READ panels CONSTANT)
+    Q_PROPERTY(QString stillSource READ stillSource NOTIFY mediaChanged)
+    Q_PROPERTY(bool stillShown READ stillShown NOTIFY mediaChanged)
+    Q_PROPERTY(bool playSign READ playSign NOTIFY mediaChanged)
+    Q_PROPERTY(bool pauseSign READ pauseSign NOTIFY mediaChanged)
+    Q_PROPERTY(bool videoLoading READ videoLoading NOTIFY mediaChanged)
+    Q_PROPERTY(QString videoSource READ videoSource NOTIFY mediaChanged)
+    Q_PROPERTY(bool videoLoop READ videoLoop NOTIFY mediaChanged)
+    Q_PROPERTY(bool videoMuted READ videoMuted NOTIFY mediaChanged)
+    Q_PROPERTY(bool videoPaused READ videoPaused NOTIFY mediaChanged)
+    Q_PROPERTY(QStringList resultLabels READ resultLabels NOTIFY mediaChanged)
+    Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollChanged)
+
+  public:
+    static constexpr double kTransition = 0.3;
+
+    RaceCardPresenter(RaceCardHost& host, RaceCardShared& shared, Clock& clock, HttpClient& http,
+                      Activity& activity, bool& busy, bool betting, QObject* parent = nullptr);
+    ~RaceCardPresenter() override;
+    void setFullResult(FullResultPresenter* fullResult) { m_fullResult = fullResult; }
+
+    // Starters: "runnerList" loads everything under the "Loading" cover; "pricesOnly" redraws the
+    // open card with fresh prices and status.
+    void InitiateRunnerList(const QString& callNext);
+    void GetPricesFromZelko(const QString& callNext);
+    void DismissRaceCondPanel();
+    // Starts the unofficial result read over the media strip.
+    void PollVideoResultsAgain();
+
+    const RaceCardRace& race() const { return m_card; }
+    bool pollArmed() const { return m_pollTimer != 0; }
+    bool videoPlayCalled() const { return m_videoPlayCalled; }
+
+    Q_INVOKABLE void OnNewTopTabBtnClicked(int tab);
+    Q_INVOKABLE void OnRunCondTimeBtnClicked();
+    Q_INVOKABLE void OnRunCondHfnMenuBtnClicked();
+    Q_INVOKABLE void OnRunCondRefreshBtnClicked();
+    Q_INVOKABLE void OnRunnerLeftBtnClicked() { step(false); }
+    Q_INVOKABLE void OnRunnerRightBtnClicked() { step(true); }
+    // A tap on the row at list position `row` switches it between collapsed and expanded.
+    Q_INVOKABLE void OnRunCondShrinkOrExpand(int row);
+    Q_INVOKABLE void OnRunnerPriceBtnClicked(int row);
+    Q_INVOKABLE void OnRunCondItemBtnClicked(int row);
+    Q_INVOKABLE void OnVideoPlayBtnClicked();
+    Q_INVOKABLE void OnAccountBtnClicked(bool myAccount);
+    // Reports of the views: the still picture's download has ended; the video has started.
+    Q_INVOKABLE void stillFinished();
+    Q_INVOKABLE void videoStarted();
+
+    bool shown() const { return m_shown; }
+    bool betting() const { return m_betting; }
+    QString timeText() const { return m_card.time + QStringLiteral(" ") + m_card.course; }
+    QString locationText() const { return m_showTitle ? m_card.title : m_card.facts; }
+    QStringList tabs() const { return m_shared.NewTopTabsList; }
+    int currentTab() const { return m_shared.CurrentNewTopTabSelected; }
+    bool leftArrow() const { return m_left; }
+    bool rightArrow() const { return m_right; }
+    bool accountButton() const;
+    bool myAccountButton() const;
+    RowsModel* runners() { return &m_rows; }
+    BettingPanels* panels() { return &m_panels; }
+    QString stillSource() const { return m_stillSource; }
+    bool stillShown() const { return m_stillShown; }
+    bool playSign() const { return m_playSign; }
+    bool pauseSign() const { return m_pauseSign; }
+    bool videoLoading() const { return m_videoLoading; }
+    QString videoSource() const { return m_videoSource; }
+    bool videoLoop() const { return m_videoLoop; }
+    bool videoMuted() const { return m_videoMuted; }
+    bool videoPaused() const { return m_videoPaused; }
+    QStringList resultLabels() const { return m_resultLabels; }
+    double scrollFraction() const { return m_scroll; }
+    void setScrollFraction(double f);
+
+  signals:
+    void changed();
+    void mediaChanged();
+    void scrollChanged();
+
+  private:
+    Task<void> loadRoad(QString callNext);
+    Task<bool> readStatus(RaceCardRace& race);
+    Task<void> pollOnce();
+    Task<void> unofficialResult();
+    void startRoad(const QString& callNext);
+    void draw(RaceCardRace next);
+    void bringInEnded();
+    void fillMediaStrip();
+    void armPoll();
+    void stopPoll();
+    void raceOffRule();
+    void loadFailed();
+    QVariantMap buildRow(int runnerIndex, bool expanded);
+    void placeArrows();
+    void step(bool right);
+    Task<void> reloadAndStep(bool right);
+    void openStepped();
+
+    void showStill(const QString& url);
+    void playVideo(const QString& url, bool loop, bool mute);
+    void stopVideo();
+    void setSigns(bool play);
+
+    RaceCardHost& m_host;
+    RaceCardShared& m_shared;
+    Clock& m_clock;
+    HttpClient& m_http;
+    Activity& m_activity;
+    bool& m_busy;
+    bool m_betting;
+    FullResultPresenter* m_fullResult = nullptr;
+    TaskScope m_tasks;
+    TaskHandle m_road, m_poll, m_reload, m_result;
+    Clock::TimerId m_pollTimer = 0, m_factsTimer = 0, m_bringIn = 0, m_streamTimer = 0;
+    Activity::Token m_transition;
+
+    RaceCardRace m_card;
+    bool m_shown = false;
+    bool m_showTitle = false;
+    bool m_left = false, m_right = false;
+    RowsModel m_rows{{"runnerIndex",  "expanded",   "number",      "draw",          "horse",
+                      "jockey",       "trainer",    "weight",      "badge",         "badgeColour",
+                      "badgeSmall",   "stars",      "figureShown", "figureCaption", "figure",
+                      "price",        "silkSource", "silkX",       "silkWhole",     "summary",
+                      "performances", "rating",     "jockeyStars", "trainerStars",  "distanceFrame",
+                      "goingFrame"}};
+    BettingPanels m_panels;
+
+    QString m_stillSource;
+    bool m_stillShown = false, m_stillDone = false;
+    bool m_playSign = true, m_pauseSign = false;
+    bool m_videoLoading = false, m_videoPlayCalled = false, m_videoPaused = false;
+    QString m_videoSource;
+    bool m_videoLoop = false, m_videoMuted = false;
+    bool m_streamPending = false, m_streamStarting = false;
+    QStringList m_resultLabels{QString(), QString(), QString(), QString()};
+    double m_scroll = 0;
+};
+
+} // namespace hn

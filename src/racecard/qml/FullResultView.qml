@@ -1,0 +1,249 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.RaceCard
+
+// The full result: header, Result and Report tabs, the facts and finishing order, or the report.
+// The report splits by line in landscape and by paragraph in portrait.
+Rectangle {
+    id: root
+
+    required property FullResultPresenter presenter
+    property bool landscape: false
+
+    objectName: "FullResultPanel"
+    color: Theme.page
+    visible: presenter.shown
+
+    Rectangle {
+        id: top
+        objectName: "FullResultTop"
+        width: parent.width
+        height: Theme.topBarHeight + Theme.tabHeight
+        color: Theme.bar
+        IconButton {
+            id: menuBtn
+            objectName: "HfnMenuBtn"
+            icon: "menu"
+            Accessible.name: "Race list"
+            onClicked: root.presenter.OnFullResultTopMenuBtnClicked()
+        }
+        Column {
+            anchors.left: menuBtn.right
+            anchors.right: account.left
+            height: Theme.topBarHeight
+            topPadding: Theme.grid
+            AppText {
+                objectName: "TimeTxt"
+                width: parent.width
+                text: root.presenter.timeText
+                color: Theme.textOnDark
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+            }
+            AppText {
+                objectName: "LocationTxt"
+                width: parent.width
+                text: root.presenter.titleText
+                color: Theme.textOnDarkMuted
+                font.pixelSize: Theme.fontSmall
+                elide: Text.ElideRight
+            }
+        }
+        Row {
+            id: account
+            anchors.right: parent.right
+            IconButton {
+                objectName: "ZelkoAccBtn"
+                icon: "account"
+                Accessible.name: "Sign in"
+                visible: root.presenter.signInButton
+                onClicked: root.presenter.OnFullResultZelkoAccBtnClicked()
+            }
+            IconButton {
+                objectName: "MyAccBtn"
+                icon: "account"
+                Accessible.name: "My account"
+                visible: root.presenter.myAccountButton
+                onClicked: root.presenter.OnFullResultMyAccBtnClicked()
+            }
+        }
+        TabStrip {
+            objectName: "ResultReport"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            model: ["Result", "Report"]
+            tabObjectPrefix: "ResultReportTab"
+            currentIndex: root.presenter.resultTab ? 0 : 1
+            onTabClicked: index => index === 0 ? root.presenter.OnFullResultTopResultBtnClicked() : root.presenter.OnFullResultTopReportBtnClicked()
+        }
+    }
+
+    ListView {
+        id: results
+        objectName: "FullResultScroll"
+        anchors.top: top.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        visible: root.presenter.resultTab
+        model: root.presenter.finishers
+        header: Column {
+            width: results.width
+            Rectangle {
+                width: parent.width
+                height: 64
+                color: Theme.surface
+                Row {
+                    anchors.centerIn: parent
+                    spacing: Theme.margin * 2
+                    Repeater {
+                        model: [["Distance", root.presenter.distance, "DisVal"], ["Going", root.presenter.going, "GoingVal"], ["Class", root.presenter.raceClass, "ClassVal"], ["Race pace", root.presenter.pace, "DrawVal"]]
+                        delegate: Column {
+                            required property var modelData
+                            AppText {
+                                text: parent.modelData[0]
+                                color: Theme.textSecondary
+                                font.pixelSize: Theme.fontSmall
+                            }
+                            AppText {
+                                objectName: parent.modelData[2]
+                                text: parent.modelData[1]
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                }
+            }
+            SectionHeader {
+                width: parent.width
+                title: "Pos   Horse"
+            }
+        }
+        delegate: Rectangle {
+            required property string position
+            required property string horse
+            required property string distance
+            required property string price
+            required property string trainer
+            required property string jockey
+            required property color ratingColour
+            required property string rating
+            width: results.width
+            height: 64
+            color: Theme.surface
+            AppText {
+                objectName: "HorseNoTxt"
+                x: Theme.margin
+                y: Theme.grid
+                text: position
+                font.weight: Font.Bold
+            }
+            Column {
+                x: Theme.margin + 48
+                y: Theme.grid
+                width: parent.width - x - 120
+                AppText {
+                    objectName: "HorseNameTxt"
+                    width: parent.width
+                    text: horse
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    objectName: "JokyTxt"
+                    width: parent.width
+                    text: "J: " + jockey + "   T: " + trainer
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSmall
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    objectName: "DistTxt"
+                    text: distance
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSmall
+                }
+            }
+            AppText {
+                objectName: "PriceTxt"
+                anchors.right: box.left
+                anchors.rightMargin: Theme.grid
+                anchors.verticalCenter: parent.verticalCenter
+                text: price
+            }
+            Rectangle {
+                id: box
+                objectName: "PeforRatBox"
+                anchors.right: parent.right
+                anchors.rightMargin: Theme.margin
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                height: 28
+                radius: 6
+                color: ratingColour
+                AppText {
+                    objectName: "PerforRatTxt"
+                    anchors.centerIn: parent
+                    text: rating
+                    font.weight: Font.Bold
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.divider
+            }
+        }
+    }
+
+    ListView {
+        id: report
+        objectName: "ReportScroll"
+        anchors.top: top.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        visible: !root.presenter.resultTab
+        model: root.landscape ? root.presenter.reportLandscape : root.presenter.reportPortrait
+        spacing: Theme.grid
+        delegate: Rectangle {
+            required property string modelData
+            objectName: "WhiteBck"
+            width: report.width
+            height: text.height + 2 * Theme.margin
+            color: Theme.surface
+            AppText {
+                id: text
+                objectName: "ReportTxt"
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                text: parent.modelData
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    IconButton {
+        objectName: "ScrollLeftBtn"
+        icon: "chevron-left"
+        color: Theme.textPrimary
+        Accessible.name: "Previous result"
+        visible: root.presenter.leftArrow
+        anchors.left: parent.left
+        anchors.top: top.bottom
+        onClicked: root.presenter.OnResultLeftBtnClicked()
+    }
+    IconButton {
+        objectName: "ScrollRightBtn"
+        icon: "chevron-right"
+        color: Theme.textPrimary
+        Accessible.name: "Next result"
+        visible: root.presenter.rightArrow
+        anchors.right: parent.right
+        anchors.top: top.bottom
+        onClicked: root.presenter.OnResultRightBtnClicked()
+    }
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import QtMultimedia
+import Hoofnote.UI
+import Hoofnote.RaceCard
+
+// The card's media strip: a betting panel, a video with play and pause, or a configured still.
+Rectangle {
+    id: strip
+
+    required property RaceCardPresenter presenter
+    property bool landscape: false
+
+    objectName: "RunnerVideo"
+    height: Math.round(width * 9 / 16)
+    color: "#000000"
+    clip: true
+
+    MediaPlayer {
+        id: player
+        source: strip.presenter.videoSource
+        loops: strip.presenter.videoLoop ? MediaPlayer.Infinite : 1
+        audioOutput: AudioOutput {
+            muted: strip.presenter.videoMuted
+        }
+        videoOutput: output
+        onSourceChanged: if (source.toString() !== "")
+            play()
+        onPlayingChanged: if (playing)
+            strip.presenter.videoStarted()
+        onErrorOccurred: (error, text) => console.info("Event: " + text)
+    }
+    Connections {
+        target: strip.presenter
+        function onMediaChanged() {
+            if (player.source.toString() === "")
+                return;
+            if (strip.presenter.videoPaused && player.playing)
+                player.pause();
+            else if (!strip.presenter.videoPaused && !player.playing)
+                player.play();
+        }
+    }
+    VideoOutput {
+        id: output
+        objectName: "Quad"
+        anchors.fill: parent
+    }
+    Image {
+        objectName: "NoVidImg"
+        anchors.fill: parent
+        visible: strip.presenter.stillShown
+        source: strip.presenter.stillShown ? strip.presenter.stillSource : ""
+        fillMode: Image.PreserveAspectCrop
+        onStatusChanged: if (status === Image.Ready || status === Image.Error)
+            strip.presenter.stillFinished()
+        Column {
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: Theme.margin
+            Repeater {
+                model: strip.presenter.resultLabels
+                delegate: AppText {
+                    required property string modelData
+                    required property int index
+                    objectName: ["UnOfficialResult", "1st", "2nd", "3rd"][index]
+                    text: modelData
+                    visible: text !== ""
+                    color: Theme.textOnDark
+                    font.weight: index === 0 ? Font.Bold : Font.Normal
+                }
+            }
+        }
+    }
+    Spinner {
+        objectName: "VideoLoadAni"
+        anchors.centerIn: parent
+        visible: strip.presenter.videoLoading
+    }
+    Loader {
+        anchors.fill: parent
+        active: strip.presenter.panels.panel !== ""
+        sourceComponent: strip.presenter.panels.panel === "PieChart" ? pie : strip.presenter.panels.panel === "TradingReport" ? trading : stats
+    }
+    Component {
+        id: pie
+        PieChartPanel {
+            panels: strip.presenter.panels
+        }
+    }
+    Component {
+        id: trading
+        TradingReportPanel {
+            panels: strip.presenter.panels
+        }
+    }
+    Component {
+        id: stats
+        Rectangle {
+            objectName: strip.presenter.panels.panel === "KeyStats" ? "KeyStatsPanel" : "MarketMoversPanel"
+            color: Theme.panelDark
+            Column {
+                anchors.fill: parent
+                anchors.margins: Theme.margin
+                spacing: Theme.grid
+                AppText {
+                    width: parent.width
+                    text: strip.presenter.panels.panel === "KeyStats" ? strip.presenter.panels.keyStatsHeading : ""
+                    color: Theme.textOnDark
+                    font.pixelSize: Theme.fontTitle
+                    font.weight: Font.Bold
+                    wrapMode: Text.Wrap
+                }
+                AppText {
+                    width: parent.width
+                    textFormat: strip.presenter.panels.panel === "KeyStats" ? Text.PlainText : Text.StyledText
+                    text: strip.presenter.panels.panel === "KeyStats" ? strip.presenter.panels.keyStatsText : strip.presenter.panels.marketMoversText
+                    color: Theme.textOnDark
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+    }
+    Item {
+        objectName: "WhiteBckTra"
+        anchors.fill: parent
+        visible: strip.presenter.panels.panel === ""
+        Accessible.role: Accessible.Button
+        Accessible.name: strip.presenter.playSign ? "Play" : "Pause"
+        Icon {
+            objectName: "PlayImg"
+            anchors.centerIn: parent
+            width: Theme.touch
+            height: Theme.touch
+            name: "play"
+            color: Theme.textOnDark
+            visible: strip.presenter.playSign && strip.presenter.videoSource !== ""
+        }
+        Icon {
+            objectName: "PauseImg"
+            anchors.centerIn: parent
+            width: Theme.touch
+            height: Theme.touch
+            name: "pause"
+            color: Theme.textOnDark
+            visible: strip.presenter.pauseSign && strip.presenter.videoSource !== "" && !strip.presenter.videoLoading
+            opacity: 0.6
+        }
+        TapHandler {
+            onTapped: strip.presenter.OnVideoPlayBtnClicked()
+        }
+    }
+}

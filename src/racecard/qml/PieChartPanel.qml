@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Shapes
+import Hoofnote.UI
+import Hoofnote.RaceCard
+
+// The tips pie chart: one wedge per tipped runner, clockwise in list order, with its legend of six
+// runners a page and the page dots.
+Rectangle {
+    id: panel
+
+    required property BettingPanels panels
+
+    objectName: "PieChartPanel"
+    color: Theme.panelDark
+    x: -width
+    Component.onCompleted: x = 0
+    Behavior on x  {
+        NumberAnimation {
+            duration: 300
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Item {
+        id: chart
+        objectName: "PieChart"
+        width: Math.min(parent.height - 2 * Theme.margin, parent.width * 0.4)
+        height: width
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        Repeater {
+            model: panel.panels.wedges
+            delegate: Shape {
+                required property real rotation
+                required property real fill
+                required property color colour
+                anchors.fill: parent
+                preferredRendererType: Shape.CurveRenderer
+                ShapePath {
+                    fillColor: colour
+                    strokeColor: Theme.panelDark
+                    strokeWidth: 1
+                    startX: chart.width / 2
+                    startY: chart.height / 2
+                    PathAngleArc {
+                        centerX: chart.width / 2
+                        centerY: chart.height / 2
+                        radiusX: chart.width / 2
+                        radiusY: chart.height / 2
+                        startAngle: -90 - rotation
+                        sweepAngle: fill * 360
+                        moveToStart: false
+                    }
+                    PathLine {
+                        x: chart.width / 2
+                        y: chart.height / 2
+                    }
+                }
+            }
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width * 0.45
+            height: width
+            radius: width / 2
+            color: Theme.panelDark
+            AppText {
+                anchors.centerIn: parent
+                text: "TIPS"
+                color: Theme.textOnDark
+                font.weight: Font.Bold
+            }
+        }
+    }
+    Column {
+        anchors.left: chart.right
+        anchors.leftMargin: Theme.margin
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+        Repeater {
+            model: panel.panels.legend
+            delegate: Row {
+                required property string name
+                required property color colour
+                required property string tips
+                required property bool topTip
+                required property bool blank
+                spacing: Theme.grid
+                height: 22
+                Rectangle {
+                    width: 22
+                    height: 22
+                    radius: 11
+                    visible: !blank
+                    color: topTip ? "#ffffff" : "transparent"
+                    border.color: "#ffffff"
+                    border.width: 2
+                    AppText {
+                        anchors.centerIn: parent
+                        text: tips
+                        color: topTip ? "#000000" : "#ffffff"
+                        font.pixelSize: Theme.fontSmall
+                        font.weight: Font.Bold
+                    }
+                }
+                AppText {
+                    text: name
+                    color: colour
+                    font.pixelSize: Theme.fontSmall
+                    font.weight: Font.DemiBold
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+        }
+        Row {
+            objectName: "PageDots"
+            spacing: 6
+            visible: panel.panels.pageCount > 1
+            Repeater {
+                model: panel.panels.pageCount
+                delegate: Rectangle {
+                    required property int index
+                    width: 8
+                    height: 8
+                    radius: 4
+                    color: index === panel.panels.currentPage ? "#000000" : "#9e9e9e"
+                    border.color: "#ffffff"
+                }
+            }
+        }
+    }
+}

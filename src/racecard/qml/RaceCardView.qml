@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Hoofnote.UI
+import Hoofnote.RaceCard
+
+// The race card: top menu with time, facts line and the eight tabs, then one list holding the media
+// strip, the runner header, the runners and a footer. The same view serves both orientations.
+Rectangle {
+    id: root
+
+    required property RaceCardPresenter presenter
+    property bool landscape: false
+
+    objectName: "RaceCardPanel"
+    color: Theme.page
+    visible: presenter.shown
+
+    Rectangle {
+        id: menu
+        objectName: "NewTopMenu"
+        width: parent.width
+        height: Theme.topBarHeight + Theme.tabHeight
+        color: Theme.bar
+
+        IconButton {
+            id: menuBtn
+            objectName: "HfnMenuBtn"
+            icon: "menu"
+            Accessible.name: "Race list"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            onClicked: root.presenter.OnRunCondHfnMenuBtnClicked()
+        }
+        Item {
+            id: timeBtn
+            objectName: "TimeBtn"
+            Accessible.role: Accessible.Button
+            Accessible.name: timeTxt.text
+            anchors.left: menuBtn.right
+            anchors.right: accountRow.left
+            height: Theme.topBarHeight
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                AppText {
+                    id: timeTxt
+                    objectName: "TimeTxt"
+                    width: parent.width
+                    text: root.presenter.timeText
+                    color: Theme.textOnDark
+                    font.pixelSize: Theme.fontTitle
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    objectName: "LocationTxt"
+                    width: parent.width
+                    text: root.presenter.locationText
+                    color: Theme.textOnDarkMuted
+                    font.pixelSize: Theme.fontSmall
+                    elide: Text.ElideRight
+                }
+            }
+            TapHandler {
+                onTapped: root.presenter.OnRunCondTimeBtnClicked()
+            }
+        }
+        Row {
+            id: accountRow
+            anchors.right: parent.right
+            anchors.top: parent.top
+            IconButton {
+                objectName: "RefreshBtn"
+                icon: "refresh"
+                Accessible.name: "Refresh"
+                onClicked: root.presenter.OnRunCondRefreshBtnClicked()
+            }
+            IconButton {
+                objectName: "ZelkoAccBtn"
+                icon: "account"
+                Accessible.name: "Sign in"
+                visible: root.presenter.accountButton
+                onClicked: root.presenter.OnAccountBtnClicked(false)
+            }
+            IconButton {
+                objectName: "MyAccBtn"
+                icon: "account"
+                Accessible.name: "My account"
+                visible: root.presenter.myAccountButton
+                onClicked: root.presenter.OnAccountBtnClicked(true)
+            }
+        }
+        TabStrip {
+            objectName: "TabScroll"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            model: root.presenter.tabs
+            currentIndex: root.presenter.currentTab
+            tabObjectPrefix: "TabBtn"
+            onTabClicked: index => root.presenter.OnNewTopTabBtnClicked(index)
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "RaceCondRunScroll"
+        anchors.top: menu.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        model: root.presenter.runners
+        header: Column {
+            width: list.width
+            MediaStrip {
+                width: list.width
+                presenter: root.presenter
+                landscape: root.landscape
+            }
+            Rectangle {
+                objectName: "RunnerHeader"
+                width: list.width
+                height: 36
+                color: Theme.sectionBackground
+                AppText {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Runners"
+                    font.weight: Font.DemiBold
+                }
+                AppText {
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Price"
+                    color: Theme.textSecondary
+                }
+            }
+        }
+        delegate: RunnerRow {
+            width: list.width
+            presenter: root.presenter
+            landscape: root.landscape
+        }
+        footer: Item {
+            objectName: "RunnerFooter"
+            width: list.width
+            height: Theme.margin * 3
+        }
+        onContentYChanged: if (moving)
+            root.presenter.scrollFraction = contentHeight > height ? (contentY - originY) / (contentHeight - height) : 0
+        Component.onCompleted: contentY = originY + root.presenter.scrollFraction * Math.max(0, contentHeight - height)
+    }
+
+    IconButton {
+        objectName: "ScrollLeftBtn"
+        icon: "chevron-left"
+        color: Theme.textPrimary
+        Accessible.name: "Previous race"
+        visible: root.presenter.leftArrow
+        anchors.left: parent.left
+        anchors.top: menu.bottom
+        onClicked: root.presenter.OnRunnerLeftBtnClicked()
+    }
+    IconButton {
+        objectName: "ScrollRightBtn"
+        icon: "chevron-right"
+        color: Theme.textPrimary
+        Accessible.name: "Next race"
+        visible: root.presenter.rightArrow
+        anchors.right: parent.right
+        anchors.top: menu.bottom
+        onClicked: root.presenter.OnRunnerRightBtnClicked()
+    }
+}

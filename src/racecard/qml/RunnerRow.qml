@@ -1,0 +1,252 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.RaceCard
+
+// One runner: number and draw, silk, horse with its chance badge, jockey, trainer, weight, the
+// chosen figure and the price; expanded it adds the summary, three performances and form signs.
+Rectangle {
+    id: row
+
+    required property RaceCardPresenter presenter
+    required property int index
+    required property bool expanded
+    required property string number
+    required property string draw
+    required property string horse
+    required property string jockey
+    required property string trainer
+    required property string weight
+    required property string badge
+    required property color badgeColour
+    required property bool badgeSmall
+    required property real stars
+    required property bool figureShown
+    required property string figureCaption
+    required property string figure
+    required property string price
+    required property string silkSource
+    required property int silkX
+    required property bool silkWhole
+    required property string summary
+    required property var performances
+    required property string rating
+    required property real jockeyStars
+    required property real trainerStars
+    property bool landscape: false
+
+    objectName: "RaceRunnerItem"
+    Accessible.role: Accessible.Button
+    Accessible.name: horse
+    implicitHeight: body.height + 2 * Theme.grid + 1
+    color: tap.pressed ? Theme.controlPressed : Theme.surface
+
+    TapHandler {
+        id: tap
+        onTapped: row.presenter.OnRunCondShrinkOrExpand(row.index)
+    }
+
+    Column {
+        id: body
+        x: Theme.margin
+        y: Theme.grid
+        width: row.width - 2 * Theme.margin
+        spacing: Theme.grid
+
+        Row {
+            width: parent.width
+            spacing: Theme.grid
+            Column {
+                width: 28
+                AppText {
+                    objectName: "HorseNoTxt"
+                    text: row.number
+                    font.weight: Font.Bold
+                    font.pixelSize: Theme.fontLarge
+                }
+                AppText {
+                    objectName: "DrawNoTxt"
+                    text: row.draw === "" ? "" : "(" + row.draw + ")"
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSmall
+                }
+            }
+            Item {
+                objectName: "JockyImg"
+                Accessible.role: Accessible.Button
+                Accessible.name: "Paddock " + row.horse
+                width: Theme.touch
+                height: Theme.touch
+                Image {
+                    anchors.fill: parent
+                    source: row.silkSource
+                    sourceClipRect: row.silkWhole ? undefined : Qt.rect(row.silkX, 0, 100, 100)
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: false
+                }
+                TapHandler {
+                    onTapped: row.presenter.OnRunCondItemBtnClicked(row.index)
+                }
+            }
+            Column {
+                width: parent.width - 28 - Theme.touch - price.width - 3 * Theme.grid
+                spacing: 2
+                Row {
+                    spacing: Theme.grid
+                    width: parent.width
+                    AppText {
+                        objectName: "HorseNameTxt"
+                        text: row.horse
+                        font.weight: Font.DemiBold
+                        font.pixelSize: Theme.fontLarge
+                        elide: Text.ElideRight
+                        width: Math.min(implicitWidth, parent.width - 40)
+                    }
+                    Rectangle {
+                        objectName: "ChanceBack"
+                        visible: row.badge !== ""
+                        width: 28
+                        height: 20
+                        radius: 4
+                        color: row.badgeColour
+                        anchors.verticalCenter: parent.verticalCenter
+                        AppText {
+                            objectName: "ChanceTxt"
+                            anchors.centerIn: parent
+                            text: row.badge
+                            color: Theme.textOnDark
+                            font.pixelSize: row.badgeSmall ? 10 : Theme.fontSmall
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+                AppText {
+                    objectName: "JokyTxt"
+                    width: parent.width
+                    text: "J: " + row.jockey
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSmall
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    objectName: "TrainerTxt"
+                    width: parent.width
+                    text: "T: " + row.trainer
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSmall
+                    elide: Text.ElideRight
+                }
+                Row {
+                    spacing: Theme.grid
+                    AppText {
+                        objectName: "WeightTxt"
+                        text: row.weight
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    StarBar {
+                        objectName: "RatPro"
+                        visible: !row.figureShown
+                        value: Math.round(row.stars * 5)
+                        size: 12
+                    }
+                    AppText {
+                        objectName: "CoeffOrTissueLabel"
+                        visible: row.figureShown
+                        text: row.figureCaption
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    AppText {
+                        objectName: "CoeffOrTissue"
+                        visible: row.figureShown
+                        text: row.figure
+                        font.pixelSize: Theme.fontSmall
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+            PriceButton {
+                id: price
+                objectName: "PriceBck"
+                odds: row.price
+                suspended: row.price === "-"
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: row.presenter.OnRunnerPriceBtnClicked(row.index)
+            }
+        }
+
+        Column {
+            objectName: "ExpandPerformance"
+            visible: row.expanded
+            width: parent.width
+            spacing: Theme.grid
+            AppText {
+                objectName: "DescriptionTxt"
+                width: parent.width
+                text: row.summary
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontSmall
+            }
+            Row {
+                spacing: Theme.grid
+                Repeater {
+                    model: row.expanded ? row.performances : []
+                    delegate: Rectangle {
+                        required property var modelData
+                        required property int index
+                        objectName: "PeNormalBtn" + (index + 1)
+                        width: 32
+                        height: 32
+                        radius: 6
+                        color: modelData.colour
+                        AppText {
+                            objectName: "PePlaceValTxt"
+                            anchors.centerIn: parent
+                            text: parent.modelData.text
+                            color: Theme.textOnDark
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+                AppText {
+                    objectName: "RatingVal"
+                    text: "Rating " + row.rating
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: Theme.fontSmall
+                }
+            }
+            Row {
+                spacing: Theme.margin
+                AppText {
+                    text: "Jockey"
+                    font.pixelSize: Theme.fontSmall
+                }
+                StarBar {
+                    objectName: "JockeyVal"
+                    value: Math.round(row.jockeyStars * 5)
+                    size: 12
+                }
+                AppText {
+                    text: "Trainer"
+                    font.pixelSize: Theme.fontSmall
+                }
+                StarBar {
+                    objectName: "TrainerVal"
+                    value: Math.round(row.trainerStars * 5)
+                    size: 12
+                }
+            }
+            AppButton {
+                objectName: "RunnerDetailsBtn"
+                text: "Details"
+                kind: "secondary"
+                onClicked: row.presenter.OnRunCondItemBtnClicked(row.index)
+            }
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.divider
+    }
+}

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Shapes
+import Hoofnote.UI
+import Hoofnote.RaceCard
+
+// The trading report: runners with their win chance, the leader boxed, and a line per runner over
+// the last seven readings on a scale with grid lines every ten percent.
+Rectangle {
+    id: panel
+
+    required property BettingPanels panels
+
+    objectName: "TradingReportPanel"
+    color: Theme.panelDark
+    x: -width
+    Component.onCompleted: x = 0
+    Behavior on x  {
+        NumberAnimation {
+            duration: 300
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Column {
+        id: runners
+        width: parent.width * 0.42
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+        Repeater {
+            model: panel.panels.trading
+            delegate: Row {
+                required property string name
+                required property color colour
+                required property string percent
+                required property bool top
+                spacing: Theme.grid
+                Rectangle {
+                    width: 40
+                    height: 20
+                    radius: 4
+                    color: top ? "#ffffff" : "transparent"
+                    border.color: "#ffffff"
+                    AppText {
+                        anchors.centerIn: parent
+                        text: percent
+                        color: top ? "#000000" : "#ffffff"
+                        font.pixelSize: Theme.fontSmall
+                    }
+                }
+                AppText {
+                    text: name
+                    color: colour
+                    font.pixelSize: Theme.fontSmall
+                    width: runners.width - 48
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+    Item {
+        id: graph
+        objectName: "GraphLines"
+        anchors.left: runners.right
+        anchors.leftMargin: Theme.margin + 24
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        Repeater {
+            model: panel.panels.gridLines
+            delegate: Rectangle {
+                required property real modelData
+                width: graph.width
+                height: 1
+                y: graph.height * (1 - modelData)
+                color: "#555555"
+            }
+        }
+        AppText {
+            objectName: "LegendTop"
+            anchors.right: parent.left
+            anchors.rightMargin: 4
+            y: -height / 2
+            text: panel.panels.legendTop
+            color: Theme.textOnDarkMuted
+            font.pixelSize: Theme.fontSmall
+        }
+        AppText {
+            objectName: "LegendBottom"
+            anchors.right: parent.left
+            anchors.rightMargin: 4
+            y: graph.height - height / 2
+            text: panel.panels.legendBottom
+            color: Theme.textOnDarkMuted
+            font.pixelSize: Theme.fontSmall
+        }
+        Repeater {
+            model: panel.panels.graphLines
+            delegate: Shape {
+                required property string name
+                required property color colour
+                required property var points
+                objectName: name
+                anchors.fill: parent
+                ShapePath {
+                    strokeColor: colour
+                    strokeWidth: 2
+                    fillColor: "transparent"
+                    PathPolyline {
+                        path: points.map(p => Qt.point(p.x * graph.width, (1 - p.y) * graph.height))
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,156 @@
+#pragma once
+// The race list panel: the day's race list by course, the seven list tabs, the day picker, the
+// refresh (by tap and silently every 60 seconds), the connectivity probe, the row taps and next
+// race off. Both orientations show this one presenter.
+#include "core/ports/RaceListPort.h"
+#include "data/RacesJS.h"
+#include "platform/Activity.h"
+#include "platform/Clock.h"
+#include "platform/Task.h"
+#include "racelist/DayListModel.h"
+#include "racelist/RaceCourseIndex.h"
+#include "racelist/RaceListModel.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn {
+
+class AppContext;
+class RaceListHost;
+class SingletonDataClass;
+
+class RaceListPresenter : public QObject, public RaceListPort {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app")
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(int pageTab READ pageTab NOTIFY pageTabChanged)
+    Q_PROPERTY(QStringList tabNames READ tabNames NOTIFY tabNamesChanged)
+    Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY dayLabelChanged)
+    Q_PROPERTY(QString portraitDayLabel READ portraitDayLabel NOTIFY dayLabelChanged)
+    Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerOpenChanged)
+    Q_PROPERTY(RaceListModel* races READ races CONSTANT)
+    Q_PROPERTY(DayListModel* days READ days CONSTANT)
+    Q_PROPERTY(double scrollFraction READ scrollFraction NOTIFY scrollFractionChanged)
+    Q_PROPERTY(QString accountButton READ accountButton NOTIFY accountButtonChanged)
+    Q_PROPERTY(QString footerText READ footerText CONSTANT)
+
+  public:
+    // Length of the panel and picker transitions; the views animate the same.
+    static constexpr double kTransitionSeconds = 0.25;
+    static constexpr double kRefreshSeconds = 60;
+
+    RaceListPresenter(AppContext& context, RaceListHost& host, QObject* parent = nullptr);
+    ~RaceListPresenter() override;
+
+    bool shown() const { return m_shown; }
+    int pageTab() const { return m_pageTab; }
+    QStringList tabNames() const;
+    QString dayLabel() const { return m_dayLabel; }
+    QString portraitDayLabel() const { return m_portraitDayLabel; }
+    bool pickerOpen() const { return m_pickerOpen; }
+    RaceListModel* races() { return &m_rows; }
+    DayListModel* days() { return &m_days; }
+    double scrollFraction() const { return m_scrollFraction; }
+    QString accountButton() const;
+    QString footerText() const;
+    const RaceCourseIndex& courseIndex() const { return m_courses; }
+    bool refreshPending() const { return m_refreshTimer != 0; }
+
+    // Loading: the probe, then the action of the origin ("Loading", "RaceRefresh", "DateSelected",
+    // "RaceTabSelected"); a failed probe brings in the no-internet panel with `mode`.
+    Task<void> CheckInternet(QString origin, int mode) override;
+    // Starts the probe on the presenter's own tasks.
+    void startCheckInternet(const QString& origin, int mode);
+    void BringInRacePanelForFirstTime(const QString& origin) { startCheckInternet(origin, 3); }
+    // The way back to the race list: loads `day` and forgets a next-race-off jump.
+    void SetPropertiesBeforeBringingRace(int day) override;
+    void DownloadRacesList() override;
+    // Builds the panel for the active tab from the model, brings it in and arms the refresh.
+    void SetRacePanelProperties() override;
+    void SetRacesScroll() override;
+    void UnSetRacesScroll(bool unsetMenuDatesAswell) override;
+    // Stops the refresh and takes the panel away with its rows.
+    void DissmissRacePanel() override;
+    QDateTime GetExpiryTime(const QStringList& tokens) const override;
+    // Opens the day picker when closed, closes it when open.
+    void RaceDateButtonClick();
+    // Set by a splash button that leads to a list tab; the next build takes the splash covers away.
+    void setSplashActionCalled() { m_splashActionCalled = true; }
+
+    // Taps.
+    Q_INVOKABLE void OnRaceTabButtonClicked(int tab);
+    Q_INVOKABLE void OnRaceRefreshBtnClicked();
+    Q_INVOKABLE void OnRaceDateBtnClicked();
+    Q_INVOKABLE void OnDarkOverLayBtnClicked();
+    Q_INVOKABLE void OnDateSelectBtnClicked(int menuIndex);
+    Q_INVOKABLE void OnRaceSectionShowButtonClicked(const QString& course);
+    Q_INVOKABLE void OnRaceSectionHideButtonClicked(const QString& course);
+    Q_INVOKABLE void OnDefaultRaceItemBtnClicked(int raceIndex);
+    Q_INVOKABLE void OnLiveRaceItemBtnClicked(int raceIndex);
+    Q_INVOKABLE void OnFinishedRaceBtnClicked(int raceIndex);
+    Q_INVOKABLE void OnNextRaceButtonClicked();
+    Q_INVOKABLE void OnTipsDataPriceBtnClicked(int raceIndex, int tipLine);
+    Q_INVOKABLE void OnRaceZelkoAccBtnClicked();
+    Q_INVOKABLE void OnRaceZelkoMyAccBtnClicked();
+    Q_INVOKABLE void OnPrivacyStatementBtnClick();
+    // The list's resting place, kept so the other orientation opens at the same place.
+    Q_INVOKABLE void rememberScroll(double fraction);
+
+  signals:
+    void shownChanged();
+    void pageTabChanged();
+    void tabNamesChanged();
+    void dayLabelChanged();
+    void pickerOpenChanged();
+    void scrollFractionChanged();
+    void accountButtonChanged();
+
+  private:
+    SingletonDataClass& state() const;
+    QByteArray dataUrl(const QString& path) const;
+    QByteArray racesUrl() const;
+
+    Task<void> getRacesList();
+    Task<void> refreshAfterSixtySeconds();
+    Task<void> getNextRaceOff();
+    Task<void> pressedThen(QString key, std::function<void()> act);
+    Task<void> transition(QString what, std::function<void()> ended);
+
+    void loadFailed();
+    void fillDays();
+    void rebuildRows();
+    void armRefresh();
+    void stopRefresh();
+    void setPageTab(int tab);
+    RaceRow readRow(int index);
+    void section(const QString& course, bool open);
+    // The busy flag, the pressed look for two frames, then `act`.
+    void rowTap(int raceIndex, const QString& name, std::function<void()> act);
+
+    AppContext& m_context;
+    RacesJS& m_model;
+    RaceListHost& m_host;
+    Clock& m_clock;
+    Activity* m_activity;
+
+    RaceListModel m_rows;
+    DayListModel m_days;
+    RaceCourseIndex m_courses;
+    bool m_shown = false;
+    bool m_pickerOpen = false;
+    bool m_splashActionCalled = false;
+    int m_pageTab = 0;
+    QString m_dayLabel;
+    QString m_portraitDayLabel;
+    double m_scrollFraction = 0;
+
+    Clock::TimerId m_refreshTimer = 0;
+    TaskHandle m_refreshTask;
+    TaskHandle m_nextRaceTask;
+    TaskScope m_tasks;
+};
+
+} // namespace hn

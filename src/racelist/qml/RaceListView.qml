@@ -1,0 +1,117 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.RaceList
+
+// The race list panel for either orientation: header with day and tabs, the active tab's page,
+// and the day picker over it. The portrait list ends with the app version and privacy statement.
+Panel {
+    id: root
+
+    required property RaceListPresenter presenter
+    required property SettingsPagePresenter settings
+    property bool landscape: false
+    // Filled by the tips feed: the top of the Races tab, and the pages of the four tips tabs.
+    property Component topSection: null
+    property Component tipsPage: null
+
+    // A view made while the panel is up (a turn) shows it at once; only a bring-in animates.
+    property bool made: false
+
+    objectName: "RaceListPanel"
+    edge: "fade"
+    duration: made ? Theme.transitionMs : 0
+    shown: presenter.shown
+    Component.onCompleted: made = true
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
+    }
+
+    RaceHeader {
+        id: header
+        z: 2
+        width: parent.width
+        presenter: root.presenter
+        landscape: root.landscape
+    }
+
+    Item {
+        id: page
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        RecycledList {
+            id: list
+            objectName: "RaceScroll1"
+            anchors.fill: parent
+            visible: root.presenter.pageTab === 0
+            model: root.presenter.races
+
+            header: Column {
+                width: list.width
+
+                Loader {
+                    width: parent.width
+                    sourceComponent: root.topSection
+                }
+                NextRaceItem {
+                    width: parent.width
+                    presenter: root.presenter
+                }
+            }
+
+            delegate: RaceRowView {
+                width: list.width
+                presenter: root.presenter
+            }
+
+            footer: Column {
+                width: list.width
+                visible: !root.landscape
+                height: visible ? implicitHeight : 0
+                topPadding: Theme.margin
+                bottomPadding: Theme.margin
+                spacing: Theme.grid
+
+                AppText {
+                    objectName: "AppVersionTxt"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.presenter.footerText
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSmall
+                }
+                AppButton {
+                    objectName: "PrivacyStatementBtn"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    kind: "quiet"
+                    text: qsTr("Privacy Statement")
+                    onClicked: root.presenter.OnPrivacyStatementBtnClick()
+                }
+            }
+
+            onScrollSettled: fraction => root.presenter.rememberScroll(fraction)
+            Component.onCompleted: Qt.callLater(() => list.scrollToFraction(root.presenter.scrollFraction))
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: root.presenter.pageTab === 6
+            sourceComponent: SettingsPage {
+                settings: root.settings
+            }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: root.presenter.pageTab !== 0 && root.presenter.pageTab !== 6 && root.presenter.pageTab !== 2
+            sourceComponent: root.tipsPage
+        }
+
+        DayPicker {
+            anchors.fill: parent
+            presenter: root.presenter
+        }
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// What the replay's 3D view shows, mirrored once from the data's left-handed axes into the scene's:
+// runners' places, headings and poses, the chasing camera, and the course furniture.
+#include "simulation/CourseLayout.h"
+#include "simulation/SimulationRun.h"
+#include "simulation/horse/RunnerGeometry.h"
+
+#include <QObject>
+#include <QQuaternion>
+#include <QVariantList>
+#include <QVector3D>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+namespace hn::sim {
+
+class ReplayScene : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the simulation's owner")
+    Q_PROPERTY(int runnerCount READ runnerCount NOTIFY courseChanged)
+    Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
+    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY frameChanged)
+    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY frameChanged)
+    Q_PROPERTY(QVector3D shadowCentre READ shadowCentre NOTIFY frameChanged)
+    Q_PROPERTY(bool allWeather READ allWeather NOTIFY courseChanged)
+    Q_PROPERTY(float courseStart READ courseStart NOTIFY courseChanged)
+    Q_PROPERTY(float courseEnd READ courseEnd NOTIFY courseChanged)
+    Q_PROPERTY(float innerRailX READ innerRailX CONSTANT)
+    Q_PROPERTY(float outerRailX READ outerRailX CONSTANT)
+    Q_PROPERTY(QList<QVector3D> innerPosts READ innerPosts NOTIFY courseChanged)
+    Q_PROPERTY(QList<QVector3D> outerPosts READ outerPosts NOTIFY courseChanged)
+    Q_PROPERTY(QList<QVector3D> brandBoards READ brandBoards NOTIFY courseChanged)
+    Q_PROPERTY(QList<QVector3D> bookmakerBoards READ bookmakerBoards NOTIFY courseChanged)
+    Q_PROPERTY(QList<QVector3D> thirdBoards READ thirdBoards NOTIFY courseChanged)
+    Q_PROPERTY(QList<QVector3D> trees READ trees NOTIFY courseChanged)
+    Q_PROPERTY(QVector3D finish READ finish NOTIFY courseChanged)
+    Q_PROPERTY(QVector3D furlong1 READ furlong1 NOTIFY courseChanged)
+    Q_PROPERTY(QVector3D furlong2 READ furlong2 NOTIFY courseChanged)
+    Q_PROPERTY(QVariantList jumps READ jumps NOTIFY courseChanged)
+    Q_PROPERTY(float boardYaw READ boardYaw NOTIFY courseChanged)
+  public:
+    explicit ReplayScene(SimulationRun& run, QObject* parent = nullptr);
+
+    // Each runner's figure and atlas, made by the view, painted and posed from here.
+    Q_INVOKABLE void attachRunner(int index, hn::sim::RunnerGeometry* geometry,
+                                  hn::sim::AtlasTexture* texture);
+    Q_INVOKABLE QVector3D runnerPosition(int index) const;
+    Q_INVOKABLE float runnerYaw(int index) const;
+    Q_INVOKABLE bool runnerHighlighted(int index) const;
+
+    // The one mirror between the data's axes and the scene's.
+    static QVector3D toScene(QVector3D v) { return {v.x(), v.y(), -v.z()}; }
+
+    int runnerCount() const;
+    int frame() const { return m_frame; }
+    QVector3D cameraPosition() const { return m_cameraPosition; }
+    QQuaternion cameraRotation() const { return m_cameraRotation; }
+    QVector3D shadowCentre() const { return m_cameraTarget; }
+    bool allWeather() const { return m_course.surface == 'A'; }
+    float courseStart() const;
+    float courseEnd() const;
+    float innerRailX() const { return -1.3f; }
+    float outerRailX() const { return 11.0f; }
+    QList<QVector3D> innerPosts() const { return m_innerPosts; }
+    QList<QVector3D> outerPosts() const { return m_outerPosts; }
+    QList<QVector3D> brandBoards() const { return m_boards[0]; }
+    QList<QVector3D> bookmakerBoards() const { return m_boards[1]; }
+    QList<QVector3D> thirdBoards() const { return m_boards[2]; }
+    QList<QVector3D> trees() const { return m_trees; }
+    QVector3D finish() const { return toScene(m_course.finish); }
+    QVector3D furlong1() const { return toScene(m_course.furlong1); }
+    QVector3D furlong2() const { return toScene(m_course.furlong2); }
+    QVariantList jumps() const { return m_jumps; }
+    float boardYaw() const { return 0; }
+
+    // The chasing camera sits ahead of the aim and beside it, looking back at the field.
+    static constexpr QVector3D kCameraOffset{6.0f, 2.8f, 10.0f};
+    void setCameraOffset(QVector3D offset) { m_cameraOffset = offset; }
+
+  signals:
+    void frameChanged();
+    void courseChanged();
+
+  private:
+    void rebuildCourse();
+    void updateFrame();
+
+    SimulationRun& m_run;
+    std::vector<std::pair<RunnerGeometry*, AtlasTexture*>> m_figures;
+    CourseLayout m_course;
+    QList<QVector3D> m_innerPosts, m_outerPosts, m_trees;
+    QList<QVector3D> m_boards[3];
+    QVariantList m_jumps;
+    int m_frame = 0;
+    QVector3D m_cameraPosition, m_cameraTarget;
+    QQuaternion m_cameraRotation;
+    QVector3D m_cameraOffset = kCameraOffset;
+};
+
+} // namespace hn::sim

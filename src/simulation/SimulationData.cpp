@@ -1,0 +1,213 @@
+#include "simulation/SimulationData.h"
+
+#include "simulation/ActionTable.h"
+
+#include <charconv>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace hn::sim {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+struct BadData : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const json& require(const json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key)) throw BadData(std::string("missing \"") + key + "\"");
+    return object.at(key);
+}
+
+// A scalar must travel as text; a missing one reads as nothing.
+std::optional<std::string> text(const json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key)) return std::nullopt;
+    const json& value = object.at(key);
+    if (!value.is_string()) throw BadData(std::string("\"") + key + "\" is not text");
+    return value.get<std::string>();
+}
+
+float decimal(const std::string& value, const char* key) {
+    float out = 0;
+    const char* begin = value.data();
+    const char* end = begin + value.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out, std::chars_format::fixed);
+    if (ec != std::errc() || ptr != end || value.empty())
+        throw BadData(std::string("\"") + key + "\" is not a number: " + value);
+    return out;
+}
+
+float decimalOr0(const json& object, const char* key) {
+    const auto value = text(object, key);
+    return value ? decimal(*value, key) : 0.0f;
+}
+
+int wholeOr0(const json& object, const char* key) {
+    const auto value = text(object, key);
+    if (!value) return 0;
+    int out = 0;
+    const char* begin = value->data();
+    const char* end = begin + value->size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    if (ec != std::errc() || ptr != end || out < std::numeric_limits<short>::min() ||
+        out > std::numeric_limits<short>::max())
+        throw BadData(std::string("\"") + key + "\" is not a whole number: " + *value);
+    return out;
+}
+
+std::optional<QString> qtext(const json& object, const char* key) {
+    const auto value = text(object, key);
+    if (!value) return std::nullopt;
+    return QString::fromStdString(*value);
+}
+
+SimulationDocument readDocument(const json& root, int runnerCount) {
+    const json& race = require(root, "race");
+    SimulationDocument doc;
+    const auto summary = text(race, "isummary");
+    if (!summary) throw BadData("missing \"isummary\"");
+    doc.insightSummary =
+        QString::fromStdString(*summary).replace(QStringLiteral("<br />"), QStringLiteral("\n"));
+
+    const json& track = require(race, "track_data");
+    if (!track.is_array()) throw BadData("\"track_data\" is not a list");
+    for (std::size_t i = 0; i < track.size(); ++i) {
+        const json& row = track[i];
+        TrackRow out;
+        const auto tdd = text(row, "tdd");
+        if (!tdd && (i == 0 || i + 1 == track.size())) throw BadData("missing \"tdd\"");
+        out.tdd = tdd ? decimal(*tdd, "tdd") : 0.0f;
+        out.tfl = qtext(row, "tfl").value_or(QString());
+        out.ihid = qtext(row, "ihid").value_or(QString());
+        out.icomm = qtext(row, "icomm");
+        doc.track.push_back(std::move(out));
+    }
+    // A document without track rows reads no further: the race has nothing to run.
+    if (doc.track.empty()) return doc;
+
+    const json& horses = require(race, "horses");
+    if (!horses.is_array() || horses.empty()) throw BadData("\"horses\" is empty");
+    if (static_cast<int>(horses.size()) < runnerCount) throw BadData("fewer horses than runners");
+    for (int h = 0; h < runnerCount; ++h) {
+        const json& strides = require(horses[static_cast<std::size_t>(h)], "runnerData");
+        if (!strides.is_array() || strides.empty() || strides.size() > kMaxStrides)
+            throw BadData("runner " + std::to_string(h) + " has " + std::to_string(strides.size()) +
+                          " strides");
+        std::vector<Stride> out;
+        out.reserve(strides.size());
+        for (const json& s : strides) {
+            Stride stride;
+            stride.rct = decimalOr0(s, "rct");
+            stride.distance = decimalOr0(s, "distance");
+            stride.lane = wholeOr0(s, "rl");
+            stride.speed = decimalOr0(s, "rs");
+            const auto rja = qtext(s, "rja");
+            const auto rha = qtext(s, "rha");
+            stride.action = actionCode(rja ? &*rja : nullptr, rha ? &*rha : nullptr);
+            out.push_back(stride);
+        }
+        doc.horses.push_back(std::move(out));
+    }
+
+    const json& sounds = require(race, "sounds");
+    if (!sounds.is_array()) throw BadData("\"sounds\" is not a list");
+    for (const json& s : sounds) {
+        CommentaryClip clip;
+        clip.sound = qtext(s, "sound").value_or(QString());
+        clip.start = wholeOr0(s, "start");
+        clip.end = wholeOr0(s, "end");
+        doc.sounds.push_back(std::move(clip));
+    }
+    return doc;
+}
+
+using RunnerField = std::optional<QString> RunnerInfo::*;
+constexpr std::pair<const char*, RunnerField> kRunnerKeys[] = {
+    {"runner_id", &RunnerInfo::runnerId},
+    {"number", &RunnerInfo::number},
+    {"horse_name", &RunnerInfo::horseName},
+    {"chance", &RunnerInfo::chance},
+    {"colour", &RunnerInfo::colour},
+    {"head_marking", &RunnerInfo::headMarking},
+    {"body_colour", &RunnerInfo::bodyColour},
+    {"body_pattern", &RunnerInfo::bodyPattern},
+    {"body_pattern_colour", &RunnerInfo::bodyPatternColour},
+    {"sleeves_pattern", &RunnerInfo::sleevesPattern},
+    {"sleeves_pattern_colour", &RunnerInfo::sleevesPatternColour},
+    {"sleeves_colour", &RunnerInfo::sleevesColour},
+    {"cap_colour", &RunnerInfo::capColour},
+    {"cap_pattern", &RunnerInfo::capPattern},
+    {"cap_pattern_colour", &RunnerInfo::capPatternColour},
+};
+constexpr const char* kLegKeys[] = {"left_fore_marking", "right_fore_marking", "left_hind_marking",
+                                    "right_hind_marking"};
+
+} // namespace
+
+SimulationLoad readSimulation(const StoredSimulation& stored, int raceId, int runnerCount) {
+    SimulationLoad load;
+    // A document fetched for another race is no document for this one.
+    const QByteArray& body = stored.raceId == raceId ? stored.text : QByteArray();
+    const json root = json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    try {
+        if (root.is_discarded()) throw BadData(body.isEmpty() ? "no simulation document" : "not JSON");
+        load.document = readDocument(root, runnerCount);
+    } catch (const std::exception& e) {
+        load.document.reset();
+        load.error = QString::fromUtf8(e.what());
+        load.problem = root.is_object() && root.contains("error") ? SimulationProblem::NotAvailable
+                                                                  : SimulationProblem::MissingData;
+    }
+    return load;
+}
+
+std::vector<RunnerInfo> readRunnerList(const QByteArray& textIn, QString* error) {
+    std::vector<RunnerInfo> out;
+    try {
+        const json root = json::parse(textIn.constData(), textIn.constData() + textIn.size());
+        for (const json& r : root.at("runners")) {
+            RunnerInfo info;
+            auto get = [&r](const char* key) -> std::optional<QString> {
+                if (!r.is_object() || !r.contains(key) || !r.at(key).is_string()) return std::nullopt;
+                return QString::fromStdString(r.at(key).get<std::string>());
+            };
+            for (const auto& [key, field] : kRunnerKeys)
+                info.*field = get(key);
+            for (int leg = 0; leg < 4; ++leg)
+                info.legs[leg] = get(kLegKeys[leg]);
+            out.push_back(std::move(info));
+        }
+    } catch (const std::exception& e) {
+        if (error) *error = QString::fromUtf8(e.what());
+        out.clear();
+    }
+    return out;
+}
+
+QString simulationProblemText(SimulationProblem problem) {
+    switch (problem) {
+    case SimulationProblem::None:
+        return {};
+    case SimulationProblem::NotAvailable:
+        return QStringLiteral("Simulation for this race is not available at this time");
+    case SimulationProblem::MissingData:
+        break;
+    }
+    return QStringLiteral("Some data required for Simulation is missing. Please try a different race");
+}
+
+char RaceDescriptor::surfaceOf(const std::optional<QString>& surface) {
+    return surface.value_or(QString()) == QLatin1String("All-weather") ? 'A' : 'T';
+}
+
+char RaceDescriptor::directionOf(const std::optional<QString>& direction) {
+    const QString d = direction.value_or(QString());
+    if (d == QLatin1String("Left-handed")) return 'L';
+    if (d == QLatin1String("Right-handed")) return 'R';
+    return 'S';
+}
+
+} // namespace hn::sim

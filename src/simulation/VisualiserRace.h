@@ -1,0 +1,80 @@
+#pragma once
+// The live race: one runner per horse of the card moves in four-second steps towards the positions the
+// feed reports, the leader is followed by the camera rig, and the runner bar is kept in feed order.
+// Coordinates are the data's: runners run towards -x, each in its own lane along z.
+#include "simulation/SimulationData.h"
+#include "simulation/VisualiserFeed.h"
+
+#include <QVector3D>
+#include <vector>
+
+namespace hn::sim {
+
+struct LiveRunner {
+    int horseID = 0;
+    QString runnerId, clothNumber, horseName;
+    QVector3D position;
+    bool gateOpen = false, dataReady = false, stopped = false, lastDataset = false;
+    int stride = 0; // ten per step
+    float nextStrideDistance = 0, distanceLeft = 0, actualDistance = 0;
+    float currentPosition = 0, nextPosition = 0; // feed position values
+    float currentStepTime = 4, nextStepTime = 4;
+    float stepStartTime = -1, timeLeft = 0, timeAdj = 0, newDelayTime = 0;
+    QString clip = QStringLiteral("ridden"), nextClip = QStringLiteral("ridden");
+    bool queuedClip = false;
+    float clipSpeed = 1; // cycles per second
+    float clipTime = 0;
+    bool animating = true;
+};
+
+struct BarEntry {
+    int runnerIndex = -1;
+    QString runnerName;
+    float value = 0;
+    int direction = 0; // 0 unchanged, 1 grew, 2 shrank
+};
+
+class VisualiserRace {
+  public:
+    static constexpr float kLaneWidth = 0.6f;
+    static constexpr float kLaneOffset = -3.0f;
+    static constexpr double kHandOverInterval = 2.0;
+    // Ten strides of 7.33 yards, covered in a four-second step by a runner that keeps its place.
+    static constexpr float kBaseStep = 10 * 7.33f * kUnitConversion;
+
+    explicit VisualiserRace(std::vector<RunnerInfo> runners);
+
+    // Opens every gate; the race is ready and the poller starts.
+    void start(double now, const QString& raceStatus);
+    // One frame: hands the feed over every two seconds, moves the runners, follows the leader.
+    void frame(double now, double dt, const FeedState& feed);
+    // Ends or abandons the race: the runners go and the rig returns to its stand.
+    void quitRace();
+
+    bool raceReady() const { return m_ready; }
+    bool raceOver() const { return m_over; }
+    // The race has been run to the end after the feed said "Finished"; only then is there a winner.
+    bool finished() const { return m_finished; }
+    const std::vector<LiveRunner>& runners() const { return m_runners; }
+    const std::vector<BarEntry>& bar() const { return m_bar; }
+    int leader() const { return m_leader; }
+    QVector3D cameraRig() const { return m_rig; }
+    int findRunner(const QString& runnerId) const;
+
+  private:
+    void handOver(const FeedState& feed);
+    void move(LiveRunner& r, double now, float dt, const FeedState& feed);
+    void findLeader(bool now, float dt);
+
+    std::vector<RunnerInfo> m_info;
+    std::vector<LiveRunner> m_runners;
+    std::vector<BarEntry> m_bar;
+    bool m_ready = false, m_over = false, m_finished = false, m_forceFocus = false;
+    bool m_adjustNext = false;
+    float m_prevCameraDiff = 0;
+    double m_sinceHandOver = 999;
+    int m_leader = 0;
+    QVector3D m_rig{-10, 1.4f, 0};
+};
+
+} // namespace hn::sim

@@ -1,0 +1,68 @@
+#include "simulation/horse/RunnerGeometry.h"
+
+#include "simulation/horse/CourseTextures.h"
+
+#include <cstring>
+
+namespace hn::sim {
+
+RunnerGeometry::RunnerGeometry(QQuick3DObject* parent) : QQuick3DGeometry(parent) {
+    setStride(sizeof(FigureVertex));
+    setPrimitiveType(PrimitiveType::Triangles);
+    addAttribute(Attribute::PositionSemantic, 0, Attribute::F32Type);
+    addAttribute(Attribute::NormalSemantic, 3 * sizeof(float), Attribute::F32Type);
+    addAttribute(Attribute::TexCoord0Semantic, 6 * sizeof(float), Attribute::F32Type);
+    addAttribute(Attribute::IndexSemantic, 0, Attribute::U16Type);
+    const auto& indices = m_figure.indices();
+    setIndexData(QByteArray(reinterpret_cast<const char*>(indices.data()),
+                            static_cast<qsizetype>(indices.size() * sizeof(quint16))));
+    setBounds(m_figure.boundsMin(), m_figure.boundsMax());
+    setPose(Motion::Stand, 0);
+}
+
+void RunnerGeometry::setPose(Motion motion, float cycles) {
+    m_figure.pose(motion, cycles);
+    const auto& v = m_figure.vertices();
+    m_vertices.resize(static_cast<qsizetype>(v.size() * sizeof(FigureVertex)));
+    std::memcpy(m_vertices.data(), v.data(), static_cast<std::size_t>(m_vertices.size()));
+    setVertexData(m_vertices);
+    update();
+}
+
+AtlasTexture::AtlasTexture(QQuick3DObject* parent) : QQuick3DTextureData(parent) {}
+
+void AtlasTexture::setImage(const QImage& image) {
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+    setSize(rgba.size());
+    setFormat(Format::RGBA8);
+    setHasTransparency(rgba.hasAlphaChannel() && rgba.pixelColor(0, 0).alpha() < 255);
+    setTextureData(QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()));
+}
+
+} // namespace hn::sim
+
+namespace hn::sim {
+
+void AtlasTexture::setPicture(const QString& name) {
+    static const std::pair<const char*, CoursePicture> kNames[] = {
+        {"Turf", CoursePicture::Turf},
+        {"AllWeather", CoursePicture::AllWeather},
+        {"Grass", CoursePicture::Grass},
+        {"Sky", CoursePicture::Sky},
+        {"BrandBoard", CoursePicture::BrandBoard},
+        {"BookmakerBoard", CoursePicture::BookmakerBoard},
+        {"ThirdBoard", CoursePicture::ThirdBoard},
+        {"PostDisc", CoursePicture::PostDisc},
+        {"Furlong1", CoursePicture::Furlong1},
+        {"Furlong2", CoursePicture::Furlong2},
+        {"Birch", CoursePicture::Birch},
+        {"Gorse", CoursePicture::Gorse},
+        {"Shadow", CoursePicture::Shadow},
+    };
+    m_picture = name;
+    for (const auto& [key, picture] : kNames)
+        if (name == QLatin1String(key)) setImage(coursePicture(picture));
+    emit pictureChanged();
+}
+
+} // namespace hn::sim

@@ -1,0 +1,43 @@
+#pragma once
+// One runner's posed horse and jockey as Quick 3D geometry, and the runner's painted texture atlas.
+#include "simulation/horse/RunnerFigure.h"
+
+#include <QImage>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick3D/QQuick3DGeometry>
+#include <QtQuick3D/QQuick3DTextureData>
+
+namespace hn::sim {
+
+class RunnerGeometry : public QQuick3DGeometry {
+    Q_OBJECT
+    QML_ELEMENT
+  public:
+    explicit RunnerGeometry(QQuick3DObject* parent = nullptr);
+    // Rebuilds the vertices for the motion; cheap enough to do every frame for a full field.
+    void setPose(Motion motion, float cycles);
+
+  private:
+    RunnerFigure m_figure;
+    QByteArray m_vertices;
+};
+
+class AtlasTexture : public QQuick3DTextureData {
+    Q_OBJECT
+    QML_ELEMENT
+    // One of the course's pictures by name ("Turf", "Sky", ...); runners' atlases are set from C++.
+    Q_PROPERTY(QString picture READ picture WRITE setPicture NOTIFY pictureChanged)
+  public:
+    explicit AtlasTexture(QQuick3DObject* parent = nullptr);
+    void setImage(const QImage& image);
+    QString picture() const { return m_picture; }
+    void setPicture(const QString& name);
+
+  signals:
+    void pictureChanged();
+
+  private:
+    QString m_picture;
+};
+
+} // namespace hn::sim

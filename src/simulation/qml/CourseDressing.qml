@@ -1,0 +1,258 @@
+import QtQuick
+import QtQuick3D
+import Hoofnote.Simulation
+
+// The course: ground, running rails with their posts, boards, trees, furlong markers, the jumps and
+// the winning post, all placed by the scene.
+Node {
+    id: root
+
+    required property ReplayScene scene
+    readonly property real length: Math.abs(scene.courseEnd - scene.courseStart)
+    readonly property real middle: (scene.courseEnd + scene.courseStart) / 2
+    readonly property real trackWidth: scene.outerRailX - scene.innerRailX
+
+    // The built-in meshes run their texture rows bottom up.
+    component Picture: Texture {
+        property alias picture: data.picture
+        flipV: true
+        textureData: AtlasTexture {
+            id: data
+        }
+    }
+    component Plain: DefaultMaterial {
+        specularAmount: 0
+    }
+
+    Picture {
+        id: grass
+        picture: "Grass"
+        scaleU: 20
+        scaleV: root.length / 8
+    }
+    Picture {
+        id: turf
+        picture: root.scene.allWeather ? "AllWeather" : "Turf"
+        scaleU: 4
+        scaleV: root.length / 5
+    }
+
+    // Grass all round, and the racing surface between the rails.
+    Model {
+        source: "#Rectangle"
+        eulerRotation.x: -90
+        position: Qt.vector3d(5, -0.01, root.middle)
+        scale: Qt.vector3d(1.6, root.length / 100, 1)
+        materials: Plain {
+            diffuseMap: grass
+        }
+    }
+    Model {
+        source: "#Rectangle"
+        eulerRotation.x: -90
+        position: Qt.vector3d((root.scene.innerRailX + root.scene.outerRailX) / 2, 0, root.middle)
+        scale: Qt.vector3d(root.trackWidth / 100, root.length / 100, 1)
+        materials: Plain {
+            diffuseMap: turf
+        }
+    }
+
+    // Rails and posts.
+    Repeater3D {
+        model: [root.scene.innerRailX, root.scene.outerRailX]
+        delegate: Model {
+            required property real modelData
+            source: "#Cube"
+            position: Qt.vector3d(modelData, 0.52, root.middle)
+            scale: Qt.vector3d(0.0007, 0.0007, root.length / 100)
+            materials: Plain {
+                diffuseColor: "#f4f4f0"
+            }
+        }
+    }
+    Repeater3D {
+        model: [root.scene.innerPosts, root.scene.outerPosts]
+        delegate: Model {
+            required property var modelData
+            source: "#Cube"
+            position: Qt.vector3d(0, 0.26, 0)
+            scale: Qt.vector3d(0.0006, 0.0052, 0.0006)
+            instancing: PositionInstancing {
+                positions: modelData
+            }
+            materials: Plain {
+                diffuseColor: "#eeeeea"
+            }
+        }
+    }
+
+    // Boards behind the inner rail, brand, bookmaker, third board in turn.
+    Repeater3D {
+        model: [{
+                "positions": root.scene.brandBoards,
+                "picture": "BrandBoard"
+            }, {
+                "positions": root.scene.bookmakerBoards,
+                "picture": "BookmakerBoard"
+            }, {
+                "positions": root.scene.thirdBoards,
+                "picture": "ThirdBoard"
+            }]
+        delegate: Node {
+            id: boardSet
+            required property var modelData
+            Model {
+                source: "#Rectangle"
+                position: Qt.vector3d(0.02, 0.55, 0)
+                scale: Qt.vector3d(0.044, 0.011, 1)
+                instancing: PositionInstancing {
+                    positions: boardSet.modelData.positions
+                    yaw: 90
+                }
+                materials: Plain {
+                    cullMode: Material.NoCulling
+                    diffuseMap: Picture {
+                        picture: boardSet.modelData.picture
+                    }
+                }
+            }
+        }
+    }
+
+    // A horizon of trees.
+    Model {
+        geometry: TreeGeometry {
+        }
+        position: Qt.vector3d(0, 2.6, 0)
+        scale: Qt.vector3d(0.045, 0.06, 0.045)
+        instancing: PositionInstancing {
+            positions: root.scene.trees
+        }
+        materials: Plain {
+            diffuseColor: "#2d5223"
+        }
+    }
+
+    // Furlong markers: red and white poles by the inner rail.
+    Repeater3D {
+        model: [{
+                "at": root.scene.furlong1,
+                "picture": "Furlong1"
+            }, {
+                "at": root.scene.furlong2,
+                "picture": "Furlong2"
+            }]
+        delegate: Node {
+            required property var modelData
+            position: Qt.vector3d(root.scene.innerRailX - 0.35, 0, modelData.at.z)
+            Model {
+                source: "#Cylinder"
+                y: 0.7
+                scale: Qt.vector3d(0.0009, 0.014, 0.0009)
+                materials: Plain {
+                    diffuseColor: "#f4f4f0"
+                }
+            }
+            Model {
+                source: "#Cube"
+                y: 1.5
+                scale: Qt.vector3d(0.003, 0.0045, 0.0045)
+                materials: Plain {
+                    diffuseMap: Picture {
+                        picture: modelData.picture
+                    }
+                }
+            }
+        }
+    }
+
+    // Jumps across the course: a birch fence with its green top, or a hurdle panel leaning away.
+    Repeater3D {
+        model: root.scene.jumps
+        delegate: Node {
+            id: jump
+            required property var modelData
+            readonly property real span: root.trackWidth - 0.3
+            position: Qt.vector3d((root.scene.innerRailX + root.scene.outerRailX) / 2, 0, modelData.position.z)
+            Model {
+                visible: !jump.modelData.hurdle
+                source: "#Cube"
+                y: 0.3
+                scale: Qt.vector3d(jump.span / 100, 0.006, 0.006)
+                materials: Plain {
+                    diffuseMap: Picture {
+                        picture: "Birch"
+                    }
+                }
+            }
+            Model {
+                visible: !jump.modelData.hurdle
+                source: "#Cube"
+                y: 0.62
+                scale: Qt.vector3d(jump.span / 100, 0.0012, 0.0075)
+                materials: Plain {
+                    diffuseMap: Picture {
+                        picture: "Gorse"
+                    }
+                }
+            }
+            Model {
+                visible: !jump.modelData.hurdle
+                source: "#Cube"
+                y: 0.07
+                z: 0.45
+                eulerRotation.x: -30
+                scale: Qt.vector3d(jump.span / 100, 0.0014, 0.0006)
+                materials: Plain {
+                    diffuseColor: "#f47920"
+                }
+            }
+            Model {
+                visible: jump.modelData.hurdle
+                source: "#Cube"
+                y: 0.3
+                eulerRotation.x: 18
+                scale: Qt.vector3d(jump.span / 100, 0.0055, 0.0008)
+                materials: Plain {
+                    diffuseMap: Picture {
+                        picture: "Birch"
+                    }
+                }
+            }
+        }
+    }
+
+    // The winning line and post.
+    Model {
+        source: "#Rectangle"
+        eulerRotation.x: -90
+        position: Qt.vector3d((root.scene.innerRailX + root.scene.outerRailX) / 2, 0.006, root.scene.finish.z)
+        scale: Qt.vector3d(root.trackWidth / 100, 0.0012, 1)
+        materials: Plain {
+            lighting: DefaultMaterial.NoLighting
+            diffuseColor: "#ffffff"
+        }
+    }
+    Node {
+        position: Qt.vector3d(root.scene.innerRailX - 0.3, 0, root.scene.finish.z)
+        Model {
+            source: "#Cylinder"
+            y: 1.1
+            scale: Qt.vector3d(0.0012, 0.022, 0.0012)
+            materials: Plain {
+                diffuseColor: "#f4f4f0"
+            }
+        }
+        Model {
+            source: "#Cylinder"
+            y: 2.35
+            eulerRotation.z: 90
+            scale: Qt.vector3d(0.009, 0.0006, 0.009)
+            materials: Plain {
+                diffuseMap: Picture {
+                    picture: "PostDisc"
+                }
+            }
+        }
+    }
+}

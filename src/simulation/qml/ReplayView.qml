@@ -1,0 +1,63 @@
+import QtQuick
+import QtQuick3D
+import Hoofnote.Simulation
+
+// The replayed race in 3D: sky, course and runners, seen from the camera that chases the leader.
+View3D {
+    id: root
+
+    required property ReplayScene scene
+
+    environment: SceneEnvironment {
+        clearColor: "#9cc4e8"
+        backgroundMode: SceneEnvironment.Color
+        antialiasingMode: SceneEnvironment.NoAA
+    }
+
+    PerspectiveCamera {
+        id: camera
+        position: root.scene.cameraPosition
+        rotation: root.scene.cameraRotation
+        fieldOfView: 34
+        clipNear: 0.3
+        clipFar: 700
+    }
+
+    DirectionalLight {
+        eulerRotation: Qt.vector3d(-48, -35, 0)
+        brightness: 1.05
+        ambientColor: Qt.rgba(0.38, 0.4, 0.44, 1)
+    }
+    DirectionalLight {
+        eulerRotation: Qt.vector3d(-20, 150, 0)
+        brightness: 0.3
+    }
+
+    // The sky follows the camera so it never comes closer.
+    Model {
+        source: "#Sphere"
+        position: camera.position
+        scale: Qt.vector3d(9, 9, 9)
+        materials: DefaultMaterial {
+            lighting: DefaultMaterial.NoLighting
+            cullMode: Material.NoCulling
+            diffuseMap: Texture {
+                flipV: true
+                textureData: AtlasTexture {
+                    picture: "Sky"
+                }
+            }
+        }
+    }
+
+    CourseDressing {
+        scene: root.scene
+    }
+
+    Repeater3D {
+        model: root.scene.runnerCount
+        delegate: RunnerFigure {
+            scene: root.scene
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick3D
+import Hoofnote.Simulation
+
+// One horse and jockey, painted and posed by the scene, with its shadow on the ground.
+Node {
+    id: root
+
+    required property ReplayScene scene
+    required property int index
+
+    position: {
+        scene.frame;
+        return scene.runnerPosition(index);
+    }
+    eulerRotation.y: scene.runnerYaw(index)
+    Component.onCompleted: scene.attachRunner(index, figure, atlas)
+
+    Model {
+        y: 0.012
+        source: "#Rectangle"
+        eulerRotation.x: -90
+        scale: Qt.vector3d(0.016, 0.007, 1)
+        x: 0.05
+        materials: DefaultMaterial {
+            lighting: DefaultMaterial.NoLighting
+            diffuseColor: "#ffffff"
+            opacity: 0.45
+            diffuseMap: Texture {
+                textureData: AtlasTexture {
+                    picture: "Shadow"
+                }
+            }
+        }
+    }
+    Model {
+        geometry: RunnerGeometry {
+            id: figure
+        }
+        materials: DefaultMaterial {
+            specularAmount: 0.12
+            specularRoughness: 0.4
+            diffuseMap: Texture {
+                textureData: AtlasTexture {
+                    id: atlas
+                }
+            }
+        }
+    }
+    Model {
+        visible: {
+            scene.frame;
+            return scene.runnerHighlighted(index);
+        }
+        y: 0.015
+        source: "#Cylinder"
+        scale: Qt.vector3d(0.012, 0.0002, 0.012)
+        materials: DefaultMaterial {
+            lighting: DefaultMaterial.NoLighting
+            diffuseColor: "#ffd100"
+            opacity: 0.6
+        }
+    }
+}

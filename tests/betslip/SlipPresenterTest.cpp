@@ -1,0 +1,238 @@
+// The slip's rules about money: the bet placed is the bet priced and shown, and it is placed once.
+#include "SlipHostDouble.h"
+#include "betslip/BetReceiptPresenter.h"
+#include "betslip/BetSlipPresenter.h"
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "core/ports/SearchPort.h"
+
+#include <gtest/gtest.h>
+
+namespace hn::betslip {
+namespace {
+
+struct SlipFixture : ::testing::Test {
+    Clock clock;
+    Activity activity;
+    Settings settings = Settings::defaults(QStringLiteral("http://127.0.0.1:9/"));
+    AppContext context{AppServices{.clock = &clock, .activity = &activity, .settings = &settings}};
+    SingletonDataClass& data = context.data();
+    ScriptedHost host{clock};
+    BetReceiptPresenter receipt{context, host};
+    BetSlipPresenter slip{context, host, receipt};
+
+    SlipFixture() {
+        data.IsAndroidNonBetting = false;
+        data.Token = QStringLiteral("T");
+        data.Username = QStringLiteral("punter");
+        data.amount = QStringLiteral("250.00");
+        slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
+        settle();
+    }
+    // Runs frames and time until nothing waits.
+    void settle(double seconds = 5) {
+        for (int i = 0; i < int(seconds * 20); ++i) {
+            clock.runFrame();
+            clock.advance(0.05);
+        }
+    }
+    void tapPlace() {
+        slip.placeBetClicked();
+        settle();
+    }
+};
+
+TEST_F(SlipFixture, PlacesOnlyTheStakeAndTypeThatWerePriced) {
+    slip.eachWayClicked();
+    slip.stakeCommitted("5");
+    settle();
+    ASSERT_EQ(host.priced.size(), 1u);
+    EXPECT_EQ(slip.totalStakeText(), "£10.00");
+    EXPECT_EQ(slip.estimatedReturnText(), "£22.50");
+
+    // Typed but not committed: the place tap prices 8 and waits for a new tap.
+    slip.stakeEdited("8");
+    tapPlace();
+    EXPECT_TRUE(host.placed.empty());
+    ASSERT_EQ(host.priced.size(), 2u);
+    EXPECT_EQ(host.priced[1].stake, 8);
+    EXPECT_TRUE(host.priced[1].eachWay);
+
+    tapPlace();
+    ASSERT_EQ(host.placed.size(), 1u);
+    EXPECT_EQ(host.placed[0].bet.stake, 8);
+    EXPECT_TRUE(host.placed[0].bet.eachWay);
+    EXPECT_EQ(host.placed[0].bet.outcomeId, "OUT1");
+    EXPECT_EQ(host.placed[0].bet.odds, "7/2");
+    EXPECT_TRUE(receipt.shown());
+    EXPECT_EQ(receipt.horse(), "Harrow Gold");
+}
+
+TEST_F(SlipFixture, ASecondTapWhilePlacingIsIgnored) {
+    slip.stakeCommitted("5");
+    settle();
+    slip.placeBetClicked();
+    for (int i = 0; i < 4; ++i)
+        clock.runFrame(); // the request is in flight
+    EXPECT_TRUE(slip.placing());
+    slip.placeBetClicked();
+    settle();
+    slip.placeBetClicked();
+    settle();
+    EXPECT_EQ(host.placed.size(), 1u);
+}
+
+TEST_F(SlipFixture, AFailedBalanceStillShowsTheReceiptAndKeepsTheOldBalance) {
+    host.balanceReply.reset();
+    slip.stakeCommitted("5");
+    settle();
+    tapPlace();
+    EXPECT_TRUE(receipt.shown());
+    EXPECT_FALSE(slip.shown());
+    EXPECT_EQ(slip.stakeText(), "");
+    EXPECT_EQ(slip.totalStakeText(), "£0.00");
+    EXPECT_EQ(data.amount, "250.00");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(SlipFixture, ASupersededPricingIsDropped) {
+    host.priceReplies = {{2.0, PriceReply{PriceReply::Kind::Priced, Pricing{.estimatedReturn = 99}, {}}},
+                         {0.2, PriceReply{PriceReply::Kind::Priced, Pricing{.estimatedReturn = 27}, {}}}};
+    slip.stakeCommitted("5");
+    clock.runFrame();
+    clock.advance(0.2); // the session check
+    slip.quickStakeClicked(1);
+    settle();
+    ASSERT_EQ(host.priced.size(), 2u);
+    EXPECT_EQ(slip.estimatedReturnText(), "£27.00");
+    tapPlace();
+    ASSERT_EQ(host.placed.size(), 1u);
+    EXPECT_EQ(host.placed[0].bet.stake, 6);
+}
+
+TEST_F(SlipFixture, AnOfferIsUsedOnlyWhileTheLastPricingCarriesIt) {
+    const FreeBet offer{"F1", "5.00", ""};
+    host.priceReplies = {{0.2, PriceReply{PriceReply::Kind::Priced, Pricing{.offer = offer}, {}}},
+                         {0.2, PriceReply{PriceReply::Kind::Priced, Pricing{}, {}}}};
+    slip.stakeCommitted("5");
+    settle();
+    ASSERT_TRUE(slip.offerShown());
+    EXPECT_EQ(slip.offerText(), "Use my £5.00 free bet?");
+    slip.offerClicked(true);
+    slip.stakeCommitted("6");
+    settle();
+    EXPECT_FALSE(slip.offerShown());
+    EXPECT_FALSE(data.UserBetOffer);
+    tapPlace();
+    ASSERT_EQ(host.placed.size(), 1u);
+    EXPECT_FALSE(host.placed[0].bet.useOffer);
+}
+
+TEST_F(SlipFixture, AnAcceptedPriceChangeResendsTheSameBetAtTheNewPrice) {
+    const FreeBet offer{"F1", "5.00", ""};
+    host.defaultPrice.pricing.offer = offer;
+    slip.eachWayClicked();
+    slip.stakeCommitted("5");
+    settle();
+    slip.offerClicked(true);
+    host.placeReply =
+        PlaceReply{PlaceReply::Kind::PriceChanged, {}, "4/1", {"Price Change", "now 4/1", 2, "Place Bet"}};
+    tapPlace();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].action, 2);
+    EXPECT_EQ(host.covers, 0);
+
+    host.placeReply.kind = PlaceReply::Kind::Placed;
+    slip.placeAgain();
+    settle();
+    ASSERT_EQ(host.placed.size(), 2u);
+    const SlipBet& again = host.placed[1].bet;
+    EXPECT_EQ(again.odds, "4/1");
+    EXPECT_TRUE(again.eachWay);
+    EXPECT_EQ(again.stake, 5);
+    EXPECT_TRUE(again.useOffer);
+    EXPECT_EQ(again.outcomeId, "OUT1");
+}
+
+TEST_F(SlipFixture, EveryEndingOfAPlacementRemovesTheCoverAndFreesTheButtons) {
+    for (auto kind : {PlaceReply::Kind::Refused, PlaceReply::Kind::Kept, PlaceReply::Kind::Suspended,
+                      PlaceReply::Kind::PriceChanged, PlaceReply::Kind::Placed}) {
+        SCOPED_TRACE(int(kind));
+        data.Token = QStringLiteral("T");
+        slip.DismissBetSlipPanel();
+        receipt.DismissBetReceiptPanel();
+        slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
+        settle();
+        host.placeReply.kind = kind;
+        slip.stakeCommitted("5");
+        settle();
+        tapPlace();
+        EXPECT_EQ(host.covers, 0);
+        EXPECT_FALSE(slip.placing());
+        EXPECT_FALSE(data.EventTriggered);
+    }
+    // A suspended account signs out and says so on the one-button panel.
+    EXPECT_EQ(host.messages[2].action, 0);
+}
+
+TEST_F(SlipFixture, StakeChecksBeforePricing) {
+    slip.stakeCommitted("2,50");
+    EXPECT_EQ(host.messages.back().heading, "Invalid Stake");
+    EXPECT_EQ(slip.stakeText(), "2,50");
+    slip.stakeCommitted("250.01");
+    settle();
+    EXPECT_EQ(host.messages.back().heading, "Insufficient Funds");
+    EXPECT_EQ(slip.stakeText(), "");
+    // Each-way compares the unit stake: 5 each way on a balance of 7 passes.
+    data.amount = QStringLiteral("7");
+    slip.eachWayClicked();
+    slip.stakeCommitted("5");
+    settle();
+    EXPECT_EQ(slip.totalStakeText(), "£10.00");
+    EXPECT_TRUE(host.priced.size() == 1u && host.priced[0].eachWay);
+    // Quick stakes add.
+    data.amount = QStringLiteral("100");
+    slip.quickStakeClicked(5);
+    slip.quickStakeClicked(5);
+    settle();
+    EXPECT_EQ(slip.stakeText(), "15");
+}
+
+struct Search : SearchPort {
+    VexlorSelection selection{true, "Search Horse", "5/1", "OUT9", "15:15", "Eastmere"};
+    void BringInVexlor() override {}
+    void DismissVexlor() override {}
+    bool IsVexlorPanelPresent() const override { return false; }
+    VexlorSelection Selection() const override { return selection; }
+    void SetVexlorCalledBetSlip(bool on) override { selection.VexlorCalledBetSlip = on; }
+    void SetResultListShown(bool) override {}
+};
+
+TEST_F(SlipFixture, ACardPriceTapNeverNamesTheSearchesRunner) {
+    Search search;
+    context.ports().search = &search;
+    slip.DismissBetSlipPanel();
+    slip.priceTapped("Winter Parade", "4/1", "OUT2");
+    settle();
+    EXPECT_TRUE(slip.shown());
+    EXPECT_EQ(slip.horseName(), "Winter Parade");
+    EXPECT_FALSE(search.selection.VexlorCalledBetSlip);
+
+    // Even while the flag stands, a slip for another outcome names its own runner.
+    search.selection.VexlorCalledBetSlip = true;
+    slip.DismissBetSlipPanel();
+    slip.BringInBetSlipPanel("Salt Meadow", "13/2", "OUT3");
+    EXPECT_EQ(slip.horseName(), "Salt Meadow");
+    context.ports().search = nullptr;
+}
+
+TEST_F(SlipFixture, BringingTheSlipBackClearsTheSignInAskedByIt) {
+    data.IsCalledSignInFromBetSlip = data.IsCalledSignInFromBetSlipStakeCommit = true;
+    slip.DismissBetSlipPanel();
+    slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
+    EXPECT_FALSE(data.IsCalledSignInFromBetSlip);
+    EXPECT_FALSE(data.IsCalledSignInFromBetSlipStakeCommit);
+}
+
+} // namespace
+} // namespace hn::betslip

@@ -1,0 +1,304 @@
+// The bookmaker client's flows against a scripted HTTP client: what is sent, what is kept, how each
+// flow ends.
+#include "ScriptedHttp.h"
+#include "bookmaker/BookmakerClient.h"
+#include "core/SingletonDataClass.h"
+#include "platform/Settings.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace hn;
+using namespace hn::bookmaker;
+using hn::testing::ScriptedHttp;
+
+namespace {
+
+const QByteArray kLogin = "<loginresult><token>T1</token><tokenSignature>S1</tokenSignature>"
+                          "<validatedUsername>jo</validatedUsername></loginresult>";
+const QByteArray kSession = "<SessionResult><customerSessionToken>CT</customerSessionToken>"
+                            "<customerSessionTokenSignature>CS</customerSessionTokenSignature>"
+                            "<applicationSessionToken>AT</applicationSessionToken><customerId>C7</customerId>"
+                            "</SessionResult>";
+const QByteArray kBalance =
+    "<balances><balance><amount>100.00</amount><currencyCode>GBP</currencyCode></balance>"
+    "</balances>";
+
+QByteArray header(const HttpRequest& request, const QByteArray& name) {
+    for (const auto& [key, value] : request.headers)
+        if (key == name) return value;
+    return {};
+}
+
+QByteArray priced(const char* winPlace, const char* lines, const QByteArray& extra = {}) {
+    return QByteArray(
+               "<buildBetsResponse xmlns:ns2=\"c\"><bet><betTypeRef id=\"SGL\"/><stake minAllowed=\"0.1\" "
+               "maxAllowed=\"1000\"/><lines number=\"") +
+           lines + "\"/><payout potential=\"3.5\"/>" + extra +
+           "</bet><leg><ns2:sportsLeg><ns2:winPlaceRef id=\"" + winPlace +
+           "\"/><ns2:legPart><ns2:outcomeRef "
+           "id=\"9001\"/></ns2:legPart></ns2:sportsLeg></leg></buildBetsResponse>";
+}
+
+const QByteArray kPlaced =
+    "<placeBetsResponse xmlns:ns2=\"c\"><bet id=\"7201\" receipt=\"O/1\" timeStamp=\"t\">"
+    "<stake amount=\"20.00\"/><leg><ns2:sportsLeg><ns2:price num=\"5\" den=\"2\">"
+    "<ns2:priceTypeRef id=\"LP\"/></ns2:price><ns2:winPlaceRef id=\"EACH_WAY\"/>"
+    "</ns2:sportsLeg></leg></bet></placeBetsResponse>";
+
+struct Fixture : ::testing::Test {
+    Settings settings = Settings::defaults(QStringLiteral("http://127.0.0.1:9/"));
+    SingletonDataClass data{settings, QDateTime(QDate(2026, 12, 28), QTime(13, 5))};
+    ScriptedHttp http;
+    BookmakerClient client{data, http, nullptr, {{}, QStringLiteral("http://127.0.0.1:9/echo/"), {}}};
+
+    void signedIn() {
+        data.Token = "T1";
+        data.Token_Signature = "S1";
+        data.Username = "jo";
+        data.CustomerId = "C7";
+        data.ZelkoVPNServerIP = "10.0.0.9";
+    }
+    BetSelection bet(const char* stake, bool eachWay = false) {
+        BetSelection b;
+        b.horse = "Kestrel Run";
+        b.outcomeId = "9001";
+        b.odds = "5/2";
+        b.stake = stake;
+        b.eachWay = eachWay;
+        return b;
+    }
+};
+
+} // namespace
+
+TEST_F(Fixture, ManualSignInRunsThreeRequestsInOrderAndSignOutRestartsTheIds) {
+    data.IsZelkoPassSavedSelected = false;
+    QSignalSpy ended(&client, &BookmakerClient::signedIn);
+    client.signIn(SignInKind::Manual, "jo", "p&ss");
+    ASSERT_EQ(http.sent.size(), 1u);
+    EXPECT_TRUE(http.sent[0].body.contains("<password>p&amp;ss</password>"));
+    http.answer(200, kLogin);
+    http.answer(200, kSession);
+    http.answer(200, kBalance);
+    ASSERT_EQ(http.sent.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(header(http.sent[size_t(i)], "X-Message-ID"), QByteArray::number(i + 1));
+    EXPECT_EQ(header(http.sent[2], "X-Token"), "T1");
+    EXPECT_EQ(data.CustomerId, "C7");
+    EXPECT_EQ(data.amount, "100.00");
+    EXPECT_EQ(data.ZelkoSavedUserName, "jo");
+    EXPECT_EQ(data.ZelkoSavedPassword, "null");
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_EQ(ended[0][0].value<BookmakerClient::SignInRoute>(), BookmakerClient::SignInRoute::AccountPanel);
+
+    QSignalSpy out(&client, &BookmakerClient::signedOut);
+    client.signOut();
+    http.answer(204);
+    EXPECT_EQ(out.size(), 1);
+    EXPECT_TRUE(data.Token.isNull());
+    client.signIn(SignInKind::Manual, "jo", "pw");
+    EXPECT_EQ(header(http.sent.back(), "X-Message-ID"), "1");
+}
+
+TEST_F(Fixture, ARefusedLoginLeavesTheSavedCredentials) {
+    struct Case {
+        int status;
+        QByteArray body;
+    };
+    const Case cases[] = {{500, kLogin}, {401, "<error>no</error>"}, {200, "<loginresult/>"}, {200, "junk"}};
+    for (const Case& c : cases) {
+        data.ZelkoSavedUserName = "old";
+        data.ZelkoSavedPassword = "secret";
+        data.EventTriggered = true;
+        QSignalSpy message(&client, &BookmakerClient::formMessageRequested);
+        client.signIn(SignInKind::Manual, "new", "wrong");
+        http.answer(c.status, c.body);
+        EXPECT_EQ(data.ZelkoSavedUserName, "old") << c.body.constData();
+        EXPECT_EQ(data.ZelkoSavedPassword, "secret");
+        EXPECT_TRUE(data.Token.isNull());
+        EXPECT_FALSE(data.EventTriggered);
+        ASSERT_EQ(message.size(), 1);
+        EXPECT_EQ(message[0][0].toString(), "Incorrect Details");
+    }
+}
+
+TEST_F(Fixture, SilentSignInEndsOnItsOwnPanelsAndRoutes) {
+    QSignalSpy message(&client, &BookmakerClient::messageRequested);
+    client.signIn(SignInKind::Silent, "jo", "pw");
+    http.fail(RequestState::ConnectionTimedOut);
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message[0][0].toString(), "Connection Timed Out");
+
+    QSignalSpy ended(&client, &BookmakerClient::signedIn);
+    client.signIn(SignInKind::Silent, "jo", "pw");
+    http.answer(200, "<r>" + kLogin + "</r>"); // the first login result anywhere
+    http.answer(200, kSession);
+    http.answer(500, "<balances/>"); // read all the same; the balance stays
+    ASSERT_EQ(ended.size(), 1);
+    EXPECT_EQ(ended[0][0].value<BookmakerClient::SignInRoute>(), BookmakerClient::SignInRoute::Routed);
+}
+
+TEST_F(Fixture, TermsOnlyFromAWebLinkAndASessionReplyWithoutResultFails) {
+    QSignalSpy terms(&client, &BookmakerClient::termsDemanded);
+    const QByteArray demand =
+        "<loginresult><token>T1</token><termsAndConditions><accept>false</accept><link "
+        "href=\"javascript:alert(1)\"/><version>2</version></termsAndConditions></loginresult>";
+    client.signIn(SignInKind::Manual, "jo", "pw");
+    http.answer(200, demand);
+    EXPECT_EQ(terms.size(), 0);
+    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_EQ(http.sent.size(), 1u);
+
+    QByteArray good = demand;
+    good.replace("javascript:alert(1)", "https://t/terms?a=1&amp;b=2");
+    client.signIn(SignInKind::Manual, "jo", "pw");
+    http.answer(200, good);
+    ASSERT_EQ(terms.size(), 1);
+    client.acceptTerms();
+    EXPECT_TRUE(http.sent.back().body.contains("href=\"https://t/terms?a=1&amp;b=2\""));
+    http.answer(200);
+    QSignalSpy message(&client, &BookmakerClient::formMessageRequested);
+    http.answer(200, "<session/>");
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message[0][0].toString(), "Sign In Error");
+    EXPECT_TRUE(data.Token.isNull());
+}
+
+TEST_F(Fixture, CredentialsNeverGoOverPlainHttpToAnotherHost) {
+    data.SignInUrl = "http://bookmaker.example.invalid/v1/sessions";
+    QSignalSpy message(&client, &BookmakerClient::formMessageRequested);
+    client.signIn(SignInKind::Manual, "jo", "pw");
+    EXPECT_TRUE(http.sent.empty());
+    ASSERT_EQ(message.size(), 1);
+    EXPECT_EQ(message[0][0].toString(), "Error");
+}
+
+TEST_F(Fixture, ThePlacedBetIsThePricedBetAndARefusedOneGoesAgainWithOnlyThePriceChanged) {
+    signedIn();
+    QSignalSpy pricing(&client, &BookmakerClient::pricingChanged);
+    client.priceBet(bet("20", true));
+    http.answer(
+        200, priced("EACH_WAY", "2",
+                    "<freebet id=\"FB7\"><ns2:value>5.00</ns2:value><ns2:expiry>e</ns2:expiry></freebet>"));
+    ASSERT_EQ(pricing.size(), 1);
+    EXPECT_EQ(pricing[0][0].toString(), "£35.00");
+    EXPECT_TRUE(pricing[0][1].toBool());
+    EXPECT_FALSE(data.UserBetOffer);
+
+    BetSelection withOffer = bet("£20.00", true);
+    withOffer.useOffer = true;
+    ASSERT_TRUE(client.placeBet(withOffer));
+    EXPECT_FALSE(client.placeBet(withOffer)); // one placement at a time
+    http.fail(RequestState::Error);           // the echo: the last address is used, nothing shown
+    const QByteArray first = http.sent.back().body;
+    EXPECT_TRUE(first.contains("stakePerLine=\"10\" amount=\"20.00\""));
+    EXPECT_TRUE(first.contains("freebet=\"5.00\""));
+    EXPECT_TRUE(first.contains("<freebet id=\"FB7\"/>"));
+    EXPECT_TRUE(first.contains("<lines number=\"2\"/>"));
+    EXPECT_TRUE(first.contains("IPAddress=\"10.0.0.9\""));
+    EXPECT_TRUE(first.contains("id=\"EACH_WAY\""));
+
+    QSignalSpy choice(&client, &BookmakerClient::choiceRequested);
+    QSignalSpy covers(&client, &BookmakerClient::coversDismissed);
+    http.answer(200,
+                "<r><betError subErrorCode=\"PRICE_CHANGED\"><price num=\"3\" den=\"1\"/></betError></r>");
+    ASSERT_EQ(choice.size(), 1);
+    EXPECT_EQ(choice[0][2].toInt(), 2);
+    EXPECT_GE(covers.size(), 1);
+    EXPECT_FALSE(client.placing());
+
+    ASSERT_TRUE(client.placeAtNewPrice());
+    http.answer(200, "<html>Current IP Address: 81.2.69.160</html>");
+    QByteArray expected = first;
+    expected.replace("num=\"5\" den=\"2\"", "num=\"3\" den=\"1\"").replace("10.0.0.9", "81.2.69.160");
+    EXPECT_EQ(http.sent.back().body, expected);
+
+    QSignalSpy receipt(&client, &BookmakerClient::receiptReady);
+    http.answer(200, kPlaced);
+    data.amount = "50.00";
+    http.fail(RequestState::TimedOut); // the balance after the bet
+    ASSERT_EQ(receipt.size(), 1);
+    EXPECT_EQ(data.amount, "50.00");
+    EXPECT_FALSE(client.placing());
+}
+
+TEST_F(Fixture, APlacementThatDiffersFromThePricingIsPricedAgain) {
+    signedIn();
+    client.priceBet(bet("10"));
+    http.answer(200, priced("WIN", "1"));
+    const size_t before = http.sent.size();
+    EXPECT_FALSE(client.placeBet(bet("20")));
+    EXPECT_FALSE(client.placeBet(bet("10", true)));
+    ASSERT_EQ(http.sent.size(), before + 2);
+    for (size_t i = before; i < http.sent.size(); ++i)
+        EXPECT_TRUE(http.sent[i].url.endsWith("buildBets"));
+    EXPECT_FALSE(client.placing());
+}
+
+TEST_F(Fixture, ALaterPricingSupersedesAnEarlierOne) {
+    signedIn();
+    QSignalSpy pricing(&client, &BookmakerClient::pricingChanged);
+    client.priceBet(bet("10"));
+    client.priceBet(bet("20"));
+    EXPECT_EQ(http.waiting(), 1);
+    http.answer(200, priced("WIN", "1"));
+    ASSERT_EQ(pricing.size(), 1);
+    EXPECT_EQ(pricing[0][0].toString(), "£70.00");
+    ASSERT_TRUE(client.pricedBet());
+    EXPECT_EQ(client.pricedBet()->stake, "20");
+}
+
+TEST_F(Fixture, EveryRefusalRemovesTheCover) {
+    signedIn();
+    const QByteArray refusals[] = {
+        "<r/>", "<r><betError><errorDesc>Platform Error: Session Invalid</errorDesc></betError></r>",
+        "<r><bet id=\"\"><stake amount=\"1\"/><leg><ns2:sportsLeg xmlns:ns2=\"c\"><ns2:price>"
+        "<ns2:priceTypeRef id=\"SP\"/></ns2:price><ns2:winPlaceRef id=\"WIN\"/>"
+        "</ns2:sportsLeg></leg></bet></r>"};
+    for (const QByteArray& refusal : refusals) {
+        client.priceBet(bet("10"));
+        http.answer(200, priced("WIN", "1"));
+        ASSERT_TRUE(client.placeBet(bet("10")));
+        http.answer(200, "ip: 10.1.1.1<");
+        QSignalSpy covers(&client, &BookmakerClient::coversDismissed);
+        http.answer(200, refusal);
+        EXPECT_EQ(covers.size(), 1) << refusal.constData();
+        EXPECT_FALSE(client.placing());
+        EXPECT_FALSE(data.EventTriggered);
+    }
+}
+
+TEST_F(Fixture, AHistoryWindowWithoutBetsEmptiesTheList) {
+    signedIn();
+    data.BetHistoryDictionary.insert("old", "");
+    data.EventTriggered = true;
+    QSignalSpy ready(&client, &BookmakerClient::historyReady);
+    client.loadHistory("2026-12-21+13:06:00", "2026-12-28+13:06:00", false);
+    http.answer(200, "<response/>");
+    EXPECT_TRUE(data.BetHistoryDictionary.empty());
+    EXPECT_FALSE(data.EventTriggered);
+    EXPECT_EQ(ready.size(), 1);
+}
+
+TEST_F(Fixture, HistoryPagesThenDetailsInBatchesOfFiveHorseRacingBets) {
+    signedIn();
+    client.loadHistory("f", "t", false);
+    http.answer(200,
+                "<response><betSummary id=\"1\"/><betSummary id=\"2\"/><paging token=\"p/2\"/></response>");
+    EXPECT_TRUE(http.sent.back().url.endsWith("&page-token=p%2F2"));
+    http.answer(200, "<response><betSummary id=\"3\"/><betSummary id=\"4\"/><betSummary id=\"5\"/>"
+                     "<betSummary id=\"6\"/><betSummary id=\"7\"/></response>");
+    const QByteArray horse =
+        "<response><bet><leg><part><outcome><eventCategory name=\"Horse Racing\"/></outcome>"
+        "</part></leg></bet></response>";
+    http.answer(200, "<response/>"); // bet 1 is not horse racing
+    for (int i = 0; i < 5; ++i)
+        http.answer(200, horse);
+    EXPECT_EQ(http.waiting(), 0);
+    EXPECT_EQ(data.BetHistoryDictionary.value("1"), "null");
+    EXPECT_EQ(data.BetHistoryDictionary.value("6"), QString::fromUtf8(horse));
+    EXPECT_EQ(data.BetHistoryDictionary.value("7"), "");
+    client.loadMoreHistory();
+    EXPECT_TRUE(http.sent.back().url.endsWith("/7"));
+}

@@ -1,0 +1,118 @@
+#pragma once
+// A scripted data service and the screens around the card, for the card's presenter tests.
+#include "racecard/CourseIndex.h"
+#include "racecard/RaceCardHost.h"
+
+#include "data/RacesJS.h"
+#include "platform/Clock.h"
+#include "platform/Http.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <deque>
+#include <map>
+
+namespace hn::test {
+
+// Answers a request whose URL contains a scripted key with the next reply for it, one clock tick
+// later; an unscripted request stays in flight. Every URL asked is recorded.
+class ScriptedHttp : public HttpClient {
+  public:
+    explicit ScriptedHttp(Clock& clock) : m_clock(clock) {}
+    void reply(const QString& key, int status, QByteArray body) {
+        m_replies[key].push_back({status, std::move(body)});
+    }
+    void fail(const QString& key) { m_replies[key].push_back({-1, {}}); }
+    int asked(const QString& key) const {
+        int n = 0;
+        for (const auto& u : urls)
+            if (u.contains(key)) ++n;
+        return n;
+    }
+    QStringList urls;
+
+    std::unique_ptr<HttpCall> start(const HttpRequest& request,
+                                    std::function<void(HttpResult)> done) override {
+        const QString url = QString::fromUtf8(request.url);
+        urls << url;
+        auto call = std::make_unique<Call>(m_clock);
+        for (auto& [key, queue] : m_replies) {
+            if (!url.contains(key) || queue.empty()) continue;
+            auto [status, body] = queue.front();
+            queue.pop_front();
+            HttpResult result;
+            if (status >= 0) {
+                result.state = RequestState::Done;
+                result.response = HttpResponse{status, body, {}};
+            } else {
+                result.state = RequestState::Error;
+            }
+            call->timer = m_clock.after(0.01, [done, result] { done(result); });
+            break;
+        }
+        return call;
+    }
+
+  private:
+    struct Call : HttpCall {
+        explicit Call(Clock& c) : clock(c) {}
+        ~Call() override {
+            if (timer) clock.cancel(timer);
+        }
+        Clock& clock;
+        Clock::TimerId timer = 0;
+    };
+    Clock& m_clock;
+    std::map<QString, std::deque<std::pair<int, QByteArray>>> m_replies;
+};
+
+class FakeHost : public RaceCardHost {
+  public:
+    RacesJS racesModel;
+    CourseIndex index;
+    QStringList calls;
+    bool covering = false;
+    bool signedInFlag = false, saved = false;
+    std::optional<bool> session = true;
+
+    RacesJS& races() override { return racesModel; }
+    CourseIndex& courses() override { return index; }
+    void bringInLoadingCover(char code) override { calls << QStringLiteral("cover ") + QChar(code); }
+    void dismissLoadingCover() override { calls << "cover off"; }
+    void bringInNoInternet(int mode) override { calls << QStringLiteral("no internet %1").arg(mode); }
+    void bringInRaceOffPopUp() override { calls << "race off"; }
+    void dismissRaceOffPopUp() override {}
+    void dismissScreensUnderCard() override { calls << "dismiss under"; }
+    void showRaceList(int day) override { calls << QStringLiteral("race list %1").arg(day); }
+    void bringInCompute(bool form) override { calls << (form ? "form" : "compute"); }
+    void prepareFigures(const QString&) override {}
+    QString trueOdds(const QString& id) override { return "T" + id; }
+    QString winChancePercentage(const QString&) override { return "-"; }
+    void bringInPaddock(int i) override { calls << QStringLiteral("paddock %1").arg(i); }
+    void openBetSlip(int, const QString& horse, const QString& odds, const QString&) override {
+        calls << "slip " + horse + " " + odds;
+    }
+    void sendUsagePing(const QString&, const QString&, const QString&, const QString&) override {}
+    bool coversCard() const override { return covering; }
+    bool locationFailed() const override { return false; }
+    void showLocationDialog() override {}
+    bool signedIn() const override { return signedInFlag; }
+    bool hasSavedCredentials() const override { return saved; }
+    void openBookmakerFromFullResult(bool account) override { calls << (account ? "account" : "sign in"); }
+    void checkSession(std::function<void(std::optional<bool>)> done) override { done(session); }
+    void silentSignIn() override { calls << "silent sign in"; }
+    void countScreenChange() override {}
+    void analytics(const QString&) override {}
+};
+
+inline QByteArray pngStrip(int runners) {
+    QImage image(runners * 100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace hn::test

@@ -1,0 +1,228 @@
+#include "Fakes.h"
+
+#include "racecard/FullResultPresenter.h"
+#include "racecard/RaceCardPresenter.h"
+
+#include <gtest/gtest.h>
+
+namespace hn::test {
+namespace {
+
+// Course A has races r1, r2 and r3 (r3 finished); course B one race.
+const char* kDay = R"({"races": [
+  {"race_id": "r1", "bm_race_id": "b1", "course": "A", "time": "13:00", "title": "One", "distance_rounded": "1m", "going": "Good", "quality": "4"},
+  {"race_id": "r2", "bm_race_id": "b2", "course": "A", "time": "13:30", "title": "Two"},
+  {"race_id": "r3", "bm_race_id": "b3", "course": "A", "time": "14:00", "title": "Three", "result_data": [{"position": "1", "horse": "W"}]},
+  {"race_id": "r4", "bm_race_id": "b4", "course": "B", "time": "14:10", "title": "Four"}]})";
+
+QByteArray priceFeed(const QStringList& odds) {
+    QByteArray xml =
+        R"(<oxip><response><event><market guarenteedPriceAvailable="Y" status="A" eachwayFactor="1/4" eachwayPlaces="3">)";
+    for (int i = 0; i < odds.size(); ++i)
+        xml += QStringLiteral(R"(<outcome id="%1" odds="%2" status="A"/>)").arg(i + 1).arg(odds[i]).toUtf8();
+    return xml + "</market></event></response></oxip>";
+}
+
+QByteArray runnerList(const QStringList& names) {
+    QByteArray json = R"({"runners": [)";
+    for (int i = 0; i < names.size(); ++i)
+        json += QStringLiteral(
+                    R"(%1{"runner_id": "u%2", "number": "%2", "horse_name": "%3", "bm_outcome_id": "%2"})")
+                    .arg(i ? "," : "")
+                    .arg(i + 1)
+                    .arg(names[i])
+                    .toUtf8();
+    return json + "]}";
+}
+
+QByteArray status(const char* liveSim, const char* poll = "20") {
+    return QStringLiteral(R"({"hfnStatusPaddock": "", "hfnStatusLiveSim": "%1", "poll_time": "%2"})")
+        .arg(liveSim, poll)
+        .toUtf8();
+}
+
+class RaceCardTest : public ::testing::Test {
+  protected:
+    RaceCardTest() {
+        EXPECT_TRUE(host.racesModel.SetRacesJasonFile(kDay, false, false));
+        host.index.rebuild(host.racesModel);
+        shared.dataRoot = "http://d/";
+        shared.webRoot = "http://w/";
+        card.setFullResult(&result);
+        result.setCard(&card);
+    }
+
+    // Scripts one full load of a race and runs it to the end of its bring-in.
+    void load(int row, const QString& bm, const QString& race, const QStringList& odds,
+              const QStringList& names) {
+        http.reply("prices/0/" + bm, 200, priceFeed(odds));
+        http.reply("streaming/race/" + race, 200, status(""));
+        http.reply("runners/lists/0/" + race, 200, runnerList(names));
+        http.reply("hfn_" + race, 200, pngStrip(int(names.size())));
+        shared.m_RaceCondJsIndex = row;
+        busy = true;
+        card.InitiateRunnerList("runnerList");
+        settle();
+    }
+    void settle() {
+        for (int i = 0; i < 60; ++i)
+            clock.advance(0.01);
+    }
+    QStringList horses() {
+        QStringList out;
+        for (int i = 0; i < card.runners()->rowCount(); ++i)
+            out << card.runners()->get(i, "horse").toString();
+        return out;
+    }
+
+    Clock clock;
+    Activity activity;
+    ScriptedHttp http{clock};
+    FakeHost host;
+    RaceCardShared shared;
+    bool busy = false;
+    RaceCardPresenter card{host, shared, clock, http, activity, busy, true};
+    FullResultPresenter result{host, shared, clock, http, activity, busy, true};
+};
+
+TEST_F(RaceCardTest, DrawsRunnersByPriceWithEqualPricesInListOrder) {
+    load(0, "b1", "r1", {"5/2", "2/1", "9/4", "-", "2/1", "256/1", "256/1"},
+         {"A", "B", "C", "D", "E", "F", "G"});
+    EXPECT_TRUE(card.shown());
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(horses(), QStringList({"B", "E", "C", "A", "F", "G", "D"}));
+    EXPECT_EQ(card.race().terms.BetEachWayString, "E/W: 1/4 odds - places 1, 2, 3");
+    EXPECT_EQ(card.timeText(), "13:00 A");
+    EXPECT_EQ(card.locationText(), "1m, Good, Cl4");
+    EXPECT_FALSE(card.leftArrow());
+    EXPECT_TRUE(card.rightArrow());
+    EXPECT_TRUE(host.calls.contains("cover off"));
+}
+
+TEST_F(RaceCardTest, FailedLoadKeepsTheOldCardWhole) {
+    load(0, "b1", "r1", {"2/1", "3/1"}, {"Old1", "Old2"});
+    http.reply("prices/0/b2", 200, priceFeed({"9/1"}));
+    http.reply("streaming/race/r2", 200, status("Running"));
+    http.fail("runners/lists/0/r2");
+    shared.m_RaceCondJsIndex = 1;
+    card.InitiateRunnerList("runnerList");
+    settle();
+    EXPECT_TRUE(host.calls.contains("no internet 1"));
+    EXPECT_EQ(horses(), QStringList({"Old1", "Old2"}));
+    EXPECT_EQ(card.race().raceId, "r1");
+    EXPECT_EQ(card.race().prices.front().odds, "2/1");
+    EXPECT_FALSE(card.race().status.running());
+    // A tap on a price still bets on the horse the row shows.
+    card.OnRunnerPriceBtnClicked(0);
+    EXPECT_EQ(host.calls.last(), "slip Old1 2/1");
+}
+
+TEST_F(RaceCardTest, ReplyForARaceNoLongerWantedIsDropped) {
+    http.reply("prices/0/b1", 200, priceFeed({"2/1"}));
+    shared.m_RaceCondJsIndex = 0;
+    card.InitiateRunnerList("runnerList"); // r1's runner list never answers
+    clock.advance(0.02);
+    load(1, "b2", "r2", {"4/1"}, {"Second"});
+    http.reply("runners/lists/0/r1", 200, runnerList({"First"}));
+    settle();
+    EXPECT_EQ(card.race().raceId, "r2");
+    EXPECT_EQ(horses(), QStringList({"Second"}));
+}
+
+TEST_F(RaceCardTest, PriceFailureOnAnotherRaceBlanksItsTerms) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    http.fail("prices/0/b2");
+    http.reply("runners/lists/0/r2", 200, runnerList({"Y"}));
+    http.reply("hfn_r2", 200, pngStrip(1));
+    shared.m_RaceCondJsIndex = 1;
+    card.InitiateRunnerList("runnerList");
+    settle();
+    EXPECT_EQ(card.race().terms, MarketTerms{});
+    EXPECT_EQ(card.runners()->get(0, "price").toString(), "-");
+}
+
+TEST_F(RaceCardTest, RedrawsKeepOnePollLoopAndAChangeRedrawsTheCard) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    for (int tab : {2, 0}) {
+        http.reply("prices/0/b1", 200, priceFeed({"2/1"}));
+        http.reply("streaming/race/r1", 200, status(""));
+        card.OnNewTopTabBtnClicked(tab);
+        settle();
+    }
+    const int before = http.asked("streaming/race/r1");
+    http.reply("streaming/race/r1", 200, status("")); // unchanged: next poll armed
+    clock.advance(20.05);
+    settle();
+    EXPECT_EQ(http.asked("streaming/race/r1"), before + 1);
+
+    http.reply("streaming/race/r1", 200, status("Running"));
+    http.reply("prices/0/b1", 200, priceFeed({"5/1"}));
+    http.reply("streaming/race/r1", 200, status("Running"));
+    clock.advance(20.05);
+    settle();
+    EXPECT_TRUE(host.calls.contains("race off"));
+    EXPECT_EQ(card.runners()->get(0, "price").toString(), "5/1");
+    EXPECT_EQ(host.calls.count("race off"), 1);
+}
+
+TEST_F(RaceCardTest, PollDoesNotRedrawUnderTheSlip) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    host.covering = true;
+    http.reply("streaming/race/r1", 200, status("Running"));
+    clock.advance(20.05);
+    settle();
+    EXPECT_EQ(http.asked("prices/0/b1"), 1);
+    EXPECT_TRUE(card.pollArmed());
+}
+
+TEST_F(RaceCardTest, TimeButtonAlwaysShowsThisRacesTexts) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    card.OnRunCondTimeBtnClicked();
+    EXPECT_EQ(card.locationText(), "One");
+    clock.advance(5);
+    EXPECT_EQ(card.locationText(), "1m, Good, Cl4");
+}
+
+TEST_F(RaceCardTest, ArrowsStepWithinTheCourseAndOpenAFinishedRacesResult) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    load(1, "b2", "r2", {"2/1"}, {"Y"});
+    EXPECT_TRUE(card.leftArrow());
+    EXPECT_TRUE(card.rightArrow());
+    http.reply(
+        "result/lists/0/r3", 200,
+        R"({"time": "14:00", "course": "A", "title": "Three", "runners": [{"position": "1", "horse": "W"}]})");
+    card.OnRunnerRightBtnClicked();
+    settle();
+    EXPECT_TRUE(result.shown());
+    EXPECT_FALSE(card.shown());
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 2);
+    EXPECT_TRUE(result.reportLandscape().isEmpty()); // a result without a report shows an empty one
+    EXPECT_FALSE(card.pollArmed());
+}
+
+TEST_F(RaceCardTest, ResultArrowKeepsTheIndexUntilTheNewResultArrives) {
+    shared.m_RaceCondJsIndex = 2;
+    http.reply("result/lists/0/r3", 200, R"({"runners": [], "report": "A\n\nB\nC"})");
+    result.DownloadFullResult("r3");
+    settle();
+    EXPECT_EQ(result.reportLandscape(), QStringList({"A", "B", "C"}));
+    EXPECT_EQ(result.reportPortrait(), QStringList({"A", "B\nC"}));
+    EXPECT_FALSE(result.leftArrow()); // r2 has no result
+    result.OnResultLeftBtnClicked();
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 2);
+    EXPECT_TRUE(result.shown());
+}
+
+TEST_F(RaceCardTest, EndedSessionWithNothingSavedKeepsTheResult) {
+    shared.m_RaceCondJsIndex = 2;
+    http.reply("result/lists/0/r3", 200, R"({"runners": []})");
+    result.DownloadFullResult("r3");
+    settle();
+    host.signedInFlag = true;
+    host.session = false;
+    result.OnFullResultMyAccBtnClicked();
+    EXPECT_TRUE(result.shown());
+}
+
+} // namespace
+} // namespace hn::test
