@@ -13,8 +13,8 @@
 namespace hn {
 
 AccountController::AccountController(AppContext& context, AccountHost& host, QObject* parent)
-    : QObject(parent), m_ctx(context), m_host(host), m_topBar(*this), m_messages(*this), m_accountPanel(*this),
-      m_forgot(*this), m_launch(*this), m_registration(*this), m_compliance(*this) {}
+    : QObject(parent), m_ctx(context), m_host(host), m_topBar(*this), m_messages(*this),
+      m_accountPanel(*this), m_forgot(*this), m_launch(*this), m_registration(*this), m_compliance(*this) {}
 
 AccountController::~AccountController() = default;
 
@@ -46,7 +46,8 @@ void AccountController::UnSetZelkoTopObject() {
 
 AccountController::Selection AccountController::betSlipSelection() {
     SingletonDataClass& d = data();
-    if (d.IsBetSlipCalledFromRaces) return {d.CalledFromRaceHorseName, d.CalledFromRaceOdds, d.CalledFromRaceOutCome};
+    if (d.IsBetSlipCalledFromRaces)
+        return {d.CalledFromRaceHorseName, d.CalledFromRaceOdds, d.CalledFromRaceOutCome};
     const QString outcome = m_host.RunnerBmOutcomeId(d.m_ProRunnerIndex);
     return {m_host.RunnerHorseName(d.m_ProRunnerIndex), d.getOddsValue(outcome), outcome};
 }
@@ -82,7 +83,8 @@ void AccountController::returnToRaceList() {
 
 void AccountController::priceRefresh(char code) {
     m_host.BringInLoadingCovPanel(code);
-    if (RaceCardPort* card = ports().raceCard) start(QStringLiteral("GetPricesFromZelko"), card->GetPricesFromZelko(QStringLiteral("pricesOnly")));
+    if (RaceCardPort* card = ports().raceCard)
+        start(QStringLiteral("GetPricesFromZelko"), card->GetPricesFromZelko(QStringLiteral("pricesOnly")));
 }
 
 void AccountController::OnZelkoBackButtonPressed(int no) {

@@ -24,7 +24,8 @@ bool AccountController::passLocationGate() {
     if (!location || location->status() != LocationService::Status::Failed) return true;
     m_host.ShowDialogAppPopUp(
         QStringLiteral("Allow \"The Hoofnote\" to access your location while you use this app"),
-        QStringLiteral("In order to bet with the app, your location is required to comply with gambling restrictions."),
+        QStringLiteral(
+            "In order to bet with the app, your location is required to comply with gambling restrictions."),
         QStringLiteral("Don\u2019t Allow"), QStringLiteral("Allow"));
     data().EventTriggered = false;
     return false;
@@ -267,9 +268,9 @@ Task<void> AccountController::tipsRouting() {
         m_host.BringInLoadingCovPanel('L');
         d.EventTriggered = true;
         d.m_RaceDayCode = tip.numbers[1];
-        const QString edition = d.APIVERSION == 3 ? QStringLiteral("version/3/")
+        const QString edition = d.APIVERSION == 3                            ? QStringLiteral("version/3/")
                                 : d.IsAndroidNonBetting && d.APIVERSION == 6 ? QStringLiteral("version/4-nb/")
-                                                                              : QStringLiteral("version/4/");
+                                                                             : QStringLiteral("version/4/");
         const QString url = m_ctx.services().settings->text(QStringLiteral("dataRoot")) + edition +
                             QStringLiteral("quorvel/races/lists/") + QString::number(tip.numbers[1]) +
                             QLatin1Char('/');
@@ -277,7 +278,8 @@ Task<void> AccountController::tipsRouting() {
         request.header("Accept", "application/json");
         const HttpResult result = co_await m_ctx.services().http->send(request);
         m_host.DismissLoadingCovPanel();
-        bool parsed = !result.failed() && races.SetRacesJasonFile(result.text(), false, d.IsAndroidNonBetting);
+        bool parsed =
+            !result.failed() && races.SetRacesJasonFile(result.text(), false, d.IsAndroidNonBetting);
         // A race missing from the fetched list ends as a failed fetch does.
         if (parsed) raceIndex = races.GetIndexForRaceId(QString::number(tip.numbers[2]));
         if (!parsed || raceIndex == -1) {
@@ -297,7 +299,8 @@ Task<void> AccountController::tipsRouting() {
     SetZelkoTopObject(12, QStringLiteral("BET SLIP"), kGreen);
     if (p.betSlip) p.betSlip->BringInBetSlipPanel(horse, m_TempPriceOdds, outcome);
     // The ping names the tip's own race, not whichever row the race-list cursor stands on.
-    m_host.SendFireAndForgetRequest(QStringLiteral("Tips"), tip.strings[3], outcome, m_TempPriceOdds, QString());
+    m_host.SendFireAndForgetRequest(QStringLiteral("Tips"), tip.strings[3], outcome, m_TempPriceOdds,
+                                    QString());
 }
 
 } // namespace hn

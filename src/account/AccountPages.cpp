@@ -11,7 +11,8 @@
 
 namespace hn {
 
-QString AccountController::bookmakerPage(const QString& key, const QString& testPathA, const QString& testPathB) {
+QString AccountController::bookmakerPage(const QString& key, const QString& testPathA,
+                                         const QString& testPathB) {
     SingletonDataClass& d = data();
     if (!d.UseTestZelkoData) return d.zelkoUrl(key);
     const Settings& settings = *m_ctx.services().settings;
@@ -77,7 +78,8 @@ Task<void> AccountController::SendFireAndForgetWhenVisitRegistration(QString pag
                   d.AppVersion +
                   (d.IsAndroidNonBetting ? QStringLiteral("&m=Android Non-Betting&&pg=")
                                          : QStringLiteral("&m=Android Betting&udid&pg=")) +
-                  page + QStringLiteral("&eid=-1&hid=-1&odds=null&li=N&ts=") + ts + QStringLiteral("&udid=") + udid;
+                  page + QStringLiteral("&eid=-1&hid=-1&odds=null&li=N&ts=") + ts + QStringLiteral("&udid=") +
+                  udid;
     // The query goes as written; only blanks, which no request line may hold, are escaped.
     url.replace(QLatin1Char(' '), QStringLiteral("%20"));
     co_await s.http->send(HttpRequest::get(url.toUtf8()));

@@ -93,7 +93,8 @@ void AccountPanelPresenter::OnZelkoSignOutBtnClicked() {
     SingletonDataClass& d = m_account.data();
     if (d.EventTriggered) return;
     d.EventTriggered = true;
-    m_tasks.start(QStringLiteral("Log Out "), signOutTask(), [this] { m_account.data().EventTriggered = false; });
+    m_tasks.start(QStringLiteral("Log Out "), signOutTask(),
+                  [this] { m_account.data().EventTriggered = false; });
 }
 
 Task<void> AccountPanelPresenter::signOutTask() {
@@ -110,10 +111,10 @@ ComplianceLinks::ComplianceLinks(AccountController& account, QObject* parent)
 QString ComplianceLinks::linkUrl(const QString& button) const {
     SingletonDataClass& d = m_account.data();
     static const std::pair<const char*, const char*> kLinks[] = {
-        {"TnCLinkBtn", "TermsAndConditionsUrl"},    {"GamResLinkBtn", "ComplianceResponsibleGamblingUrl"},
-        {"GibraltarGamComBtn", "RemoteGambling"},   {"GamComBtn", "GamblingCommissionUrl"},
-        {"privacyBtn", "PrivacyPolicyUrl"},         {"shopRulesBtn", "ShopRulesUrl"},
-        {"onlineRulesBtn", "OnlineRulesUrl"},       {"BetResponBtn", "GambleAwareUrl"},
+        {"TnCLinkBtn", "TermsAndConditionsUrl"},  {"GamResLinkBtn", "ComplianceResponsibleGamblingUrl"},
+        {"GibraltarGamComBtn", "RemoteGambling"}, {"GamComBtn", "GamblingCommissionUrl"},
+        {"privacyBtn", "PrivacyPolicyUrl"},       {"shopRulesBtn", "ShopRulesUrl"},
+        {"onlineRulesBtn", "OnlineRulesUrl"},     {"BetResponBtn", "GambleAwareUrl"},
     };
     if (button == QLatin1String("WhenTheFunBtn")) return d.zelkoComplianceWhenTheFunStopBtnLink;
     if (button == QLatin1String("GameStopBtn")) return d.zelkoComplianceGameStopBtnLink;
@@ -135,8 +136,8 @@ void ComplianceLinks::OnZelkoTnCBtnClicked() {
     if (d.EventTriggered) return;
     d.EventTriggered = true;
     m_tasks.start(QStringLiteral("OnZelkoTnCBtnClicked"),
-                  signInLinkTask(QStringLiteral("Terms and Conditions"), QStringLiteral("TermsAndConditionsUrl"),
-                                 QStringLiteral("sportsbook/terms")),
+                  signInLinkTask(QStringLiteral("Terms and Conditions"),
+                                 QStringLiteral("TermsAndConditionsUrl"), QStringLiteral("sportsbook/terms")),
                   [this] { m_account.data().EventTriggered = false; });
 }
 
@@ -145,7 +146,8 @@ void ComplianceLinks::OnZelkoResGambBtnClicked() {
     if (d.EventTriggered) return;
     d.EventTriggered = true;
     m_tasks.start(QStringLiteral("OnZelkoResGambBtnClicked"),
-                  signInLinkTask(QStringLiteral("Responsible Gambling"), QStringLiteral("ResponsibleGamblingUrl"),
+                  signInLinkTask(QStringLiteral("Responsible Gambling"),
+                                 QStringLiteral("ResponsibleGamblingUrl"),
                                  QStringLiteral("sportsbook/responsible_gambling")),
                   [this] { m_account.data().EventTriggered = false; });
 }

@@ -69,7 +69,8 @@ Task<void> LaunchMessagesPresenter::GetMVPMessages() {
     auto parseTime = [raceList](const std::optional<QString>& timeText) -> std::optional<QDateTime> {
         if (!raceList || !timeText) return std::nullopt;
         try {
-            const QDateTime time = raceList->GetExpiryTime(timeText->split(QLatin1Char(' '), Qt::SkipEmptyParts));
+            const QDateTime time =
+                raceList->GetExpiryTime(timeText->split(QLatin1Char(' '), Qt::SkipEmptyParts));
             return time.isValid() ? std::optional<QDateTime>(time) : std::nullopt;
         } catch (const std::exception&) {
             return std::nullopt;

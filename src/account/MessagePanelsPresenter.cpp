@@ -15,7 +15,8 @@ MessagePanelsPresenter::MessagePanelsPresenter(AccountController& account, QObje
       m_twoBtn(account.context().services().clock, account.context().services().activity,
                QStringLiteral("ZelkoTwoBtnMsgPanel"), [this] { emit changed(); }) {}
 
-void MessagePanelsPresenter::BringInZelkoErrorMsgPanel(const QString& errorHeadTxt, const QString& errorMsgTxt) {
+void MessagePanelsPresenter::BringInZelkoErrorMsgPanel(const QString& errorHeadTxt,
+                                                       const QString& errorMsgTxt) {
     if (m_error.shown()) return;
     m_errorHeading = errorHeadTxt;
     m_errorMessage = errorMsgTxt;
@@ -23,8 +24,9 @@ void MessagePanelsPresenter::BringInZelkoErrorMsgPanel(const QString& errorHeadT
     m_error.bringIn();
 }
 
-void MessagePanelsPresenter::BringInZelkoTwoBtnMsgPanel(const QString& errorHeadTxt, const QString& errorMsgTxt,
-                                                        int btnData, const QString& btnTxt, const QString& stake,
+void MessagePanelsPresenter::BringInZelkoTwoBtnMsgPanel(const QString& errorHeadTxt,
+                                                        const QString& errorMsgTxt, int btnData,
+                                                        const QString& btnTxt, const QString& stake,
                                                         const QString& odds) {
     if (m_twoBtn.shown()) return;
     _stakeValue = stake;

@@ -21,20 +21,17 @@ const QStringList kMonths = {QStringLiteral("Jan"),  QStringLiteral("Feb"), QStr
                              QStringLiteral("Apr"),  QStringLiteral("May"), QStringLiteral("June"),
                              QStringLiteral("July"), QStringLiteral("Aug"), QStringLiteral("Sept"),
                              QStringLiteral("Oct"),  QStringLiteral("Nov"), QStringLiteral("Dec")};
-const QStringList kOtherTitles = {QStringLiteral("Ms"),   QStringLiteral("Miss"), QStringLiteral("Dr"),
-                                  QStringLiteral("Hon"),  QStringLiteral("Prof"), QStringLiteral("Rev"),
-                                  QStringLiteral("Sr"),   QStringLiteral("St")};
+const QStringList kOtherTitles = {QStringLiteral("Ms"),  QStringLiteral("Miss"), QStringLiteral("Dr"),
+                                  QStringLiteral("Hon"), QStringLiteral("Prof"), QStringLiteral("Rev"),
+                                  QStringLiteral("Sr"),  QStringLiteral("St")};
 const QStringList kSexTitles = {QStringLiteral("Male"), QStringLiteral("Female")};
 const QStringList kMobileTypes = {QStringLiteral("Mobile"), QStringLiteral("Landline")};
 const QStringList kPrefixes = {QStringLiteral("+44"), QStringLiteral("+353")};
-const QStringList kQuestions = {QStringLiteral("Where did you meet your partner?"),
-                                QStringLiteral("The street where you grew up?"),
-                                QStringLiteral("Make/Model of your first car?"),
-                                QStringLiteral("Name of your first pet?"),
-                                QStringLiteral("Where was your first job?"),
-                                QStringLiteral("Name of your first school?"),
-                                QStringLiteral("Your best subject at school?"),
-                                QStringLiteral("Favourite childhood memory?")};
+const QStringList kQuestions = {
+    QStringLiteral("Where did you meet your partner?"), QStringLiteral("The street where you grew up?"),
+    QStringLiteral("Make/Model of your first car?"),    QStringLiteral("Name of your first pet?"),
+    QStringLiteral("Where was your first job?"),        QStringLiteral("Name of your first school?"),
+    QStringLiteral("Your best subject at school?"),     QStringLiteral("Favourite childhood memory?")};
 
 // Field name, its mark, and whether it lies on page 1.
 struct FieldMark {
@@ -42,11 +39,21 @@ struct FieldMark {
     unsigned mark;
 };
 const FieldMark kFieldMarks[] = {
-    {"firstName", MarkFirstName}, {"surName", MarkSurName},   {"email", MarkEmail},
-    {"mobile", MarkMobile},       {"year", MarkYear},         {"month", MarkMonth},
-    {"day", MarkDay},             {"country", MarkCountry},   {"postCode", MarkPostCode},
-    {"title", MarkTitle},         {"userName", MarkUserName}, {"password", MarkPassword},
-    {"security", MarkSecurity},   {"currency", MarkCurrency}, {"address1", MarkAddress1},
+    {"firstName", MarkFirstName},
+    {"surName", MarkSurName},
+    {"email", MarkEmail},
+    {"mobile", MarkMobile},
+    {"year", MarkYear},
+    {"month", MarkMonth},
+    {"day", MarkDay},
+    {"country", MarkCountry},
+    {"postCode", MarkPostCode},
+    {"title", MarkTitle},
+    {"userName", MarkUserName},
+    {"password", MarkPassword},
+    {"security", MarkSecurity},
+    {"currency", MarkCurrency},
+    {"address1", MarkAddress1},
     {"city", MarkCity},
 };
 constexpr unsigned kPage1Marks = MarkFirstName | MarkSurName | MarkEmail | MarkMobile | MarkYear | MarkMonth |
@@ -67,19 +74,19 @@ bool RegistrationPresenter::headingsShown() const {
 
 QVariantMap RegistrationPresenter::values() const {
     return {{QStringLiteral("firstName"), m_v.firstName}, {QStringLiteral("surName"), m_v.surName},
-            {QStringLiteral("email"), m_v.emailAddress},   {QStringLiteral("mobile"), m_v.mobileNumber},
-            {QStringLiteral("postCode"), m_v.postCode},    {QStringLiteral("userName"), m_v.userName},
-            {QStringLiteral("password"), m_v.password},    {QStringLiteral("security"), m_v.securityQus},
-            {QStringLiteral("address1"), m_v.address1},    {QStringLiteral("address2"), m_v.address2},
-            {QStringLiteral("address3"), m_v.address3},    {QStringLiteral("city"), m_v.city},
-            {QStringLiteral("ageOk"), m_v.ageOk},          {QStringLiteral("offerOk"), m_v.offerOk}};
+            {QStringLiteral("email"), m_v.emailAddress},  {QStringLiteral("mobile"), m_v.mobileNumber},
+            {QStringLiteral("postCode"), m_v.postCode},   {QStringLiteral("userName"), m_v.userName},
+            {QStringLiteral("password"), m_v.password},   {QStringLiteral("security"), m_v.securityQus},
+            {QStringLiteral("address1"), m_v.address1},   {QStringLiteral("address2"), m_v.address2},
+            {QStringLiteral("address3"), m_v.address3},   {QStringLiteral("city"), m_v.city},
+            {QStringLiteral("ageOk"), m_v.ageOk},         {QStringLiteral("offerOk"), m_v.offerOk}};
 }
 
 QVariantMap RegistrationPresenter::labels() const {
-    return {{QStringLiteral("sex"), m_sexLabel},          {QStringLiteral("otherTitle"), m_otherTitleLabel},
-            {QStringLiteral("prefix"), m_v.CountryCode},   {QStringLiteral("phoneType"), m_v.mobtype},
-            {QStringLiteral("day"), m_dayLabel},           {QStringLiteral("month"), m_monthLabel},
-            {QStringLiteral("year"), m_yearLabel},         {QStringLiteral("question"), m_questionLabel}};
+    return {{QStringLiteral("sex"), m_sexLabel},         {QStringLiteral("otherTitle"), m_otherTitleLabel},
+            {QStringLiteral("prefix"), m_v.CountryCode}, {QStringLiteral("phoneType"), m_v.mobtype},
+            {QStringLiteral("day"), m_dayLabel},         {QStringLiteral("month"), m_monthLabel},
+            {QStringLiteral("year"), m_yearLabel},       {QStringLiteral("question"), m_questionLabel}};
 }
 
 QVariantMap RegistrationPresenter::errors() const {
@@ -130,7 +137,8 @@ QString RegistrationPresenter::listHeading() const {
 }
 
 QString RegistrationPresenter::manualButtonLabel() const {
-    return m_addressBoxShown ? QStringLiteral("Update address details") : QStringLiteral("Enter address manually");
+    return m_addressBoxShown ? QStringLiteral("Update address details")
+                             : QStringLiteral("Enter address manually");
 }
 
 void RegistrationPresenter::open() {
@@ -428,7 +436,8 @@ Task<void> RegistrationPresenter::PostCodeLookUp() {
     const HttpResult result = co_await ctx.services().http->send(request);
     m_account.DismissLoadingAnimation();
     if (result.state != RequestState::Done) {
-        BringInErrorMessage(QStringLiteral("Connection Timed Out"), QStringLiteral("Please check your connection"));
+        BringInErrorMessage(QStringLiteral("Connection Timed Out"),
+                            QStringLiteral("Please check your connection"));
         co_return;
     }
     if (result.failed()) {
@@ -444,7 +453,8 @@ Task<void> RegistrationPresenter::PostCodeLookUp() {
         if (!entry.isObject()) continue;
         auto text = [&entry](std::string_view key) { return entry[key].qstring().value_or(QString()); };
         found.append({text("line_1"), text("line_2"), text("line_3"), text("post_town")});
-        rows.append(addressRowText(text("line_1"), text("line_2"), text("line_3"), text("post_town"), text("county")));
+        rows.append(addressRowText(text("line_1"), text("line_2"), text("line_3"), text("post_town"),
+                                   text("county")));
     }
     if (found.isEmpty()) {
         BringInTwoBtnErrorMessage(QStringLiteral("Address not found"),
@@ -474,7 +484,7 @@ void RegistrationPresenter::AddressSelecterClicked(int addressID) {
 
 void RegistrationPresenter::SetAddSelTxtBoxWhenAddIsPresent() {
     m_addressBoxShown = true;
-    m_addressBoxText = addressBoxText(m_v);
+    m_addressBoxText = hn::addressBoxText(m_v);
 }
 
 void RegistrationPresenter::ResetAddSelTxtBox() {
@@ -648,13 +658,13 @@ Task<void> RegistrationPresenter::SendFireAndForgetRequestRegistration() {
     const QString udid = ctx.services().device ? ctx.services().device->deviceId() : QString();
     const std::pair<const char*, QString> fields[] = {
         {"bookmaker", QStringLiteral("Zelko")}, {"udid", udid},
-        {"title", _registrationData[13]},      {"sex", _registrationData[6]},
-        {"firstName", _registrationData[2]},   {"surname", _registrationData[3]},
-        {"email", _registrationData[4]},       {"yob", _registrationData[19]},
-        {"country", _registrationData[20]},    {"address1", _registrationData[14]},
-        {"address2", _registrationData[15]},   {"address3", _registrationData[16]},
-        {"townCity", _registrationData[5]},    {"postCode", _registrationData[9]},
-        {"areaCode", _registrationData[17]},   {"tel", _registrationData[18]},
+        {"title", _registrationData[13]},       {"sex", _registrationData[6]},
+        {"firstName", _registrationData[2]},    {"surname", _registrationData[3]},
+        {"email", _registrationData[4]},        {"yob", _registrationData[19]},
+        {"country", _registrationData[20]},     {"address1", _registrationData[14]},
+        {"address2", _registrationData[15]},    {"address3", _registrationData[16]},
+        {"townCity", _registrationData[5]},     {"postCode", _registrationData[9]},
+        {"areaCode", _registrationData[17]},    {"tel", _registrationData[18]},
     };
     QByteArray body;
     for (const auto& [name, value] : fields) {
