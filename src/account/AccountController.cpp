@@ -191,6 +191,7 @@ void AccountController::BringInZelkoSignInPanel() {
     }
     m_IsZelkoSignInPanelPresent = true;
     setClickBlocked(true);
+    emit changed();
     m_host.CustomEvent(QStringLiteral("Sign In"), QString());
     m_host.BringInSignInPanel(m_topBar.backNumber());
 }
@@ -200,6 +201,7 @@ void AccountController::DismissZelkoSignInPanel() {
     m_IsZelkoSignInPanelPresent = false;
     m_host.DismissSignInPanel();
     setClickBlocked(false);
+    emit changed();
     if (m_overlay.IsNewUIMngLoadingPresent) m_overlay.DismissLoadingAnimation();
 }
 

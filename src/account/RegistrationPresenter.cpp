@@ -152,6 +152,7 @@ void RegistrationPresenter::close() {
     m_shown = false;
     m_focusedField.clear();
     emit changed();
+    emit focusedFieldChanged();
 }
 
 void RegistrationPresenter::defaultTitleText() {
@@ -335,13 +336,13 @@ void RegistrationPresenter::setField(const QString& field, const QString& text) 
 
 void RegistrationPresenter::fieldSelected(const QString& field) {
     m_focusedField = field;
-    emit changed();
+    emit focusedFieldChanged();
 }
 
 void RegistrationPresenter::fieldDeselected(const QString& field) {
     if (m_focusedField != field) return;
     m_focusedField.clear();
-    emit changed();
+    emit focusedFieldChanged();
 }
 
 void RegistrationPresenter::gotoNextPage() {

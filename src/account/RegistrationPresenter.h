@@ -51,7 +51,7 @@ class RegistrationPresenter : public QObject {
     Q_PROPERTY(bool termsShown READ termsShown NOTIFY changed)
     Q_PROPERTY(bool verifyShown READ verifyShown NOTIFY changed)
     Q_PROPERTY(bool completeShown READ completeShown NOTIFY changed)
-    Q_PROPERTY(QString focusedField READ focusedField NOTIFY changed)
+    Q_PROPERTY(QString focusedField READ focusedField NOTIFY focusedFieldChanged)
 
   public:
     explicit RegistrationPresenter(AccountController& account, QObject* parent = nullptr);
@@ -159,6 +159,8 @@ class RegistrationPresenter : public QObject {
 
   signals:
     void changed();
+    // Apart from `changed`, so that a focus change never re-evaluates the form's bindings.
+    void focusedFieldChanged();
 
   private:
     enum class Panel { None, Error, TwoBtn, Response };

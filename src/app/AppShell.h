@@ -1,5 +1,6 @@
 #pragma once
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
+#include "account/AccountController.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
 #include <QObject>
@@ -19,12 +20,14 @@ class AppShell : public QObject {
     Q_PROPERTY(bool betting READ betting CONSTANT)
     Q_PROPERTY(hn::RaceListPresenter* raceList MEMBER m_raceList CONSTANT)
     Q_PROPERTY(hn::SettingsPagePresenter* raceListSettings MEMBER m_raceListSettings CONSTANT)
+    Q_PROPERTY(hn::AccountController* account MEMBER m_account CONSTANT)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
     bool landscape() const;
     bool betting() const { return m_betting; }
     // Set once by the app, before the window loads.
+    void setAccount(AccountController* account) { m_account = account; }
     void setRaceList(RaceListPresenter* list, SettingsPagePresenter* settings) {
         m_raceList = list;
         m_raceListSettings = settings;
@@ -43,6 +46,7 @@ class AppShell : public QObject {
     bool m_betting;
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_raceListSettings = nullptr;
+    AccountController* m_account = nullptr;
 };
 
 } // namespace hn

@@ -1,6 +1,7 @@
 #include "app/HoofnoteApp.h"
 
 #include "app/AppShell.h"
+#include "app/wiring/AccountWiring.h"
 #include "app/wiring/RaceListWiring.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
@@ -36,6 +37,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<AppContext> context;
     std::unique_ptr<ClockDriver> driver;
     std::unique_ptr<AppShell> shell;
+    std::unique_ptr<AccountWiring> account;
     std::unique_ptr<RaceListWiring> raceList;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
@@ -96,6 +98,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.context = std::make_unique<AppContext>(services);
     p.driver = std::make_unique<ClockDriver>(&p.clock);
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
+    p.account = std::make_unique<AccountWiring>(*p.context);
+    p.shell->setAccount(p.account->controller());
     p.raceList = std::make_unique<RaceListWiring>(*p.context);
     p.shell->setRaceList(p.raceList->presenter(), p.raceList->settings());
 
@@ -122,6 +126,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->engine.reset();
     m_parts->shell.reset();
     m_parts->raceList.reset();
+    m_parts->account.reset();
     m_parts->driver.reset();
     m_parts->context.reset();
 }

@@ -40,6 +40,9 @@ const Key kKeys[] = {
     {"selfExclusionUrl", Kind::Url, "{sandbox}web/pages/self-exclusion.html"},
     {"gamblingCampaignUrl", Kind::Url, "{sandbox}web/pages/when-the-fun-stops.html"},
     {"appStoreUrl", Kind::Url, "{sandbox}web/pages/app-store.html"},
+    {"bookmakerTestSite", Kind::Url, "{sandbox}web/pages/test-site/"},
+    {"bookmakerStageSite", Kind::Url, "{sandbox}web/pages/stage-site/"},
+    {"newCustomerPassKey", Kind::Text, "sandbox-pass14"},
 };
 
 const Key* find(const QString& name) {

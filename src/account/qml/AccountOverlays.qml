@@ -2,12 +2,17 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.Account
 
-// The account screens' panels over everything else: the bookmaker message panels, the launch and
-// upgrade messages and the loading overlay.
+// The account screens over everything else: the registration form with its own header, the
+// bookmaker message panels, the launch and upgrade messages and the loading overlay.
 Item {
     id: root
 
     required property AccountController account
+
+    RegistrationForm {
+        anchors.fill: parent
+        form: root.account.registration
+    }
 
     DialogPanel {
         objectName: "ZelkoErrorMsgPanel"

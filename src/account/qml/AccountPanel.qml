@@ -10,8 +10,13 @@ Panel {
     required property ComplianceLinks links
 
     objectName: "ZelkoAccountPanel"
+    // A view made while the panel is up (a turn) shows it at once; only a bring-in slides.
+    property bool made: false
+
     edge: "right"
+    duration: made ? Theme.transitionMs : 0
     shown: panel.shown
+    Component.onCompleted: made = true
 
     Rectangle {
         anchors.fill: parent
@@ -70,11 +75,15 @@ Panel {
                 }
             }
 
+            Item {
+                width: 1
+                height: Theme.margin
+            }
+
             Card {
                 x: Theme.margin
                 width: parent.width - 2 * Theme.margin
                 height: sections.implicitHeight
-                y: Theme.margin
 
                 Column {
                     id: sections

@@ -2,8 +2,8 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.Account
 
-// The account screens that stand under the bookmaker top bar: "MY ACCOUNT", forgotten details and
-// the registration form. One view for both orientations.
+// The account screens that stand under the bookmaker top bar: "MY ACCOUNT" and forgotten details.
+// One view for both orientations.
 Item {
     id: root
 
@@ -32,8 +32,22 @@ Item {
         landscape: root.landscape
     }
 
-    RegistrationForm {
-        anchors.fill: parent
-        form: root.account.registration
+    // The sign-in screen's way into the app's own registration form.
+    Rectangle {
+        objectName: "SignInRegisterStrip"
+        visible: root.account.signInShown && !root.account.registration.shown
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.touch + 2 * Theme.margin
+        color: Theme.surface
+
+        AppButton {
+            objectName: "RegisterInAppBtn"
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, 360)
+            kind: "secondary"
+            text: qsTr("Register in the app")
+            onClicked: root.account.OnRegisterInAppClicked()
+        }
     }
 }

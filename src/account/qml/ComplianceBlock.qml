@@ -64,18 +64,15 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
 
         Repeater {
-            model: [
-                {
+            model: [{
                     "name": "GamComBtn",
                     "badge": "gambling-commission",
                     "label": qsTr("Gambling Commission")
-                },
-                {
+                }, {
                     "name": "GibraltarGamComBtn",
                     "badge": "remote-gambling",
                     "label": qsTr("Remote gambling regulator")
-                }
-            ]
+                }]
 
             Rectangle {
                 required property var modelData

@@ -10,8 +10,13 @@ Panel {
     required property bool landscape
 
     objectName: "ZelkoForgotPanel"
+    // A view made while the panel is up (a turn) shows it at once; only a bring-in slides.
+    property bool made: false
+
     edge: "right"
+    duration: made ? Theme.transitionMs : 0
     shown: forgot.shown
+    Component.onCompleted: made = true
 
     Rectangle {
         anchors.fill: parent

@@ -9,8 +9,11 @@ Item {
     required property LaunchMessagesPresenter launch
 
     readonly property bool anyShown: launch.launchShown || launch.upgradeShown || launch.offerShown
+    // A view made while the message is up (a turn) shows it at once.
+    property bool made: false
 
     visible: anyShown || panel.progress > 0
+    Component.onCompleted: made = true
 
     Cover {
         anchors.fill: parent
@@ -23,6 +26,7 @@ Item {
         objectName: root.launch.launchShown ? "LaunchMVPPanel" : "MVPAndroidBetPanel"
         anchors.fill: parent
         edge: "bottom"
+        duration: root.made ? Theme.transitionMs : 0
         shown: root.anyShown
 
         Card {

@@ -11,7 +11,7 @@ Rectangle {
 
     objectName: "RegPage"
     visible: form.shown
-    color: Theme.page
+    color: Theme.surface
 
     // Swallows taps and keys meant for the screens behind.
     MouseArea {

@@ -114,22 +114,6 @@ Item {
                 width: parent.width
                 spacing: Theme.grid
 
-                component ManualField: TextField {
-                    id: manualField
-                    required property string name
-                    property Item nextField
-                    objectName: "Manual_" + name
-                    width: manualColumn.width
-                    text: root.form.values[name === "manualPostCode" ? "postCode" : name] ?? ""
-                    errorText: root.form.errors[name] ? qsTr("Required") : ""
-                    onEdited: text => root.form.setField(manualField.name, text)
-                    onAccepted: nextField ? nextField.focusField() : root.form.getmanualAddress()
-                    onFieldFocusChanged: if (fieldFocus) {
-                        const pos = manualField.mapToItem(manualFlick.contentItem, 0, 0);
-                        manualFlick.contentY = Math.max(0, Math.min(pos.y, manualFlick.contentHeight - manualFlick.height));
-                    }
-                }
-
                 ManualField {
                     id: line1
                     name: "address1"
@@ -167,6 +151,22 @@ Item {
                     onClicked: root.form.getmanualAddress()
                 }
             }
+        }
+    }
+
+    component ManualField: TextField {
+        id: manualField
+        required property string name
+        property Item nextField
+        objectName: "Manual_" + name
+        width: manualColumn.width
+        text: root.form.values[name === "manualPostCode" ? "postCode" : name] ?? ""
+        errorText: root.form.errors[name] ? qsTr("Required") : ""
+        onEdited: text => root.form.setField(manualField.name, text)
+        onAccepted: nextField ? nextField.focusField() : root.form.getmanualAddress()
+        onFieldFocusChanged: if (fieldFocus) {
+            const pos = manualField.mapToItem(manualFlick.contentItem, 0, 0);
+            manualFlick.contentY = Math.max(0, Math.min(pos.y, manualFlick.contentHeight - manualFlick.height));
         }
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Hoofnote.App
 import Hoofnote.RaceList
+import Hoofnote.Account
 
 // The portrait UI root.
 Item {
@@ -13,5 +14,21 @@ Item {
         presenter: root.shell.raceList
         settings: root.shell.raceListSettings
         landscape: false
+    }
+
+    AccountScreens {
+        anchors.fill: parent
+        account: root.shell.account
+        landscape: false
+    }
+
+    ZelkoTopBar {
+        width: parent.width
+        bar: root.shell.account.topBar
+    }
+
+    AccountOverlays {
+        anchors.fill: parent
+        account: root.shell.account
     }
 }

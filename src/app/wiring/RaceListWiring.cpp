@@ -1,7 +1,9 @@
 #include "app/wiring/RaceListWiring.h"
 
+#include "account/AccountController.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/ports/AccountPort.h"
 #include "core/ports/Ports.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/TipsPort.h"
@@ -58,6 +60,11 @@ class AppRaceListHost : public RaceListHost {
     }
     void cleanBeforeRacePanel() override {
         if (RaceCardPort* card = m_context.ports().raceCard) card->DismissRaceCondPanel();
+        if (AccountPort* account = m_context.ports().account) {
+            account->DismissZelkoAccountPanel();
+            account->DismissZelkoSignInPanel();
+            account->UnSetZelkoTopObject();
+        }
     }
     void countListBuild() override {}
     void loadInAppMessages() override {}
@@ -72,7 +79,15 @@ class AppRaceListHost : public RaceListHost {
         note(QStringLiteral("bet slip for ") + horse + QLatin1Char(' ') + odds);
     }
     void accountClicked(bool myAccount) override {
-        note(myAccount ? QStringLiteral("account panel") : QStringLiteral("sign-in"));
+        auto* account = dynamic_cast<AccountController*>(m_context.ports().account);
+        if (!account) {
+            note(myAccount ? QStringLiteral("account panel") : QStringLiteral("sign-in"));
+            return;
+        }
+        if (myAccount)
+            account->OnRaceZelkoMyAccBtnClicked();
+        else
+            account->OnRaceZelkoAccBtnClicked();
     }
     void openPrivacyStatement(const QString& link) override {
         note(QStringLiteral("privacy statement ") + link);

@@ -1,0 +1,201 @@
+#include "app/wiring/AccountWiring.h"
+
+#include "account/AccountController.h"
+#include "account/AccountHost.h"
+#include "bookmaker/BookmakerClient.h"
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "core/ports/BookmakerPort.h"
+#include "core/ports/Ports.h"
+#include "data/RunnerJSON.h"
+#include "platform/Log.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_AccountPlugin)
+
+namespace hn {
+
+namespace {
+
+using bookmaker::BookmakerClient;
+using bookmaker::SignInKind;
+
+// Forwards to the features that are wired; one that is absent is noted in the log and, where it
+// would have ended the tap, clears the busy flag in its place.
+class AppAccountHost : public AccountHost {
+  public:
+    AppAccountHost(AppContext& context, BookmakerClient& client) : m_context(context), m_client(client) {}
+
+    void BringInLoadingCovPanel(char code) override {
+        note(QStringLiteral("loading cover %1").arg(QChar(code)));
+    }
+    void DismissLoadingCovPanel() override {}
+    void BringInNoInterntPanel(int mode) override {
+        note(QStringLiteral("no-internet panel, mode %1").arg(mode));
+        m_context.data().EventTriggered = false;
+    }
+    void ShowDialogAppPopUp(QString head, QString, QString, QString) override {
+        note(QStringLiteral("dialog ") + head);
+    }
+    void Call_WebView(QString url, bool) override {
+        note(QStringLiteral("web page ") + url);
+        m_context.data().EventTriggered = false;
+    }
+    void CloseWebView() override {
+        SingletonDataClass& d = m_context.data();
+        if (d.BeforeWebViewOpenBackBtnNo != -1 && m_context.ports().account)
+            m_context.ports().account->SetZelkoTopObject(d.BeforeWebViewOpenBackBtnNo,
+                                                         d.BeforeWebViewOpenZelkoHeading,
+                                                         d.BeforeWebViewOpenBackBtnColor);
+        d.BeforeWebViewOpenBackBtnNo = -1;
+        d.EventTriggered = false;
+    }
+    void CustomEvent(QString, QString) override {}
+    void SendAnalyticsEvent(QString name) override {
+        if (AnalyticsService* analytics = m_context.services().analytics) analytics->sendEvent(name);
+    }
+    void SendFireAndForgetRequest(QString page, QString, QString, QString, QString) override {
+        note(QStringLiteral("usage ping ") + page);
+    }
+    void CallZelkoRESTAPI_LogOut() override { m_client.signOut(); }
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override {
+        CloseWebView();
+        m_client.refreshBalance();
+    }
+    void CallBetPlatformAPI_PlaceBet(QString, QString, QString) override { m_client.placeAtNewPrice(); }
+    void AutoSignInLogin(QString user, QString pass) override {
+        m_client.signIn(SignInKind::Silent, user, pass);
+    }
+    void BringInSignInPanel(int) override {
+        note(QStringLiteral("sign-in form"));
+        m_context.data().EventTriggered = false;
+    }
+    void DismissSignInPanel() override {}
+    void CallZelkoAPI_RegisterUser(QStringList data) override { m_client.registerCustomer(data); }
+    void Register_TnCAccept() override { m_client.acceptTerms(); }
+    void ClearRegisterTnC() override { m_client.cancelTerms(); }
+    void Zelko_logout() override { m_client.signOut(); }
+    void CallMVPMessageToGetCurrentTime(bool) override {
+        note(QStringLiteral("bet history"));
+        m_context.data().EventTriggered = false;
+    }
+    void DismissBetHistoryPanel() override {}
+    QString RunnerHorseName(int index) override { return runner(index, &RunnerJSON::GetHorseName); }
+    QString RunnerBmOutcomeId(int index) override { return runner(index, &RunnerJSON::GetBmOutcomeId); }
+
+  private:
+    template <typename Getter> QString runner(int index, Getter getter) {
+        try {
+            RunnerJSON& runners = m_context.runners();
+            runners.SetIndex(index);
+            return (runners.*getter)().value_or(QString());
+        } catch (const std::exception&) {
+            return QString();
+        }
+    }
+    static void note(const QString& what) { Log::info(QStringLiteral("Account screens ask for ") + what); }
+
+    AppContext& m_context;
+    BookmakerClient& m_client;
+};
+
+} // namespace
+
+struct AccountWiring::Parts {
+    explicit Parts(AppContext& context)
+        : client(context.data(), *context.services().http, context.services().store,
+                 {{}, context.services().settings->text(QStringLiteral("ipEchoUrl")), {}}),
+          host(context, client), controller(context, host) {}
+    BookmakerClient client;
+    AppAccountHost host;
+    AccountController controller;
+};
+
+AccountWiring::AccountWiring(AppContext& context) : m_parts(std::make_unique<Parts>(context)) {
+    context.ports().account = &m_parts->controller;
+    // The account platform stands under the bookmaker root ("platform/"); the settings carry no key
+    // of its own yet.
+    const QString platformRoot = context.services().settings->text(QStringLiteral("bookmakerPlatformRoot"));
+    context.data().BetPlatformProdURL =
+        platformRoot.isEmpty()
+            ? context.services().settings->text(QStringLiteral("bookmakerRoot")) + QStringLiteral("platform/")
+            : platformRoot;
+    // The account menu's captions, set once at start-up.
+    if (context.data().ZelkoAccountSectList.isEmpty()) context.data().SetZelkoAccountSectionList();
+    AccountController& account = m_parts->controller;
+    BookmakerClient& client = m_parts->client;
+    RegistrationPresenter& form = *account.registration();
+    QObject* guard = &account;
+    using Route = BookmakerClient::SignInRoute;
+
+    QObject::connect(&client, &BookmakerClient::overlayRequested, guard,
+                     [&account](const QString& caption) { account.BringInLoadingAnimation(caption); });
+    QObject::connect(&client, &BookmakerClient::coversDismissed, guard,
+                     [&account] { account.DismissLoadingAnimation(); });
+    QObject::connect(&client, &BookmakerClient::messageRequested, guard,
+                     [&account](const QString& heading, const QString& text) {
+                         account.messages()->BringInZelkoErrorMsgPanel(heading, text);
+                     });
+    QObject::connect(
+        &client, &BookmakerClient::choiceRequested, guard,
+        [&account](const QString& heading, const QString& text, int action, const QString& button) {
+            account.messages()->BringInZelkoTwoBtnMsgPanel(heading, text, action, button, QString(),
+                                                           QString());
+        });
+    QObject::connect(&client, &BookmakerClient::formMessageRequested, guard,
+                     [&form](const QString& heading, const QString& text, const QString& button) {
+                         form.BringZelkoErrorResponseMsg(heading, text, button);
+                     });
+    QObject::connect(
+        &client, &BookmakerClient::formErrorRequested, guard,
+        [&form](const QString& heading, const QString& text) { form.BringInErrorMessage(heading, text); });
+    QObject::connect(&client, &BookmakerClient::userNameSuggestions, guard,
+                     [&form](const QStringList& names) { form.ShowUserNameSuggestions(names); });
+    QObject::connect(&client, &BookmakerClient::verifyEnded, guard,
+                     [&form] { form.DismissVerifyAnimators(); });
+    QObject::connect(&client, &BookmakerClient::termsDemanded, guard,
+                     [&form](const QString&) { form.BringInTermsAndConditions(); });
+    QObject::connect(&client, &BookmakerClient::newCustomerNotice, guard, [&account, &form] {
+        account.start(QStringLiteral("SendFireAndForgetRequestRegistration"),
+                      form.SendFireAndForgetRequestRegistration());
+    });
+    QObject::connect(&client, &BookmakerClient::signedOut, guard, [&account] {
+        account.DismissZelkoAccountPanel();
+        account.SetZelkoTopObject(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
+        account.BringInZelkoSignInPanel();
+    });
+    QObject::connect(&client, &BookmakerClient::signedIn, guard, [&account, &form](Route route) {
+        account.launch()->DismissLaunchMVPPanel();
+        switch (route) {
+        case Route::Routed:
+            account.BringBetSlipAfterAutoSignIn();
+            break;
+        case Route::Registered:
+            account.SetZelkoTopObject(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
+            account.DismissZelkoSignInPanel();
+            account.BringInZelkoAccountPanel();
+            form.BringInRegCompleteAnimators();
+            break;
+        case Route::AccountPanel:
+        case Route::BetSlip:
+            account.SetZelkoTopObject(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
+            account.DismissZelkoSignInPanel();
+            account.BringInZelkoAccountPanel();
+            break;
+        }
+        account.accountPanel()->refresh();
+    });
+}
+
+AccountWiring::~AccountWiring() = default;
+
+AccountController* AccountWiring::controller() {
+    return &m_parts->controller;
+}
+
+bookmaker::BookmakerClient* AccountWiring::client() {
+    return &m_parts->client;
+}
+
+} // namespace hn
