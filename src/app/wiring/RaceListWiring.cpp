@@ -67,7 +67,10 @@ class AppRaceListHost : public RaceListHost {
         }
     }
     void countListBuild() override {}
-    void loadInAppMessages() override {}
+    void loadInAppMessages() override {
+        if (auto* account = dynamic_cast<AccountController*>(m_context.ports().account))
+            m_tasks.start(QStringLiteral("GetMVPMessages"), account->launch()->GetMVPMessages());
+    }
     void chooseBestBets() override {
         if (TipsPort* tips = m_context.ports().tips) tips->DownloadTipsOdds();
     }
