@@ -1,23 +1,56 @@
 #include "app/HoofnoteApp.h"
 
+#include "app/AppHosts.h"
 #include "app/AppShell.h"
 #include "app/wiring/AccountWiring.h"
-#include "app/wiring/RaceListWiring.h"
 #include "core/AppContext.h"
+#include "core/Loading.h"
+#include "core/MainScreenPresenter.h"
+#include "core/MessagePopUp.h"
+#include "core/Pictures.h"
+#include "core/SceneFlow.h"
 #include "core/SingletonDataClass.h"
+#include "core/StartUp.h"
+#include "core/UIController.h"
+#include "core/WebPageViewer.h"
 #include "platform/Activity.h"
 #include "platform/ClockDriver.h"
 #include "platform/Log.h"
 #include "platform/QtHttpClient.h"
+#include "racelist/RaceListPresenter.h"
+#include "racelist/SettingsPagePresenter.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_CorePlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_RaceListPlugin)
 
 namespace hn {
+namespace {
+
+// Serves the pictures that presenters hold to views as "image://hoofnote/<key>".
+class PictureProvider : public QQuickImageProvider {
+  public:
+    explicit PictureProvider(Pictures* pictures) : QQuickImageProvider(Image), m_pictures(pictures) {}
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        const QImage picture = m_pictures->get(id.section(QLatin1Char('?'), 0, 0));
+        if (size) *size = picture.size();
+        return picture;
+    }
+
+  private:
+    Pictures* m_pictures;
+};
+
+} // namespace
 
 struct HoofnoteApp::Parts {
     std::unique_ptr<QTemporaryDir> tempProfile;
@@ -36,9 +69,19 @@ struct HoofnoteApp::Parts {
     DeviceService device;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<ClockDriver> driver;
-    std::unique_ptr<AppShell> shell;
+    Pictures pictures;
+    std::unique_ptr<SceneFlow> scenes;
+    std::unique_ptr<MessagePopUp> messages;
+    std::unique_ptr<UIController> covers;
+    std::unique_ptr<WebPageViewer> web;
     std::unique_ptr<AccountWiring> account;
-    std::unique_ptr<RaceListWiring> raceList;
+    std::unique_ptr<StartUp> startUp;
+    std::unique_ptr<Loading> loading;
+    std::unique_ptr<MainScreenPresenter> mainScreen;
+    std::unique_ptr<AppRaceListHost> raceListHost;
+    std::unique_ptr<RaceListPresenter> raceList;
+    std::unique_ptr<SettingsPagePresenter> settingsPage;
+    std::unique_ptr<AppShell> shell;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -98,13 +141,19 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.context = std::make_unique<AppContext>(services);
     p.driver = std::make_unique<ClockDriver>(&p.clock);
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
-    p.account = std::make_unique<AccountWiring>(*p.context);
+    p.scenes = std::make_unique<SceneFlow>(&p.activity);
+    p.messages =
+        std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device, &p.clock, &p.activity);
+    p.covers = std::make_unique<UIController>(&p.clock, &p.activity);
+    p.web = std::make_unique<WebPageViewer>(p.context.get());
+    p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
+    p.account = std::make_unique<AccountWiring>(*p.context, *p.messages, *p.covers, *p.web);
     p.shell->setAccount(p.account->controller());
-    p.raceList = std::make_unique<RaceListWiring>(*p.context);
-    p.shell->setRaceList(p.raceList->presenter(), p.raceList->settings());
+    connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    p.engine->addImageProvider(QStringLiteral("hoofnote"), new PictureProvider(&p.pictures));
     p.engine->setInitialProperties({{QStringLiteral("shell"), QVariant::fromValue(p.shell.get())},
                                     {QStringLiteral("width"), options.size.width()},
                                     {QStringLiteral("height"), options.size.height()}});
@@ -118,15 +167,60 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     auto resized = [this] { m_parts->shell->windowResized(m_window->width(), m_window->height()); };
     connect(m_window, &QWindow::widthChanged, this, resized);
     connect(m_window, &QWindow::heightChanged, this, resized);
-    p.raceList->start();
+    resized();
+
+    p.store->load();
+    p.startUp = std::make_unique<StartUp>(p.context.get(), p.scenes.get());
+    p.startUp->Start();
+}
+
+void HoofnoteApp::enterScene() {
+    Parts& p = *m_parts;
+    const QString scene = p.scenes->scene();
+    p.messages->SceneChanged();
+    p.shell->setMainScreen(nullptr);
+    p.shell->setRaceList(nullptr, nullptr);
+    p.context->ports().raceList = nullptr;
+    p.settingsPage.reset();
+    p.raceList.reset();
+    p.mainScreen.reset();
+    p.loading.reset();
+    if (scene == SceneFlow::kRaceLoading) {
+        p.loading = std::make_unique<Loading>(&p.context->data(), p.scenes.get());
+        const qreal ratio = m_window ? m_window->devicePixelRatio() : 1;
+        const int width = m_window ? int(m_window->width() * ratio) : 390;
+        const int height = m_window ? int(m_window->height() * ratio) : 844;
+        p.loading->Start(width, height, p.device.isLandscape() || (width > height));
+    } else if (scene == SceneFlow::kMain) {
+        p.mainScreen = std::make_unique<MainScreenPresenter>(p.context.get(), p.messages.get(),
+                                                             p.covers.get(), p.web.get(), &p.pictures);
+        if (!p.raceListHost)
+            p.raceListHost =
+                std::make_unique<AppRaceListHost>(p.context.get(), p.messages.get(), p.covers.get(),
+                                                  [this] { return m_parts->mainScreen.get(); });
+        p.raceList = std::make_unique<RaceListPresenter>(*p.context, *p.raceListHost);
+        p.settingsPage = std::make_unique<SettingsPagePresenter>(*p.context, *p.raceListHost);
+        p.context->ports().raceList = p.raceList.get();
+        p.shell->setRaceList(p.raceList.get(), p.settingsPage.get());
+        p.shell->setMainScreen(p.mainScreen.get());
+        p.mainScreen->Start();
+    }
 }
 
 HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     m_parts->engine.reset();
-    m_parts->shell.reset();
+    m_parts->settingsPage.reset();
     m_parts->raceList.reset();
+    m_parts->mainScreen.reset();
+    m_parts->loading.reset();
+    m_parts->startUp.reset();
     m_parts->account.reset();
+    m_parts->web.reset();
+    m_parts->covers.reset();
+    m_parts->messages.reset();
+    m_parts->scenes.reset();
+    m_parts->shell.reset();
     m_parts->driver.reset();
     m_parts->context.reset();
 }

@@ -44,6 +44,9 @@ class HoofnoteApp : public QObject {
     void turn();
 
   private:
+    // Builds the presenters of the stage that has just been loaded.
+    void enterScene();
+
     struct Parts;
     std::unique_ptr<Parts> m_parts;
     QQuickWindow* m_window = nullptr;

@@ -74,11 +74,21 @@ class HttpClient {
         std::unique_ptr<HttpCall> call;
         HttpResult result;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> handle) {
-            call = client->start(request, [this, handle](HttpResult r) {
+        // A client may answer before start() returns; then the task goes on without suspending.
+        bool await_suspend(std::coroutine_handle<> handle) {
+            auto starting = std::make_shared<bool>(true);
+            auto answeredEarly = std::make_shared<bool>(false);
+            auto started = client->start(request, [this, handle, starting, answeredEarly](HttpResult r) {
                 result = std::move(r);
-                handle.resume();
+                if (*starting)
+                    *answeredEarly = true;
+                else
+                    handle.resume();
             });
+            *starting = false;
+            if (*answeredEarly) return false;
+            call = std::move(started);
+            return true;
         }
         HttpResult await_resume() {
             call.reset();

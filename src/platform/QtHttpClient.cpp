@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cstring>
+#include <iterator>
 #include <zlib.h>
 
 namespace hn {
@@ -44,8 +45,12 @@ class OnceBody : public QIODevice {
 
 // Inflates a gzip or deflate (zlib or raw) body; returns the input unchanged when it does not inflate.
 QByteArray inflateBody(const QByteArray& in, bool gzip) {
-    for (int windowBits : gzip ? std::initializer_list<int>{16 + MAX_WBITS}
-                               : std::initializer_list<int>{MAX_WBITS, -MAX_WBITS}) {
+    static const int gzipBits[] = {16 + MAX_WBITS};
+    static const int deflateBits[] = {MAX_WBITS, -MAX_WBITS}; // zlib-wrapped, then raw
+    const int* first = gzip ? std::begin(gzipBits) : std::begin(deflateBits);
+    const int* last = gzip ? std::end(gzipBits) : std::end(deflateBits);
+    for (const int* bits = first; bits != last; ++bits) {
+        const int windowBits = *bits;
         z_stream stream{};
         if (inflateInit2(&stream, windowBits) != Z_OK) continue;
         QByteArray out;

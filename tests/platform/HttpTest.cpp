@@ -178,3 +178,26 @@ TEST(Http, AbandonedTasksAbortTheirRequests) {
         app().processEvents(QEventLoop::AllEvents, 10);
     EXPECT_FALSE(reached);
 }
+
+TEST(Http, AClientThatAnswersAtOnceLetsTheTaskGoOnAndEnd) {
+    // A stand-in that answers inside start(): the task must not be resumed from within its own suspension.
+    struct AtOnce : HttpClient {
+        std::unique_ptr<HttpCall> start(const HttpRequest&, std::function<void(HttpResult)> done) override {
+            HttpResult result;
+            result.state = RequestState::Done;
+            result.response = HttpResponse{200, "at once", {}};
+            done(std::move(result));
+            return std::make_unique<HttpCall>();
+        }
+    } client;
+    TaskScope scope;
+    QString seen;
+    auto task = [&]() -> Task<> {
+        const HttpResult first = co_await client.send(HttpRequest::get("http://x/"));
+        const HttpResult second = co_await client.send(HttpRequest::get("http://x/"));
+        seen = first.text() + QLatin1Char('|') + second.text();
+    };
+    scope.start(QStringLiteral("AtOnce"), task());
+    EXPECT_EQ(seen, QStringLiteral("at once|at once"));
+    EXPECT_EQ(scope.size(), 0u);
+}

@@ -174,7 +174,7 @@ bool Journey::tap(const QString& target, int nth, QString* error) {
     rect &= QRectF(0, 0, window->width(), window->height());
     const QPointF point = rect.center();
     QQuickItem* hit = scene::inputAt(window, point);
-    if (!hit || !(scene::contains(hit, item) || scene::contains(item, hit))) {
+    if (!hit || !(scene::contains(hit, item) || scene::contains(item, hit) || scene::overlays(hit, item))) {
         *error = QStringLiteral("\"%1\" is covered by %2").arg(target, scene::describe(hit));
         return false;
     }
@@ -185,14 +185,15 @@ bool Journey::tap(const QString& target, int nth, QString* error) {
 bool Journey::startVerb(QString* error) {
     for (int round = 0; round < 40; ++round) {
         if (!settle(error)) return false;
-        if (!scene::find(m_app->window(), QLatin1String(kRaceList)).isEmpty()) return true;
-        bool tapped = false;
+        bool tapped = false, blocked = false;
         for (const char* name : kStartPassers) {
             if (scene::find(m_app->window(), QLatin1String(name)).isEmpty()) continue;
+            blocked = true;
             QString ignored;
             tapped = tap(QLatin1String(name), 1, &ignored);
             if (tapped) break;
         }
+        if (!blocked && !scene::find(m_app->window(), QLatin1String(kRaceList)).isEmpty()) return true;
         if (!tapped) pump(250);
     }
     *error = QStringLiteral("the race list never came up");

@@ -112,6 +112,15 @@ bool contains(QQuickItem* outer, QQuickItem* inner) {
     return false;
 }
 
+bool overlays(QQuickItem* hit, QQuickItem* target) {
+    // Only near kin count, so a cover laid over the whole screen still counts as covering.
+    QQuickItem* parent = hit->parentItem();
+    int steps = 0;
+    for (QQuickItem* p = target->parentItem(); p && steps < 3; p = p->parentItem(), ++steps)
+        if (p == parent) return true;
+    return false;
+}
+
 bool scrollIntoView(QQuickItem* item) {
     bool moved = false;
     for (QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {

@@ -25,5 +25,7 @@ bool scrollIntoView(QQuickItem* item);
 QList<QQuickItem*> flickables(QQuickWindow* window);
 QString describe(QQuickItem* item);
 bool contains(QQuickItem* outer, QQuickItem* inner);
+// A touch area laid over a control that holds the target: a row's tap area over the row's label.
+bool overlays(QQuickItem* hit, QQuickItem* target);
 
 } // namespace scene

@@ -1,19 +1,28 @@
 import QtQuick
-import Hoofnote.App
+import Hoofnote.UI
 import Hoofnote.RaceList
 import Hoofnote.Account
+import Hoofnote.App
 
-// The portrait UI root.
+// The portrait UI root: the screens of every feature, over the same presenters as its twin.
 Item {
     id: root
 
     required property AppShell shell
 
-    RaceListView {
+    Rectangle {
         anchors.fill: parent
-        presenter: root.shell.raceList
-        settings: root.shell.raceListSettings
-        landscape: false
+        color: Theme.page
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.shell.raceList !== null
+        sourceComponent: RaceListView {
+            presenter: root.shell.raceList
+            settings: root.shell.settingsPage
+            landscape: false
+        }
     }
 
     AccountScreens {

@@ -1,8 +1,11 @@
 import QtQuick
 import QtQuick.Window
+import Hoofnote.UI
+import Hoofnote.Core
 import Hoofnote.App
 
-// The app's window: the two thin UI roots, one per orientation, over the same presenters.
+// The app's window: the two thin UI roots, one per orientation, over the same presenters, with the
+// app-wide layers above them. Everything is laid out in design points and scaled to the window.
 Window {
     id: window
 
@@ -10,30 +13,71 @@ Window {
 
     visible: true
     title: qsTr("The Hoofnote")
-    color: "#f2f2f0"
+    color: Theme.page
 
     Shortcut {
         sequence: "Ctrl+R"
         onActivated: window.shell.turnRequested()
     }
 
-    Loader {
-        objectName: "LGui"
-        anchors.fill: parent
-        active: window.shell.landscape
-        visible: active
-        sourceComponent: EzUI_I5Landscape {
-            shell: window.shell
-        }
-    }
+    Item {
+        id: fitted
 
-    Loader {
-        objectName: "PGui"
-        anchors.fill: parent
-        active: !window.shell.landscape
-        visible: active
-        sourceComponent: EzUI_I5Portrait {
-            shell: window.shell
+        width: window.shell.layoutWidth
+        height: window.shell.layoutHeight
+        scale: window.shell.fitScale
+        transformOrigin: Item.TopLeft
+
+        Loader {
+            objectName: "LGui"
+            anchors.fill: parent
+            // Both roots stay built, so a turn shows the other at once, at the same place.
+            visible: window.shell.landscape
+            enabled: visible
+            sourceComponent: EzUI_I5Landscape {
+                shell: window.shell
+            }
+        }
+
+        Loader {
+            objectName: "PGui"
+            anchors.fill: parent
+            visible: !window.shell.landscape
+            enabled: visible
+            sourceComponent: EzUI_I5Portrait {
+                shell: window.shell
+            }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: window.shell.mainScreen !== null
+            sourceComponent: CoreLayers {
+                presenter: window.shell.mainScreen
+                viewer: window.shell.web
+                controller: window.shell.covers
+                service: window.shell.messages
+            }
+        }
+
+        // Before the main screens: the loading artwork, and the message service that a failed
+        // start can raise.
+        Rectangle {
+            anchors.fill: parent
+            visible: window.shell.mainScreen === null
+            color: Theme.bar
+
+            AppText {
+                anchors.centerIn: parent
+                text: qsTr("The Hoofnote")
+                color: Theme.textOnDark
+                font.pixelSize: Theme.fontHeadline
+                font.weight: Font.DemiBold
+            }
+            MessagePanels {
+                anchors.fill: parent
+                service: window.shell.messages
+            }
         }
     }
 }

@@ -4,7 +4,10 @@
 #include "account/AccountHost.h"
 #include "bookmaker/BookmakerClient.h"
 #include "core/AppContext.h"
+#include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
+#include "core/UIController.h"
+#include "core/WebPageViewer.h"
 #include "core/ports/BookmakerPort.h"
 #include "core/ports/Ports.h"
 #include "data/RunnerJSON.h"
@@ -21,36 +24,22 @@ namespace {
 using bookmaker::BookmakerClient;
 using bookmaker::SignInKind;
 
-// Forwards to the features that are wired; one that is absent is noted in the log and, where it
-// would have ended the tap, clears the busy flag in its place.
+// Forwards to the core's covers, panels and web page and to the bookmaker client; a feature that is
+// absent is noted in the log and, where it would have ended the tap, clears the busy flag instead.
 class AppAccountHost : public AccountHost {
   public:
-    AppAccountHost(AppContext& context, BookmakerClient& client) : m_context(context), m_client(client) {}
+    AppAccountHost(AppContext& context, BookmakerClient& client, MessagePopUp& messages, UIController& covers,
+                   WebPageViewer& web)
+        : m_context(context), m_client(client), m_messages(messages), m_covers(covers), m_web(web) {}
 
-    void BringInLoadingCovPanel(char code) override {
-        note(QStringLiteral("loading cover %1").arg(QChar(code)));
+    void BringInLoadingCovPanel(char code) override { m_covers.BringInLoadingCovPanel(code); }
+    void DismissLoadingCovPanel() override { m_covers.DismissLoadingCovPanel(); }
+    void BringInNoInterntPanel(int mode) override { m_messages.BringInNoInterntPanel(mode); }
+    void ShowDialogAppPopUp(QString head, QString body, QString yes, QString no) override {
+        m_messages.ShowDialogAppPopUp(head, body, yes, no);
     }
-    void DismissLoadingCovPanel() override {}
-    void BringInNoInterntPanel(int mode) override {
-        note(QStringLiteral("no-internet panel, mode %1").arg(mode));
-        m_context.data().EventTriggered = false;
-    }
-    void ShowDialogAppPopUp(QString head, QString, QString, QString) override {
-        note(QStringLiteral("dialog ") + head);
-    }
-    void Call_WebView(QString url, bool) override {
-        note(QStringLiteral("web page ") + url);
-        m_context.data().EventTriggered = false;
-    }
-    void CloseWebView() override {
-        SingletonDataClass& d = m_context.data();
-        if (d.BeforeWebViewOpenBackBtnNo != -1 && m_context.ports().account)
-            m_context.ports().account->SetZelkoTopObject(d.BeforeWebViewOpenBackBtnNo,
-                                                         d.BeforeWebViewOpenZelkoHeading,
-                                                         d.BeforeWebViewOpenBackBtnColor);
-        d.BeforeWebViewOpenBackBtnNo = -1;
-        d.EventTriggered = false;
-    }
+    void Call_WebView(QString url, bool restore) override { m_web.Call_WebView(url, restore); }
+    void CloseWebView() override { m_web.CloseWebView(); }
     void CustomEvent(QString, QString) override {}
     void SendAnalyticsEvent(QString name) override {
         if (AnalyticsService* analytics = m_context.services().analytics) analytics->sendEvent(name);
@@ -59,10 +48,8 @@ class AppAccountHost : public AccountHost {
         note(QStringLiteral("usage ping ") + page);
     }
     void CallZelkoRESTAPI_LogOut() override { m_client.signOut(); }
-    void CallZelkoRESTAPI_AccountBalanceForWebView() override {
-        CloseWebView();
-        m_client.refreshBalance();
-    }
+    // The page's close refreshes the balance (see the wiring's close handler).
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override { CloseWebView(); }
     void CallBetPlatformAPI_PlaceBet(QString, QString, QString) override { m_client.placeAtNewPrice(); }
     void AutoSignInLogin(QString user, QString pass) override {
         m_client.signIn(SignInKind::Silent, user, pass);
@@ -98,21 +85,26 @@ class AppAccountHost : public AccountHost {
 
     AppContext& m_context;
     BookmakerClient& m_client;
+    MessagePopUp& m_messages;
+    UIController& m_covers;
+    WebPageViewer& m_web;
 };
 
 } // namespace
 
 struct AccountWiring::Parts {
-    explicit Parts(AppContext& context)
+    Parts(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
         : client(context.data(), *context.services().http, context.services().store,
                  {{}, context.services().settings->text(QStringLiteral("ipEchoUrl")), {}}),
-          host(context, client), controller(context, host) {}
+          host(context, client, messages, covers, web), controller(context, host) {}
     BookmakerClient client;
     AppAccountHost host;
     AccountController controller;
 };
 
-AccountWiring::AccountWiring(AppContext& context) : m_parts(std::make_unique<Parts>(context)) {
+AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UIController& covers,
+                             WebPageViewer& web)
+    : m_parts(std::make_unique<Parts>(context, messages, covers, web)) {
     context.ports().account = &m_parts->controller;
     // The account platform stands under the bookmaker root ("platform/"); the settings carry no key
     // of its own yet.
@@ -121,14 +113,16 @@ AccountWiring::AccountWiring(AppContext& context) : m_parts(std::make_unique<Par
         platformRoot.isEmpty()
             ? context.services().settings->text(QStringLiteral("bookmakerRoot")) + QStringLiteral("platform/")
             : platformRoot;
-    // The account menu's captions, set once at start-up.
-    if (context.data().ZelkoAccountSectList.isEmpty()) context.data().SetZelkoAccountSectionList();
     AccountController& account = m_parts->controller;
     BookmakerClient& client = m_parts->client;
     RegistrationPresenter& form = *account.registration();
     QObject* guard = &account;
     using Route = BookmakerClient::SignInRoute;
 
+    QObject::connect(&client, &BookmakerClient::coverRequested, guard,
+                     [&covers](QChar code) { covers.BringInLoadingCovPanel(char(code.unicode())); });
+    QObject::connect(&client, &BookmakerClient::noInternetRequested, guard,
+                     [&messages] { messages.BringInNoInterntPanel(1); });
     QObject::connect(&client, &BookmakerClient::overlayRequested, guard,
                      [&account](const QString& caption) { account.BringInLoadingAnimation(caption); });
     QObject::connect(&client, &BookmakerClient::coversDismissed, guard,

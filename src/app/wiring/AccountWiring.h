@@ -7,13 +7,16 @@ namespace hn {
 
 class AccountController;
 class AppContext;
+class MessagePopUp;
+class UIController;
+class WebPageViewer;
 namespace bookmaker {
 class BookmakerClient;
 }
 
 class AccountWiring {
   public:
-    explicit AccountWiring(AppContext& context);
+    AccountWiring(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web);
     ~AccountWiring();
 
     AccountController* controller();

@@ -1,0 +1,129 @@
+#include "app/AppHosts.h"
+
+#include "account/AccountController.h"
+#include "core/AppContext.h"
+#include "core/MainScreenPresenter.h"
+#include "core/MessagePopUp.h"
+#include "core/SingletonDataClass.h"
+#include "core/UIController.h"
+#include "core/ports/AccountPort.h"
+#include "core/ports/BetSlipPort.h"
+#include "core/ports/PaddockPort.h"
+#include "core/ports/RaceCardPort.h"
+#include "core/ports/SearchPort.h"
+
+namespace hn {
+
+void AppRaceListHost::bringInLoadingCover(char code) {
+    m_covers->BringInLoadingCovPanel(code);
+}
+
+void AppRaceListHost::dismissLoadingCover() {
+    m_covers->DismissLoadingCovPanel();
+}
+
+void AppRaceListHost::bringInNoInternetPanel(int mode) {
+    m_messages->BringInNoInterntPanel(mode);
+}
+
+void AppRaceListHost::bringInMessagePanel(const QString& heading, const QString& body, int okValue) {
+    m_messages->BringInMessagePanel(heading, body, okValue);
+}
+
+void AppRaceListHost::openRaceCard(std::function<void()> failed) {
+    RaceCardPort* card = m_context->ports().raceCard;
+    if (!card) {
+        m_covers->DismissLoadingCovPanel();
+        m_context->data().EventTriggered = false;
+        if (failed) failed();
+        return;
+    }
+    card->BringInRaceCondPanel();
+}
+
+void AppRaceListHost::openFullResult(const QString&) {
+    if (RaceCardPort* card = m_context->ports().raceCard) {
+        card->BringInFullResultPanel(m_context->data().IsLoadingFullResult);
+        return;
+    }
+    m_covers->DismissLoadingCovPanel();
+    m_context->data().EventTriggered = false;
+}
+
+void AppRaceListHost::dismissRaceCardAndResult() {
+    if (RaceCardPort* card = m_context->ports().raceCard) {
+        card->DismissRaceCondPanel();
+        card->DismissFullResultPanel();
+    }
+}
+
+void AppRaceListHost::cleanBeforeRacePanel() {
+    const Ports& ports = m_context->ports();
+    if (ports.account) {
+        ports.account->DismissZelkoSignInPanel();
+        ports.account->DismissZelkoAccountPanel();
+        ports.account->UnSetZelkoTopObject();
+    }
+    if (ports.betSlip) {
+        ports.betSlip->DismissBetSlipPanel();
+        ports.betSlip->DismissBetReceiptPanel();
+    }
+    if (ports.raceCard) ports.raceCard->DismissRaceCondPanel();
+    if (ports.paddock) ports.paddock->DismissPaddockPanel();
+}
+
+void AppRaceListHost::countListBuild() {
+    if (MainScreenPresenter* main = m_mainScreen()) {
+        main->TriggerSplashScreens();
+        main->RaceListBuilt();
+    }
+}
+
+void AppRaceListHost::loadInAppMessages() {
+    if (auto* account = dynamic_cast<AccountController*>(m_context->ports().account))
+        m_tasks.start(QStringLiteral("GetMVPMessages"), account->launch()->GetMVPMessages());
+}
+
+void AppRaceListHost::openRunnerSearch() {
+    if (SearchPort* search = m_context->ports().search) search->BringInVexlor();
+}
+
+void AppRaceListHost::dismissRunnerSearch() {
+    if (SearchPort* search = m_context->ports().search) search->DismissVexlor();
+}
+
+void AppRaceListHost::tipPriceClicked(const QString& horse, const QString& odds, const QString& outcomeId,
+                                      const QString&, int) {
+    SingletonDataClass& data = m_context->data();
+    if (BetSlipPort* slip = m_context->ports().betSlip; slip && !data.IsAndroidNonBetting) {
+        data.IsBetSlipCalledFromRaces = true;
+        slip->BringInBetSlipPanel(horse, odds, outcomeId);
+        return;
+    }
+    data.EventTriggered = false;
+}
+
+void AppRaceListHost::accountClicked(bool myAccount) {
+    AccountPort* account = m_context->ports().account;
+    if (!account) {
+        m_context->data().EventTriggered = false;
+        return;
+    }
+    // The account screens' own entry: location gate, session check, then the screen or a silent
+    // sign-in, with the bar that leads back here.
+    auto* screens = dynamic_cast<AccountController*>(account);
+    if (!screens) {
+        m_context->data().EventTriggered = false;
+        return;
+    }
+    if (myAccount)
+        screens->OnRaceZelkoMyAccBtnClicked();
+    else
+        screens->OnRaceZelkoAccBtnClicked();
+}
+
+void AppRaceListHost::openPrivacyStatement(const QString& link) {
+    if (MainScreenPresenter* main = m_mainScreen()) main->BringInPushAcceptance(true, link, false);
+}
+
+} // namespace hn

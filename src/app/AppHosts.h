@@ -1,0 +1,50 @@
+#pragma once
+// The app's answers to what the features ask of the screens around them, wired to the core
+// services and to the features that are present.
+#include "racelist/RaceListHost.h"
+
+#include "platform/Task.h"
+
+#include <functional>
+
+namespace hn {
+
+class AppContext;
+class MainScreenPresenter;
+class MessagePopUp;
+class UIController;
+
+class AppRaceListHost : public RaceListHost {
+  public:
+    AppRaceListHost(AppContext* context, MessagePopUp* messages, UIController* covers,
+                    std::function<MainScreenPresenter*()> mainScreen)
+        : m_context(context), m_messages(messages), m_covers(covers), m_mainScreen(std::move(mainScreen)) {}
+
+    void bringInLoadingCover(char code) override;
+    void dismissLoadingCover() override;
+    void bringInNoInternetPanel(int mode) override;
+    void bringInMessagePanel(const QString& heading, const QString& body, int okValue) override;
+    void openRaceCard(std::function<void()> failed) override;
+    void openFullResult(const QString& raceId) override;
+    void dismissRaceCardAndResult() override;
+    void cleanBeforeRacePanel() override;
+    void countListBuild() override;
+    void loadInAppMessages() override;
+    void chooseBestBets() override {}
+    void openRunnerSearch() override;
+    void dismissRunnerSearch() override;
+    void tipPriceClicked(const QString& horse, const QString& odds, const QString& outcomeId,
+                         const QString& bmRaceId, int raceIndex) override;
+    void accountClicked(bool myAccount) override;
+    void openPrivacyStatement(const QString& link) override;
+    void openAnalyticsSettings() override {}
+
+  private:
+    TaskScope m_tasks;
+    AppContext* m_context;
+    MessagePopUp* m_messages;
+    UIController* m_covers;
+    std::function<MainScreenPresenter*()> m_mainScreen;
+};
+
+} // namespace hn

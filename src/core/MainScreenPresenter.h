@@ -1,0 +1,111 @@
+#pragma once
+// The shell of the main screens, shown by both orientations: the race-loading cover with its load
+// animation and splash, the configuration load behind it, the splash buttons and their return,
+// the splash re-trigger, and the privacy and push-notification consent panel.
+#include "core/ConfigurationFeed.h"
+#include "core/Transition.h"
+#include "platform/Task.h"
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn {
+
+class AppContext;
+class MessagePopUp;
+class Pictures;
+class UIController;
+class WebPageViewer;
+
+class MainScreenPresenter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app")
+    Q_PROPERTY(bool raceLoadingShown READ raceLoadingShown NOTIFY changed)
+    Q_PROPERTY(bool loadAnimationShown READ loadAnimationShown NOTIFY changed)
+    Q_PROPERTY(QString splashKind READ splashKind NOTIFY changed)
+    Q_PROPERTY(QString splashPicture READ splashPicture NOTIFY changed)
+    Q_PROPERTY(QVariantList splashButtons READ splashButtons NOTIFY changed)
+    Q_PROPERTY(bool splashWebBarShown READ splashWebBarShown NOTIFY changed)
+    Q_PROPERTY(bool consentShown READ consentShown NOTIFY changed)
+    Q_PROPERTY(bool consentBackShown READ consentBackShown NOTIFY changed)
+
+  public:
+    MainScreenPresenter(AppContext* context, MessagePopUp* messages, UIController* covers, WebPageViewer* web,
+                        Pictures* pictures, QObject* parent = nullptr);
+    ~MainScreenPresenter() override;
+
+    // The first activation of the main screens: covers up, then the configuration load.
+    void Start();
+    Task<void> GetRaceDayCoroutine();
+
+    void BringInRaceLoadingCovPanel();
+    void DismissRaceLoadingCovPanel();
+    // Counts one race-list (or news) fill towards the splash of the user's group.
+    void TriggerSplashScreens();
+    // The race list's build after a splash tab action ends the splash.
+    bool m_IsSpalshActionCalled = false;
+    void RaceListBuilt();
+
+    Q_INVOKABLE void OnSplashSkipBtnPressed();
+    Q_INVOKABLE void OnSplashActionBtnPressed(int index);
+    Q_INVOKABLE void OnSplashWebViewClose();
+
+    void BringInPushAcceptance(bool bringBackBtn, const QString& link, bool isFirstTime);
+    void DismissPushAcceptance();
+    Q_INVOKABLE void OnPushAcceptanceYESBtnClick();
+    Q_INVOKABLE void OnPushAcceptanceNOBtnClick();
+    Q_INVOKABLE void OnPushBackBtnClick();
+
+    // Colour text RRGGBB or RGB, "#" removed; other lengths black; null or a bad digit white.
+    static QColor HexToColor(const QString& hexColor);
+
+    bool raceLoadingShown() const { return m_IsRaceLoadingCovPanelPresent; }
+    bool loadAnimationShown() const { return m_loadAnimation; }
+    QString splashKind() const { return m_splashKind; }
+    QString splashPicture() const { return m_splashPicture; }
+    QVariantList splashButtons() const;
+    bool splashWebBarShown() const { return m_splashWebBar; }
+    bool consentShown() const { return m_consentShown; }
+    bool consentBackShown() const { return m_consentBack; }
+    bool firstConfigCall() const { return m_IsFirstConfigAPICall; }
+    double waitTime() const { return m_WaitTime; }
+
+  signals:
+    void changed();
+
+  private:
+    Task<void> ShowSplash(const ConfigDocument& doc);
+    Task<void> LoadCardKey(ConfigDocument doc);
+    void ConsentDecision(const std::optional<ConsentItem>& gdpr);
+    void FailLoad();
+    void ClearSplash();
+
+    AppContext* m_context;
+    MessagePopUp* m_messages;
+    UIController* m_covers;
+    WebPageViewer* m_web;
+    Pictures* m_pictures;
+    Transition m_transition;
+    TaskScope m_tasks;
+    TaskHandle m_configTask;
+    bool m_IsFirstConfigAPICall = false;
+    double m_WaitTime = -1;
+    bool m_IsRaceLoadingCovPanelPresent = false;
+    bool m_loadAnimation = false;
+    QString m_splashKind;
+    QString m_splashPicture;
+    QList<SplashButton> m_buttons;
+    bool m_splashWebBar = false;
+    // The first race-list fill after a configuration load is counted but starts no new load.
+    bool m_fillFromConfigLoad = false;
+    bool m_consentShown = false;
+    bool m_consentBack = false;
+    bool m_IsFirstTime = false;
+    bool m_termsPresent = false;
+};
+
+} // namespace hn

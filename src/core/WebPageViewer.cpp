@@ -1,0 +1,106 @@
+#include "core/WebPageViewer.h"
+
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "core/ports/AccountPort.h"
+#include "core/ports/BetSlipPort.h"
+#include "core/ports/BookmakerPort.h"
+#include "platform/Log.h"
+
+namespace hn {
+namespace {
+WebPageViewer* instance = nullptr;
+}
+
+WebPageViewer::WebPageViewer(AppContext* context, QObject* parent) : QObject(parent), m_context(context) {
+    instance = this;
+}
+
+WebPageViewer::~WebPageViewer() {
+    if (instance == this) instance = nullptr;
+}
+
+WebPageViewer* WebPageViewer::GetInstace() {
+    if (!instance) Log::error(QStringLiteral("WebPageViewer instance has not been created yet"));
+    return instance;
+}
+
+bool WebPageViewer::IsLoadable(const QString& url) {
+    if (url.isEmpty()) return false;
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return parsed.isValid() && !parsed.host().isEmpty();
+    if (!parsed.scheme().isEmpty()) return false;
+    return !url.contains(QLatin1Char('/')) && !url.contains(QLatin1Char('\\')) &&
+           !url.contains(QLatin1String(".."));
+}
+
+QUrl WebPageViewer::Resolve(const QString& url) {
+    const QUrl parsed(url);
+    if (!parsed.scheme().isEmpty()) return parsed;
+    return QUrl(QStringLiteral("qrc:/pages/") + url);
+}
+
+bool WebPageViewer::bottomMargin() const {
+    const BookmakerPort* bookmaker = m_context->ports().bookmaker;
+    return bookmaker && bookmaker->IsTermsAndConditionPresent();
+}
+
+void WebPageViewer::Call_WebView(const QString& url, bool restore) {
+    SingletonDataClass& data = m_context->data();
+    if (BetSlipPort* slip = m_context->ports().betSlip) slip->SetBetReceiptCloseShown(false);
+    m_restore = restore;
+    data.EventTriggered = false;
+    if (!IsLoadable(url)) {
+        Log::error(QStringLiteral("Web page not loaded : ") + url);
+        // What the page's own close does, so the screen below is usable again.
+        m_shown = true;
+        close(restore);
+        return;
+    }
+    m_url = Resolve(url);
+    m_shown = true;
+    m_loading = true;
+    Log::info(QStringLiteral("Web page : ") + m_url.toString());
+    emit changed();
+}
+
+void WebPageViewer::OnPageLoaded(bool ok) {
+    if (!m_shown) return;
+    m_loading = false;
+    emit changed();
+    if (!ok) {
+        Log::error(QStringLiteral("Web page failed : ") + m_url.toString());
+        close(m_restore);
+    }
+}
+
+void WebPageViewer::CloseWebView() {
+    close(m_restore);
+}
+
+void WebPageViewer::WebViewCallForSplashImgClose() {
+    close(false);
+}
+
+void WebPageViewer::close(bool restoreBar) {
+    if (!m_shown) return;
+    SingletonDataClass& data = m_context->data();
+    m_shown = false;
+    m_loading = false;
+    m_url = QUrl();
+    if (restoreBar && data.BeforeWebViewOpenBackBtnNo != -1) {
+        if (AccountPort* account = m_context->ports().account)
+            account->SetZelkoTopObject(data.BeforeWebViewOpenBackBtnNo, data.BeforeWebViewOpenZelkoHeading,
+                                       data.BeforeWebViewOpenBackBtnColor);
+    }
+    data.BeforeWebViewOpenBackBtnNo = -1;
+    data.EventTriggered = false;
+    if (BetSlipPort* slip = m_context->ports().betSlip) slip->SetBetReceiptCloseShown(true);
+    ++m_closes;
+    emit changed();
+    emit closed();
+}
+
+} // namespace hn

@@ -1,0 +1,63 @@
+#pragma once
+// The in-app web page: opens an address over the screens, under the app's own bar, with the web
+// loading cover up until the page has loaded, and closes it again.
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn {
+
+class AppContext;
+
+class WebPageViewer : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app")
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QUrl url READ url NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(bool bottomMargin READ bottomMargin NOTIFY changed)
+
+  public:
+    WebPageViewer(AppContext* context, QObject* parent = nullptr);
+    ~WebPageViewer() override;
+    static WebPageViewer* GetInstace();
+
+    // An http(s) address, or the plain name of a page packaged with the app; anything else is
+    // refused, so that an address from a feed never opens a local file.
+    static bool IsLoadable(const QString& url);
+    // The address the view loads for a URL that IsLoadable accepts.
+    static QUrl Resolve(const QString& url);
+
+    // Opens the page; with `restore` set, closing it redraws the bookmaker bar shown before it.
+    void Call_WebView(const QString& url, bool restore);
+    Q_INVOKABLE void CloseWebView();
+    // The close of a page opened by a splash button: no bookmaker bar to restore.
+    void WebViewCallForSplashImgClose();
+    // The view reports the end of a load.
+    Q_INVOKABLE void OnPageLoaded(bool ok);
+
+    bool shown() const { return m_shown; }
+    QUrl url() const { return m_url; }
+    bool loading() const { return m_loading; }
+    bool bottomMargin() const;
+    // Set when the page has closed, for the screen that opened it.
+    int closes() const { return m_closes; }
+
+  signals:
+    void changed();
+    void closed();
+
+  private:
+    void close(bool restoreBar);
+
+    AppContext* m_context;
+    bool m_shown = false;
+    bool m_loading = false;
+    bool m_restore = false;
+    QUrl m_url;
+    int m_closes = 0;
+};
+
+} // namespace hn

@@ -1,0 +1,44 @@
+import QtQuick
+import Hoofnote.Core
+
+// The app-wide layers above the screens, bottom to top: race-loading cover and splash, web page,
+// consent, loading cover, message panels, no-internet panel and dialogs.
+Item {
+    id: root
+
+    required property MainScreenPresenter presenter
+    required property WebPageViewer viewer
+    required property UIController controller
+    required property MessagePopUp service
+
+    RaceLoadingCover {
+        anchors.fill: parent
+        presenter: root.presenter
+    }
+
+    WebPage {
+        anchors.fill: parent
+        viewer: root.viewer
+        bottomInset: root.presenter.consentShown ? consent.panelHeight : 0
+        // The consent panel's own buttons answer; the splash page has its close bar.
+        backShown: !root.presenter.consentShown || root.presenter.consentBackShown
+        onBackClicked: root.presenter.consentShown ? root.presenter.OnPushBackBtnClick() : root.presenter.splashWebBarShown ? root.presenter.OnSplashWebViewClose() : root.viewer.CloseWebView()
+    }
+
+    ConsentPanel {
+        id: consent
+
+        anchors.fill: parent
+        presenter: root.presenter
+    }
+
+    LoadingCover {
+        anchors.fill: parent
+        controller: root.controller
+    }
+
+    MessagePanels {
+        anchors.fill: parent
+        service: root.service
+    }
+}

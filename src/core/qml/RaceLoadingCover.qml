@@ -1,0 +1,139 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.Core
+
+// The race-loading cover: the load animation while the configuration loads, then the splash picture,
+// or the interactive splash with its buttons and the skip button.
+Item {
+    id: root
+
+    required property MainScreenPresenter presenter
+
+    visible: root.presenter.raceLoadingShown || fader.opacity > 0
+
+    Rectangle {
+        id: fader
+        anchors.fill: parent
+        color: Theme.bar
+        opacity: root.presenter.raceLoadingShown ? 1 : 0
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: Theme.transitionMs
+            }
+        }
+
+        Cover {
+            objectName: "RaceLoadingCover"
+            anchors.fill: parent
+            active: root.visible
+            color: "transparent"
+        }
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 2 * Theme.grid
+            visible: root.presenter.splashKind === ""
+
+            AppText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("The Hoofnote")
+                color: Theme.textOnDark
+                font.pixelSize: Theme.fontHeadline
+                font.weight: Font.DemiBold
+            }
+            AppText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("British racing, card to cash-out")
+                color: Theme.textOnDarkMuted
+                font.pixelSize: Theme.fontBody
+            }
+            Spinner {
+                anchors.horizontalCenter: parent.horizontalCenter
+                running: root.presenter.loadAnimationShown
+                visible: root.presenter.loadAnimationShown
+            }
+        }
+
+        Image {
+            objectName: root.presenter.splashKind === "interactive" ? "SplashImgInteractive" : "SplashImgDefault"
+            anchors.fill: parent
+            visible: root.presenter.splashKind !== ""
+            source: root.presenter.splashPicture
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: false
+        }
+
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 5 * Theme.margin
+            width: Math.min(parent.width - 2 * Theme.margin, 360)
+            spacing: Theme.grid
+            visible: root.presenter.splashKind === "interactive"
+
+            Repeater {
+                model: root.presenter.splashButtons
+
+                delegate: Loader {
+                    id: slot
+
+                    required property var modelData
+
+                    width: parent.width
+                    sourceComponent: slot.modelData.style === "link" ? linkButton : boxButton
+
+                    Component {
+                        id: boxButton
+
+                        AppButton {
+                            objectName: slot.modelData.name
+                            Accessible.name: slot.modelData.text
+                            text: slot.modelData.text
+                            kind: slot.modelData.style === "solid" ? "primary" : "secondary"
+                            onClicked: root.presenter.OnSplashActionBtnPressed(slot.modelData.index)
+                        }
+                    }
+
+                    Component {
+                        id: linkButton
+
+                        Rectangle {
+                            objectName: slot.modelData.name
+                            Accessible.role: Accessible.Button
+                            Accessible.name: slot.modelData.text
+                            implicitHeight: Theme.touch
+                            color: linkArea.pressed ? "#33ffffff" : "transparent"
+                            border.color: slot.modelData.colour
+                            radius: Theme.radiusControl
+
+                            AppText {
+                                anchors.centerIn: parent
+                                text: slot.modelData.text
+                                color: slot.modelData.colour
+                                font.pixelSize: Theme.fontLarge
+                            }
+                            MouseArea {
+                                id: linkArea
+                                anchors.fill: parent
+                                onClicked: root.presenter.OnSplashActionBtnPressed(slot.modelData.index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        AppButton {
+            objectName: root.presenter.splashKind === "interactive" ? "SplashSkipBtn" : "SplashCloseBtn"
+            Accessible.name: text
+            visible: root.presenter.splashKind !== ""
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: Theme.margin
+            kind: "secondary"
+            text: root.presenter.splashKind === "interactive" ? qsTr("Skip") : qsTr("Close")
+            onClicked: root.presenter.OnSplashSkipBtnPressed()
+        }
+    }
+}

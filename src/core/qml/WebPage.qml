@@ -1,0 +1,87 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.Core
+
+// The in-app web page under the app's own bar. The page itself is loaded on first use; where no
+// web engine is available a drawn stand-in shows the address instead.
+Item {
+    id: root
+
+    required property WebPageViewer viewer
+    // The consent panel's buttons stand under the page.
+    property real bottomInset: 0
+    property bool backShown: true
+
+    signal backClicked
+
+    visible: root.viewer.shown
+
+    Cover {
+        anchors.fill: parent
+        active: root.visible
+        color: Theme.page
+    }
+
+    ScreenFrame {
+        anchors.fill: parent
+        anchors.bottomMargin: root.bottomInset
+
+        bar: TopBar {
+            objectName: "WebPageBar"
+            width: parent.width
+            title: root.viewer.url.toString().replace(/^https?:\/\//, "").split("/")[0]
+            showBack: root.backShown
+            showRefresh: false
+            showAccount: false
+            onBackClicked: root.backClicked()
+        }
+
+        Loader {
+            id: engine
+            anchors.fill: parent
+            active: root.visible && WebEngineHost.available
+            source: "qrc:/qt/qml/Hoofnote/Core/qml/WebEngineView.qml"
+            onLoaded: item.url = Qt.binding(() => root.viewer.url)
+        }
+
+        Connections {
+            target: engine.item
+            ignoreUnknownSignals: true
+
+            function onLoadFinished(ok) {
+                root.viewer.OnPageLoaded(ok);
+            }
+        }
+
+        Rectangle {
+            objectName: "WebPageStandIn"
+            anchors.fill: parent
+            visible: !engine.active
+            // The drawn stand-in has nothing to load.
+            onVisibleChanged: if (visible && root.viewer.loading)
+                Qt.callLater(root.viewer.OnPageLoaded, true)
+            color: Theme.surface
+
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.grid
+
+                AppText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.viewer.url.toString()
+                    wrapMode: Text.WrapAnywhere
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontBody
+                }
+            }
+        }
+
+        Spinner {
+            anchors.centerIn: parent
+            running: root.viewer.loading
+            visible: root.viewer.loading
+        }
+    }
+}

@@ -1,0 +1,185 @@
+// The main screens' shell: the configuration load behind the race-loading cover, the splash and its
+// buttons, the re-trigger, and the consent question.
+#include "CoreFixture.h"
+#include "core/MainScreenPresenter.h"
+
+#include <QBuffer>
+
+namespace hn::test {
+namespace {
+
+QByteArray png(int w, int h) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+const QByteArray kConfigPath = "version/4-nb/quorvel/config/lists/0/";
+
+struct MainScreen : CoreTest {
+    MainScreenPresenter presenter{&context, &messages, &covers, &web, &pictures};
+
+    void feed(const QByteArray& json, int status = 200) { http.route(kConfigPath, status, json); }
+    void start() {
+        presenter.Start();
+        settle();
+    }
+};
+
+TEST_F(MainScreen, FailedOrMalformedFeedShowsNoInternetInRetryMode3) {
+    for (const auto& [status, body] :
+         {std::pair{500, QByteArray("{}")}, std::pair{200, QByteArray("not json")},
+          std::pair{200, QByteArray(R"({"defaultDay": 1})")}}) {
+        MainScreenPresenter fresh{&context, &messages, &covers, &web, &pictures};
+        feed(body, status);
+        fresh.Start();
+        settle();
+        EXPECT_TRUE(messages.noInternetShown()) << body.constData();
+        EXPECT_EQ(messages.noInternetMode(), 3);
+        EXPECT_FALSE(fresh.raceLoadingShown());
+        messages.SceneChanged();
+    }
+    // The load went to the non-betting path of the data root.
+    EXPECT_EQ(http.sent.front().url, "http://sandbox.test/data/" + kConfigPath);
+}
+
+TEST_F(MainScreen, FeedFillsTheSharedStateAndTheCoverGoesWithoutASplash) {
+    data.PostCodeLookUpUrl = QStringLiteral("old");
+    feed(R"({"defaultDay":"1","zelkoUrls":[{"SignInUrl":"https://b/s","xmlFeedUrl":"https://b/x"}],
+             "HFN":[{"raceOffPaddock":"https://i/off.png"}],"splashNonBettingFrequency":"3"})");
+    start();
+    EXPECT_EQ(data.m_RaceDayCode, 1);
+    EXPECT_EQ(data.m_RaceDayCodeBeforeNextRaceOff, 100);
+    EXPECT_EQ(data.RaceTopTabsList.size(), 7);
+    EXPECT_EQ(data.NewTopTabsList.size(), 8);
+    EXPECT_EQ(data.SignInUrl, "https://b/s");
+    EXPECT_TRUE(data.SignOutUrl.isNull());
+    EXPECT_EQ(data.zelkoUrl(QStringLiteral("xmlFeedUrl")), "https://b/x");
+    EXPECT_EQ(data.raceOff, "https://i/off.png");
+    EXPECT_TRUE(data.noKeyStats.isNull());
+    EXPECT_EQ(data.PostCodeLookUpUrl, "http://sandbox.test/data/version/4/hfn/lookup/address/");
+    EXPECT_EQ(data.ZelkoNonBettingSplashFrequencey, 3);
+    EXPECT_EQ(data.ZelkoNonBettingSplashCount, 0);
+    EXPECT_TRUE(push.initialised());
+    EXPECT_FALSE(presenter.raceLoadingShown());
+    EXPECT_FALSE(messages.noInternetShown());
+}
+
+QByteArray splashFeed(const char* entry) {
+    return QByteArray(R"({"splashUnsavedCredentials":[)") + entry + "]}";
+}
+
+TEST_F(MainScreen, PictureSplashStaysForItsTimeThenTheCoverGoes) {
+    http.route("/splash.png", 200, png(40, 60));
+    feed(splashFeed(R"({"imageUrl":"http://sandbox.test/web/splash.png","appModel":"Android: Non-betting",
+                        "appVersion":"2.78","timeToShow":"3"})"));
+    start();
+    EXPECT_EQ(presenter.splashKind(), "picture");
+    EXPECT_TRUE(presenter.raceLoadingShown());
+    clock.advance(3);
+    settle();
+    EXPECT_FALSE(presenter.raceLoadingShown());
+    EXPECT_EQ(presenter.splashKind(), "");
+}
+
+TEST_F(MainScreen, SplashSearchStopsAtAnEmptyPictureAndSkipsAFailedOne) {
+    const char* cases[] = {
+        R"({"imageUrl":""},{"imageUrl":"http://sandbox.test/web/splash.png","appModel":"Android: Non-betting","appVersion":"2.78"})",
+        R"({"imageUrl":"http://sandbox.test/web/broken.png","appModel":"Android: Non-betting","appVersion":"2.78","timeToShow":"9"})",
+        R"({"imageUrl":"http://sandbox.test/web/splash.png","appModel":"iOS","appVersion":"2.78"})",
+    };
+    http.route("/splash.png", 200, png(40, 60));
+    http.route("/broken.png", 200, "not a picture");
+    for (const char* entry : cases) {
+        MainScreenPresenter fresh{&context, &messages, &covers, &web, &pictures};
+        feed(splashFeed(entry));
+        fresh.Start();
+        settle();
+        EXPECT_EQ(fresh.splashKind(), "") << entry;
+        EXPECT_FALSE(fresh.raceLoadingShown()) << entry;
+    }
+}
+
+TEST_F(MainScreen, InteractiveSplashButtons) {
+    http.route("/splash.png", 200, png(40, 60));
+    feed(splashFeed(R"({"imageUrl":"http://sandbox.test/web/splash.png","appModel":"Android: Non-betting",
+        "appVersion":"2.78","splashType":"interactive","buttons":[
+        {"buttonStyle":"solid","buttonText":"See the naps","actionCall":"tab","targetUrl":"Rod Avezid"},
+        {"buttonStyle":"box","buttonText":"Privacy Policy","actionCall":"link","targetUrl":"https://p"},
+        {"buttonStyle":"underline","buttonText":"More","actionCall":"link","targetUrl":"https://m","textColour":"#f00"}]})"));
+    start();
+    ASSERT_EQ(presenter.splashKind(), "interactive");
+    const QVariantList buttons = presenter.splashButtons();
+    ASSERT_EQ(buttons.size(), 3);
+    EXPECT_EQ(buttons[0].toMap()[QStringLiteral("name")], "SolidBtn1");
+    EXPECT_EQ(buttons[1].toMap()[QStringLiteral("name")], "BoxBtn2");
+    EXPECT_EQ(buttons[2].toMap()[QStringLiteral("name")], "linkBtn");
+    EXPECT_EQ(buttons[2].toMap()[QStringLiteral("colour")].value<QColor>(), QColor(255, 0, 0));
+    EXPECT_TRUE(presenter.raceLoadingShown()); // waits for a button
+
+    data.ZelkoUnsavedSplashCount = 2;
+    presenter.OnSplashActionBtnPressed(0);
+    EXPECT_EQ(data.RaceTipVibRaceScrollType, 2);
+    EXPECT_EQ(covers.loadingCaption(), "Loading");
+    EXPECT_EQ(data.MVPSignOutNormalMsgCount, 1);
+    EXPECT_EQ(data.ZelkoUnsavedSplashCount, 0);
+    // Without a race list to build, the splash ends at once.
+    EXPECT_FALSE(presenter.raceLoadingShown());
+
+    presenter.OnSplashActionBtnPressed(1);
+    EXPECT_TRUE(presenter.consentShown());
+    EXPECT_TRUE(presenter.consentBackShown());
+    EXPECT_EQ(web.url().toString(), data.PrivacyStatementLink);
+}
+
+TEST_F(MainScreen, ListFillsRestartTheLoadAtTheGroupsFrequency) {
+    feed(R"({"splashNonBettingFrequency":"3"})");
+    start();
+    const std::size_t loads = http.sent.size();
+    presenter.TriggerSplashScreens(); // the fill that the load itself started
+    presenter.TriggerSplashScreens();
+    EXPECT_EQ(http.sent.size(), loads);
+    presenter.TriggerSplashScreens();
+    EXPECT_EQ(data.ZelkoNonBettingSplashCount, 0);
+    EXPECT_TRUE(presenter.raceLoadingShown());
+    EXPECT_EQ(http.sent.size(), loads + 1);
+}
+
+TEST_F(MainScreen, ConsentIsAskedOnceForANewVersion) {
+    feed(R"({"GDPR":[{"privacyStatement":"https://p/s","version":" 1 ","showYN":"Y"}]})");
+    start();
+    EXPECT_EQ(prefs.getString(QStringLiteral("GDPRVersion"), {}), "1");
+    EXPECT_TRUE(presenter.consentShown());
+    EXPECT_FALSE(presenter.consentBackShown());
+    EXPECT_FALSE(push.initialised());
+    EXPECT_EQ(web.url().toString(), "https://p/s");
+    presenter.OnPushAcceptanceNOBtnClick();
+    EXPECT_FALSE(presenter.consentShown());
+    EXPECT_FALSE(web.shown());
+    EXPECT_FALSE(push.hasConsent());
+
+    MainScreenPresenter again{&context, &messages, &covers, &web, &pictures};
+    again.Start();
+    settle();
+    EXPECT_FALSE(again.consentShown());
+    EXPECT_TRUE(push.initialised());
+}
+
+TEST(HexToColor, ParsesLikeTheFeedsWriteColours) {
+    const struct {
+        const char* text;
+        QColor colour;
+    } cases[] = {{"#FF0000", QColor(255, 0, 0)},      {"F00", QColor(255, 0, 0)}, {"#0f0", QColor(0, 255, 0)},
+                 {"##FFFFFF", QColor(255, 255, 255)}, {"12345", QColor(0, 0, 0)}, {"", QColor(0, 0, 0)},
+                 {"GG0000", QColor(255, 255, 255)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MainScreenPresenter::HexToColor(QString::fromUtf8(c.text)), c.colour) << c.text;
+    EXPECT_EQ(MainScreenPresenter::HexToColor(QString()), QColor(255, 255, 255));
+}
+
+} // namespace
+} // namespace hn::test

@@ -1,0 +1,116 @@
+// Loads the Compute panel offscreen on the small race, drives it through the presenter and leaves
+// a picture of each state in shots/ of the build folder; any QML warning fails.
+
+#include "FormFixture.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_FormModelPlugin)
+
+using namespace hoofnote::formmodel;
+using namespace hoofnote::formmodel::testing;
+
+namespace {
+
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) g_warnings << message;
+}
+
+class ComputePanelView : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        g_warnings.clear();
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    }
+    void TearDown() override {
+        window.reset();
+        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    }
+
+    void Show(int width, int height) {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport QtQuick.Window\nimport Hoofnote.FormModel\n"
+                          "Window { id: w; required property ComputePresenter presenter; visible: true; "
+                          "color: \"#f1f2ef\"\n"
+                          "ComputePanel { anchors.fill: parent; presenter: w.presenter } }",
+                          QUrl(QStringLiteral("qrc:/test/Host.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{QStringLiteral("presenter"), QVariant::fromValue(s.presenter.get())},
+             {QStringLiteral("width"), width},
+             {QStringLiteral("height"), height}})));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void Settle() {
+        s.clock.advance(1);
+        QTest::qWait(Theme_transition + 100);
+    }
+
+    void Shot(const QString& name) {
+        QDir().mkpath(QStringLiteral("shots"));
+        const QImage image = window->grabWindow();
+        ASSERT_FALSE(image.isNull());
+        ASSERT_TRUE(image.save(QStringLiteral("shots/%1.png").arg(name)));
+    }
+
+    static constexpr int Theme_transition = 250;
+    FormScreens s;
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+TEST_F(ComputePanelView, ComputeTableInLandscape) {
+    s.presenter->PrepareRaceCard();
+    Show(693, 390);
+    s.presenter->BringInComputePanel();
+    s.presenter->OnColoumnSelected(5);
+    s.presenter->OnRowBtnClicked(0, 2, false, -1);
+    Settle();
+    Shot(QStringLiteral("compute-picker"));
+    s.presenter->OnPickerMoved(15);
+    s.presenter->OnPickerDoneBtnClicked();
+    Settle();
+    Shot(QStringLiteral("compute-table"));
+}
+
+TEST_F(ComputePanelView, FormViewInLandscape) {
+    s.presenter->PrepareRaceCard();
+    Show(693, 390);
+    s.presenter->BringInSuperformPanel();
+    s.presenter->OnSuperformPastPerformanceBtnClicked(0, 1);
+    s.presenter->OnSuperformActiveBtnClicked(2);
+    Settle();
+    Shot(QStringLiteral("form-view"));
+}
+
+TEST_F(ComputePanelView, PortraitAsksToRotate) {
+    Show(390, 844);
+    s.presenter->BringInSuperformPanel();
+    Settle();
+    Shot(QStringLiteral("form-portrait"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    qInstallMessageHandler(collectWarnings);
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
