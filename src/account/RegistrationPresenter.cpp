@@ -9,6 +9,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace hn {
 
 namespace {
@@ -150,6 +152,7 @@ void RegistrationPresenter::open() {
 
 void RegistrationPresenter::close() {
     m_shown = false;
+    m_scroll[0] = m_scroll[1] = 0;
     m_focusedField.clear();
     emit changed();
     emit focusedFieldChanged();
@@ -343,6 +346,10 @@ void RegistrationPresenter::fieldDeselected(const QString& field) {
     if (m_focusedField != field) return;
     m_focusedField.clear();
     emit focusedFieldChanged();
+}
+
+void RegistrationPresenter::setScroll(int page, double fraction) {
+    m_scroll[page == 2 ? 1 : 0] = std::clamp(fraction, 0.0, 1.0);
 }
 
 void RegistrationPresenter::gotoNextPage() {

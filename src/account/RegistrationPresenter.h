@@ -118,6 +118,9 @@ class RegistrationPresenter : public QObject {
     // Focus of a typed field; the form keeps the focused one in view.
     Q_INVOKABLE void fieldSelected(const QString& field);
     Q_INVOKABLE void fieldDeselected(const QString& field);
+    // Where each page is scrolled, as a fraction of its travel, so that a turn keeps the place.
+    Q_INVOKABLE void setScroll(int page, double fraction);
+    Q_INVOKABLE double scroll(int page) const { return m_scroll[page == 2 ? 1 : 0]; }
 
     // Page flow.
     Q_INVOKABLE void gotoNextPage();
@@ -197,6 +200,7 @@ class RegistrationPresenter : public QObject {
     bool m_termsShown = false, m_verifyShown = false, m_completeShown = false;
     bool m_registering = false;
     QString m_focusedField;
+    double m_scroll[2] = {0, 0};
     QStringList _registrationData;
     TaskScope m_tasks;
 };

@@ -48,6 +48,29 @@ Rectangle {
         border.color: Theme.error
     }
 
+    // A turn shows the other root's form: it takes the place and the focus the presenter kept.
+    function restore() {
+        for (const [page, flick] of [[1, page1], [2, page2]])
+            flick.contentY = root.form.scroll(page) * Math.max(0, flick.contentHeight - flick.height);
+        const field = fields[root.form.focusedField];
+        if (field)
+            field.focusField();
+    }
+
+    readonly property var fields: ({
+            "firstName": firstName,
+            "surName": surName,
+            "email": email,
+            "mobile": mobile,
+            "postCode": postCode,
+            "userName": userName,
+            "password": password,
+            "security": security
+        })
+
+    onVisibleChanged: if (visible)
+        restore()
+
     // Scrolls the page that holds the item so that the item stands in view.
     function bringIntoView(item) {
         const flick = root.form.page === 1 ? page1 : page2;
@@ -89,6 +112,8 @@ Rectangle {
     Flickable {
         id: page1
         objectName: "Page1"
+        onContentYChanged: if (root.visible)
+            root.form.setScroll(1, contentHeight > height ? contentY / (contentHeight - height) : 0)
         visible: root.form.page === 1
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
@@ -98,9 +123,10 @@ Rectangle {
 
         Column {
             id: column1
-            x: Theme.margin
+            // A readable width on a wide screen.
+            width: Math.min(page1.width - 2 * Theme.margin, 560)
+            x: (page1.width - width) / 2
             y: Theme.margin
-            width: page1.width - 2 * Theme.margin
             spacing: Theme.margin
 
             AppText {
@@ -310,6 +336,8 @@ Rectangle {
     Flickable {
         id: page2
         objectName: "Page2"
+        onContentYChanged: if (root.visible)
+            root.form.setScroll(2, contentHeight > height ? contentY / (contentHeight - height) : 0)
         visible: root.form.page === 2
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
@@ -319,9 +347,10 @@ Rectangle {
 
         Column {
             id: column2
-            x: Theme.margin
+            // A readable width on a wide screen.
+            width: Math.min(page2.width - 2 * Theme.margin, 560)
+            x: (page2.width - width) / 2
             y: Theme.margin
-            width: page2.width - 2 * Theme.margin
             spacing: Theme.margin
 
             AppText {
@@ -358,6 +387,7 @@ Rectangle {
                 id: security
                 name: "security"
                 label: qsTr("Your answer")
+                onAccepted: root.form.completeRegistration()
             }
 
             Row {
