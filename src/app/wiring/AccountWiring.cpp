@@ -90,22 +90,46 @@ class AppAccountHost : public AccountHost {
     WebPageViewer& m_web;
 };
 
+// The bookmaker client as the core reaches it, while the client lives with the account screens.
+class AppBookmakerPort : public BookmakerPort {
+  public:
+    AppBookmakerPort(BookmakerClient& client, RegistrationPresenter& form, WebPageViewer& web)
+        : m_client(client), m_form(form), m_web(web) {}
+    bool IsTermsAndConditionPresent() const override { return m_terms || m_form.termsShown(); }
+    void SetTermsAndConditionPresent(bool present) override { m_terms = present; }
+    void CallZelkoRESTAPI_Login(QString user, QString pass) override {
+        m_client.signIn(SignInKind::Silent, user, pass);
+    }
+    // The page's close refreshes the balance (see the close handler below).
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override { m_web.CloseWebView(); }
+
+  private:
+    BookmakerClient& m_client;
+    RegistrationPresenter& m_form;
+    WebPageViewer& m_web;
+    bool m_terms = false;
+};
+
 } // namespace
 
 struct AccountWiring::Parts {
     Parts(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
-        : client(context.data(), *context.services().http, context.services().store,
-                 {{}, context.services().settings->text(QStringLiteral("ipEchoUrl")), {}}),
-          host(context, client, messages, covers, web), controller(context, host) {}
+        : context(context), client(context.data(), *context.services().http, context.services().store,
+                                   {{}, context.services().settings->text(QStringLiteral("ipEchoUrl")), {}}),
+          host(context, client, messages, covers, web), controller(context, host),
+          bookmakerPort(client, *controller.registration(), web) {}
+    AppContext& context;
     BookmakerClient client;
     AppAccountHost host;
     AccountController controller;
+    AppBookmakerPort bookmakerPort;
 };
 
 AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UIController& covers,
                              WebPageViewer& web)
     : m_parts(std::make_unique<Parts>(context, messages, covers, web)) {
     context.ports().account = &m_parts->controller;
+    if (!context.ports().bookmaker) context.ports().bookmaker = &m_parts->bookmakerPort;
     // The account platform stands under the bookmaker root ("platform/"); the settings carry no key
     // of its own yet.
     const QString platformRoot = context.services().settings->text(QStringLiteral("bookmakerPlatformRoot"));
@@ -182,7 +206,11 @@ AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UICont
     });
 }
 
-AccountWiring::~AccountWiring() = default;
+AccountWiring::~AccountWiring() {
+    Ports& ports = m_parts->context.ports();
+    if (ports.account == &m_parts->controller) ports.account = nullptr;
+    if (ports.bookmaker == &m_parts->bookmakerPort) ports.bookmaker = nullptr;
+}
 
 AccountController* AccountWiring::controller() {
     return &m_parts->controller;
