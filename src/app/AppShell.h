@@ -5,6 +5,8 @@
 #include "core/MessagePopUp.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
+#include "racecard/FullResultPresenter.h"
+#include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
 
@@ -31,10 +33,15 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::MainScreenPresenter* mainScreen READ mainScreen NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::RaceListPresenter* raceList READ raceList NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
+    Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
+    Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
     Q_PROPERTY(hn::AccountController* account READ account CONSTANT)
+    // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
+    Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
+    Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -52,6 +59,11 @@ class AppShell : public QObject {
         m_raceList = raceList;
         m_settingsPage = settingsPage;
     }
+    // Set once by the app, before the window loads.
+    void setRaceCard(RaceCardPresenter* card, FullResultPresenter* result) {
+        m_raceCard = card;
+        m_fullResult = result;
+    }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
@@ -60,6 +72,12 @@ class AppShell : public QObject {
     // The bookmaker account screens, set once before the window loads.
     void setAccount(AccountController* account) { m_account = account; }
     AccountController* account() const { return m_account; }
+
+    void setScene(QObject* scene, int kind) {
+        m_scene = scene;
+        m_sceneKind = kind;
+        emit sceneChanged();
+    }
 
     // The window reports its size; a window wider than tall is a device held in landscape.
     Q_INVOKABLE void windowResized(int width, int height);
@@ -70,6 +88,7 @@ class AppShell : public QObject {
     void mainScreenChanged();
     // Asks the window to swap its width and height (Ctrl+R, or a journey's `turn`).
     void turnRequested();
+    void sceneChanged();
 
   private:
     DeviceService* m_device;
@@ -78,10 +97,14 @@ class AppShell : public QObject {
     MainScreenPresenter* m_mainScreen = nullptr;
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_settingsPage = nullptr;
+    RaceCardPresenter* m_raceCard = nullptr;
+    FullResultPresenter* m_fullResult = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;
     AccountController* m_account = nullptr;
+    QObject* m_scene = nullptr;
+    int m_sceneKind = 0;
 };
 
 } // namespace hn

@@ -3,6 +3,8 @@
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
 #include "app/wiring/AccountWiring.h"
+#include "app/wiring/RaceCardWiring.h"
+#include "app/wiring/SimulationWiring.h"
 #include "core/AppContext.h"
 #include "core/Loading.h"
 #include "core/MainScreenPresenter.h"
@@ -78,10 +80,12 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<StartUp> startUp;
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
+    std::unique_ptr<RaceCardWiring> raceCard;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
     std::unique_ptr<AppShell> shell;
+    std::unique_ptr<SimulationWiring> simulation;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -149,7 +153,10 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
     p.account = std::make_unique<AccountWiring>(*p.context, *p.messages, *p.covers, *p.web);
     p.shell->setAccount(p.account->controller());
+    p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
+    p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
+    p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -211,8 +218,10 @@ HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
+    m_parts->simulation.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
+    m_parts->raceCard.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();
     m_parts->account.reset();

@@ -43,6 +43,15 @@ const Key kKeys[] = {
     {"bookmakerTestSite", Kind::Url, "{sandbox}web/pages/test-site/"},
     {"bookmakerStageSite", Kind::Url, "{sandbox}web/pages/stage-site/"},
     {"newCustomerPassKey", Kind::Text, "sandbox-pass14"},
+    {"betHistoryTestPage", Kind::Url, "{sandbox}web/pages/bet-history.html"},
+    {"betHistoryStagePage", Kind::Url, "{sandbox}web/pages/bet-history.html"},
+    {"benchApiRoot", Kind::Url, "{sandbox}bookmaker/v1/"},
+    {"benchBetRoot", Kind::Url, "{sandbox}bookmaker/"},
+    {"benchPlatformRoot", Kind::Url, "{sandbox}bookmaker/platform/"},
+    {"benchApiKey", Kind::Text, "hoofnote-sandbox-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJK"},
+    {"benchRegistrationKey", Kind::Text, "hoofnote-sandbox-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJK"},
+    {"benchUser", Kind::Text, "benchrider"},
+    {"benchPassword", Kind::Text, "Gallop&Go1"},
 };
 
 const Key* find(const QString& name) {

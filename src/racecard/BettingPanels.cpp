@@ -88,7 +88,7 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
         for (const auto& r : runners) {
             QVariantMap row{{"name", r.name}, {"colour", r.colour}};
             row["percent"] = r.values[6] ? QString::number(*r.values[6]) + QStringLiteral("%") : QString();
-            row["top"] = r.values[6] && *r.values[6] == top;
+            row["leader"] = r.values[6] && *r.values[6] == top;
             rows.push_back(row);
             QVariantList points;
             for (std::size_t i = 0; i < 7; ++i)
@@ -129,7 +129,7 @@ void BettingPanels::buildPieChart() {
         entries.push_back({e["tips"].toString().toInt(), e["colour"].value<QColor>()});
     std::vector<QVariantMap> rows;
     for (const auto& w : PieWedges(entries))
-        rows.push_back({{"rotation", w.rotation}, {"fill", w.fill}, {"colour", w.colour}});
+        rows.push_back({{"turn", w.rotation}, {"fill", w.fill}, {"colour", w.colour}});
     m_wedges.reset(rows);
     m_pageCount = int(std::ceil(m_pieEntries.size() / double(kPageSize)));
     showPage(0);

@@ -71,9 +71,9 @@ class BettingPanels : public QObject {
     QString m_panel;
     QString m_sections; // the runner list text last read
     double m_displayTime = 10;
-    RowsModel m_wedges{{"rotation", "fill", "colour"}};
+    RowsModel m_wedges{{"turn", "fill", "colour"}};
     RowsModel m_legend{{"name", "colour", "tips", "topTip", "blank"}};
-    RowsModel m_trading{{"name", "colour", "percent", "top"}};
+    RowsModel m_trading{{"name", "colour", "percent", "leader"}};
     RowsModel m_graph{{"name", "colour", "points"}};
     std::vector<QVariantMap> m_pieEntries;
     int m_pageCount = 0;

@@ -16,23 +16,33 @@ QString str(const Text& t) {
 
 } // namespace
 
-FullResultPresenter::FullResultPresenter(RaceCardHost& host, RaceCardShared& shared, Clock& clock,
-                                         HttpClient& http, Activity& activity, bool& busy, bool betting,
-                                         QObject* parent)
-    : QObject(parent), m_host(host), m_shared(shared), m_clock(clock), m_http(http), m_activity(activity),
-      m_busy(busy), m_betting(betting) {}
+FullResultPresenter::FullResultPresenter(CardServices& app, QObject* parent)
+    : QObject(parent), m_app(app), m_data(app.data()), m_clock(app.clock()), m_http(app.http()),
+      m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()) {}
 
 void FullResultPresenter::DownloadFullResult(const QString& raceId) {
-    m_host.bringInLoadingCover('L');
+    m_app.bringInLoadingCover('L');
     m_tasks.stop(m_fetch);
     m_fetch =
-        m_tasks.start(QStringLiteral("GetFullResult"), fetch(raceId.trimmed(), m_shared.m_RaceCondJsIndex));
+        m_tasks.start(QStringLiteral("GetFullResult"), fetch(raceId.trimmed(), m_data.m_RaceCondJsIndex));
+}
+
+void FullResultPresenter::OpenFullResult(bool isResult) {
+    m_data.IsLoadingFullResult = isResult;
+    if (m_shown && m_shownRow == m_data.m_RaceCondJsIndex) {
+        m_busy = false;
+        emit changed();
+        return;
+    }
+    RacesJS& races = m_app.races();
+    races.SetIndex(m_data.m_RaceCondJsIndex);
+    DownloadFullResult(str(races.GetRaceId()));
 }
 
 Task<void> FullResultPresenter::fetch(QString raceId, int wanted) {
     auto token = m_activity.begin(QStringLiteral("full result load"));
-    const QString url = m_shared.versionRoot(m_betting) + QStringLiteral("quorvel/result/lists/") +
-                        QString::number(m_shared.m_RaceDayCode) + QStringLiteral("/") +
+    const QString url = m_app.versionRoot() + QStringLiteral("quorvel/result/lists/") +
+                        QString::number(m_data.m_RaceDayCode) + QStringLiteral("/") +
                         QString::fromUtf8(percentEncode(raceId));
     Log::info(QStringLiteral("Full result URL : ") + url);
     HttpRequest request = HttpRequest::get(url.toUtf8());
@@ -40,23 +50,23 @@ Task<void> FullResultPresenter::fetch(QString raceId, int wanted) {
     const HttpResult reply = co_await m_http.send(request);
     FullResultJSON next;
     if (reply.failed() || !next.SetFullResultJsonFile(reply.text())) {
-        m_host.bringInNoInternet(1);
-        m_host.dismissLoadingCover();
+        m_app.bringInNoInternet(1);
+        m_app.dismissLoadingCover();
         co_return;
     }
     m_result = next;
-    m_shared.m_RaceCondJsIndex = wanted;
-    m_host.dismissLoadingCover();
-    m_host.dismissScreensUnderCard();
+    m_data.m_RaceCondJsIndex = wanted;
+    m_app.dismissLoadingCover();
+    m_app.dismissScreensUnderCard();
     if (m_card) m_card->DismissRaceCondPanel(); // which also ends the status poll
     m_shown = false;
-    BringInFullResultPanel(m_shared.IsLoadingFullResult);
+    BringInFullResultPanel(m_data.IsLoadingFullResult);
 }
 
 void FullResultPresenter::placeArrows() {
-    RacesJS& races = m_host.races();
+    RacesJS& races = m_app.races();
     races.SetIndex(m_shownRow);
-    auto place = placeOf(m_host.courses(), str(races.GetCourse()), m_shownRow);
+    auto place = placeOf(m_app.courses(), str(races.GetCourse()), m_shownRow);
     m_left = m_right = false;
     if (place && place->position >= -1) {
         auto hasResult = [&](int position) {
@@ -73,10 +83,10 @@ void FullResultPresenter::placeArrows() {
 void FullResultPresenter::BringInFullResultPanel(bool isResult) {
     if (m_shown) return;
     m_shown = true;
-    m_shownRow = m_shared.m_RaceCondJsIndex;
-    m_shared.IsLoadingFullResult = isResult;
+    m_shownRow = m_data.m_RaceCondJsIndex;
+    m_data.IsLoadingFullResult = isResult;
     placeArrows();
-    RacesJS& races = m_host.races();
+    RacesJS& races = m_app.races();
     races.SetIndex(m_shownRow);
     m_time = str(m_result.GetTime()) + QStringLiteral(" ") + str(m_result.GetCourse());
     m_title = str(m_result.GetRaceTitle());
@@ -101,7 +111,7 @@ void FullResultPresenter::BringInFullResultPanel(bool isResult) {
     const QString report = str(m_result.GetReport());
     m_reportLandscape = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     m_reportPortrait = report.isEmpty() ? QStringList() : report.split(QStringLiteral("\n\n"));
-    m_host.analytics(QStringLiteral("Result"));
+    m_app.analytics(QStringLiteral("Result"));
     emit changed();
     if (m_bringIn) m_clock.cancel(m_bringIn);
     m_transition = m_activity.begin(QStringLiteral("full result bring-in"));
@@ -109,7 +119,7 @@ void FullResultPresenter::BringInFullResultPanel(bool isResult) {
         m_bringIn = 0;
         m_transition.release();
         m_busy = false;
-        m_host.races().SetIndex(m_shared.m_RaceCondJsIndex);
+        m_app.races().SetIndex(m_data.m_RaceCondJsIndex);
     });
 }
 
@@ -121,26 +131,26 @@ void FullResultPresenter::DismissFullResultPanel() {
 }
 
 void FullResultPresenter::OnFullResultTopMenuBtnClicked() {
-    m_host.bringInLoadingCover('L');
-    m_host.countScreenChange();
-    m_host.showRaceList(m_shared.m_RaceDayCode);
+    m_app.bringInLoadingCover('L');
+    m_app.countScreenChange();
+    m_app.showRaceList(m_data.m_RaceDayCode);
 }
 
 void FullResultPresenter::OnFullResultTopResultBtnClicked() {
-    m_shared.IsLoadingFullResult = true;
+    m_data.IsLoadingFullResult = true;
     emit changed();
 }
 
 void FullResultPresenter::OnFullResultTopReportBtnClicked() {
-    m_shared.IsLoadingFullResult = false;
+    m_data.IsLoadingFullResult = false;
     emit changed();
-    m_host.analytics(QStringLiteral("Report"));
+    m_app.analytics(QStringLiteral("Report"));
 }
 
 void FullResultPresenter::step(int direction) {
-    RacesJS& races = m_host.races();
+    RacesJS& races = m_app.races();
     races.SetIndex(m_shownRow);
-    auto place = placeOf(m_host.courses(), str(races.GetCourse()), m_shownRow);
+    auto place = placeOf(m_app.courses(), str(races.GetCourse()), m_shownRow);
     if (!place) {
         m_left = m_right = false;
         emit changed();
@@ -158,45 +168,43 @@ void FullResultPresenter::step(int direction) {
         return;
     }
     // The open race changes only once the new result has arrived.
-    m_host.bringInLoadingCover('L');
+    m_app.bringInLoadingCover('L');
     m_tasks.stop(m_fetch);
     m_fetch = m_tasks.start(QStringLiteral("GetFullResult"), fetch(str(races.GetRaceId()).trimmed(), row));
 }
 
 void FullResultPresenter::OnFullResultZelkoAccBtnClicked() {
-    if (m_host.locationFailed()) {
-        m_host.showLocationDialog();
+    if (m_app.locationFailed()) {
+        m_app.screens().showLocationDialog();
         return;
     }
     DismissFullResultPanel();
-    m_host.openBookmakerFromFullResult(false);
+    m_app.openBookmakerFromFullResult(false);
 }
 
 void FullResultPresenter::OnFullResultMyAccBtnClicked() {
-    if (m_host.locationFailed()) {
-        m_host.showLocationDialog();
+    if (m_app.locationFailed()) {
+        m_app.screens().showLocationDialog();
         return;
     }
-    if (m_host.signedIn()) {
-        m_host.checkSession([this](std::optional<bool> valid) {
+    if (m_app.signedIn()) {
+        m_app.screens().checkSession([this](std::optional<bool> valid) {
             if (!valid) return; // the check has shown the no-internet panel
             if (*valid) {
                 DismissFullResultPanel();
-                m_host.openBookmakerFromFullResult(true);
-            } else if (m_host.hasSavedCredentials()) {
+                m_app.openBookmakerFromFullResult(true);
+            } else if (m_app.hasSavedCredentials()) {
                 DismissFullResultPanel();
-                m_host.bringInLoadingCover('C');
-                m_host.silentSignIn();
+                m_app.silentSignIn();
             } else {
                 emit changed(); // stays, now with the sign-in button
             }
         });
         return;
     }
-    if (m_host.hasSavedCredentials()) {
+    if (m_app.hasSavedCredentials()) {
         DismissFullResultPanel();
-        m_host.bringInLoadingCover('C');
-        m_host.silentSignIn();
+        m_app.silentSignIn();
     }
 }
 

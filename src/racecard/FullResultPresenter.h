@@ -2,8 +2,7 @@
 // The full result of a finished race in both orientations: its fetch, the header and facts, the
 // finishing order, the report in paragraphs, the Result and Report tabs, the arrows to the course's
 // other results, and the way back to the race list or on to the bookmaker screens.
-#include "racecard/RaceCardHost.h"
-#include "racecard/RaceCardShared.h"
+#include "racecard/CardServices.h"
 #include "racecard/RowsModel.h"
 
 #include "data/FullResultJSON.h"
@@ -43,11 +42,13 @@ class FullResultPresenter : public QObject {
   public:
     static constexpr double kTransition = 0.3;
 
-    FullResultPresenter(RaceCardHost& host, RaceCardShared& shared, Clock& clock, HttpClient& http,
-                        Activity& activity, bool& busy, bool betting, QObject* parent = nullptr);
+    explicit FullResultPresenter(CardServices& app, QObject* parent = nullptr);
     void setCard(RaceCardPresenter* card) { m_card = card; }
 
     void DownloadFullResult(const QString& raceId);
+    // Opens the result of the race at the shared race-list row on the Result (true) or Report tab,
+    // fetching it unless it is the one held.
+    void OpenFullResult(bool isResult);
     // Shows the result held, on the Result (true) or Report tab; nothing while it is up.
     void BringInFullResultPanel(bool isResult);
     void DismissFullResultPanel();
@@ -68,11 +69,11 @@ class FullResultPresenter : public QObject {
     QString going() const { return m_going; }
     QString raceClass() const { return m_class; }
     QString pace() const { return m_pace; }
-    bool resultTab() const { return m_shared.IsLoadingFullResult; }
+    bool resultTab() const { return m_data.IsLoadingFullResult; }
     bool leftArrow() const { return m_left; }
     bool rightArrow() const { return m_right; }
-    bool signInButton() const { return m_betting && !m_host.signedIn() && !m_host.hasSavedCredentials(); }
-    bool myAccountButton() const { return m_betting && (m_host.signedIn() || m_host.hasSavedCredentials()); }
+    bool signInButton() const { return m_betting && !m_app.signedIn() && !m_app.hasSavedCredentials(); }
+    bool myAccountButton() const { return m_betting && (m_app.signedIn() || m_app.hasSavedCredentials()); }
     RowsModel* finishers() { return &m_finishers; }
     QStringList reportLandscape() const { return m_reportLandscape; }
     QStringList reportPortrait() const { return m_reportPortrait; }
@@ -85,8 +86,8 @@ class FullResultPresenter : public QObject {
     void step(int direction);
     void placeArrows();
 
-    RaceCardHost& m_host;
-    RaceCardShared& m_shared;
+    CardServices& m_app;
+    SingletonDataClass& m_data;
     Clock& m_clock;
     HttpClient& m_http;
     Activity& m_activity;

@@ -6,9 +6,11 @@
 
 #include "data/HexColor.h"
 #include "data/RacesJS.h"
+#include "data/RunnerJSON.h"
 #include "platform/Log.h"
 
 #include <QBuffer>
+#include <QColor>
 
 namespace hn {
 namespace {
@@ -48,11 +50,9 @@ int verdictFrame(const Rows& rows, const QString& name) {
 
 } // namespace
 
-RaceCardPresenter::RaceCardPresenter(RaceCardHost& host, RaceCardShared& shared, Clock& clock,
-                                     HttpClient& http, Activity& activity, bool& busy, bool betting,
-                                     QObject* parent)
-    : QObject(parent), m_host(host), m_shared(shared), m_clock(clock), m_http(http), m_activity(activity),
-      m_busy(busy), m_betting(betting), m_panels(clock) {}
+RaceCardPresenter::RaceCardPresenter(CardServices& app, QObject* parent)
+    : QObject(parent), m_app(app), m_data(app.data()), m_clock(app.clock()), m_http(app.http()),
+      m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()), m_panels(app.clock()) {}
 
 RaceCardPresenter::~RaceCardPresenter() {
     for (auto id : {m_pollTimer, m_factsTimer, m_bringIn, m_streamTimer})
@@ -62,7 +62,7 @@ RaceCardPresenter::~RaceCardPresenter() {
 // ---- the load road -------------------------------------------------------------------------------
 
 void RaceCardPresenter::InitiateRunnerList(const QString& callNext) {
-    m_host.bringInLoadingCover('L');
+    m_app.bringInLoadingCover('L');
     startRoad(callNext);
 }
 
@@ -87,17 +87,18 @@ void RaceCardPresenter::startRoad(const QString& callNext) {
 Task<void> RaceCardPresenter::loadRoad(QString callNext) {
     auto token = m_activity.begin(QStringLiteral("race card load"));
     RaceCardRace next;
-    const bool sameRace = m_shared.m_RaceCondJsIndex == m_card.raceIndex;
+    const bool sameRace = m_data.m_RaceCondJsIndex == m_card.raceIndex;
     if (callNext == kPricesOnly || sameRace) next = m_card; // a refresh keeps what it does not reload
-    RacesJS& races = m_host.races();
-    races.SetIndex(m_shared.m_RaceCondJsIndex);
-    next.raceIndex = m_shared.m_RaceCondJsIndex;
+    RacesJS& races = m_app.races();
+    races.SetIndex(m_data.m_RaceCondJsIndex);
+    next.raceIndex = m_data.m_RaceCondJsIndex;
     next.raceId = str(races.GetRaceId()).trimmed();
     next.bmRaceId = str(races.GetBmRaceId());
     next.course = str(races.GetCourse());
     next.time = str(races.GetRaceTime());
     next.title = str(races.GetTitle());
     next.category = str(races.GetCategory());
+    next.date = str(races.GetRaceDate());
     next.facts = str(races.GetDistanceRounded()) + QStringLiteral(", ") + str(races.GetGoing()) +
                  QStringLiteral(", Cl") + str(races.GetQuality());
     if (!sameRace && callNext != kPricesOnly) {
@@ -108,10 +109,10 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
     }
 
     Log::info(QStringLiteral("zelko raceid - BM Race ID : ") + next.bmRaceId);
-    const QByteArray url = PriceFeedUrl(m_shared.xmlFeedUrl, m_shared.dataRoot, next.bmRaceId);
+    const QByteArray url = PriceFeedUrl(m_app.xmlFeedUrl(), m_app.dataRoot(), next.bmRaceId);
     Log::info(QStringLiteral("zelko Url ") + QString::fromUtf8(url));
     HttpRequest priceRequest = HttpRequest::get(url);
-    priceRequest.header("Accept", m_shared.Content_Type.toUtf8());
+    priceRequest.header("Accept", m_data.Content_Type.toUtf8());
     const HttpResult prices = co_await m_http.send(priceRequest);
     std::optional<PriceFeed> feed;
     if (prices.failed()) {
@@ -128,9 +129,9 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
     }
 
     if (callNext == kRunnerList) {
-        const QString base = m_shared.versionRoot(m_betting);
+        const QString base = m_app.versionRoot();
         const QString listUrl = base + QStringLiteral("quorvel/runners/lists/") +
-                                QString::number(m_shared.m_RaceDayCode) + QStringLiteral("/") +
+                                QString::number(m_data.m_RaceDayCode) + QStringLiteral("/") +
                                 QString::fromUtf8(percentEncode(next.raceId));
         const HttpResult list = co_await m_http.send(jsonGet(listUrl));
         if (list.failed()) {
@@ -146,7 +147,7 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
         next.runners = runners;
         next.runnerListText = list.text();
         const HttpResult silks = co_await m_http.send(
-            HttpRequest::get(runners.GetSilksURL(next.raceId, m_shared.webRoot).toUtf8()));
+            HttpRequest::get(runners.GetSilksURL(next.raceId, m_app.webRoot()).toUtf8()));
         if (silks.failed()) {
             loadFailed();
             co_return;
@@ -159,17 +160,17 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
         next.silks.save(&buffer, "PNG");
         next.silksSource += QString::fromLatin1(png.toBase64());
     } else if (next.runners.GetDataCount() <= 0) {
-        m_host.dismissLoadingCover();
+        m_app.dismissLoadingCover();
         m_busy = false;
         co_return;
     }
-    if (next.raceIndex != m_shared.m_RaceCondJsIndex) co_return; // no longer the race wanted
+    if (next.raceIndex != m_data.m_RaceCondJsIndex) co_return; // no longer the race wanted
     draw(std::move(next));
 }
 
 Task<bool> RaceCardPresenter::readStatus(RaceCardRace& race) {
     const HttpResult reply =
-        co_await m_http.send(jsonGet(m_shared.dataRoot + QStringLiteral("streaming/race/") +
+        co_await m_http.send(jsonGet(m_app.dataRoot() + QStringLiteral("streaming/race/") +
                                      QString::fromUtf8(percentEncode(race.raceId))));
     if (reply.failed()) {
         race.status.blank();
@@ -183,16 +184,17 @@ Task<bool> RaceCardPresenter::readStatus(RaceCardRace& race) {
 
 void RaceCardPresenter::loadFailed() {
     m_busy = false;
-    m_host.bringInNoInternet(1);
-    m_host.dismissLoadingCover();
+    m_app.bringInNoInternet(1);
+    m_app.dismissLoadingCover();
 }
 
 // ---- drawing the card ----------------------------------------------------------------------------
 
 void RaceCardPresenter::draw(RaceCardRace next) {
     m_card = std::move(next);
-    m_host.prepareFigures(m_card.runnerListText);
-    m_shared.PreviousNewTopTabSelected = m_shared.CurrentNewTopTabSelected;
+    shareOpenRace();
+    m_app.prepareFigures(m_card.runnerListText, m_card.date, m_card.raceId);
+    m_data.PreviousNewTopTabSelected = m_data.CurrentNewTopTabSelected;
     m_showTitle = false;
     if (m_factsTimer) m_clock.cancel(m_factsTimer);
     m_factsTimer = m_clock.every(5, [this] {
@@ -219,9 +221,9 @@ void RaceCardPresenter::draw(RaceCardRace next) {
 
     const bool wasShown = m_shown;
     m_shown = true;
-    if (!wasShown) m_host.dismissScreensUnderCard();
-    m_host.analytics(QStringLiteral("Racecard"));
-    m_host.dismissLoadingCover();
+    if (!wasShown) m_app.dismissScreensUnderCard();
+    m_app.analytics(QStringLiteral("Racecard"));
+    m_app.dismissLoadingCover();
     m_busy = false;
     emit changed();
     // Every draw comes in again; when it has, the media strip is filled and the poll armed.
@@ -232,6 +234,26 @@ void RaceCardPresenter::draw(RaceCardRace next) {
         m_transition.release();
         bringInEnded();
     });
+}
+
+void RaceCardPresenter::shareOpenRace() {
+    // The slip, the paddock and the scenes read the open race from the shared state.
+    RunnerJSON& runners = m_app.context().runners();
+    runners = m_card.runners;
+    runners.luxlist = m_card.prices;
+    m_data.jsnRunnersList = m_card.runnerListText;
+    m_data.JockyTexture = m_card.silks;
+    m_data.IsBestPriceAvailable = m_card.terms.IsBestPriceAvailable;
+    m_data.BetEachWayString = m_card.terms.BetEachWayString;
+    const LiveStatus& s = m_card.status;
+    m_data.hfnStatusPaddock = str(s.hfnStatusPaddock);
+    m_data.hfnStatusLiveSim = str(s.hfnStatusLiveSim);
+    m_data.hfnLiveSimAudio = str(s.hfnLiveSimAudio);
+    m_data.VisualiserVideo = str(s.VisualiserVideo);
+    m_data.resultPending = str(s.resultPending);
+    m_data.VisualiseVideoPolltime = float(s.VisualiseVideoPolltime);
+    m_data.resultPollFrequency = float(s.resultPollFrequency);
+    m_data.RunnerVideoURL = m_card.runners.GetPaddockVideoURL();
 }
 
 QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
@@ -258,15 +280,15 @@ QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
     row["badgeSmall"] = badge == QLatin1String("EW");
     row["badgeColour"] = HexToColor(r.GetChanceColor());
     row["stars"] = r.GetStarRating() / 5.0;
-    const QString preference = m_shared.CardPreference;
+    const QString preference = m_app.cardPreference();
     const QString runnerId = str(r.GetRunnerId());
     row["figureShown"] = preference != QLatin1String("StarRatingToggle");
     if (preference == QLatin1String("TrueOddsToggle")) {
         row["figureCaption"] = QStringLiteral("TRUE ODDS:");
-        row["figure"] = m_host.trueOdds(runnerId);
+        row["figure"] = m_app.trueOdds(runnerId);
     } else if (preference != QLatin1String("StarRatingToggle")) {
         row["figureCaption"] = QStringLiteral("WIN CHANCE:");
-        row["figure"] = m_host.winChancePercentage(runnerId) + QStringLiteral("%");
+        row["figure"] = m_app.winChancePercentage(runnerId) + QStringLiteral("%");
     }
     row["price"] = Runners::OddsValue(m_card.prices, str(r.GetBmOutcomeId()));
     const int columns = m_card.silks.width() / 100;
@@ -294,8 +316,17 @@ QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
         row["jockeyStars"] = r.GetJockeyStarRating() / 5.0;
         row["trainerStars"] = r.GetTrainerStarRating() / 5.0;
         const Rows factors = r.GetRunnerPositiveNegative();
-        row["distanceFrame"] = verdictFrame(factors, QStringLiteral("Distance"));
-        row["goingFrame"] = verdictFrame(factors, QStringLiteral("Going"));
+        for (const auto& [key, name] : {std::pair{"distance", "Distance"}, std::pair{"going", "Going"}}) {
+            const int frame = verdictFrame(factors, QString::fromLatin1(name));
+            // A race without such a row keeps the sign's first drawing, the question mark.
+            static const char* icons[] = {"check", "info", "close"};
+            static const char* colours[] = {"#47a61e", "#e8a317", "#d7261e"};
+            const int shown = frame < 0 ? 1 : frame;
+            row[QString::fromLatin1(key) + QStringLiteral("Frame")] = frame;
+            row[QString::fromLatin1(key) + QStringLiteral("Sign")] = QString::fromLatin1(icons[shown]);
+            row[QString::fromLatin1(key) + QStringLiteral("Colour")] =
+                QColor(QString::fromLatin1(colours[shown]));
+        }
     }
     return row;
 }
@@ -307,7 +338,7 @@ void RaceCardPresenter::bringInEnded() {
 }
 
 void RaceCardPresenter::placeArrows() {
-    auto place = placeOf(m_host.courses(), m_card.course, m_card.raceIndex);
+    auto place = placeOf(m_app.courses(), m_card.course, m_card.raceIndex);
     if (!place || place->count <= 1) {
         m_left = m_right = false;
     } else if (place->position >= 0) {
@@ -333,11 +364,11 @@ void RaceCardPresenter::DismissRaceCondPanel() {
 }
 
 bool RaceCardPresenter::accountButton() const {
-    return m_betting && !m_host.signedIn() && !m_host.hasSavedCredentials();
+    return m_betting && !m_app.signedIn() && !m_app.hasSavedCredentials();
 }
 
 bool RaceCardPresenter::myAccountButton() const {
-    return m_betting && (m_host.signedIn() || m_host.hasSavedCredentials());
+    return m_betting && (m_app.signedIn() || m_app.hasSavedCredentials());
 }
 
 void RaceCardPresenter::setScrollFraction(double f) {
@@ -349,21 +380,21 @@ void RaceCardPresenter::setScrollFraction(double f) {
 // ---- top menu ------------------------------------------------------------------------------------
 
 void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
-    if (m_busy || tab == m_shared.CurrentNewTopTabSelected) return;
+    if (m_busy || tab == m_data.CurrentNewTopTabSelected) return;
     m_busy = true;
-    m_shared.PreviousNewTopTabSelected = m_shared.CurrentNewTopTabSelected;
-    m_shared.CurrentNewTopTabSelected = tab;
+    m_data.PreviousNewTopTabSelected = m_data.CurrentNewTopTabSelected;
+    m_data.CurrentNewTopTabSelected = tab;
     emit changed();
     static const char* events[] = {"Racecard-Tips tab",      "Racecard-Form tab", "Racecard-Trading tab",
                                    "Racecard-Predictor tab", "Racecard-Stat tab", "Racecard-Compute tab",
                                    "Racecard-Paddock tab",   "Racecard-Live tab"};
-    if (tab >= 0 && tab < 8) m_host.analytics(QString::fromLatin1(events[tab]));
+    if (tab >= 0 && tab < 8) m_app.analytics(QString::fromLatin1(events[tab]));
     if (tab == 5 || tab == 1) {
-        m_host.bringInCompute(tab == 1); // its back button clears the busy flag and redraws the card
+        m_app.screens().bringInCompute(tab == 1); // its back button clears the busy flag and redraws the card
         return;
     }
     stopVideo();
-    m_host.bringInLoadingCover('U');
+    m_app.bringInLoadingCover('U');
     GetPricesFromZelko(kPricesOnly);
 }
 
@@ -375,27 +406,27 @@ void RaceCardPresenter::OnRunCondTimeBtnClicked() {
 void RaceCardPresenter::OnRunCondHfnMenuBtnClicked() {
     if (m_busy) return;
     m_busy = true;
-    m_host.bringInLoadingCover('L');
-    m_host.countScreenChange();
-    if (m_shared.m_RaceDayCodeBeforeNextRaceOff != 100)
-        m_shared.m_RaceDayCode = m_shared.m_RaceDayCodeBeforeNextRaceOff;
-    m_shared.m_RaceDayCodeBeforeNextRaceOff = 100;
-    m_host.showRaceList(m_shared.m_RaceDayCode);
+    m_app.bringInLoadingCover('L');
+    m_app.countScreenChange();
+    if (m_data.m_RaceDayCodeBeforeNextRaceOff != 100)
+        m_data.m_RaceDayCode = m_data.m_RaceDayCodeBeforeNextRaceOff;
+    m_data.m_RaceDayCodeBeforeNextRaceOff = 100;
+    m_app.showRaceList(m_data.m_RaceDayCode);
 }
 
 void RaceCardPresenter::OnRunCondRefreshBtnClicked() {
     if (!m_shown) return;
-    m_host.bringInLoadingCover('U');
+    m_app.bringInLoadingCover('U');
     InitiateRunnerList(kRunnerList);
 }
 
 void RaceCardPresenter::OnAccountBtnClicked(bool myAccount) {
     if (m_busy) return;
-    if (m_host.locationFailed()) {
-        m_host.showLocationDialog();
+    if (m_app.locationFailed()) {
+        m_app.screens().showLocationDialog();
         return;
     }
-    m_host.openBookmakerFromFullResult(myAccount);
+    m_app.openBookmakerFromFullResult(myAccount);
 }
 
 // ---- rows ----------------------------------------------------------------------------------------
@@ -404,7 +435,7 @@ void RaceCardPresenter::OnRunCondShrinkOrExpand(int row) {
     if (row < 0 || row >= m_rows.rowCount()) return;
     const bool expand = !m_rows.at(row).value("expanded").toBool();
     m_rows.replace(row, buildRow(m_rows.at(row).value("runnerIndex").toInt(), expand));
-    if (expand) m_host.analytics(QStringLiteral("Racecard - expand runner row"));
+    if (expand) m_app.analytics(QStringLiteral("Racecard - expand runner row"));
 }
 
 void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
@@ -415,25 +446,25 @@ void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
         m_busy = false;
         return;
     }
-    if (m_host.locationFailed()) {
-        m_host.showLocationDialog();
+    if (m_app.locationFailed()) {
+        m_app.screens().showLocationDialog();
         m_busy = false;
         return;
     }
     const int index = m_rows.at(row).value("runnerIndex").toInt();
     m_card.runners.SetIndex(index);
     const QString outcome = str(m_card.runners.GetBmOutcomeId());
-    m_host.analytics(QStringLiteral("Racecard - price button"));
-    m_host.openBetSlip(index, str(m_card.runners.GetHorseName()), odds, outcome); // clears the busy flag
-    m_host.sendUsagePing(QStringLiteral("Card"), m_card.bmRaceId, outcome, odds);
+    m_app.analytics(QStringLiteral("Racecard - price button"));
+    m_app.openBetSlip(str(m_card.runners.GetHorseName()), odds, outcome); // the slip clears the busy flag
+    m_app.screens().sendUsagePing(QStringLiteral("Card"), m_card.bmRaceId, outcome, odds);
 }
 
 void RaceCardPresenter::OnRunCondItemBtnClicked(int row) {
     if (m_busy || row < 0 || row >= m_rows.rowCount()) return;
     m_busy = true;
-    m_host.analytics(QStringLiteral("Runner Link to Paddock"));
-    m_host.bringInLoadingCover('P');
-    m_host.bringInPaddock(m_rows.at(row).value("runnerIndex").toInt());
+    m_app.analytics(QStringLiteral("Runner Link to Paddock"));
+    m_app.bringInLoadingCover('P');
+    m_app.bringInPaddock(m_rows.at(row).value("runnerIndex").toInt());
 }
 
 // ---- status poll ---------------------------------------------------------------------------------
@@ -454,14 +485,14 @@ void RaceCardPresenter::stopPoll() {
 
 Task<void> RaceCardPresenter::pollOnce() {
     const HttpResult reply =
-        co_await m_http.send(jsonGet(m_shared.dataRoot + QStringLiteral("streaming/race/") +
+        co_await m_http.send(jsonGet(m_app.dataRoot() + QStringLiteral("streaming/race/") +
                                      QString::fromUtf8(percentEncode(m_card.raceId))));
     m_poll = {};                   // this task ends below; what it starts must not stop it
     if (reply.failed()) co_return; // polling ends until the next draw
     auto status = ReadLiveStatus(reply.body(), m_card.status);
     if (!status) co_return;
     if (status->differsFrom(m_card.status)) {
-        if (m_host.coversCard()) {
+        if (m_app.coversCard()) {
             armPoll(); // the change is seen again once the screen over the card has gone
             co_return;
         }
@@ -480,11 +511,11 @@ Task<void> RaceCardPresenter::pollOnce() {
 
 void RaceCardPresenter::raceOffRule() {
     if (!m_card.status.running()) {
-        m_host.dismissRaceOffPopUp();
-    } else if (m_shared.CurrentNewTopTabSelected != 7 &&
-               !m_shared.RaceOffPopUpShownRaceIds.contains(m_card.raceId)) {
-        m_shared.RaceOffPopUpShownRaceIds << m_card.raceId;
-        m_host.bringInRaceOffPopUp();
+        m_app.screens().dismissRaceOffPopUp();
+    } else if (m_data.CurrentNewTopTabSelected != 7 &&
+               !m_data.RaceOffPopUpShownRaceIds.contains(m_card.raceId)) {
+        m_data.RaceOffPopUpShownRaceIds << m_card.raceId;
+        m_app.screens().bringInRaceOffPopUp();
     }
 }
 
@@ -493,45 +524,43 @@ void RaceCardPresenter::raceOffRule() {
 void RaceCardPresenter::fillMediaStrip() {
     m_resultLabels = {QString(), QString(), QString(), QString()};
     const LiveStatus& s = m_card.status;
-    switch (m_shared.CurrentNewTopTabSelected) {
+    switch (m_data.CurrentNewTopTabSelected) {
     case 0:
     case 2:
     case 4: {
-        const int tab = m_shared.CurrentNewTopTabSelected;
+        const int tab = m_data.CurrentNewTopTabSelected;
         const QString name = tab == 0   ? QStringLiteral("PieChart")
                              : tab == 2 ? QStringLiteral("TradingReport")
                                         : QStringLiteral("KeyStats");
         if (!m_panels.InitiateBettingPanel(name))
-            showStill(tab == 0   ? m_shared.noTipsChart
-                      : tab == 2 ? m_shared.noTradingReport
-                                 : m_shared.noKeyStats);
+            showStill(tab == 0 ? m_data.noTipsChart : tab == 2 ? m_data.noTradingReport : m_data.noKeyStats);
         break;
     }
     case 3:
         if (!m_card.runners.GetSimVideoURL().isEmpty())
             playVideo(m_card.runners.GetSimVideoURL(), false, false);
         else
-            showStill(m_shared.PreRaceSimulationVideoImage);
+            showStill(m_data.PreRaceSimulationVideoImage);
         break;
     case 6:
         if (!m_card.runners.GetPaddockVideoURL().isEmpty())
-            playVideo(m_card.runners.GetPaddockVideoURL(), m_shared.loopPaddockVideo != QLatin1String("No"),
+            playVideo(m_card.runners.GetPaddockVideoURL(), m_data.loopPaddockVideo != QLatin1String("No"),
                       false);
         else
-            showStill(m_shared.noPaddockVideoImage);
+            showStill(m_data.noPaddockVideoImage);
         break;
     case 7:
         if (s.running()) {
-            m_host.analytics(QStringLiteral("Paddock Live"));
+            m_app.analytics(QStringLiteral("Paddock Live"));
             if (str(s.VisualiserVideo).isEmpty()) {
-                showStill(m_shared.raceOff);
+                showStill(m_data.raceOff);
             } else {
-                showStill(m_shared.noRaceSimulationVideoImage);
+                showStill(m_data.noRaceSimulationVideoImage);
                 m_streamPending = true;
                 if (m_stillDone) stillFinished();
             }
         } else {
-            showStill(m_shared.noRaceSimulationVideoImage);
+            showStill(m_data.noRaceSimulationVideoImage);
         }
         break;
     default:
@@ -625,9 +654,9 @@ Task<void> RaceCardPresenter::unofficialResult() {
         const double wait = m_card.status.resultPollFrequency > 0 ? m_card.status.resultPollFrequency
                                                                   : m_card.status.VisualiseVideoPolltime;
         co_await m_clock.wait(wait);
-        const QString base = m_shared.versionRoot(m_betting);
+        const QString base = m_app.versionRoot();
         const QString url = base + QStringLiteral("quorvel/result/lists/") +
-                            QString::number(m_shared.m_RaceDayCode) + QStringLiteral("/") +
+                            QString::number(m_data.m_RaceDayCode) + QStringLiteral("/") +
                             QString::fromUtf8(percentEncode(m_card.raceId));
         Log::info(QStringLiteral("Full result URL called for Paddock Video Image : ") + url);
         const HttpResult reply = co_await m_http.send(jsonGet(url));
@@ -664,15 +693,15 @@ Task<void> RaceCardPresenter::unofficialResult() {
 // ---- stepping ------------------------------------------------------------------------------------
 
 void RaceCardPresenter::step(bool right) {
-    RacesJS& races = m_host.races();
-    const int openRow = m_card.raceIndex >= 0 ? m_card.raceIndex : m_shared.m_RaceCondJsIndex;
+    RacesJS& races = m_app.races();
+    const int openRow = m_card.raceIndex >= 0 ? m_card.raceIndex : m_data.m_RaceCondJsIndex;
     // The list in memory may not be the one the card came from (next race off): then reload and step.
     bool inList = openRow >= 0 && openRow < races.GetDataCount();
     if (inList) {
         races.SetIndex(openRow);
         inList = str(races.GetRaceId()).trimmed() == m_card.raceId;
     }
-    auto place = inList ? placeOf(m_host.courses(), str(races.GetCourse()), openRow) : std::nullopt;
+    auto place = inList ? placeOf(m_app.courses(), str(races.GetCourse()), openRow) : std::nullopt;
     if (inList && !place) {
         m_left = m_right = false;
         emit changed();
@@ -684,13 +713,13 @@ void RaceCardPresenter::step(bool right) {
         m_reload = m_tasks.start(QStringLiteral("GetRacesWhenMovedFromNextRaceOff"), reloadAndStep(right));
         return;
     }
-    m_shared.m_RaceCondJsIndex = (*place->rows)[std::size_t(target)];
+    m_data.m_RaceCondJsIndex = (*place->rows)[std::size_t(target)];
     openStepped();
 }
 
 void RaceCardPresenter::openStepped() {
-    RacesJS& races = m_host.races();
-    races.SetIndex(m_shared.m_RaceCondJsIndex);
+    RacesJS& races = m_app.races();
+    races.SetIndex(m_data.m_RaceCondJsIndex);
     if (!races.GetResultData().empty() && m_fullResult) {
         m_fullResult->DownloadFullResult(str(races.GetRaceId()));
     } else {
@@ -699,24 +728,23 @@ void RaceCardPresenter::openStepped() {
 }
 
 Task<void> RaceCardPresenter::reloadAndStep(bool right) {
-    const QString url = m_shared.versionRoot(m_betting) + QStringLiteral("quorvel/races/lists/") +
-                        QString::number(m_shared.m_RaceDayCode) + QStringLiteral("/");
+    const QString url = m_app.versionRoot() + QStringLiteral("quorvel/races/lists/") +
+                        QString::number(m_data.m_RaceDayCode) + QStringLiteral("/");
     Log::info(QStringLiteral("Races List URL : ") + url);
     const HttpResult reply = co_await m_http.send(jsonGet(url));
     if (reply.failed()) {
         m_busy = false;
-        m_host.bringInNoInternet(1);
+        m_app.bringInNoInternet(1);
         co_return;
     }
-    RacesJS& races = m_host.races();
+    RacesJS& races = m_app.races();
     if (!races.SetRacesJasonFile(reply.text(), false, !m_betting)) {
         m_busy = false;
-        m_host.bringInNoInternet(1);
+        m_app.bringInNoInternet(1);
         co_return;
     }
-    m_host.courses().rebuild(races);
     const int row = races.GetIndexForRaceId(Text(m_card.raceId));
-    auto place = row >= 0 ? placeOf(m_host.courses(), m_card.course.trimmed(), row) : std::nullopt;
+    auto place = row >= 0 ? placeOf(m_app.courses(), m_card.course.trimmed(), row) : std::nullopt;
     if (!place || place->position < 0) {
         m_left = m_right = false;
         emit changed();
@@ -730,7 +758,7 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
         co_return;
     }
     // The index is stored only once the target is known.
-    m_shared.m_RaceCondJsIndex = (*place->rows)[std::size_t(target)];
+    m_data.m_RaceCondJsIndex = (*place->rows)[std::size_t(target)];
     openStepped();
 }
 

@@ -3,10 +3,9 @@
 // list, silks), the top menu and tabs, the runner rows, the media strip with its video and betting
 // panels, the status poll and the arrows that step through the course's races.
 #include "racecard/BettingPanels.h"
+#include "racecard/CardServices.h"
 #include "racecard/LiveStatus.h"
 #include "racecard/PriceFeed.h"
-#include "racecard/RaceCardHost.h"
-#include "racecard/RaceCardShared.h"
 #include "racecard/RowsModel.h"
 
 #include "data/RunnerJSON.h"
@@ -26,7 +25,7 @@ class FullResultPresenter;
 // Everything one drawn card shows; a load builds a new one and replaces the old only when drawn.
 struct RaceCardRace {
     int raceIndex = -1;
-    QString raceId, bmRaceId, course, time, title, facts, category;
+    QString raceId, bmRaceId, course, time, date, title, facts, category;
     std::vector<Runners> prices;
     MarketTerms terms;
     LiveStatus status;
@@ -67,8 +66,7 @@ class RaceCardPresenter : public QObject {
   public:
     static constexpr double kTransition = 0.3;
 
-    RaceCardPresenter(RaceCardHost& host, RaceCardShared& shared, Clock& clock, HttpClient& http,
-                      Activity& activity, bool& busy, bool betting, QObject* parent = nullptr);
+    explicit RaceCardPresenter(CardServices& app, QObject* parent = nullptr);
     ~RaceCardPresenter() override;
     void setFullResult(FullResultPresenter* fullResult) { m_fullResult = fullResult; }
 
@@ -77,6 +75,8 @@ class RaceCardPresenter : public QObject {
     void InitiateRunnerList(const QString& callNext);
     void GetPricesFromZelko(const QString& callNext);
     void DismissRaceCondPanel();
+    // Asks the views to scroll the tab strip back to its start.
+    void ScrollTopTabsToStart() { emit tabsToStart(); }
     // Starts the unofficial result read over the media strip.
     void PollVideoResultsAgain();
 
@@ -104,8 +104,8 @@ class RaceCardPresenter : public QObject {
     bool betting() const { return m_betting; }
     QString timeText() const { return m_card.time + QStringLiteral(" ") + m_card.course; }
     QString locationText() const { return m_showTitle ? m_card.title : m_card.facts; }
-    QStringList tabs() const { return m_shared.NewTopTabsList; }
-    int currentTab() const { return m_shared.CurrentNewTopTabSelected; }
+    QStringList tabs() const { return m_app.tabs(); }
+    int currentTab() const { return m_data.CurrentNewTopTabSelected; }
     bool leftArrow() const { return m_left; }
     bool rightArrow() const { return m_right; }
     bool accountButton() const;
@@ -129,6 +129,7 @@ class RaceCardPresenter : public QObject {
     void changed();
     void mediaChanged();
     void scrollChanged();
+    void tabsToStart();
 
   private:
     Task<void> loadRoad(QString callNext);
@@ -137,6 +138,7 @@ class RaceCardPresenter : public QObject {
     Task<void> unofficialResult();
     void startRoad(const QString& callNext);
     void draw(RaceCardRace next);
+    void shareOpenRace();
     void bringInEnded();
     void fillMediaStrip();
     void armPoll();
@@ -154,8 +156,8 @@ class RaceCardPresenter : public QObject {
     void stopVideo();
     void setSigns(bool play);
 
-    RaceCardHost& m_host;
-    RaceCardShared& m_shared;
+    CardServices& m_app;
+    SingletonDataClass& m_data;
     Clock& m_clock;
     HttpClient& m_http;
     Activity& m_activity;
@@ -171,12 +173,12 @@ class RaceCardPresenter : public QObject {
     bool m_shown = false;
     bool m_showTitle = false;
     bool m_left = false, m_right = false;
-    RowsModel m_rows{{"runnerIndex",  "expanded",   "number",      "draw",          "horse",
-                      "jockey",       "trainer",    "weight",      "badge",         "badgeColour",
-                      "badgeSmall",   "stars",      "figureShown", "figureCaption", "figure",
-                      "price",        "silkSource", "silkX",       "silkWhole",     "summary",
-                      "performances", "rating",     "jockeyStars", "trainerStars",  "distanceFrame",
-                      "goingFrame"}};
+    RowsModel m_rows{{"runnerIndex",  "expanded",     "number",      "draw",           "horse",
+                      "jockey",       "trainer",      "weight",      "badge",          "badgeColour",
+                      "badgeSmall",   "stars",        "figureShown", "figureCaption",  "figure",
+                      "price",        "silkSource",   "silkX",       "silkWhole",      "summary",
+                      "performances", "rating",       "jockeyStars", "trainerStars",   "distanceFrame",
+                      "goingFrame",   "distanceSign", "goingSign",   "distanceColour", "goingColour"}};
     BettingPanels m_panels;
 
     QString m_stillSource;

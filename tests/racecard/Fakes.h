@@ -1,9 +1,10 @@
 #pragma once
 // A scripted data service and the screens around the card, for the card's presenter tests.
-#include "racecard/CourseIndex.h"
-#include "racecard/RaceCardHost.h"
+#include "racecard/CardServices.h"
 
+#include "core/ports/BetSlipPort.h"
 #include "data/RacesJS.h"
+
 #include "platform/Clock.h"
 #include "platform/Http.h"
 
@@ -66,43 +67,57 @@ class ScriptedHttp : public HttpClient {
     std::map<QString, std::deque<std::pair<int, QByteArray>>> m_replies;
 };
 
-class FakeHost : public RaceCardHost {
+// The core's screens and the bet slip, recording what the card asked of them.
+class FakeScreens : public RaceCardHost, public BetSlipPort {
   public:
-    RacesJS racesModel;
-    CourseIndex index;
     QStringList calls;
-    bool covering = false;
-    bool signedInFlag = false, saved = false;
+    bool slipUp = false;
     std::optional<bool> session = true;
 
-    RacesJS& races() override { return racesModel; }
-    CourseIndex& courses() override { return index; }
     void bringInLoadingCover(char code) override { calls << QStringLiteral("cover ") + QChar(code); }
     void dismissLoadingCover() override { calls << "cover off"; }
     void bringInNoInternet(int mode) override { calls << QStringLiteral("no internet %1").arg(mode); }
     void bringInRaceOffPopUp() override { calls << "race off"; }
     void dismissRaceOffPopUp() override {}
     void dismissScreensUnderCard() override { calls << "dismiss under"; }
-    void showRaceList(int day) override { calls << QStringLiteral("race list %1").arg(day); }
     void bringInCompute(bool form) override { calls << (form ? "form" : "compute"); }
-    void prepareFigures(const QString&) override {}
-    QString trueOdds(const QString& id) override { return "T" + id; }
-    QString winChancePercentage(const QString&) override { return "-"; }
-    void bringInPaddock(int i) override { calls << QStringLiteral("paddock %1").arg(i); }
-    void openBetSlip(int, const QString& horse, const QString& odds, const QString&) override {
+    void showLocationDialog() override {}
+    void checkSession(std::function<void(std::optional<bool>)> done) override { done(session); }
+    void sendUsagePing(const QString&, const QString&, const QString&, const QString&) override {}
+
+    void BringInBetSlipPanel(QString horse, QString odds, QString) override {
         calls << "slip " + horse + " " + odds;
     }
-    void sendUsagePing(const QString&, const QString&, const QString&, const QString&) override {}
-    bool coversCard() const override { return covering; }
-    bool locationFailed() const override { return false; }
-    void showLocationDialog() override {}
-    bool signedIn() const override { return signedInFlag; }
-    bool hasSavedCredentials() const override { return saved; }
-    void openBookmakerFromFullResult(bool account) override { calls << (account ? "account" : "sign in"); }
-    void checkSession(std::function<void(std::optional<bool>)> done) override { done(session); }
-    void silentSignIn() override { calls << "silent sign in"; }
-    void countScreenChange() override {}
-    void analytics(const QString&) override {}
+    void DismissBetSlipPanel() override {}
+    bool IsBetSlipPanelPresent() const override { return slipUp; }
+    void SetBetStakeSection(bool, bool) override {}
+    void UpdateTotalStakeFields() override {}
+    void BringInBetReceiptPanel() override {}
+    void DismissBetReceiptPanel() override {}
+    void SetBetReceiptCloseShown(bool) override {}
+    void BringInBetHistoryPanel() override {}
+    void AfterBetHistoryRefreshed() override {}
+};
+
+// A fresh app context of the betting edition over a stepped clock and the scripted service, whose
+// feeds live under http://sb/.
+struct CardApp {
+    CardApp(Clock& clock, Activity& activity, HttpClient& http)
+        : settings(bettingSettings()),
+          context(std::make_unique<AppContext>(
+              AppServices{.clock = &clock, .activity = &activity, .http = &http, .settings = &settings})) {
+        context->data().IsAndroidNonBetting = false;
+        context->ports().betSlip = &screens;
+    }
+    static Settings bettingSettings() {
+        Settings s = Settings::defaults(QStringLiteral("http://sb/"));
+        s.setBetting(true);
+        return s;
+    }
+    Settings settings;
+    std::unique_ptr<AppContext> context;
+    FakeScreens screens;
+    CardServices services{*context, screens};
 };
 
 inline QByteArray pngStrip(int runners) {

@@ -44,10 +44,7 @@ QByteArray status(const char* liveSim, const char* poll = "20") {
 class RaceCardTest : public ::testing::Test {
   protected:
     RaceCardTest() {
-        EXPECT_TRUE(host.racesModel.SetRacesJasonFile(kDay, false, false));
-        host.index.rebuild(host.racesModel);
-        shared.dataRoot = "http://d/";
-        shared.webRoot = "http://w/";
+        EXPECT_TRUE(app.context->races().SetRacesJasonFile(kDay, false, false));
         card.setFullResult(&result);
         result.setCard(&card);
     }
@@ -78,11 +75,12 @@ class RaceCardTest : public ::testing::Test {
     Clock clock;
     Activity activity;
     ScriptedHttp http{clock};
-    FakeHost host;
-    RaceCardShared shared;
-    bool busy = false;
-    RaceCardPresenter card{host, shared, clock, http, activity, busy, true};
-    FullResultPresenter result{host, shared, clock, http, activity, busy, true};
+    CardApp app{clock, activity, http};
+    FakeScreens& host = app.screens;
+    SingletonDataClass& shared = app.context->data();
+    bool& busy = shared.EventTriggered;
+    RaceCardPresenter card{app.services};
+    FullResultPresenter result{app.services};
 };
 
 TEST_F(RaceCardTest, DrawsRunnersByPriceWithEqualPricesInListOrder) {
@@ -167,7 +165,7 @@ TEST_F(RaceCardTest, RedrawsKeepOnePollLoopAndAChangeRedrawsTheCard) {
 
 TEST_F(RaceCardTest, PollDoesNotRedrawUnderTheSlip) {
     load(0, "b1", "r1", {"2/1"}, {"X"});
-    host.covering = true;
+    host.slipUp = true;
     http.reply("streaming/race/r1", 200, status("Running"));
     clock.advance(20.05);
     settle();
@@ -218,7 +216,7 @@ TEST_F(RaceCardTest, EndedSessionWithNothingSavedKeepsTheResult) {
     http.reply("result/lists/0/r3", 200, R"({"runners": []})");
     result.DownloadFullResult("r3");
     settle();
-    host.signedInFlag = true;
+    shared.Token = "t"; // a session is held, and the check finds it ended
     host.session = false;
     result.OnFullResultMyAccBtnClicked();
     EXPECT_TRUE(result.shown());

@@ -1,5 +1,6 @@
 import QtQuick
 import Hoofnote.UI
+import Hoofnote.RaceCard
 import Hoofnote.RaceList
 import Hoofnote.Account
 import Hoofnote.App
@@ -22,6 +23,42 @@ Item {
             presenter: root.shell.raceList
             settings: root.shell.settingsPage
             landscape: true
+        }
+    }
+
+    RaceCardView {
+        anchors.fill: parent
+        presenter: root.shell.raceCard
+        landscape: true
+    }
+
+    FullResultView {
+        anchors.fill: parent
+        presenter: root.shell.fullResult
+        landscape: true
+    }
+
+    // A 3D scene covers the main screens while it is open; its module loads only then.
+    Loader {
+        id: scene
+
+        function show() {
+            if (root.shell.sceneKind === 0)
+                scene.source = "";
+            else
+                scene.setSource(root.shell.sceneKind === 1 ? "qrc:/qt/qml/Hoofnote/Simulation/qml/SimulationScreenView.qml" : "qrc:/qt/qml/Hoofnote/Simulation/qml/VisualiserScreenView.qml", {
+                        "presenter": root.shell.scene
+                    });
+        }
+
+        anchors.fill: parent
+        Component.onCompleted: show()
+
+        Connections {
+            target: root.shell
+            function onSceneChanged() {
+                scene.show();
+            }
         }
     }
 

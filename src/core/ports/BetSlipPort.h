@@ -18,6 +18,12 @@ class BetSlipPort {
     virtual void SetBetReceiptCloseShown(bool shown) = 0;
     virtual void BringInBetHistoryPanel() = 0;
     virtual void AfterBetHistoryRefreshed() = 0;
+    // The account panel's "Bet History": reads the server time and fetches the last seven days; the
+    // caller has shown the "BET HISTORY" bar and the loading cover. Nothing where there is no history.
+    virtual void CallMVPMessageToGetCurrentTime(bool isRefresh) { (void)isRefresh; }
+    // Back from the history or from the full history page.
+    virtual void DismissBetHistoryPanel() {}
+    virtual bool IsBetHistoryPanelPresent() const { return false; }
 };
 
 } // namespace hn

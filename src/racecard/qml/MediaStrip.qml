@@ -11,34 +11,26 @@ Rectangle {
     property bool landscape: false
 
     objectName: "RunnerVideo"
-    height: Math.round(width * 9 / 16)
+    implicitHeight: Math.round(width * 9 / 16)
     color: "#000000"
     clip: true
 
     MediaPlayer {
         id: player
+        // The presenter decides; the player follows its source and its pause.
+        readonly property bool wanted: source.toString() !== "" && !strip.presenter.videoPaused
+
         source: strip.presenter.videoSource
         loops: strip.presenter.videoLoop ? MediaPlayer.Infinite : 1
         audioOutput: AudioOutput {
             muted: strip.presenter.videoMuted
         }
         videoOutput: output
-        onSourceChanged: if (source.toString() !== "")
+        onWantedChanged: wanted ? play() : pause()
+        onSourceChanged: if (wanted)
             play()
-        onPlayingChanged: if (playing)
+        onPlaybackStateChanged: if (playbackState === MediaPlayer.PlayingState)
             strip.presenter.videoStarted()
-        onErrorOccurred: (error, text) => console.info("Event: " + text)
-    }
-    Connections {
-        target: strip.presenter
-        function onMediaChanged() {
-            if (player.source.toString() === "")
-                return;
-            if (strip.presenter.videoPaused && player.playing)
-                player.pause();
-            else if (!strip.presenter.videoPaused && !player.playing)
-                player.play();
-        }
     }
     VideoOutput {
         id: output

@@ -12,14 +12,6 @@ Rectangle {
 
     objectName: "PieChartPanel"
     color: Theme.panelDark
-    x: -width
-    Component.onCompleted: x = 0
-    Behavior on x  {
-        NumberAnimation {
-            duration: 300
-            easing.type: Easing.OutCubic
-        }
-    }
 
     Item {
         id: chart
@@ -32,11 +24,10 @@ Rectangle {
         Repeater {
             model: panel.panels.wedges
             delegate: Shape {
-                required property real rotation
+                required property real turn
                 required property real fill
                 required property color colour
                 anchors.fill: parent
-                preferredRendererType: Shape.CurveRenderer
                 ShapePath {
                     fillColor: colour
                     strokeColor: Theme.panelDark
@@ -48,7 +39,7 @@ Rectangle {
                         centerY: chart.height / 2
                         radiusX: chart.width / 2
                         radiusY: chart.height / 2
-                        startAngle: -90 - rotation
+                        startAngle: -90 - turn
                         sweepAngle: fill * 360
                         moveToStart: false
                     }

@@ -101,20 +101,36 @@ Rectangle {
         }
     }
 
+    // Landscape puts the media strip beside the runners; portrait scrolls it with them.
+    Loader {
+        id: side
+        active: root.landscape
+        anchors.top: menu.bottom
+        anchors.left: parent.left
+        width: root.landscape ? Math.round(parent.width * 0.46) : 0
+        sourceComponent: MediaStrip {
+            presenter: root.presenter
+            landscape: true
+        }
+    }
+
     ListView {
         id: list
         objectName: "RaceCondRunScroll"
         anchors.top: menu.bottom
         anchors.bottom: parent.bottom
-        width: parent.width
+        anchors.left: side.right
+        anchors.right: parent.right
         clip: true
         model: root.presenter.runners
         header: Column {
             width: list.width
-            MediaStrip {
+            Loader {
+                active: !root.landscape
                 width: list.width
-                presenter: root.presenter
-                landscape: root.landscape
+                sourceComponent: MediaStrip {
+                    presenter: root.presenter
+                }
             }
             Rectangle {
                 objectName: "RunnerHeader"
@@ -155,7 +171,7 @@ Rectangle {
     IconButton {
         objectName: "ScrollLeftBtn"
         icon: "chevron-left"
-        color: Theme.textPrimary
+        color: Theme.textOnDark
         Accessible.name: "Previous race"
         visible: root.presenter.leftArrow
         anchors.left: parent.left
@@ -165,10 +181,10 @@ Rectangle {
     IconButton {
         objectName: "ScrollRightBtn"
         icon: "chevron-right"
-        color: Theme.textPrimary
+        color: Theme.textOnDark
         Accessible.name: "Next race"
         visible: root.presenter.rightArrow
-        anchors.right: parent.right
+        anchors.right: root.landscape ? side.right : parent.right
         anchors.top: menu.bottom
         onClicked: root.presenter.OnRunnerRightBtnClicked()
     }

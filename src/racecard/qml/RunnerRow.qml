@@ -32,6 +32,10 @@ Rectangle {
     required property string rating
     required property real jockeyStars
     required property real trainerStars
+    required property string distanceSign
+    required property string goingSign
+    required property color distanceColour
+    required property color goingColour
     property bool landscape: false
 
     objectName: "RaceRunnerItem"
@@ -233,6 +237,37 @@ Rectangle {
                     objectName: "TrainerVal"
                     value: Math.round(row.trainerStars * 5)
                     size: 12
+                }
+            }
+            Row {
+                spacing: Theme.grid
+                AppText {
+                    text: "Distance"
+                    font.pixelSize: Theme.fontSmall
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Icon {
+                    objectName: "DistanceVal"
+                    width: 18
+                    height: 18
+                    name: row.distanceSign
+                    color: row.distanceColour
+                }
+                Item {
+                    width: Theme.grid
+                    height: 1
+                }
+                AppText {
+                    text: "Going"
+                    font.pixelSize: Theme.fontSmall
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Icon {
+                    objectName: "GoingVal"
+                    width: 18
+                    height: 18
+                    name: row.goingSign
+                    color: row.goingColour
                 }
             }
             AppButton {

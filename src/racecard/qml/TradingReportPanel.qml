@@ -12,14 +12,6 @@ Rectangle {
 
     objectName: "TradingReportPanel"
     color: Theme.panelDark
-    x: -width
-    Component.onCompleted: x = 0
-    Behavior on x  {
-        NumberAnimation {
-            duration: 300
-            easing.type: Easing.OutCubic
-        }
-    }
 
     Column {
         id: runners
@@ -34,18 +26,18 @@ Rectangle {
                 required property string name
                 required property color colour
                 required property string percent
-                required property bool top
+                required property bool leader
                 spacing: Theme.grid
                 Rectangle {
                     width: 40
                     height: 20
                     radius: 4
-                    color: top ? "#ffffff" : "transparent"
+                    color: leader ? "#ffffff" : "transparent"
                     border.color: "#ffffff"
                     AppText {
                         anchors.centerIn: parent
                         text: percent
-                        color: top ? "#000000" : "#ffffff"
+                        color: leader ? "#000000" : "#ffffff"
                         font.pixelSize: Theme.fontSmall
                     }
                 }

@@ -1,0 +1,88 @@
+#include "app/wiring/RaceCardWiring.h"
+
+#include "core/AppContext.h"
+#include "core/MessagePopUp.h"
+#include "core/SingletonDataClass.h"
+#include "core/UIController.h"
+#include "core/ports/AccountPort.h"
+#include "core/ports/PaddockPort.h"
+#include "core/ports/Ports.h"
+#include "core/ports/RaceListPort.h"
+#include "platform/Log.h"
+#include "racecard/RaceCardFeature.h"
+#include "racecard/RaceCardHost.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_RaceCardPlugin)
+
+namespace hn {
+
+namespace {
+
+// The core's screens as far as they are wired; one that is absent is skipped and noted in the log.
+class AppRaceCardHost : public RaceCardHost {
+  public:
+    AppRaceCardHost(AppContext& context, MessagePopUp& messages, UIController& covers)
+        : m_context(context), m_messages(messages), m_covers(covers) {}
+
+    void bringInLoadingCover(char code) override { m_covers.BringInLoadingCovPanel(code); }
+    void dismissLoadingCover() override { m_covers.DismissLoadingCovPanel(); }
+    void bringInNoInternet(int mode) override {
+        m_context.data().EventTriggered = false;
+        m_messages.BringInNoInterntPanel(mode);
+    }
+    void bringInRaceOffPopUp() override { note(QStringLiteral("race-off pop-up")); }
+    void dismissRaceOffPopUp() override {}
+    void dismissScreensUnderCard() override {
+        Ports& ports = m_context.ports();
+        if (ports.raceList) ports.raceList->DissmissRacePanel();
+        if (ports.paddock && ports.paddock->IsPaddockPanelPresent()) ports.paddock->DismissPaddockPanel();
+        if (ports.account) {
+            ports.account->DismissZelkoSignInPanel();
+            ports.account->DismissZelkoAccountPanel();
+        }
+    }
+    void bringInCompute(bool formPanel) override {
+        note(formPanel ? QStringLiteral("form panel") : QStringLiteral("compute panel"));
+        m_context.data().EventTriggered = false;
+    }
+    void showLocationDialog() override { note(QStringLiteral("location dialog")); }
+    void checkSession(std::function<void(std::optional<bool>)> done) override {
+        done(m_context.data().signedIn());
+    }
+    void sendUsagePing(const QString& page, const QString&, const QString&, const QString&) override {
+        note(QStringLiteral("usage ping ") + page);
+    }
+
+  private:
+    static void note(const QString& what) { Log::info(QStringLiteral("Race card asks for ") + what); }
+
+    AppContext& m_context;
+    MessagePopUp& m_messages;
+    UIController& m_covers;
+};
+
+} // namespace
+
+struct RaceCardWiring::Parts {
+    Parts(AppContext& context, MessagePopUp& messages, UIController& covers)
+        : host(context, messages, covers), feature(context, host) {}
+    AppRaceCardHost host;
+    RaceCardFeature feature;
+};
+
+RaceCardWiring::RaceCardWiring(AppContext& context, MessagePopUp& messages, UIController& covers)
+    : m_parts(std::make_unique<Parts>(context, messages, covers)) {}
+
+RaceCardWiring::~RaceCardWiring() = default;
+
+RaceCardPresenter* RaceCardWiring::card() {
+    return &m_parts->feature.card();
+}
+
+FullResultPresenter* RaceCardWiring::result() {
+    return &m_parts->feature.result();
+}
+
+} // namespace hn

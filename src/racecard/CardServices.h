@@ -1,0 +1,86 @@
+#pragma once
+// What the card and the full result read and call in the running app: its services and shared
+// state, the day's races with their course index, the addresses of the feeds, the rating model's
+// figures, the core's screens, and the later features through their ports (a null port is skipped).
+#include "racecard/CourseIndex.h"
+#include "racecard/RaceCardHost.h"
+
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+
+#include <QString>
+
+namespace hoofnote::formmodel {
+class Compute;
+}
+
+namespace hn {
+
+class RacesJS;
+
+class CardServices {
+  public:
+    CardServices(AppContext& context, RaceCardHost& screens);
+
+    AppContext& context() { return m_context; }
+    SingletonDataClass& data() { return m_context.data(); }
+    Clock& clock() { return *m_context.services().clock; }
+    HttpClient& http() { return *m_context.services().http; }
+    Activity& activity() { return *m_context.services().activity; }
+    bool& busy() { return data().EventTriggered; }
+    bool betting() const { return !m_context.data().IsAndroidNonBetting; }
+
+    // The day's race list, shared with the race list, and its courses as they stand now.
+    RacesJS& races() { return m_context.races(); }
+    const CourseIndex& courses();
+
+    QString dataRoot() const;
+    QString webRoot() const;
+    // The edition's versioned root of the feeds.
+    QString versionRoot() const;
+    // The configured price feed's base, empty for the data service's own.
+    QString xmlFeedUrl() const { return m_context.data().zelkoUrl(QStringLiteral("xmlFeedUrl")); }
+    // Figure on the runner rows: "StarRatingToggle", "TrueOddsToggle" or "HoofnoteRateToggle".
+    QString cardPreference() const;
+    // The card's tab names.
+    QStringList tabs() const;
+
+    // The rating model of the open race; without one every figure reads "-".
+    void setCompute(hoofnote::formmodel::Compute* compute) { m_compute = compute; }
+    void prepareFigures(const QString& runnerListText, const QString& raceDate, const QString& raceId);
+    QString trueOdds(const QString& runnerId) const;
+    QString winChancePercentage(const QString& runnerId) const;
+
+    // The core's screens.
+    RaceCardHost& screens() { return m_screens; }
+    void bringInLoadingCover(char code) { m_screens.bringInLoadingCover(code); }
+    void dismissLoadingCover() { m_screens.dismissLoadingCover(); }
+    void bringInNoInternet(int mode) { m_screens.bringInNoInternet(mode); }
+    void dismissScreensUnderCard() { m_screens.dismissScreensUnderCard(); }
+
+    // The later features.
+    void showRaceList(int dayCode);
+    void bringInPaddock(int runnerIndex);
+    // Takes a runner's price to the bet slip, through a silent sign-in when credentials are saved and
+    // no session is held; the slip's bring-in clears the busy flag.
+    void openBetSlip(const QString& horseName, const QString& odds, const QString& bmOutcomeId);
+    // True while the slip or a bookmaker panel is up: the status poll redraws nothing then.
+    bool coversCard() const;
+    // Opens the sign-in panel (account false) or the account panel; the back leads to the full result.
+    void openBookmakerFromFullResult(bool account);
+    void silentSignIn();
+    // One more visit in the message-offer counters.
+    void countScreenChange();
+    void analytics(const QString& event);
+    bool locationFailed() const;
+    bool signedIn() const { return m_context.data().signedIn(); }
+    bool hasSavedCredentials() const { return m_context.data().hasSavedCredentials(); }
+
+  private:
+    AppContext& m_context;
+    RaceCardHost& m_screens;
+    CourseIndex m_courses;
+    hoofnote::formmodel::Compute* m_compute = nullptr;
+};
+
+} // namespace hn
