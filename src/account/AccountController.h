@@ -94,6 +94,8 @@ class AccountController : public QObject, public AccountPort {
     Q_INVOKABLE void OnRunCondZelkoMyAccLogBtnClicked();
     // "Register in the app" on the sign-in form: the app's own registration form.
     Q_INVOKABLE void OnRegisterInAppClicked();
+    // The sign-in form's forgotten-details link.
+    Q_INVOKABLE void OnZelkoForgotBtnClicked();
 
     // The location gate: false (after the dialog, with the busy flag cleared) when location failed.
     bool passLocationGate();

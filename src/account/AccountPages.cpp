@@ -45,6 +45,16 @@ void AccountController::OnRegisterInAppClicked() {
     ShowZelkoRegistrationForm();
 }
 
+void AccountController::OnZelkoForgotBtnClicked() {
+    SingletonDataClass& d = data();
+    if (d.EventTriggered) return;
+    d.EventTriggered = true;
+    m_host.CustomEvent(QStringLiteral("Sign In"), QStringLiteral("Forgotten Sign-in Details"));
+    SetZelkoTopObject(1, QStringLiteral("FORGOTTEN DETAILS"), QStringLiteral("green"));
+    DismissZelkoSignInPanel();
+    m_forgot.BringInZelkoForgotPanel();
+}
+
 void AccountController::ShowZelkoRegistrationForm() {
     setClickBlocked(true);
     m_registration.open();

@@ -32,7 +32,7 @@ Item {
         landscape: root.landscape
     }
 
-    // The sign-in screen's way into the app's own registration form.
+    // The sign-in screen's ways to the forgotten details and to the app's own registration form.
     Rectangle {
         objectName: "SignInRegisterStrip"
         visible: root.account.signInShown && !root.account.registration.shown
@@ -41,13 +41,25 @@ Item {
         height: Theme.touch + 2 * Theme.margin
         color: Theme.surface
 
-        AppButton {
-            objectName: "RegisterInAppBtn"
+        Row {
             anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.margin, 360)
-            kind: "secondary"
-            text: qsTr("Register in the app")
-            onClicked: root.account.OnRegisterInAppClicked()
+            spacing: Theme.grid
+
+            AppButton {
+                objectName: "ZelkoForgotBtn"
+                kind: "quiet"
+                fontSize: Theme.fontBody
+                text: qsTr("Forgotten details?")
+                onClicked: root.account.OnZelkoForgotBtnClicked()
+            }
+
+            AppButton {
+                objectName: "RegisterInAppBtn"
+                kind: "secondary"
+                fontSize: Theme.fontBody
+                text: qsTr("Register in the app")
+                onClicked: root.account.OnRegisterInAppClicked()
+            }
         }
     }
 }
