@@ -17,8 +17,7 @@ Item {
 
     Cover {
         anchors.fill: parent
-        active: root.visible
-        opacity: panel.progress
+        active: root.anyShown
     }
 
     Panel {
