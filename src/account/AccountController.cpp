@@ -158,7 +158,7 @@ void AccountController::OnZelkoBackButtonPressed(int no) {
         m_host.CallZelkoRESTAPI_AccountBalanceForWebView();
         [[fallthrough]];
     case 13:
-        m_host.DismissBetHistoryPanel();
+        if (BetSlipPort* slip = ports().betSlip) slip->DismissBetHistoryPanel();
         SetZelkoTopObject(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
         BringInZelkoAccountPanel();
         break;

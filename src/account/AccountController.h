@@ -92,10 +92,6 @@ class AccountController : public QObject, public AccountPort {
     Q_INVOKABLE void OnRaceZelkoMyAccBtnClicked();
     Q_INVOKABLE void OnRunCondZelkoAccLogBtnClicked();
     Q_INVOKABLE void OnRunCondZelkoMyAccLogBtnClicked();
-    // "Register in the app" on the sign-in form: the app's own registration form.
-    Q_INVOKABLE void OnRegisterInAppClicked();
-    // The sign-in form's forgotten-details link.
-    Q_INVOKABLE void OnZelkoForgotBtnClicked();
 
     // The location gate: false (after the dialog, with the busy flag cleared) when location failed.
     bool passLocationGate();
@@ -111,7 +107,9 @@ class AccountController : public QObject, public AccountPort {
     TipPriceData m_TempPriceDataObj;
 
     // The app's own registration form, shown and hidden.
-    void ShowZelkoRegistrationForm();
+    void ShowZelkoRegistrationForm() override;
+    // The sign-in form has gone already; its shell follows.
+    void BringInZelkoForgotPanel() override;
     void DismissZelkoRegistrationPage();
     Task<void> SendFireAndForgetWhenVisitRegistration(QString page);
 

@@ -34,7 +34,6 @@ class AccountHost {
     // Bookmaker client.
     virtual void CallZelkoRESTAPI_LogOut() = 0;
     virtual void CallZelkoRESTAPI_AccountBalanceForWebView() = 0;
-    virtual void CallBetPlatformAPI_PlaceBet(QString stake, QString outComeId, QString odds) = 0;
     virtual void AutoSignInLogin(QString user, QString pass) = 0;
     // The sign-in form: opened with the back number its own back button uses.
     virtual void BringInSignInPanel(int backNo) = 0;
@@ -43,9 +42,6 @@ class AccountHost {
     virtual void Register_TnCAccept() = 0;
     virtual void ClearRegisterTnC() = 0;
     virtual void Zelko_logout() = 0;
-    // Starts the bet-history chain (balance time read, summaries, details).
-    virtual void CallMVPMessageToGetCurrentTime(bool isRefresh) = 0;
-    virtual void DismissBetHistoryPanel() = 0;
 
     // The race card's runner at a row: horse name and bookmaker outcome id.
     virtual QString RunnerHorseName(int index) = 0;

@@ -40,17 +40,7 @@ void AccountController::BringInZelkoRegistrationPage() {
     m_host.Call_WebView(openAccountUrl(), true);
 }
 
-void AccountController::OnRegisterInAppClicked() {
-    if (data().EventTriggered) return;
-    ShowZelkoRegistrationForm();
-}
-
-void AccountController::OnZelkoForgotBtnClicked() {
-    SingletonDataClass& d = data();
-    if (d.EventTriggered) return;
-    d.EventTriggered = true;
-    m_host.CustomEvent(QStringLiteral("Sign In"), QStringLiteral("Forgotten Sign-in Details"));
-    SetZelkoTopObject(1, QStringLiteral("FORGOTTEN DETAILS"), QStringLiteral("green"));
+void AccountController::BringInZelkoForgotPanel() {
     DismissZelkoSignInPanel();
     m_forgot.BringInZelkoForgotPanel();
 }

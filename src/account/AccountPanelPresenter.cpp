@@ -4,6 +4,7 @@
 #include "account/AccountHost.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/ports/BetSlipPort.h"
 
 namespace hn {
 
@@ -77,7 +78,7 @@ Task<void> AccountPanelPresenter::sectionTask(int position) {
         m_account.SetZelkoTopObject(13, QStringLiteral("BET HISTORY"), QStringLiteral("green"));
         host.CustomEvent(kMyAccount, QStringLiteral("Bet History"));
         host.BringInLoadingCovPanel('L');
-        host.CallMVPMessageToGetCurrentTime(false);
+        if (BetSlipPort* slip = m_account.ports().betSlip) slip->CallMVPMessageToGetCurrentTime(false);
         co_return;
     }
     m_account.SetZelkoTopObject(10, QString(), QStringLiteral("green"));

@@ -29,8 +29,10 @@ void MessagePanelsPresenter::BringInZelkoTwoBtnMsgPanel(const QString& errorHead
                                                         const QString& btnTxt, const QString& stake,
                                                         const QString& odds) {
     if (m_twoBtn.shown()) return;
-    _stakeValue = stake;
-    _oddsValue = odds;
+    // Action 2 places the slip's refused bet at the new price; the stake and odds passed here
+    // travel with that bet.
+    Q_UNUSED(stake);
+    Q_UNUSED(odds);
     m_twoBtnHeading = errorHeadTxt;
     m_twoBtnMessage = errorMsgTxt;
     m_actionNumber = btnData;
@@ -88,13 +90,11 @@ Task<void> MessagePanelsPresenter::actionTask() {
         m_account.SetZelkoTopObject(10, QString(), QStringLiteral("white"));
         host.Call_WebView(m_account.depositUrl(), true);
         break;
-    case 2: {
+    case 2:
+        // The slip holds the refused bet whole and sends it again at the new price.
         host.BringInLoadingCovPanel('B');
-        const QString outcome =
-            d.IsBetSlipCalledFromRaces ? d.CalledFromRaceOutCome : host.RunnerBmOutcomeId(d.m_ProRunnerIndex);
-        host.CallBetPlatformAPI_PlaceBet(_stakeValue, outcome, _oddsValue);
+        if (BetSlipPort* slip = m_account.ports().betSlip) slip->PlaceRefusedBetAgain();
         break;
-    }
     case 3: {
         d.ZelkoLogOutClearing();
         BetSlipPort* slip = m_account.ports().betSlip;

@@ -60,7 +60,6 @@ class MessagePanelsPresenter : public QObject {
     QString m_errorHeading, m_errorMessage;
     QString m_twoBtnHeading, m_twoBtnMessage, m_actionCaption;
     int m_actionNumber = 0;
-    QString _stakeValue, _oddsValue;
     TaskScope m_tasks;
 };
 

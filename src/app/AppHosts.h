@@ -30,7 +30,7 @@ class AppRaceListHost : public RaceListHost {
     void cleanBeforeRacePanel() override;
     void countListBuild() override;
     void loadInAppMessages() override;
-    void chooseBestBets() override {}
+    void chooseBestBets() override;
     void openRunnerSearch() override;
     void dismissRunnerSearch() override;
     void tipPriceClicked(const QString& horse, const QString& odds, const QString& outcomeId,

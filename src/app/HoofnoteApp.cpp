@@ -3,8 +3,10 @@
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
 #include "app/wiring/AccountWiring.h"
+#include "app/wiring/BettingWiring.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "app/wiring/SimulationWiring.h"
+#include "app/wiring/TipsWiring.h"
 #include "core/AppContext.h"
 #include "core/Loading.h"
 #include "core/MainScreenPresenter.h"
@@ -81,11 +83,13 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
     std::unique_ptr<RaceCardWiring> raceCard;
+    std::unique_ptr<TipsWiring> tips;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<SimulationWiring> simulation;
+    std::unique_ptr<BettingWiring> betting;
     std::unique_ptr<QQmlApplicationEngine> engine;
 };
 
@@ -151,12 +155,22 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.covers = std::make_unique<UIController>(&p.clock, &p.activity);
     p.web = std::make_unique<WebPageViewer>(p.context.get());
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
-    p.account = std::make_unique<AccountWiring>(*p.context, *p.messages, *p.covers, *p.web);
-    p.shell->setAccount(p.account->controller());
     p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
+    p.tips = std::make_unique<TipsWiring>(*p.context, *p.messages, *p.covers, *p.web);
+    p.shell->setTips(p.tips->presenter());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
     p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
+    if (p.settings.betting()) {
+        p.betting = std::make_unique<BettingWiring>(*p.context, *p.covers, *p.messages, *p.web);
+        p.shell->setBetting(p.betting->slip(), p.betting->receipt(), p.betting->signIn(),
+                            p.betting->covers());
+    }
+    // After betting: the account screens take over the account port and share its bookmaker client.
+    p.account = std::make_unique<AccountWiring>(*p.context, *p.messages, *p.covers, *p.web,
+                                                p.betting ? p.betting->client() : nullptr,
+                                                p.betting ? p.betting->signIn() : nullptr);
+    p.shell->setAccount(p.account->controller());
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -219,12 +233,14 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
     m_parts->simulation.reset();
+    m_parts->account.reset();
+    m_parts->betting.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
+    m_parts->tips.reset();
     m_parts->raceCard.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();
-    m_parts->account.reset();
     m_parts->web.reset();
     m_parts->covers.reset();
     m_parts->messages.reset();

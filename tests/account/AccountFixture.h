@@ -91,9 +91,6 @@ struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockP
     }
     void CallZelkoRESTAPI_LogOut() override { note("log out"); }
     void CallZelkoRESTAPI_AccountBalanceForWebView() override { note("balance for web view"); }
-    void CallBetPlatformAPI_PlaceBet(QString stake, QString outcome, QString odds) override {
-        note("place " + stake + " " + outcome + " " + odds);
-    }
     void AutoSignInLogin(QString user, QString) override { note("silent sign in " + user); }
     void BringInSignInPanel(int backNo) override { note(QStringLiteral("sign-in form %1").arg(backNo)); }
     void DismissSignInPanel() override { note("sign-in form away"); }
@@ -101,8 +98,6 @@ struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockP
     void Register_TnCAccept() override { note("accept terms"); }
     void ClearRegisterTnC() override {}
     void Zelko_logout() override { note("form log out"); }
-    void CallMVPMessageToGetCurrentTime(bool) override { note("bet history"); }
-    void DismissBetHistoryPanel() override { note("history away"); }
     QString RunnerHorseName(int index) override { return QStringLiteral("Runner%1").arg(index); }
     QString RunnerBmOutcomeId(int index) override { return QStringLiteral("O%1").arg(index); }
 
@@ -112,7 +107,10 @@ struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockP
     }
     void DismissBetSlipPanel() override { note("slip away"); }
     bool IsBetSlipPanelPresent() const override { return slipUp; }
-    void SetBetStakeSection(bool, bool) override {}
+    void SetBetStakeSection(bool) override {}
+    void PlaceRefusedBetAgain() override { note("place again"); }
+    void CallMVPMessageToGetCurrentTime(bool) override { note("bet history"); }
+    void DismissBetHistoryPanel() override { note("history away"); }
     void UpdateTotalStakeFields() override {}
     void BringInBetReceiptPanel() override {}
     void DismissBetReceiptPanel() override { note("receipt away"); }

@@ -45,7 +45,7 @@ TEST_F(MessagePanels, ActionsDepositPlaceAgainAndSignIn) {
     m.BringInZelkoTwoBtnMsgPanel("Price Change", "y", 2, "Place Bet", "9.00", "9/1"); // ignored
     m.OnZelkoTwoBtnMsgActiveBtnClicked();
     settle(0.4);
-    EXPECT_EQ(screens.log, QStringList({"cover B", "place 5.00 77 4/1"}));
+    EXPECT_EQ(screens.log, QStringList({"cover B", "place again"}));
 
     screens.log.clear();
     signIn();

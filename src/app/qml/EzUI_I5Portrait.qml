@@ -2,6 +2,7 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.RaceList
+import Hoofnote.Tips
 import Hoofnote.Account
 import Hoofnote.App
 
@@ -23,6 +24,18 @@ Item {
             presenter: root.shell.raceList
             settings: root.shell.settingsPage
             landscape: false
+            topSection: TopSection {
+                presenter: root.shell.tips
+                landscape: false
+            }
+            bestBets: BestBetsSection {
+                presenter: root.shell.tips
+                landscape: false
+            }
+            tipsPage: TipsPage {
+                presenter: root.shell.tips
+                landscape: false
+            }
         }
     }
 
@@ -59,6 +72,19 @@ Item {
             function onSceneChanged() {
                 scene.show();
             }
+        }
+    }
+
+    VideoOverlay {
+        anchors.fill: parent
+        presenter: root.shell.tips
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.shell.betting
+        sourceComponent: BettingLayer {
+            shell: root.shell
+            landscape: false
         }
     }
 

@@ -3,12 +3,12 @@
 #include "account/AccountController.h"
 #include "account/AccountHost.h"
 #include "bookmaker/BookmakerClient.h"
+#include "bookmaker/SignInPresenter.h"
 #include "core/AppContext.h"
 #include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
-#include "core/ports/BookmakerPort.h"
 #include "core/ports/Ports.h"
 #include "data/RunnerJSON.h"
 #include "platform/Log.h"
@@ -24,13 +24,14 @@ namespace {
 using bookmaker::BookmakerClient;
 using bookmaker::SignInKind;
 
-// Forwards to the core's covers, panels and web page and to the bookmaker client; a feature that is
-// absent is noted in the log and, where it would have ended the tap, clears the busy flag instead.
+// Forwards to the core's covers, panels and web page, to the bookmaker client and to the sign-in
+// form; one that is absent (the non-betting edition) is noted in the log and the busy flag cleared.
 class AppAccountHost : public AccountHost {
   public:
-    AppAccountHost(AppContext& context, BookmakerClient& client, MessagePopUp& messages, UIController& covers,
-                   WebPageViewer& web)
-        : m_context(context), m_client(client), m_messages(messages), m_covers(covers), m_web(web) {}
+    AppAccountHost(AppContext& context, BookmakerClient* client, bookmaker::SignInPresenter* form,
+                   MessagePopUp& messages, UIController& covers, WebPageViewer& web)
+        : m_context(context), m_client(client), m_form(form), m_messages(messages), m_covers(covers),
+          m_web(web) {}
 
     void BringInLoadingCovPanel(char code) override { m_covers.BringInLoadingCovPanel(code); }
     void DismissLoadingCovPanel() override { m_covers.DismissLoadingCovPanel(); }
@@ -47,31 +48,47 @@ class AppAccountHost : public AccountHost {
     void SendFireAndForgetRequest(QString page, QString, QString, QString, QString) override {
         note(QStringLiteral("usage ping ") + page);
     }
-    void CallZelkoRESTAPI_LogOut() override { m_client.signOut(); }
-    // The page's close refreshes the balance (see the wiring's close handler).
+    void CallZelkoRESTAPI_LogOut() override {
+        withClient([](BookmakerClient& c) { c.signOut(); });
+    }
+    // The page's close refreshes the balance (see the close handler below).
     void CallZelkoRESTAPI_AccountBalanceForWebView() override { CloseWebView(); }
-    void CallBetPlatformAPI_PlaceBet(QString, QString, QString) override { m_client.placeAtNewPrice(); }
     void AutoSignInLogin(QString user, QString pass) override {
-        m_client.signIn(SignInKind::Silent, user, pass);
+        withClient([&](BookmakerClient& c) { c.signIn(SignInKind::Silent, user, pass); });
     }
-    void BringInSignInPanel(int) override {
-        note(QStringLiteral("sign-in form"));
-        m_context.data().EventTriggered = false;
+    void BringInSignInPanel(int backNo) override {
+        if (m_form)
+            m_form->BringInSignInPanel(backNo);
+        else
+            absent(QStringLiteral("sign-in form"));
     }
-    void DismissSignInPanel() override {}
-    void CallZelkoAPI_RegisterUser(QStringList data) override { m_client.registerCustomer(data); }
-    void Register_TnCAccept() override { m_client.acceptTerms(); }
-    void ClearRegisterTnC() override { m_client.cancelTerms(); }
-    void Zelko_logout() override { m_client.signOut(); }
-    void CallMVPMessageToGetCurrentTime(bool) override {
-        note(QStringLiteral("bet history"));
-        m_context.data().EventTriggered = false;
+    void DismissSignInPanel() override {
+        if (m_form) m_form->DismissSignInPanel();
     }
-    void DismissBetHistoryPanel() override {}
+    void CallZelkoAPI_RegisterUser(QStringList data) override {
+        withClient([&](BookmakerClient& c) { c.registerCustomer(data); });
+    }
+    void Register_TnCAccept() override {
+        withClient([](BookmakerClient& c) { c.acceptTerms(); });
+    }
+    void ClearRegisterTnC() override {
+        withClient([](BookmakerClient& c) { c.cancelTerms(); });
+    }
+    void Zelko_logout() override { CallZelkoRESTAPI_LogOut(); }
     QString RunnerHorseName(int index) override { return runner(index, &RunnerJSON::GetHorseName); }
     QString RunnerBmOutcomeId(int index) override { return runner(index, &RunnerJSON::GetBmOutcomeId); }
 
   private:
+    template <typename Call> void withClient(Call call) {
+        if (m_client)
+            call(*m_client);
+        else
+            absent(QStringLiteral("bookmaker"));
+    }
+    void absent(const QString& what) {
+        note(what);
+        m_context.data().EventTriggered = false;
+    }
     template <typename Getter> QString runner(int index, Getter getter) {
         try {
             RunnerJSON& runners = m_context.runners();
@@ -84,52 +101,49 @@ class AppAccountHost : public AccountHost {
     static void note(const QString& what) { Log::info(QStringLiteral("Account screens ask for ") + what); }
 
     AppContext& m_context;
-    BookmakerClient& m_client;
+    BookmakerClient* m_client;
+    bookmaker::SignInPresenter* m_form;
     MessagePopUp& m_messages;
     UIController& m_covers;
     WebPageViewer& m_web;
 };
 
-// The bookmaker client as the core reaches it, while the client lives with the account screens.
-class AppBookmakerPort : public BookmakerPort {
-  public:
-    AppBookmakerPort(BookmakerClient& client, RegistrationPresenter& form, WebPageViewer& web)
-        : m_client(client), m_form(form), m_web(web) {}
-    bool IsTermsAndConditionPresent() const override { return m_terms || m_form.termsShown(); }
-    void SetTermsAndConditionPresent(bool present) override { m_terms = present; }
-    void CallZelkoRESTAPI_Login(QString user, QString pass) override {
-        m_client.signIn(SignInKind::Silent, user, pass);
-    }
-    // The page's close refreshes the balance (see the close handler below).
-    void CallZelkoRESTAPI_AccountBalanceForWebView() override { m_web.CloseWebView(); }
-
-  private:
-    BookmakerClient& m_client;
-    RegistrationPresenter& m_form;
-    WebPageViewer& m_web;
-    bool m_terms = false;
-};
-
 } // namespace
 
 struct AccountWiring::Parts {
-    Parts(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
-        : context(context), client(context.data(), *context.services().http, context.services().store,
-                                   {{}, context.services().settings->text(QStringLiteral("ipEchoUrl")), {}}),
-          host(context, client, messages, covers, web), controller(context, host),
-          bookmakerPort(client, *controller.registration(), web) {}
+    Parts(AppContext& c, MessagePopUp& messages, UIController& covers, WebPageViewer& web,
+          BookmakerClient* client, bookmaker::SignInPresenter* form)
+        : context(c), host(c, client, form, messages, covers, web), controller(c, host) {}
     AppContext& context;
-    BookmakerClient client;
     AppAccountHost host;
     AccountController controller;
-    AppBookmakerPort bookmakerPort;
 };
 
 AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UIController& covers,
-                             WebPageViewer& web)
-    : m_parts(std::make_unique<Parts>(context, messages, covers, web)) {
+                             WebPageViewer& web, BookmakerClient* clientOrNull,
+                             bookmaker::SignInPresenter* signIn)
+    : m_parts(std::make_unique<Parts>(context, messages, covers, web, clientOrNull, signIn)) {
     context.ports().account = &m_parts->controller;
-    if (!context.ports().bookmaker) context.ports().bookmaker = &m_parts->bookmakerPort;
+    AccountController& account = m_parts->controller;
+    QObject* guard = &account;
+
+    // A page closed by its own bar rather than the bookmaker bar: what back number 10 would do.
+    QObject::connect(&web, &WebPageViewer::closed, guard, [&account, clientOrNull] {
+        SingletonDataClass& d = account.data();
+        if (d.LaunchSignUpClicked.value_or(false)) {
+            d.LaunchSignUpClicked = false;
+            account.topBar()->UnSetZelkoTopObject();
+        } else if (d.NonBettingUpgradeClicked.value_or(false)) {
+            d.NonBettingUpgradeClicked = false;
+            account.topBar()->UnSetZelkoTopObjectForNonBettingAndroid();
+        } else if (account.topBar()->shown() && clientOrNull) {
+            clientOrNull->refreshBalance();
+        }
+        account.accountPanel()->refresh();
+    });
+    if (!clientOrNull) return;
+    BookmakerClient& client = *clientOrNull;
+
     // The account platform stands under the bookmaker root ("platform/"); the settings carry no key
     // of its own yet.
     const QString platformRoot = context.services().settings->text(QStringLiteral("bookmakerPlatformRoot"));
@@ -137,43 +151,15 @@ AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UICont
         platformRoot.isEmpty()
             ? context.services().settings->text(QStringLiteral("bookmakerRoot")) + QStringLiteral("platform/")
             : platformRoot;
-    AccountController& account = m_parts->controller;
-    BookmakerClient& client = m_parts->client;
-    RegistrationPresenter& form = *account.registration();
-    QObject* guard = &account;
-    using Route = BookmakerClient::SignInRoute;
 
-    QObject::connect(&client, &BookmakerClient::coverRequested, guard,
-                     [&covers](QChar code) { covers.BringInLoadingCovPanel(char(code.unicode())); });
-    QObject::connect(&client, &BookmakerClient::noInternetRequested, guard,
-                     [&messages] { messages.BringInNoInterntPanel(1); });
-    QObject::connect(&client, &BookmakerClient::overlayRequested, guard,
-                     [&account](const QString& caption) { account.BringInLoadingAnimation(caption); });
-    QObject::connect(&client, &BookmakerClient::coversDismissed, guard,
-                     [&account] { account.DismissLoadingAnimation(); });
-    QObject::connect(&client, &BookmakerClient::messageRequested, guard,
-                     [&account](const QString& heading, const QString& text) {
-                         account.messages()->BringInZelkoErrorMsgPanel(heading, text);
-                     });
-    QObject::connect(
-        &client, &BookmakerClient::choiceRequested, guard,
-        [&account](const QString& heading, const QString& text, int action, const QString& button) {
-            account.messages()->BringInZelkoTwoBtnMsgPanel(heading, text, action, button, QString(),
-                                                           QString());
-        });
-    QObject::connect(&client, &BookmakerClient::formMessageRequested, guard,
-                     [&form](const QString& heading, const QString& text, const QString& button) {
-                         form.BringZelkoErrorResponseMsg(heading, text, button);
-                     });
-    QObject::connect(
-        &client, &BookmakerClient::formErrorRequested, guard,
-        [&form](const QString& heading, const QString& text) { form.BringInErrorMessage(heading, text); });
+    // The betting road draws the client's covers and messages; the account screens add their own
+    // endings: the registration's, the bar and screens after a sign-in or sign-out.
+    RegistrationPresenter& form = *account.registration();
+    using Route = BookmakerClient::SignInRoute;
     QObject::connect(&client, &BookmakerClient::userNameSuggestions, guard,
                      [&form](const QStringList& names) { form.ShowUserNameSuggestions(names); });
     QObject::connect(&client, &BookmakerClient::verifyEnded, guard,
                      [&form] { form.DismissVerifyAnimators(); });
-    QObject::connect(&client, &BookmakerClient::termsDemanded, guard,
-                     [&form](const QString&) { form.BringInTermsAndConditions(); });
     QObject::connect(&client, &BookmakerClient::newCustomerNotice, guard, [&account, &form] {
         account.start(QStringLiteral("SendFireAndForgetRequestRegistration"),
                       form.SendFireAndForgetRequestRegistration());
@@ -185,21 +171,19 @@ AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UICont
     });
     QObject::connect(&client, &BookmakerClient::signedIn, guard, [&account, &form](Route route) {
         account.launch()->DismissLaunchMVPPanel();
+        account.DismissZelkoSignInPanel();
         switch (route) {
         case Route::Routed:
-            account.BringBetSlipAfterAutoSignIn();
+            break;
+        case Route::BetSlip:
+            account.SetZelkoTopObject(4, QStringLiteral("BET SLIP"), QStringLiteral("green"));
             break;
         case Route::Registered:
             account.SetZelkoTopObject(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
-            account.DismissZelkoSignInPanel();
-            account.BringInZelkoAccountPanel();
             form.BringInRegCompleteAnimators();
             break;
         case Route::AccountPanel:
-        case Route::BetSlip:
             account.SetZelkoTopObject(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
-            account.DismissZelkoSignInPanel();
-            account.BringInZelkoAccountPanel();
             break;
         }
         account.accountPanel()->refresh();
@@ -209,15 +193,10 @@ AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UICont
 AccountWiring::~AccountWiring() {
     Ports& ports = m_parts->context.ports();
     if (ports.account == &m_parts->controller) ports.account = nullptr;
-    if (ports.bookmaker == &m_parts->bookmakerPort) ports.bookmaker = nullptr;
 }
 
 AccountController* AccountWiring::controller() {
     return &m_parts->controller;
-}
-
-bookmaker::BookmakerClient* AccountWiring::client() {
-    return &m_parts->client;
 }
 
 } // namespace hn

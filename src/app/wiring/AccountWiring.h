@@ -1,6 +1,6 @@
 #pragma once
-// The bookmaker account screens in the running app: their controller, the port that earlier
-// folders call, and the bookmaker client's endings drawn on them.
+// The bookmaker account screens in the running app: their controller, the account port, and the
+// bookmaker client's endings that the account screens draw.
 #include <memory>
 
 namespace hn {
@@ -12,15 +12,17 @@ class UIController;
 class WebPageViewer;
 namespace bookmaker {
 class BookmakerClient;
-}
+class SignInPresenter;
+} // namespace bookmaker
 
 class AccountWiring {
   public:
-    AccountWiring(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web);
+    // `client` and `signIn` are the betting road's; both are null in the non-betting edition.
+    AccountWiring(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web,
+                  bookmaker::BookmakerClient* client, bookmaker::SignInPresenter* signIn);
     ~AccountWiring();
 
     AccountController* controller();
-    bookmaker::BookmakerClient* client();
 
   private:
     struct Parts;
