@@ -154,5 +154,36 @@ TEST_F(Registration, NewCustomerNoticeSendsNullForEmptyEntries) {
     EXPECT_EQ(form.registrationDataArray().value(15), "null");
 }
 
+TEST_F(Registration, ResponsePanelActsByItsCaption) {
+    RegistrationPresenter& form = *account->registration();
+    account->ShowZelkoRegistrationForm();
+    fillBothPages(form);
+    form.completeRegistration();
+    form.DismissVerifyAnimators();
+
+    form.BringZelkoErrorResponseMsg("Unknown Error", "x", "Try Again");
+    form.setField("userName", "changed"); // not in the array until page 2 is sent again
+    form.OnTryAgainBtnClicked();
+    EXPECT_EQ(screens.log.count("register samhale"), 2);
+    EXPECT_TRUE(form.verifyShown());
+    form.DismissVerifyAnimators();
+
+    screens.log.clear();
+    form.BringZelkoErrorResponseMsg("Incorrect Details", "x", "Okay");
+    form.OnTryAgainBtnClicked();
+    form.BringZelkoErrorResponseMsg("ERROR", "x", "Okay");
+    form.OnTryAgainBtnClicked();
+    EXPECT_EQ(screens.log, QStringList({"form log out"}));
+
+    screens.log.clear();
+    form.BringZelkoErrorResponseMsg("Sign In Error", "x", "Sign In");
+    form.OnTryAgainBtnClicked();
+    EXPECT_FALSE(form.shown());
+    EXPECT_TRUE(form.v().firstName.isEmpty());
+    EXPECT_EQ(account->topBar()->heading(), "MY ACCOUNT");
+    EXPECT_TRUE(screens.log.contains("sign-in form 0"));
+    EXPECT_TRUE(screens.log.contains("race list away"));
+}
+
 } // namespace
 } // namespace hn::test
