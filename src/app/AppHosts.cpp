@@ -126,4 +126,8 @@ void AppRaceListHost::openPrivacyStatement(const QString& link) {
     if (MainScreenPresenter* main = m_mainScreen()) main->BringInPushAcceptance(true, link, false);
 }
 
+void AppRaceListHost::openAnalyticsSettings() {
+    m_covers->BringInSettingAnalyticsPanel();
+}
+
 } // namespace hn

@@ -37,7 +37,7 @@ class AppRaceListHost : public RaceListHost {
                          const QString& bmRaceId, int raceIndex) override;
     void accountClicked(bool myAccount) override;
     void openPrivacyStatement(const QString& link) override;
-    void openAnalyticsSettings() override {}
+    void openAnalyticsSettings() override;
 
   private:
     TaskScope m_tasks;

@@ -13,6 +13,7 @@
 #include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
+#include "search/SearchPresenter.h"
 #include "tips/TipsPresenter.h"
 
 #include <QObject>
@@ -41,6 +42,7 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
     Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
     Q_PROPERTY(hn::TipsPresenter* tips MEMBER m_tips CONSTANT)
+    Q_PROPERTY(hn::SearchPresenter* search MEMBER m_search CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
@@ -75,6 +77,7 @@ class AppShell : public QObject {
         m_fullResult = result;
     }
     void setTips(TipsPresenter* tips) { m_tips = tips; }
+    void setSearch(SearchPresenter* search) { m_search = search; }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
@@ -117,6 +120,7 @@ class AppShell : public QObject {
     SettingsPagePresenter* m_settingsPage = nullptr;
     RaceCardPresenter* m_raceCard = nullptr;
     TipsPresenter* m_tips = nullptr;
+    SearchPresenter* m_search = nullptr;
     FullResultPresenter* m_fullResult = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;

@@ -2,6 +2,7 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.RaceList
+import Hoofnote.Search
 import Hoofnote.Tips
 import Hoofnote.Account
 import Hoofnote.App
@@ -37,6 +38,12 @@ Item {
                 landscape: false
             }
         }
+    }
+
+    SearchPanel {
+        anchors.fill: parent
+        presenter: root.shell.search
+        landscape: false
     }
 
     RaceCardView {
