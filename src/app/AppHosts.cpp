@@ -1,5 +1,6 @@
 #include "app/AppHosts.h"
 
+#include "account/AccountController.h"
 #include "core/AppContext.h"
 #include "core/MainScreenPresenter.h"
 #include "core/MessagePopUp.h"
@@ -83,6 +84,7 @@ void AppRaceListHost::cleanBeforeRacePanel() {
     if (ports.account) {
         ports.account->DismissZelkoSignInPanel();
         ports.account->DismissZelkoAccountPanel();
+        ports.account->UnSetZelkoTopObject();
     }
     if (ports.betSlip) {
         ports.betSlip->DismissBetSlipPanel();
@@ -101,6 +103,11 @@ void AppRaceListHost::countListBuild() {
         main->TriggerSplashScreens();
         main->RaceListBuilt();
     }
+}
+
+void AppRaceListHost::loadInAppMessages() {
+    if (auto* account = dynamic_cast<AccountController*>(m_context->ports().account))
+        m_tasks.start(QStringLiteral("GetMVPMessages"), account->launch()->GetMVPMessages());
 }
 
 void AppRaceListHost::openRunnerSearch() {
@@ -127,10 +134,17 @@ void AppRaceListHost::accountClicked(bool myAccount) {
         m_context->data().EventTriggered = false;
         return;
     }
+    // The account screens' own entry: location gate, session check, then the screen or a silent
+    // sign-in, with the bar that leads back here.
+    auto* screens = dynamic_cast<AccountController*>(account);
+    if (!screens) {
+        m_context->data().EventTriggered = false;
+        return;
+    }
     if (myAccount)
-        account->BringInZelkoAccountPanel();
+        screens->OnRaceZelkoMyAccBtnClicked();
     else
-        account->BringInZelkoSignInPanel();
+        screens->OnRaceZelkoAccBtnClicked();
 }
 
 void AppRaceListHost::openPrivacyStatement(const QString& link) {

@@ -31,7 +31,7 @@ class AppRaceListHost : public RaceListHost {
     void dismissRaceCardAndResult() override;
     void cleanBeforeRacePanel() override;
     void countListBuild() override;
-    void loadInAppMessages() override {}
+    void loadInAppMessages() override;
     void chooseBestBets() override;
     void openRunnerSearch() override;
     void dismissRunnerSearch() override;

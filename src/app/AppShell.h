@@ -1,5 +1,6 @@
 #pragma once
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
+#include "account/AccountController.h"
 #include "app/wiring/BettingCovers.h"
 #include "betslip/BetReceiptPresenter.h"
 #include "betslip/BetSlipPresenter.h"
@@ -47,6 +48,7 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
+    Q_PROPERTY(hn::AccountController* account READ account CONSTANT)
     // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
     Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
     Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
@@ -84,6 +86,9 @@ class AppShell : public QObject {
     MessagePopUp* messages() const { return m_messages; }
     UIController* covers() const { return m_covers; }
     WebPageViewer* web() const { return m_web; }
+    // The bookmaker account screens, set once before the window loads.
+    void setAccount(AccountController* account) { m_account = account; }
+    AccountController* account() const { return m_account; }
 
     void setScene(QObject* scene, int kind) {
         m_scene = scene;
@@ -124,6 +129,7 @@ class AppShell : public QObject {
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;
+    AccountController* m_account = nullptr;
     QObject* m_scene = nullptr;
     int m_sceneKind = 0;
     betslip::BetSlipPresenter* m_betSlip = nullptr;

@@ -3,6 +3,7 @@
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
 #include "app/FocusHandOver.h"
+#include "app/wiring/AccountWiring.h"
 #include "app/wiring/BettingWiring.h"
 #include "app/wiring/ComputeWiring.h"
 #include "app/wiring/RaceCardWiring.h"
@@ -81,6 +82,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<MessagePopUp> messages;
     std::unique_ptr<UIController> covers;
     std::unique_ptr<WebPageViewer> web;
+    std::unique_ptr<AccountWiring> account;
     std::unique_ptr<StartUp> startUp;
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
@@ -179,6 +181,11 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         p.shell->setBetting(p.betting->slip(), p.betting->receipt(), p.betting->signIn(),
                             p.betting->covers());
     }
+    // After betting: the account screens take over the account port and share its bookmaker client.
+    p.account = std::make_unique<AccountWiring>(*p.context, *p.messages, *p.covers, *p.web,
+                                                p.betting ? p.betting->client() : nullptr,
+                                                p.betting ? p.betting->signIn() : nullptr);
+    p.shell->setAccount(p.account->controller());
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -250,6 +257,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
     m_parts->simulation.reset();
+    m_parts->account.reset();
     m_parts->betting.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();

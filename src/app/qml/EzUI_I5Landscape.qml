@@ -5,6 +5,7 @@ import Hoofnote.FormModel
 import Hoofnote.RaceList
 import Hoofnote.Search
 import Hoofnote.Tips
+import Hoofnote.Account
 import Hoofnote.App
 
 // The landscape UI root: the screens of every feature, over the same presenters as its twin.
@@ -99,5 +100,21 @@ Item {
             shell: root.shell
             landscape: true
         }
+    }
+
+    AccountScreens {
+        anchors.fill: parent
+        account: root.shell.account
+        landscape: true
+    }
+
+    ZelkoTopBar {
+        width: parent.width
+        bar: root.shell.account.topBar
+    }
+
+    AccountOverlays {
+        anchors.fill: parent
+        account: root.shell.account
     }
 }
