@@ -4,6 +4,7 @@
 #include "core/MessagePopUp.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
+#include "paddock/PaddockPresenter.h"
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
@@ -34,6 +35,7 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
     Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
+    Q_PROPERTY(hn::PaddockPresenter* paddock MEMBER m_paddock CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
@@ -59,6 +61,7 @@ class AppShell : public QObject {
         m_raceCard = card;
         m_fullResult = result;
     }
+    void setPaddock(PaddockPresenter* paddock) { m_paddock = paddock; }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
@@ -84,6 +87,7 @@ class AppShell : public QObject {
     SettingsPagePresenter* m_settingsPage = nullptr;
     RaceCardPresenter* m_raceCard = nullptr;
     FullResultPresenter* m_fullResult = nullptr;
+    PaddockPresenter* m_paddock = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;

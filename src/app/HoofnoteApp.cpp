@@ -2,6 +2,7 @@
 
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
+#include "app/wiring/PaddockWiring.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "core/AppContext.h"
 #include "core/Loading.h"
@@ -78,6 +79,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
     std::unique_ptr<RaceCardWiring> raceCard;
+    std::unique_ptr<PaddockWiring> paddock;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
@@ -149,6 +151,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
     p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
+    p.paddock = std::make_unique<PaddockWiring>(*p.context, *p.messages, *p.covers, p.pictures);
+    p.shell->setPaddock(p.paddock->paddock());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
@@ -213,6 +217,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->settingsPage.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
+    m_parts->paddock.reset();
     m_parts->raceCard.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();

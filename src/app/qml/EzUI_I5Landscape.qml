@@ -2,6 +2,7 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.RaceList
+import Hoofnote.Paddock
 import Hoofnote.App
 
 // The landscape UI root: the screens of every feature, over the same presenters as its twin.
@@ -34,6 +35,12 @@ Item {
     FullResultView {
         anchors.fill: parent
         presenter: root.shell.fullResult
+        landscape: true
+    }
+
+    PaddockView {
+        anchors.fill: parent
+        presenter: root.shell.paddock
         landscape: true
     }
 }
