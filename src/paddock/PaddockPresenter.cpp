@@ -166,6 +166,12 @@ QVariantMap PaddockPresenter::emptyRow(int index) const {
             {"photoLoading", false}};
 }
 
+void PaddockPresenter::update(int page, const QVariantMap& values) {
+    QVariantMap row = m_pages.at(page);
+    row.insert(values);
+    m_pages.replace(page, row);
+}
+
 // ---- filling a page ------------------------------------------------------------------------------
 
 Task<void> PaddockPresenter::fill(int index) {
@@ -194,7 +200,7 @@ Task<void> PaddockPresenter::fill(int index) {
     for (const Row& factor : factors) {
         co_await m_clock.nextFrame();
         shown << paddock::FactorRow(factor);
-        m_pages.replace(index, {{"factors", shown}});
+        update(index, {{"factors", shown}});
     }
 
     // The page is done when its photo has come, or its placeholder when none came.
@@ -209,7 +215,7 @@ Task<void> PaddockPresenter::fill(int index) {
         source = m_host.putPicture(page.pictureKey, picture.picture);
     }
     page.state = Filled;
-    m_pages.replace(index, {{"pageState", int(Filled)}, {"photo", source}, {"photoLoading", false}});
+    update(index, {{"pageState", int(Filled)}, {"photo", source}, {"photoLoading", false}});
     setLatch(false);
 }
 
@@ -327,7 +333,7 @@ void PaddockPresenter::OnPaddockPeforBtnClicked(int page, int row) {
     const Rows runs = m_runners.GerRunnerPerformances();
     if (std::size_t(row) >= runs.size()) return;
     rows[row] = paddock::PerformanceRow(runs[std::size_t(row)], open);
-    m_pages.replace(page, {{"performances", rows}});
+    update(page, {{"performances", rows}});
 }
 
 // ---- the price -----------------------------------------------------------------------------------

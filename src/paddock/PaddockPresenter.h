@@ -100,6 +100,8 @@ class PaddockPresenter : public QObject, public PaddockPort {
     void endDismiss();
     void setLatch(bool on);
     QVariantMap emptyRow(int index) const;
+    // Changes some roles of a page's row and keeps the rest.
+    void update(int page, const QVariantMap& values);
 
     AppContext& m_context;
     SingletonDataClass& m_data;

@@ -40,7 +40,8 @@ Item {
         visible: page.pageState !== 0
 
         readonly property real range: Math.max(contentHeight - height, 0)
-        onContentYChanged: if (page.current && (moving || dragging) && range > 0)
+        // Where the page stands is kept for the other orientation, by the root that is up.
+        onContentYChanged: if (page.current && range > 0)
             page.presenter.scrollFraction = contentY / range
 
         Grid {

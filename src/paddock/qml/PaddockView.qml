@@ -49,7 +49,9 @@ Item {
         anchors.top: parent.top
         anchors.topMargin: Theme.topBarHeight
         anchors.bottom: parent.bottom
-        width: parent.width
+        // In landscape the arrows stand just outside the pages; in portrait they sit on the photo.
+        x: root.landscape ? Theme.touch + 4 : 0
+        width: parent.width - 2 * x
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         boundsBehavior: Flickable.StopAtBounds

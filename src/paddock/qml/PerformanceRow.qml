@@ -59,7 +59,7 @@ Rectangle {
             Fact {
                 name: "DateTxt"
                 value: row.run.date
-                width: 64
+                width: 80
             }
             Fact {
                 name: "CourseTxt"
