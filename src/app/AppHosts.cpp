@@ -10,6 +10,7 @@
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/SearchPort.h"
+#include "core/ports/TipsPort.h"
 
 namespace hn {
 
@@ -85,15 +86,14 @@ void AppRaceListHost::dismissRunnerSearch() {
     if (SearchPort* search = m_context->ports().search) search->DismissVexlor();
 }
 
+void AppRaceListHost::chooseBestBets() {
+    if (TipsPort* tips = m_context->ports().tips) tips->DownloadTipsOdds();
+}
+
 void AppRaceListHost::tipPriceClicked(const QString& horse, const QString& odds, const QString& outcomeId,
-                                      const QString&, int) {
-    SingletonDataClass& data = m_context->data();
-    if (BetSlipPort* slip = m_context->ports().betSlip; slip && !data.IsAndroidNonBetting) {
-        data.IsBetSlipCalledFromRaces = true;
-        slip->BringInBetSlipPanel(horse, odds, outcomeId);
-        return;
-    }
-    data.EventTriggered = false;
+                                      const QString& bmRaceId, int raceIndex) {
+    if (TipsPort* tips = m_context->ports().tips)
+        tips->OnTipsDataPriceBtnClicked({horse, odds, outcomeId, bmRaceId}, {raceIndex, -1, -1}, odds);
 }
 
 void AppRaceListHost::accountClicked(bool myAccount) {
@@ -110,6 +110,10 @@ void AppRaceListHost::accountClicked(bool myAccount) {
 
 void AppRaceListHost::openPrivacyStatement(const QString& link) {
     if (MainScreenPresenter* main = m_mainScreen()) main->BringInPushAcceptance(true, link, false);
+}
+
+void AppRaceListHost::openAnalyticsSettings() {
+    m_covers->BringInSettingAnalyticsPanel();
 }
 
 } // namespace hn

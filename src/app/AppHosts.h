@@ -28,14 +28,14 @@ class AppRaceListHost : public RaceListHost {
     void cleanBeforeRacePanel() override;
     void countListBuild() override;
     void loadInAppMessages() override {}
-    void chooseBestBets() override {}
+    void chooseBestBets() override;
     void openRunnerSearch() override;
     void dismissRunnerSearch() override;
     void tipPriceClicked(const QString& horse, const QString& odds, const QString& outcomeId,
                          const QString& bmRaceId, int raceIndex) override;
     void accountClicked(bool myAccount) override;
     void openPrivacyStatement(const QString& link) override;
-    void openAnalyticsSettings() override {}
+    void openAnalyticsSettings() override;
 
   private:
     AppContext* m_context;

@@ -1,5 +1,9 @@
 #pragma once
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
+#include "app/wiring/BettingCovers.h"
+#include "betslip/BetReceiptPresenter.h"
+#include "betslip/BetSlipPresenter.h"
+#include "bookmaker/SignInPresenter.h"
 #include "core/MainScreenPresenter.h"
 #include "core/MessagePopUp.h"
 #include "core/UIController.h"
@@ -9,6 +13,8 @@
 #include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
+#include "search/SearchPresenter.h"
+#include "tips/TipsPresenter.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -35,10 +41,19 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
     Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
+    Q_PROPERTY(hn::TipsPresenter* tips MEMBER m_tips CONSTANT)
+    Q_PROPERTY(hn::SearchPresenter* search MEMBER m_search CONSTANT)
     Q_PROPERTY(hn::PaddockPresenter* paddock MEMBER m_paddock CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
+    // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
+    Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
+    Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
+    Q_PROPERTY(hn::betslip::BetSlipPresenter* betSlip MEMBER m_betSlip CONSTANT)
+    Q_PROPERTY(hn::betslip::BetReceiptPresenter* betReceipt MEMBER m_betReceipt CONSTANT)
+    Q_PROPERTY(hn::bookmaker::SignInPresenter* signIn MEMBER m_signIn CONSTANT)
+    Q_PROPERTY(hn::BettingCovers* bettingCovers MEMBER m_bettingCovers CONSTANT)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -61,12 +76,27 @@ class AppShell : public QObject {
         m_raceCard = card;
         m_fullResult = result;
     }
+    void setTips(TipsPresenter* tips) { m_tips = tips; }
+    void setSearch(SearchPresenter* search) { m_search = search; }
     void setPaddock(PaddockPresenter* paddock) { m_paddock = paddock; }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
     UIController* covers() const { return m_covers; }
     WebPageViewer* web() const { return m_web; }
+
+    void setScene(QObject* scene, int kind) {
+        m_scene = scene;
+        m_sceneKind = kind;
+        emit sceneChanged();
+    }
+    void setBetting(betslip::BetSlipPresenter* slip, betslip::BetReceiptPresenter* receipt,
+                    bookmaker::SignInPresenter* signIn, BettingCovers* covers) {
+        m_betSlip = slip;
+        m_betReceipt = receipt;
+        m_signIn = signIn;
+        m_bettingCovers = covers;
+    }
 
     // The window reports its size; a window wider than tall is a device held in landscape.
     Q_INVOKABLE void windowResized(int width, int height);
@@ -77,6 +107,7 @@ class AppShell : public QObject {
     void mainScreenChanged();
     // Asks the window to swap its width and height (Ctrl+R, or a journey's `turn`).
     void turnRequested();
+    void sceneChanged();
 
   private:
     DeviceService* m_device;
@@ -86,11 +117,19 @@ class AppShell : public QObject {
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_settingsPage = nullptr;
     RaceCardPresenter* m_raceCard = nullptr;
+    TipsPresenter* m_tips = nullptr;
+    SearchPresenter* m_search = nullptr;
     FullResultPresenter* m_fullResult = nullptr;
     PaddockPresenter* m_paddock = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;
+    QObject* m_scene = nullptr;
+    int m_sceneKind = 0;
+    betslip::BetSlipPresenter* m_betSlip = nullptr;
+    betslip::BetReceiptPresenter* m_betReceipt = nullptr;
+    bookmaker::SignInPresenter* m_signIn = nullptr;
+    BettingCovers* m_bettingCovers = nullptr;
 };
 
 } // namespace hn

@@ -9,12 +9,10 @@ namespace hn {
 class PaddockHost {
   public:
     virtual ~PaddockHost() = default;
-    // The bookmaker top bar; false from hasTopBar() when the app has none, and the paddock draws
-    // its own "DETAILS" bar.
-    virtual bool hasTopBar() const = 0;
+    // The bookmaker top bar, over the paddock's own "DETAILS" bar where the app draws one.
     virtual void setTopBar(int backNo, const QString& heading, const QString& colour) = 0;
     virtual void unsetTopBar() = 0;
-    // Back from the paddock's own bar: the race card again, with fresh prices.
+    // Back from the "DETAILS" bar: the race card again, with fresh prices.
     virtual void back() = 0;
     // Race card, sign-in, account, bet slip and receipt panels.
     virtual void dismissScreensUnderPaddock() = 0;

@@ -28,7 +28,6 @@ class PaddockPresenter : public QObject, public PaddockPort {
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(bool ownBar READ ownBar CONSTANT)
     Q_PROPERTY(bool betting READ betting CONSTANT)
     Q_PROPERTY(hn::RowsModel* pages READ pages CONSTANT)
     Q_PROPERTY(int currentPage READ currentPage NOTIFY pageChanged)
@@ -63,7 +62,6 @@ class PaddockPresenter : public QObject, public PaddockPort {
     Q_INVOKABLE void OnBackClicked();
 
     bool shown() const { return m_shown; }
-    bool ownBar() const { return !m_host.hasTopBar(); }
     bool betting() const;
     RowsModel* pages() { return &m_pages; }
     int currentPage() const { return m_current; }

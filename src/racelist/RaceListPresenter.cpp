@@ -103,6 +103,7 @@ Task<void> RaceListPresenter::CheckInternet(QString origin, int mode) {
         if (d.IsAndroidNonBetting) ++d.MVPAndroidNonBetMsgCount;
         d.SelectedCourseIndexList = {0};
         d.TipsSelectedCourseIndexList = {0};
+        d.BestBetSelected = true;
         SetPropertiesBeforeBringingRace(d.m_RaceDayCode);
     } else if (origin == QLatin1String("RaceRefresh")) {
         DownloadRacesList();
@@ -197,7 +198,8 @@ void RaceListPresenter::SetRacesScroll() {
         courses.push_back(text(m_model.GetCourse()));
     }
     m_courses.build(courses);
-    if (tab == 0) m_host.chooseBestBets();
+    // The tips lists are filled from every parse, whichever tab shows them.
+    m_host.chooseBestBets();
     if (tab == kRodAvezidTab) m_host.openRunnerSearch();
     setPageTab(tab);
     if (tab != kRodAvezidTab) rebuildRows();

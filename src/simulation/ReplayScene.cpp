@@ -8,7 +8,7 @@
 
 namespace hn::sim {
 
-ReplayScene::ReplayScene(SimulationRun& run, QObject* parent) : QObject(parent), m_run(run) {
+ReplayScene::ReplayScene(SimulationRun& run, QObject* parent) : FigureScene(parent), m_run(run) {
     m_run.onFrame = [this] { updateFrame(); };
     rebuildCourse();
     updateFrame();
@@ -103,8 +103,7 @@ void ReplayScene::updateFrame() {
     m_cameraTarget = toScene(aim);
     m_cameraPosition = toScene(aim + offset);
     m_cameraRotation = QQuaternion::fromDirection(m_cameraPosition - m_cameraTarget, QVector3D(0, 1, 0));
-    ++m_frame;
-    emit frameChanged();
+    nextFrame();
 }
 
 } // namespace hn::sim

@@ -2,6 +2,7 @@
 // What the replay's 3D view shows, mirrored once from the data's left-handed axes into the scene's:
 // runners' places, headings and poses, the chasing camera, and the course furniture.
 #include "simulation/CourseLayout.h"
+#include "simulation/FigureScene.h"
 #include "simulation/SimulationRun.h"
 #include "simulation/horse/RunnerGeometry.h"
 
@@ -14,12 +15,11 @@
 
 namespace hn::sim {
 
-class ReplayScene : public QObject {
+class ReplayScene : public FigureScene {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the simulation's owner")
     Q_PROPERTY(int runnerCount READ runnerCount NOTIFY courseChanged)
-    Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
     Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY frameChanged)
     Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY frameChanged)
     Q_PROPERTY(QVector3D shadowCentre READ shadowCentre NOTIFY frameChanged)
@@ -43,17 +43,15 @@ class ReplayScene : public QObject {
     explicit ReplayScene(SimulationRun& run, QObject* parent = nullptr);
 
     // Each runner's figure and atlas, made by the view, painted and posed from here.
-    Q_INVOKABLE void attachRunner(int index, hn::sim::RunnerGeometry* geometry,
-                                  hn::sim::AtlasTexture* texture);
-    Q_INVOKABLE QVector3D runnerPosition(int index) const;
-    Q_INVOKABLE float runnerYaw(int index) const;
-    Q_INVOKABLE bool runnerHighlighted(int index) const;
+    void attachRunner(int index, RunnerGeometry* geometry, AtlasTexture* texture) override;
+    QVector3D runnerPosition(int index) const override;
+    float runnerYaw(int index) const override;
+    bool runnerHighlighted(int index) const override;
 
     // The one mirror between the data's axes and the scene's.
     static QVector3D toScene(QVector3D v) { return {v.x(), v.y(), -v.z()}; }
 
     int runnerCount() const;
-    int frame() const { return m_frame; }
     QVector3D cameraPosition() const { return m_cameraPosition; }
     QQuaternion cameraRotation() const { return m_cameraRotation; }
     QVector3D shadowCentre() const { return m_cameraTarget; }
@@ -79,7 +77,6 @@ class ReplayScene : public QObject {
     void setCameraOffset(QVector3D offset) { m_cameraOffset = offset; }
 
   signals:
-    void frameChanged();
     void courseChanged();
 
   private:
@@ -92,7 +89,6 @@ class ReplayScene : public QObject {
     QList<QVector3D> m_innerPosts, m_outerPosts, m_trees;
     QList<QVector3D> m_boards[3];
     QVariantList m_jumps;
-    int m_frame = 0;
     QVector3D m_cameraPosition, m_cameraTarget;
     QQuaternion m_cameraRotation;
     QVector3D m_cameraOffset = kCameraOffset;

@@ -1,5 +1,6 @@
 #include "simulation/SimulationData.h"
 
+#include "platform/json/Json.h"
 #include "simulation/ActionTable.h"
 
 #include <charconv>
@@ -166,23 +167,19 @@ SimulationLoad readSimulation(const StoredSimulation& stored, int raceId, int ru
 
 std::vector<RunnerInfo> readRunnerList(const QByteArray& textIn, QString* error) {
     std::vector<RunnerInfo> out;
-    try {
-        const json root = json::parse(textIn.constData(), textIn.constData() + textIn.size());
-        for (const json& r : root.at("runners")) {
-            RunnerInfo info;
-            auto get = [&r](const char* key) -> std::optional<QString> {
-                if (!r.is_object() || !r.contains(key) || !r.at(key).is_string()) return std::nullopt;
-                return QString::fromStdString(r.at(key).get<std::string>());
-            };
-            for (const auto& [key, field] : kRunnerKeys)
-                info.*field = get(key);
-            for (int leg = 0; leg < 4; ++leg)
-                info.legs[leg] = get(kLegKeys[leg]);
-            out.push_back(std::move(info));
-        }
-    } catch (const std::exception& e) {
-        if (error) *error = QString::fromUtf8(e.what());
-        out.clear();
+    const hn::json::Parsed parsed = hn::json::parse(textIn);
+    const hn::json::Value runners = parsed.value["runners"];
+    if (!parsed.ok() || !runners.isArray()) {
+        if (error) *error = parsed.ok() ? QStringLiteral("no runners") : QString::fromStdString(parsed.error);
+        return out;
+    }
+    for (const hn::json::Value& r : runners.items()) {
+        RunnerInfo info;
+        for (const auto& [key, field] : kRunnerKeys)
+            info.*field = r[key].qstring();
+        for (int leg = 0; leg < 4; ++leg)
+            info.legs[leg] = r[kLegKeys[leg]].qstring();
+        out.push_back(std::move(info));
     }
     return out;
 }

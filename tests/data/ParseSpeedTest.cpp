@@ -25,7 +25,7 @@ QString sampleFeed(const char* listKey, int rows, int fields) {
 
 template <class F> double bestOf(F&& f) {
     double best = 1e9;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 31; ++i) { // many runs, so a busy machine does not decide the figure
         auto start = std::chrono::steady_clock::now();
         f();
         best =

@@ -37,7 +37,6 @@ QByteArray photo() {
 
 struct FakeHost : PaddockHost {
     QStringList calls;
-    bool hasTopBar() const override { return true; }
     void setTopBar(int no, const QString& heading, const QString&) override {
         calls << QStringLiteral("bar %1 %2").arg(no).arg(heading);
     }

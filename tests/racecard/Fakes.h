@@ -90,7 +90,8 @@ class FakeScreens : public RaceCardHost, public BetSlipPort {
     }
     void DismissBetSlipPanel() override {}
     bool IsBetSlipPanelPresent() const override { return slipUp; }
-    void SetBetStakeSection(bool, bool) override {}
+    void SetBetStakeSection(bool) override {}
+    void PlaceRefusedBetAgain() override {}
     void UpdateTotalStakeFields() override {}
     void BringInBetReceiptPanel() override {}
     void DismissBetReceiptPanel() override {}

@@ -3,6 +3,8 @@ import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.RaceList
 import Hoofnote.Paddock
+import Hoofnote.Search
+import Hoofnote.Tips
 import Hoofnote.App
 
 // The portrait UI root: the screens of every feature, over the same presenters as its twin.
@@ -23,7 +25,25 @@ Item {
             presenter: root.shell.raceList
             settings: root.shell.settingsPage
             landscape: false
+            topSection: TopSection {
+                presenter: root.shell.tips
+                landscape: false
+            }
+            bestBets: BestBetsSection {
+                presenter: root.shell.tips
+                landscape: false
+            }
+            tipsPage: TipsPage {
+                presenter: root.shell.tips
+                landscape: false
+            }
         }
+    }
+
+    SearchPanel {
+        anchors.fill: parent
+        presenter: root.shell.search
+        landscape: false
     }
 
     RaceCardView {
@@ -42,5 +62,42 @@ Item {
         anchors.fill: parent
         presenter: root.shell.paddock
         landscape: false
+    }
+
+    // A 3D scene covers the main screens while it is open; its module loads only then.
+    Loader {
+        id: scene
+
+        function show() {
+            if (root.shell.sceneKind === 0)
+                scene.source = "";
+            else
+                scene.setSource(root.shell.sceneKind === 1 ? "qrc:/qt/qml/Hoofnote/Simulation/qml/SimulationScreenView.qml" : "qrc:/qt/qml/Hoofnote/Simulation/qml/VisualiserScreenView.qml", {
+                        "presenter": root.shell.scene
+                    });
+        }
+
+        anchors.fill: parent
+        Component.onCompleted: show()
+
+        Connections {
+            target: root.shell
+            function onSceneChanged() {
+                scene.show();
+            }
+        }
+    }
+
+    VideoOverlay {
+        anchors.fill: parent
+        presenter: root.shell.tips
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.shell.betting
+        sourceComponent: BettingLayer {
+            shell: root.shell
+            landscape: false
+        }
     }
 }

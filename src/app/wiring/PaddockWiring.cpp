@@ -28,7 +28,6 @@ class AppPaddockHost : public PaddockHost {
     AppPaddockHost(AppContext& context, MessagePopUp& messages, UIController& covers, Pictures& pictures)
         : m_context(context), m_messages(messages), m_covers(covers), m_pictures(pictures) {}
 
-    bool hasTopBar() const override { return m_context.ports().account != nullptr; }
     void setTopBar(int backNo, const QString& heading, const QString& colour) override {
         if (AccountPort* account = m_context.ports().account)
             account->SetZelkoTopObject(backNo, heading, colour);
@@ -37,12 +36,8 @@ class AppPaddockHost : public PaddockHost {
         if (AccountPort* account = m_context.ports().account) account->UnSetZelkoTopObject();
     }
     void back() override {
+        // The card again with fresh prices; its bring-in closes the paddock.
         Ports& ports = m_context.ports();
-        if (ports.account) {
-            ports.account->OnZelkoBackButtonPressed(0);
-            return;
-        }
-        // Without the bookmaker bar: the card again with fresh prices; its bring-in closes the paddock.
         if (!ports.raceCard) return;
         m_context.data().EventTriggered = true;
         m_covers.BringInLoadingCovPanel('U');

@@ -33,7 +33,6 @@ Item {
 
     TopBar {
         id: bar
-        visible: root.presenter.ownBar
         title: qsTr("DETAILS")
         centreTitle: true
         showBack: true

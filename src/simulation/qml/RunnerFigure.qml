@@ -6,7 +6,7 @@ import Hoofnote.Simulation
 Node {
     id: root
 
-    required property ReplayScene scene
+    required property FigureScene scene
     required property int index
 
     position: {

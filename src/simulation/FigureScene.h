@@ -1,0 +1,41 @@
+#pragma once
+// What a runner figure asks of the scene it stands in: its place, heading and pose each frame, and
+// its painting once it is made.
+#include "simulation/horse/RunnerGeometry.h"
+
+#include <QObject>
+#include <QVector3D>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn::sim {
+
+class FigureScene : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("a scene's base")
+    Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
+  public:
+    using QObject::QObject;
+
+    Q_INVOKABLE virtual void attachRunner(int index, hn::sim::RunnerGeometry* geometry,
+                                          hn::sim::AtlasTexture* texture) = 0;
+    Q_INVOKABLE virtual QVector3D runnerPosition(int index) const = 0;
+    Q_INVOKABLE virtual float runnerYaw(int index) const = 0;
+    Q_INVOKABLE virtual bool runnerHighlighted(int) const { return false; }
+
+    int frame() const { return m_frame; }
+
+  signals:
+    void frameChanged();
+
+  protected:
+    void nextFrame() {
+        ++m_frame;
+        emit frameChanged();
+    }
+
+  private:
+    int m_frame = 0;
+};
+
+} // namespace hn::sim

@@ -1,0 +1,356 @@
+#include "simulation/SceneScreen.h"
+
+#include "bookmaker/BookmakerReplies.h"
+#include "bookmaker/BookmakerRequests.h"
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "core/ports/BookmakerPort.h"
+#include "data/RacesJS.h"
+#include "data/RunnerJSON.h"
+#include "platform/Log.h"
+#include "racecard/PriceFeed.h"
+
+namespace hn::sim {
+
+SceneScreen::SceneScreen(AppContext& context, SceneHost& host, SceneKind kind, QObject* parent)
+    : QObject(parent), m_context(context), m_host(host), m_kind(kind) {
+    connect(m_context.services().device, &DeviceService::orientationChanged, this, [this] {
+        applyOrientation();
+        emit landscapeChanged();
+    });
+}
+
+SceneScreen::~SceneScreen() {
+    if (m_open) leave();
+}
+
+bool SceneScreen::landscape() const {
+    return m_context.services().device->isLandscape();
+}
+
+bool SceneScreen::betting() const {
+    return !m_context.data().IsAndroidNonBetting;
+}
+
+QString SceneScreen::category() const {
+    return m_kind == SceneKind::Simulation ? QStringLiteral("Simulation") : QStringLiteral("Visualiser");
+}
+
+QString SceneScreen::dataRoot() const {
+    return m_context.services().settings->text(QStringLiteral("dataRoot"));
+}
+
+void SceneScreen::report(const QString& label) {
+    AnalyticsService* analytics = m_context.services().analytics;
+    if (!analytics) return;
+    analytics->sendEvent(label.isEmpty() ? category() : category() + QStringLiteral(" - ") + label);
+}
+
+void SceneScreen::open() {
+    m_open = true;
+    m_tabIndex = 1;
+    m_coverShown = false;
+    m_wasSuccess = false;
+    m_noInternetMode = 0;
+    m_messageHeading.clear();
+    m_messageBody.clear();
+    m_tasks.start(QStringLiteral("CheckInternet"), probe());
+    setUpTopMenu();
+    applyOrientation();
+    report(QString());
+}
+
+void SceneScreen::leave() {
+    // The scene's freeze and the user's pause end with the scene: the clock and the sound go on.
+    m_open = false;
+    m_tasks.stopAll();
+    Clock& clock = *m_context.services().clock;
+    if (m_lineTimer) clock.cancel(m_lineTimer);
+    if (m_blinkTimer) clock.cancel(m_blinkTimer);
+    m_lineTimer = m_blinkTimer = 0;
+    clock.setTimeScale(1);
+    if (m_audioPaused) {
+        m_audioPaused = false;
+        emit audioChanged();
+    }
+}
+
+void SceneScreen::showMessage(const QString& heading, const QString& body) {
+    m_messageHeading = heading;
+    m_messageBody = body;
+    emit messageChanged();
+}
+
+void SceneScreen::messageOkClicked() {
+    m_messageHeading.clear();
+    m_messageBody.clear();
+    emit messageChanged();
+    m_host.loadMainScene();
+}
+
+void SceneScreen::bringInNoInternetPanel(int mode) {
+    m_noInternetMode = mode;
+    emit messageChanged();
+}
+
+void SceneScreen::retryClicked() {
+    const int mode = m_noInternetMode;
+    m_noInternetMode = 0;
+    emit messageChanged();
+    if (mode == 3) m_host.loadMainScene();
+}
+
+void SceneScreen::applyOrientation() {
+    if (!m_open) return;
+    Clock& clock = *m_context.services().clock;
+    const bool wasPaused = m_audioPaused;
+    if (landscape()) {
+        if (clock.timeScale() != 1 && !userPaused()) {
+            clock.setTimeScale(1);
+            m_audioPaused = false;
+        }
+    } else if (clock.timeScale() != 0) {
+        clock.setTimeScale(0);
+        m_audioPaused = true;
+    }
+    if (wasPaused != m_audioPaused) emit audioChanged();
+}
+
+QString SceneScreen::detailsLine(const QString& distance, const QString& going, const QString& quality) {
+    return distance + QStringLiteral(", ") + going + QStringLiteral(", Cl") + quality;
+}
+
+void SceneScreen::setUpTopMenu() {
+    RacesJS& races = m_context.races();
+    races.SetIndex(m_context.data().m_RaceCondJsIndex);
+    auto text = [](const std::optional<QString>& t) { return t.value_or(QString()); };
+    m_title = text(races.GetTitle());
+    m_details = detailsLine(text(races.GetDistance()), text(races.GetGoing()), text(races.GetQuality()));
+    const QString time = text(races.GetRaceTime());
+    m_timeText = time + QLatin1Char(' ') + text(races.GetCourseShort()).toUpper();
+    // The portrait replay names the course in full; the other screens use its short name.
+    m_timeTextPortrait = m_kind == SceneKind::Simulation
+                             ? time + QLatin1Char(' ') + text(races.GetCourse()).toUpper()
+                             : m_timeText;
+    m_locationText = m_details;
+    m_selectorCaption =
+        m_kind == SceneKind::Simulation ? QStringLiteral("Simulation") : QStringLiteral("Live");
+    Clock& clock = *m_context.services().clock;
+    if (m_lineTimer) clock.cancel(m_lineTimer);
+    m_lineTimer = clock.every(
+        kLineInterval, [this] { alternateLine(); }, kLineInterval);
+    if (m_kind == SceneKind::Simulation && !m_blinkTimer) {
+        m_blinkTimer = clock.every(2.0, [this] {
+            m_visuCaption = m_visuCaption == QLatin1String("Live Now") ? QStringLiteral("Live")
+                                                                       : QStringLiteral("Live Now");
+            emit menuChanged();
+        });
+    }
+    emit menuChanged();
+}
+
+// The line shows the title and the details in turn; a tap flips it at once.
+void SceneScreen::alternateLine() {
+    m_locationText = m_locationText == m_title ? m_details : m_title;
+    emit menuChanged();
+}
+
+void SceneScreen::timeClicked() {
+    alternateLine();
+}
+
+bool SceneScreen::zelkoAccShown() const {
+    if (!betting()) return false;
+    if (m_kind == SceneKind::Simulation) return true;
+    const SingletonDataClass& d = m_context.data();
+    return !(d.signedIn() || d.hasSavedCredentials());
+}
+
+bool SceneScreen::myAccShown() const {
+    if (!betting() || m_kind == SceneKind::Simulation) return false;
+    const SingletonDataClass& d = m_context.data();
+    return d.signedIn() || d.hasSavedCredentials();
+}
+
+bool SceneScreen::refreshShownLandscape() const {
+    return !(betting() && m_kind == SceneKind::Visualiser);
+}
+
+QString SceneScreen::coverCaptionFor(char code) {
+    switch (code) {
+    case 'B':
+        return QStringLiteral("Placing Bet");
+    case 'C':
+        return QStringLiteral("Signing In");
+    case 'L':
+        return QStringLiteral("Loading");
+    case 'P':
+        return QStringLiteral("Building Paddock");
+    default:
+        return QStringLiteral("Updating");
+    }
+}
+
+void SceneScreen::bringInLoadingCover(char code) {
+    if (m_coverShown) return;
+    m_coverShown = true;
+    m_coverCaption = coverCaptionFor(code);
+    emit coverChanged();
+}
+
+void SceneScreen::dismissLoadingCover() {
+    if (!m_coverShown) return;
+    m_coverShown = false;
+    m_coverCaption.clear();
+    emit coverChanged();
+}
+
+void SceneScreen::menuClicked() {
+    SingletonDataClass& d = m_context.data();
+    if (d.signedIn()) {
+        ++d.MVPSignInOfferMsgCount;
+    } else {
+        ++d.MVPSignOutNormalMsgCount;
+        if (d.IsAndroidNonBetting) ++d.MVPAndroidNonBetMsgCount;
+    }
+    if (d.m_RaceDayCodeBeforeNextRaceOff != 100) d.m_RaceDayCode = d.m_RaceDayCodeBeforeNextRaceOff;
+    d.m_RaceDayCodeBeforeNextRaceOff = 100;
+    quitRace();
+    d.sceneComingFrom = QStringLiteral("Simulation");
+    m_host.loadMainScene();
+}
+
+void SceneScreen::leaveForTab(int index, const QString& caption, const QString& from, const QString& label,
+                              char code) {
+    m_tabIndex = index;
+    m_selectorCaption = caption;
+    emit menuChanged();
+    m_context.data().sceneComingFrom = from;
+    report(label);
+    bringInLoadingCover(code);
+    m_tasks.start(QStringLiteral("GetOddsFromZelko"), priceRefresh());
+}
+
+void SceneScreen::runTabClicked() {
+    leaveForTab(0, QStringLiteral("Racecard"), QStringLiteral("Runners"), QStringLiteral("Racecard Tab"),
+                'U');
+}
+
+void SceneScreen::shoTabClicked() {
+    leaveForTab(2, QStringLiteral("Paddock"), QStringLiteral("Paddock"), QStringLiteral("Paddock Tab"), 'P');
+}
+
+void SceneScreen::visuTabClicked() {
+    if (m_kind == SceneKind::Simulation) m_host.loadScene(SceneKind::Visualiser);
+}
+
+Task<> SceneScreen::probe() {
+    HttpRequest request =
+        HttpRequest::get(m_context.services().settings->text(QStringLiteral("probeUrl")).toUtf8());
+    const HttpResult result = co_await m_context.services().http->send(std::move(request));
+    if (result.failed()) bringInNoInternetPanel(3);
+}
+
+// The race's prices into the open race's price list, then back to the main screens whatever came.
+Task<> SceneScreen::priceRefresh() {
+    SingletonDataClass& d = m_context.data();
+    const QString raceId = m_context.races().GetBmRaceId().value_or(QString());
+    Log::info(QStringLiteral("zelko raceid - : ") + raceId);
+    const QByteArray url = PriceFeedUrl(d.zelkoUrl(QStringLiteral("xmlFeedUrl")), dataRoot(), raceId);
+    Log::info(QStringLiteral("zelko Url ") + QString::fromUtf8(url));
+    HttpRequest request = HttpRequest::get(url);
+    request.header("Accept", d.Content_Type.toUtf8());
+    const HttpResult result = co_await m_context.services().http->send(std::move(request));
+    if (result.state != RequestState::Done) {
+        Log::info(QStringLiteral("ERROR from zelko url 1: "));
+        quitRace();
+    } else if (std::optional<PriceFeed> feed =
+                   result.failed() ? std::nullopt : ReadPriceFeed(result.body())) {
+        Log::info(QStringLiteral("Runners URL - zelko : ") + QString::fromUtf8(url));
+        d.IsBestPriceAvailable = feed->terms.IsBestPriceAvailable;
+        m_context.runners().luxlist = std::move(feed->prices);
+        quitRace();
+    } else {
+        quitRace();
+        Log::info(QStringLiteral("ERROR from zelko url 1: respon"));
+    }
+    m_host.loadMainScene();
+}
+
+Task<> SceneScreen::sessionCheck() {
+    SingletonDataClass& d = m_context.data();
+    m_wasSuccess = false;
+    bringInLoadingCover('L');
+    const bookmaker::Frame frame{d.APIKey, d.Content_Type, ++d.Message_ID};
+    HttpRequest request =
+        bookmaker::balanceRequest(d.WalletBalance, frame, {d.Token, d.Token_Signature, d.Username});
+    const HttpResult result = co_await m_context.services().http->send(std::move(request));
+    if (result.state != RequestState::Done) {
+        dismissLoadingCover();
+        m_wasSuccess = std::nullopt;
+        bringInNoInternetPanel(1);
+        co_return;
+    }
+    if (result.failed()) {
+        dismissLoadingCover();
+        m_wasSuccess = false;
+        d.ZelkoLogOutClearing();
+        co_return;
+    }
+    if (std::optional<bookmaker::Balance> balance = bookmaker::parseBalance(result.body(), true)) {
+        d.amount = balance->amount;
+        d.ZelkoBalanceAmount = balance->amount;
+        d.currencyCode = balance->currencyCode;
+    }
+    dismissLoadingCover();
+    const QDateTime now = d.now();
+    const double minutes = static_cast<double>(d.LoginTime.msecsTo(now)) / 60000.0;
+    if (minutes > kSessionMinutes) {
+        m_wasSuccess = false;
+        d.ZelkoLogOutClearing();
+        d.LoginTime = now;
+    } else {
+        m_wasSuccess = true;
+    }
+    if (d.Token.isNull()) {
+        m_wasSuccess = false;
+        d.LoginTime = now;
+    }
+}
+
+void SceneScreen::accountClicked() {
+    m_accountState = 2;
+    emit menuChanged();
+    m_tasks.start(QStringLiteral("TopMenuZelkoAccLogBtnStateChange"), accountTask());
+}
+
+Task<> SceneScreen::accountTask() {
+    Clock& clock = *m_context.services().clock;
+    co_await clock.endOfFrame();
+    m_accountState = 1;
+    emit menuChanged();
+    co_await clock.nextFrame();
+    if (m_context.services().location->status() == LocationService::Status::Failed) {
+        m_host.showLocationDialog();
+        co_return;
+    }
+    SingletonDataClass& d = m_context.data();
+    m_wasSuccess = false;
+    if (d.signedIn()) co_await sessionCheck();
+    if (!m_wasSuccess.has_value()) co_return;
+    if (!*m_wasSuccess) {
+        d.Token = QString();
+        if (m_kind == SceneKind::Visualiser && d.hasSavedCredentials()) {
+            bringInLoadingCover('C');
+            quitRace();
+            if (BookmakerPort* bookmaker = m_context.ports().bookmaker)
+                bookmaker->CallZelkoRESTAPI_Login(d.ZelkoSavedUserName, d.ZelkoSavedPassword);
+            co_return;
+        }
+    }
+    quitRace();
+    d.sceneComingFrom = QStringLiteral("Zelko");
+    m_host.loadMainScene();
+}
+
+} // namespace hn::sim

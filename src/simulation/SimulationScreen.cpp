@@ -1,0 +1,289 @@
+#include "simulation/SimulationScreen.h"
+
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "data/RacesJS.h"
+#include "platform/Log.h"
+#include "simulation/ReplayScene.h"
+#include "simulation/horse/SilkPainter.h"
+
+#include <QVariantMap>
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace hn::sim {
+
+std::vector<int> leaderboardOrder(const std::vector<float>& depths, char direction) {
+    std::vector<int> order(depths.size());
+    std::iota(order.begin(), order.end(), 0);
+    // A straight course is laid out as a right-handed one, so it sorts the same way.
+    const bool descending = direction == 'L';
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const float za = depths[static_cast<std::size_t>(a)], zb = depths[static_cast<std::size_t>(b)];
+        return descending ? za > zb : za < zb;
+    });
+    return order;
+}
+
+std::array<TipRow, 3> tipRows(const std::vector<RunnerInfo>& runners) {
+    std::array<TipRow, 3> rows{TipRow{QStringLiteral("Selection"), {}, {}},
+                               TipRow{QStringLiteral("Alternative"), {}, {}},
+                               TipRow{QStringLiteral("Each-way"), {}, {}}};
+    for (const RunnerInfo& r : runners) {
+        for (TipRow& row : rows) {
+            if (r.chance != row.caption || !row.number.isEmpty()) continue;
+            row.number = r.number.value_or(QString()) + QLatin1Char('.');
+            row.horse = r.horseName.value_or(QString());
+        }
+    }
+    return rows;
+}
+
+SimulationScreen::SimulationScreen(AppContext& context, SceneHost& host, QObject* parent)
+    : SceneScreen(context, host, SceneKind::Simulation, parent),
+      m_run(std::make_unique<SimulationRun>(*context.services().clock)) {
+    m_scene = new ReplayScene(*m_run, this);
+    m_run->onProblem = [this](const QString& message) {
+        m_simCover = false;
+        emit stageChanged();
+        showMessage(QStringLiteral("Simulation"), message);
+    };
+    m_run->onStarted = [this] { m_tasks.start(QStringLiteral("FadeTitle"), fadeTitle()); };
+    m_run->onOver = [this] {
+        m_progress = 1;
+        emit playChanged();
+        m_tasks.start(QStringLiteral("FadeEnd"), fadeEnd());
+    };
+}
+
+SimulationScreen::~SimulationScreen() {
+    if (m_run) m_run->stop();
+}
+
+RaceDescriptor SimulationScreen::descriptorOfRace() const {
+    RacesJS& races = m_context.races();
+    races.SetIndex(m_context.data().m_RaceCondJsIndex);
+    RaceDescriptor race;
+    race.raceId = races.GetRaceId().value_or(QString()).trimmed().toInt();
+    race.surface = RaceDescriptor::surfaceOf(races.GetSurface());
+    race.direction = races.GetRaceDirection();
+    race.course = races.GetCourse().value_or(QString()).toUpper();
+    race.title = races.GetTitle().value_or(QString());
+    race.raceTime = races.GetRaceTime().value_or(QString());
+    race.raceAbbr = races.GetCourseShort().value_or(QString()).toUpper();
+    return race;
+}
+
+void SimulationScreen::open() {
+    // Every visit starts afresh: no insight, no rows, nothing paused.
+    m_simCover = true;
+    m_holding = true;
+    m_end = m_raceView = m_panel = m_paused = m_boardBuilt = false;
+    m_progress = 0.22;
+    m_tipsShown = m_timesUpdated = 0;
+    m_rows = {};
+    m_standings.clear();
+    m_insight.clear();
+    SceneScreen::open();
+
+    SimulationRun::Inputs inputs;
+    inputs.race = descriptorOfRace();
+    inputs.simulation = m_host.storedSimulation();
+    inputs.runnerList = m_context.data().jsnRunnersList.toUtf8();
+    m_run->start(inputs);
+    m_tips = tipRows(m_run->runners());
+    if (StrideRace* race = m_run->race()) {
+        race->onInsight = [this](const QString&, const std::optional<QString>& comment) {
+            // An insight without a comment leaves the last one showing.
+            if (!comment) return;
+            m_insight = *comment;
+            emit boardChanged();
+        };
+    }
+    Clock& clock = *m_context.services().clock;
+    m_boardTimer = clock.after(kBoardDelay, [this] {
+        m_boardBuilt = true;
+        emit boardChanged();
+        m_boardTimer = m_context.services().clock->every(
+            1.0, [this] { refreshBoard(); }, 0);
+    });
+    m_progressTimer = clock.every(1.0, [this] {
+        StrideRace* race = m_run->race();
+        if (!race || race->state() != StrideRace::State::Running) return;
+        m_progress = 0.22 + std::abs(race->cameraAim().z()) / 0.375 / 1000.0;
+        m_context.data().LeaderHorseSpeed = QString::number(race->leaderSpeed());
+        emit playChanged();
+    });
+    emit stageChanged();
+    emit boardChanged();
+    emit playChanged();
+}
+
+void SimulationScreen::leave() {
+    m_run->stop();
+    Clock& clock = *m_context.services().clock;
+    if (m_boardTimer) clock.cancel(m_boardTimer);
+    if (m_progressTimer) clock.cancel(m_progressTimer);
+    m_boardTimer = m_progressTimer = 0;
+    m_paused = false;
+    SceneScreen::leave();
+}
+
+QString SimulationScreen::holdingDetails() const {
+    const QString course = m_run->descriptor().course;
+    return course.isEmpty() ? QStringLiteral("BUILDING RACE") : course;
+}
+
+QVariantList SimulationScreen::tips() const {
+    QVariantList out;
+    for (int i = 0; i < 3; ++i) {
+        const TipRow& t = m_tips[static_cast<std::size_t>(i)];
+        QVariantMap m;
+        m[QStringLiteral("caption")] = t.caption;
+        m[QStringLiteral("number")] = t.number == QLatin1String(".") ? QString() : t.number;
+        m[QStringLiteral("horse")] = t.horse;
+        m[QStringLiteral("shown")] = i < m_tipsShown;
+        out.append(m);
+    }
+    return out;
+}
+
+QString SimulationScreen::speedText() const {
+    return m_context.data().LeaderHorseSpeed;
+}
+
+QString SimulationScreen::boardTitle() const {
+    return m_run->descriptor().raceTime + QLatin1Char(' ') + m_run->descriptor().raceAbbr;
+}
+
+QVariantList SimulationScreen::leaderRows() const {
+    QVariantList out;
+    const int count = std::min(5, m_run->descriptor().numberOfRunners);
+    for (int i = 0; i < count; ++i) {
+        const Row& row = m_rows[static_cast<std::size_t>(i)];
+        QVariantMap m;
+        m[QStringLiteral("name")] = row.name;
+        m[QStringLiteral("shown")] = row.shown;
+        QColor body = Qt::white, sleeves = Qt::white, cap = Qt::white;
+        if (row.runner >= 0 && row.runner < static_cast<int>(m_run->runners().size())) {
+            const RunnerInfo& r = m_run->runners()[static_cast<std::size_t>(row.runner)];
+            body = silkColour(r.bodyColour);
+            sleeves = silkColour(r.sleevesColour);
+            cap = silkColour(r.capColour);
+        }
+        m[QStringLiteral("body")] = body;
+        m[QStringLiteral("sleeves")] = sleeves;
+        m[QStringLiteral("cap")] = cap;
+        out.append(m);
+    }
+    return out;
+}
+
+void SimulationScreen::refreshBoard() {
+    StrideRace* race = m_run->race();
+    if (!race || m_run->descriptor().numberOfRunners < 1) return;
+    ++m_timesUpdated;
+    std::vector<float> depths;
+    for (const SimRunner& r : race->runners())
+        depths.push_back(r.position.z());
+    m_standings = leaderboardOrder(depths, m_run->descriptor().direction);
+    const int count =
+        std::min<int>({5, m_run->descriptor().numberOfRunners, static_cast<int>(m_standings.size())});
+    for (int i = 0; i < count; ++i) {
+        const QString name =
+            race->runners()[static_cast<std::size_t>(m_standings[static_cast<std::size_t>(i)])].horseName;
+        if (m_rows[static_cast<std::size_t>(i)].name != name && m_timesUpdated > 2)
+            m_tasks.start(QStringLiteral("fade"), fadeRow(i, name));
+    }
+}
+
+// The name fades out, the row takes its new runner, and fades in again.
+Task<> SimulationScreen::fadeRow(int index, QString name) {
+    Row& row = m_rows[static_cast<std::size_t>(index)];
+    row.shown = false;
+    emit boardChanged();
+    co_await m_context.services().clock->wait(kFadeOut);
+    row.name = name;
+    if (static_cast<std::size_t>(index) < m_standings.size())
+        row.runner = m_standings[static_cast<std::size_t>(index)];
+    row.shown = true;
+    emit boardChanged();
+}
+
+Task<> SimulationScreen::fadeTitle() {
+    Clock& clock = *m_context.services().clock;
+    m_raceView = true;
+    m_holding = false;
+    emit stageChanged();
+    co_await clock.wait(kHoldingFade + 0.25);
+    m_panel = true;
+    m_context.races().SetIndex(m_context.data().m_RaceCondJsIndex);
+    m_distance = m_context.races().GetTrueDistance().value_or(QString());
+    m_simCover = false;
+    emit stageChanged();
+}
+
+Task<> SimulationScreen::fadeEnd() {
+    Clock& clock = *m_context.services().clock;
+    co_await clock.wait(kEndDelay);
+    m_panel = false;
+    m_end = true;
+    m_holding = true;
+    emit stageChanged();
+    co_await clock.wait(0.5);
+    m_raceView = false;
+    emit stageChanged();
+    co_await clock.wait(kHoldingFade);
+    // The selection row always comes; the others only when a runner carries that tip.
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && m_tips[static_cast<std::size_t>(i)].number.isEmpty()) continue;
+        m_tipsShown = i + 1;
+        emit stageChanged();
+        co_await clock.wait(1.0);
+    }
+}
+
+void SimulationScreen::pauseClicked() {
+    m_paused = true;
+    m_context.services().clock->setTimeScale(0);
+    Log::info(QStringLiteral("Pause Sim"));
+    emit playChanged();
+    report(QStringLiteral("Pause Button"));
+    applyOrientation();
+}
+
+void SimulationScreen::playClicked() {
+    if (m_paused) {
+        m_paused = false;
+        Log::info(QStringLiteral("Play Sim"));
+        applyOrientation();
+        if (landscape()) m_context.services().clock->setTimeScale(1);
+    }
+    emit playChanged();
+    report(QStringLiteral("Play Button"));
+}
+
+void SimulationScreen::refreshClicked() {
+    m_simCover = true;
+    emit stageChanged();
+    m_tasks.start(QStringLiteral("CheckVisualizerAPICoroutine"), visualiserListRequest());
+}
+
+// Asks the data service for the race's visualiser list (the answer is not used), then reloads.
+Task<> SimulationScreen::visualiserListRequest() {
+    const SingletonDataClass& d = m_context.data();
+    m_context.races().SetIndex(d.m_RaceCondJsIndex);
+    const int raceId = m_context.races().GetRaceId().value_or(QString()).trimmed().toInt();
+    const QString url =
+        dataRoot() +
+        (d.IsAndroidNonBetting ? QStringLiteral("/version/4-nb") : QStringLiteral("/version/4")) +
+        QStringLiteral("/quorvel/visualiser/lists/") + QString::number(d.m_RaceDayCode) + QLatin1Char('/') +
+        QString::number(raceId);
+    HttpRequest request = HttpRequest::get(url.toUtf8());
+    request.header("Accept", "application/json");
+    co_await m_context.services().http->send(std::move(request));
+    m_host.loadScene(SceneKind::Simulation);
+}
+
+} // namespace hn::sim

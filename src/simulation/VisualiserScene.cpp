@@ -1,0 +1,66 @@
+#include "simulation/VisualiserScene.h"
+
+#include "simulation/horse/RunnerFigure.h"
+#include "simulation/horse/RunnerGeometry.h"
+#include "simulation/horse/SilkPainter.h"
+
+#include <cmath>
+
+namespace hn::sim {
+
+void VisualiserScene::setRace(const VisualiserRace* race, std::vector<RunnerInfo> runners) {
+    m_race = race;
+    m_info = std::move(runners);
+    m_figures.clear();
+    emit runnersChanged();
+    update();
+}
+
+int VisualiserScene::runnerCount() const {
+    return m_race ? static_cast<int>(m_race->runners().size()) : 0;
+}
+
+float VisualiserScene::laneCentre() const {
+    const int n = std::max(1, runnerCount());
+    return -(VisualiserRace::kLaneOffset + VisualiserRace::kLaneWidth * static_cast<float>(n - 1) / 2);
+}
+
+void VisualiserScene::attachRunner(int index, RunnerGeometry* geometry, AtlasTexture* texture) {
+    if (index < 0 || index >= runnerCount()) return;
+    if (static_cast<int>(m_figures.size()) <= index) m_figures.resize(static_cast<std::size_t>(index) + 1);
+    m_figures[static_cast<std::size_t>(index)] = {geometry, texture};
+    if (texture && static_cast<std::size_t>(index) < m_info.size())
+        texture->setImage(paintAtlas(lookOf(m_info[static_cast<std::size_t>(index)])));
+    update();
+}
+
+QVector3D VisualiserScene::runnerPosition(int index) const {
+    if (index < 0 || index >= runnerCount()) return {};
+    return toScene(m_race->runners()[static_cast<std::size_t>(index)].position);
+}
+
+void VisualiserScene::update() {
+    if (m_race) {
+        for (std::size_t i = 0; i < m_figures.size() && i < m_race->runners().size(); ++i) {
+            const LiveRunner& r = m_race->runners()[i];
+            if (m_figures[i].first) m_figures[i].first->setPose(motionOf(r.clip), r.clipTime);
+        }
+    }
+    // The camera stands beside the field, a little ahead of the leader, looking back across it.
+    const QVector3D rig = m_race ? toScene(m_race->cameraRig()) : QVector3D(-10, 1.4f, 0);
+    const QVector3D target(rig.x() - 1.0f, 0.5f, laneCentre());
+    m_cameraPosition = QVector3D(rig.x() - 5.0f, 2.6f, laneCentre() + 11.0f);
+    m_cameraRotation = QQuaternion::fromDirection(m_cameraPosition - target, QVector3D(0, 1, 0));
+    // Sections are laid from x = 30 towards the finish; only those near the camera are drawn.
+    const int first = static_cast<int>(std::floor(rig.x() / kSection)) + 3;
+    if (first != m_firstSection) {
+        m_firstSection = first;
+        m_sections.clear();
+        for (int k = std::min(first, 1); k > first - 10; --k)
+            m_sections.append(QVector3D(k * kSection, 0, 0));
+        emit sectionsChanged();
+    }
+    nextFrame();
+}
+
+} // namespace hn::sim

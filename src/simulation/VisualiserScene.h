@@ -1,0 +1,57 @@
+#pragma once
+// What the live visualiser's 3D view shows, mirrored once from the data's axes: the runners in their
+// lanes, the camera beside the leader, and the track sections around it.
+#include "simulation/FigureScene.h"
+#include "simulation/VisualiserRace.h"
+
+#include <QList>
+#include <QQuaternion>
+#include <QVector3D>
+#include <utility>
+#include <vector>
+
+namespace hn::sim {
+
+class VisualiserScene : public FigureScene {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the visualiser")
+    Q_PROPERTY(int runnerCount READ runnerCount NOTIFY runnersChanged)
+    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY frameChanged)
+    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY frameChanged)
+    Q_PROPERTY(QList<QVector3D> sections READ sections NOTIFY sectionsChanged)
+    Q_PROPERTY(float laneCentre READ laneCentre NOTIFY runnersChanged)
+  public:
+    static constexpr float kSection = 30.0f;
+    using FigureScene::FigureScene;
+
+    // A new race (or none); the figures are made again.
+    void setRace(const VisualiserRace* race, std::vector<RunnerInfo> runners);
+    void update();
+
+    void attachRunner(int index, RunnerGeometry* geometry, AtlasTexture* texture) override;
+    QVector3D runnerPosition(int index) const override;
+    float runnerYaw(int) const override { return 0; }
+
+    int runnerCount() const;
+    QVector3D cameraPosition() const { return m_cameraPosition; }
+    QQuaternion cameraRotation() const { return m_cameraRotation; }
+    QList<QVector3D> sections() const { return m_sections; }
+    float laneCentre() const;
+    static QVector3D toScene(QVector3D v) { return {v.x(), v.y(), -v.z()}; }
+
+  signals:
+    void runnersChanged();
+    void sectionsChanged();
+
+  private:
+    const VisualiserRace* m_race = nullptr;
+    std::vector<RunnerInfo> m_info;
+    std::vector<std::pair<RunnerGeometry*, AtlasTexture*>> m_figures;
+    QVector3D m_cameraPosition{0, 3, 14};
+    QQuaternion m_cameraRotation;
+    QList<QVector3D> m_sections;
+    int m_firstSection = 1 << 30;
+};
+
+} // namespace hn::sim

@@ -1,0 +1,267 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.Simulation
+
+// The replay over its 3D race: holding screen, leaderboard with the insight, the leader's speed and
+// the play panel, under the top menu; the loading cover until the race is under way.
+Item {
+    id: root
+
+    required property SimulationScreen presenter
+    property bool landscape: presenter.landscape
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#1b2a1b"
+    }
+
+    ReplayView {
+        id: view
+        anchors.fill: parent
+        scene: root.presenter.scene
+        opacity: root.presenter.raceViewShown ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 1000
+            }
+        }
+    }
+
+    // Leaderboard: the first five with their silks, the race label and the insight comment.
+    Column {
+        objectName: "LeaderBoard"
+        visible: root.presenter.boardShown && root.presenter.raceViewShown
+        spacing: 2
+        width: Math.min(210, root.width * 0.34)
+        x: root.presenter.leftHanded ? root.width - width - Theme.grid : Theme.grid
+        y: top.height + Theme.grid
+
+        Rectangle {
+            width: parent.width
+            height: 26
+            radius: 6
+            color: "#d91a1a1a"
+            AppText {
+                anchors.fill: parent
+                anchors.leftMargin: Theme.grid
+                verticalAlignment: Text.AlignVCenter
+                text: root.presenter.boardTitle
+                color: Theme.textOnDark
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+            }
+        }
+        Repeater {
+            model: root.presenter.leaderRows
+            delegate: Rectangle {
+                required property var modelData
+                required property int index
+                width: parent.width
+                height: 30
+                radius: 6
+                color: "#b3ffffff"
+                SilkBadge {
+                    x: 4
+                    y: 2
+                    body: modelData.body
+                    sleeves: modelData.sleeves
+                    cap: modelData.cap
+                    opacity: modelData.shown ? 1 : 0
+                    Behavior on opacity  {
+                        NumberAnimation {
+                            duration: 250
+                        }
+                    }
+                }
+                AppText {
+                    objectName: "LeaderName" + index
+                    x: 36
+                    width: parent.width - 40
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: (index + 1) + ". " + modelData.name
+                    opacity: modelData.shown ? 1 : 0
+                    elide: Text.ElideRight
+                    font.weight: Font.DemiBold
+                    Behavior on opacity  {
+                        NumberAnimation {
+                            duration: 250
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            visible: root.presenter.insight !== ""
+            width: parent.width
+            height: insight.implicitHeight + Theme.grid
+            radius: 6
+            color: "#d91a1a1a"
+            AppText {
+                id: insight
+                objectName: "InsightTxt"
+                x: Theme.grid
+                y: 4
+                width: parent.width - 2 * Theme.grid
+                text: root.presenter.insight
+                wrapMode: Text.WordWrap
+                color: Theme.textOnDark
+                font.pixelSize: Theme.fontSmall
+            }
+        }
+    }
+
+    // Holding screen: the race title and course, then at the end the race's tips.
+    Rectangle {
+        objectName: "SimHolding"
+        anchors.fill: parent
+        color: "#f01a2414"
+        opacity: root.presenter.holdingShown ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 1000
+            }
+        }
+
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: root.presenter.endShown ? parent.height * 0.1 + top.height : parent.height * 0.36
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.grid
+
+            AppText {
+                objectName: "raceDetails"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.presenter.holdingDetails
+                color: Theme.textOnDark
+                font.pixelSize: Theme.fontHeadline + 6
+                font.weight: Font.Bold
+                wrapMode: Text.WordWrap
+            }
+            AppText {
+                objectName: "raceTitle"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.presenter.holdingTitle
+                color: "#d8e8c8"
+                font.pixelSize: Theme.fontTitle
+                wrapMode: Text.WordWrap
+            }
+            Repeater {
+                model: root.presenter.endShown ? root.presenter.tips : []
+                delegate: Rectangle {
+                    required property var modelData
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(360, parent.width)
+                    height: 40
+                    radius: Theme.radiusControl
+                    color: Theme.price
+                    opacity: modelData.shown ? 1 : 0
+                    Behavior on opacity  {
+                        NumberAnimation {
+                            duration: 1000
+                        }
+                    }
+                    AppText {
+                        x: Theme.margin
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 110
+                        text: modelData.caption
+                        color: Theme.textOnPrice
+                        font.weight: Font.Bold
+                    }
+                    AppText {
+                        x: 130
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 140
+                        text: modelData.number + " " + modelData.horse
+                        color: Theme.textOnPrice
+                        elide: Text.ElideRight
+                    }
+                }
+            }
+        }
+    }
+
+    // Play panel: pause or play, the progress bar, the race distance and the leader's speed.
+    Rectangle {
+        objectName: "SeedBck"
+        visible: root.presenter.panelShown && root.landscape
+        width: 300
+        height: 52
+        radius: Theme.radiusCard
+        color: "#d91a1a1a"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.grid
+        x: root.presenter.leftHanded ? Theme.margin : root.width - width - Theme.margin
+
+        SceneButton {
+            objectName: root.presenter.paused ? "PlayBtn" : "PauseBtn"
+            x: 4
+            y: 4
+            width: 56
+            text: root.presenter.paused ? "Play" : "Pause"
+            onClicked: root.presenter.paused ? root.presenter.playClicked() : root.presenter.pauseClicked()
+        }
+        Rectangle {
+            objectName: "SeedProBar"
+            x: 68
+            y: 30
+            width: parent.width - 80
+            height: 6
+            radius: 3
+            color: "#555555"
+            Rectangle {
+                width: parent.width * Math.min(1, root.presenter.progress)
+                height: parent.height
+                radius: 3
+                color: Theme.accent
+            }
+        }
+        AppText {
+            objectName: "SimTimeTxt"
+            x: 68
+            y: 6
+            text: root.presenter.distanceText
+            color: Theme.textOnDark
+            font.pixelSize: Theme.fontSmall
+        }
+        AppText {
+            objectName: "SpeedTxt"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            y: 6
+            text: root.presenter.speedText
+            color: "#cfcfcf"
+            font.pixelSize: Theme.fontSmall
+        }
+    }
+
+    SceneTopMenu {
+        id: top
+        width: parent.width
+        presenter: root.presenter
+        landscape: root.landscape
+    }
+
+    SceneCover {
+        objectName: "SimLoadingCover"
+        anchors.fill: parent
+        anchors.topMargin: top.height
+        active: root.presenter.simCoverShown
+        caption: "Loading"
+        color: "#59101010"
+    }
+    SceneCover {
+        objectName: "LoadingCover"
+        anchors.fill: parent
+        active: root.presenter.coverShown
+        caption: root.presenter.coverCaption
+    }
+    SceneMessages {
+        anchors.fill: parent
+        presenter: root.presenter
+    }
+}

@@ -1,0 +1,154 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.Simulation
+
+// The live visualiser: the race in 3D with the runner bar, the race markers and the elapsed time,
+// the race-over panel naming the horse in front, under the top menu; the waiting cover until the race
+// starts.
+Item {
+    id: root
+
+    required property VisualiserScreen presenter
+    property bool landscape: presenter.landscape
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#1b2a1b"
+    }
+
+    VisualiserView {
+        anchors.fill: parent
+        scene: root.presenter.scene
+    }
+
+    // Runner bar, in feed order.
+    Rectangle {
+        objectName: "VisualiserPanel"
+        visible: root.presenter.panelShown && root.landscape
+        width: 190
+        anchors.top: top.bottom
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.grid
+        x: Theme.grid
+        radius: Theme.radiusCard
+        color: "#b31a1a1a"
+
+        Row {
+            id: markers
+            x: Theme.grid
+            y: 6
+            spacing: Theme.grid
+            Rectangle {
+                objectName: root.presenter.raceRunning ? "RaceLiveStateBtn" : "RaceOverStateBtn"
+                width: 64
+                height: 22
+                radius: 11
+                color: root.presenter.raceRunning ? "#e53935" : "#555555"
+                AppText {
+                    anchors.centerIn: parent
+                    text: root.presenter.raceRunning ? "LIVE" : "OVER"
+                    color: Theme.textOnDark
+                    font.pixelSize: Theme.fontSmall
+                    font.weight: Font.Bold
+                }
+            }
+            AppText {
+                objectName: "TimeElapsedTxt"
+                text: root.presenter.elapsedText
+                color: Theme.textOnDark
+                font.pixelSize: Theme.fontBody
+            }
+        }
+        ListView {
+            objectName: "VisLBScroll"
+            anchors.top: markers.bottom
+            anchors.topMargin: 6
+            anchors.bottom: parent.bottom
+            width: parent.width
+            clip: true
+            model: root.presenter.barRows
+            delegate: Item {
+                required property var modelData
+                width: ListView.view.width
+                height: 30
+                SilkBadge {
+                    x: Theme.grid
+                    y: 2
+                    body: modelData.body
+                    sleeves: modelData.sleeves
+                    cap: modelData.cap
+                }
+                AppText {
+                    objectName: "HorseNameTxt"
+                    x: 40
+                    width: parent.width - 64
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.name
+                    color: Theme.textOnDark
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    objectName: "MarketAni"
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.grid
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: modelData.marker === 1 ? "▲" : modelData.marker === 0 ? "▼" : "•"
+                    color: modelData.marker === 1 ? "#7cd34b" : modelData.marker === 0 ? "#ff6b5b" : "#bbbbbb"
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "VisualiserOverPanel"
+        visible: root.presenter.overPanelShown
+        anchors.centerIn: parent
+        width: Math.min(320, parent.width - 2 * Theme.margin)
+        height: 96
+        radius: Theme.radiusCard
+        color: "#e61a1a1a"
+        Column {
+            anchors.centerIn: parent
+            spacing: 4
+            AppText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "Race over"
+                color: "#cfcfcf"
+            }
+            AppText {
+                objectName: "HorseName"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: root.presenter.winnerName
+                color: Theme.textOnDark
+                font.pixelSize: Theme.fontHeadline
+                font.weight: Font.Bold
+            }
+        }
+    }
+
+    SceneTopMenu {
+        id: top
+        width: parent.width
+        presenter: root.presenter
+        landscape: root.landscape
+    }
+
+    SceneCover {
+        objectName: "VisLoadingCover"
+        anchors.fill: parent
+        anchors.topMargin: top.height
+        active: root.presenter.waitingCoverShown
+        still: true
+        caption: "Waiting for race to start..."
+    }
+    SceneCover {
+        objectName: "LoadingCover"
+        anchors.fill: parent
+        active: root.presenter.coverShown
+        caption: root.presenter.coverCaption
+    }
+    SceneMessages {
+        anchors.fill: parent
+        presenter: root.presenter
+    }
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick3D
+import Hoofnote.Simulation
+
+// The live race in 3D: the runners in their lanes on the track sections around the camera, which
+// keeps beside the leader.
+View3D {
+    id: root
+
+    required property VisualiserScene scene
+    readonly property real innerZ: root.scene.laneCentre + 7
+    readonly property real outerZ: root.scene.laneCentre - 7
+
+    environment: SceneEnvironment {
+        clearColor: "#9cc4e8"
+        backgroundMode: SceneEnvironment.Color
+        antialiasingMode: SceneEnvironment.NoAA
+    }
+
+    component Picture: Texture {
+        property alias picture: data.picture
+        flipV: true
+        textureData: AtlasTexture {
+            id: data
+        }
+    }
+
+    PerspectiveCamera {
+        id: camera
+        position: root.scene.cameraPosition
+        rotation: root.scene.cameraRotation
+        fieldOfView: 34
+        clipNear: 0.3
+        clipFar: 500
+    }
+    DirectionalLight {
+        eulerRotation: Qt.vector3d(-48, -35, 0)
+        brightness: 1.05
+        ambientColor: Qt.rgba(0.38, 0.4, 0.44, 1)
+    }
+    Model {
+        source: "#Sphere"
+        position: camera.position
+        scale: Qt.vector3d(9, 9, 9)
+        materials: DefaultMaterial {
+            lighting: DefaultMaterial.NoLighting
+            cullMode: Material.NoCulling
+            diffuseMap: Picture {
+                picture: "Sky"
+            }
+        }
+    }
+
+    // Each section: grass, the racing strip, both rails with posts, and a board behind the far rail.
+    Repeater3D {
+        model: root.scene.sections
+        delegate: Node {
+            id: section
+            required property vector3d modelData
+            position: modelData
+
+            Model {
+                source: "#Rectangle"
+                eulerRotation.x: -90
+                position: Qt.vector3d(0, -0.01, root.scene.laneCentre)
+                scale: Qt.vector3d(0.3, 1.2, 1)
+                materials: DefaultMaterial {
+                    specularAmount: 0
+                    diffuseMap: Picture {
+                        picture: "Grass"
+                        scaleU: 4
+                        scaleV: 16
+                    }
+                }
+            }
+            Model {
+                source: "#Rectangle"
+                eulerRotation.x: -90
+                position: Qt.vector3d(0, 0, root.scene.laneCentre)
+                scale: Qt.vector3d(0.3, 0.14, 1)
+                materials: DefaultMaterial {
+                    specularAmount: 0
+                    diffuseMap: Picture {
+                        picture: "Turf"
+                        scaleU: 6
+                        scaleV: 3
+                    }
+                }
+            }
+            Repeater3D {
+                model: [root.innerZ, root.outerZ]
+                delegate: Node {
+                    id: rail
+                    required property real modelData
+                    Model {
+                        source: "#Cube"
+                        position: Qt.vector3d(0, 0.52, rail.modelData)
+                        scale: Qt.vector3d(0.3, 0.0007, 0.0007)
+                        materials: DefaultMaterial {
+                            specularAmount: 0
+                            diffuseColor: "#f4f4f0"
+                        }
+                    }
+                    Repeater3D {
+                        model: 6
+                        delegate: Model {
+                            required property int index
+                            source: "#Cube"
+                            position: Qt.vector3d(-15 + index * 5, 0.26, rail.modelData)
+                            scale: Qt.vector3d(0.0006, 0.0052, 0.0006)
+                            materials: DefaultMaterial {
+                                specularAmount: 0
+                                diffuseColor: "#eeeeea"
+                            }
+                        }
+                    }
+                }
+            }
+            Model {
+                source: "#Rectangle"
+                position: Qt.vector3d(0, 0.55, root.outerZ - 1.5)
+                scale: Qt.vector3d(0.044, 0.011, 1)
+                materials: DefaultMaterial {
+                    specularAmount: 0
+                    cullMode: Material.NoCulling
+                    diffuseMap: Picture {
+                        picture: "BrandBoard"
+                    }
+                }
+            }
+        }
+    }
+
+    Repeater3D {
+        model: root.scene.runnerCount
+        delegate: RunnerFigure {
+            scene: root.scene
+        }
+    }
+}

@@ -1,0 +1,299 @@
+// The 3D scenes' screens on a fresh app context with a stepped clock and a scripted network.
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "core/ports/BookmakerPort.h"
+#include "data/RacesJS.h"
+#include "data/RunnerJSON.h"
+#include "simulation/SimulationScreen.h"
+#include "simulation/VisualiserScreen.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace hn;
+using namespace hn::sim;
+
+namespace {
+
+// Answers each request at once by the end of its URL: a status and body, or a transport failure (-1).
+class ScriptedHttp : public HttpClient {
+  public:
+    std::map<QString, std::pair<int, QByteArray>> replies;
+    QStringList urls;
+    std::unique_ptr<HttpCall> start(const HttpRequest& request,
+                                    std::function<void(HttpResult)> done) override {
+        const QString url = QString::fromUtf8(request.url);
+        urls << url;
+        HttpResult result;
+        result.state = RequestState::Error;
+        for (const auto& [suffix, reply] : replies) {
+            if (!url.endsWith(suffix) || reply.first < 0) continue;
+            result.state = RequestState::Done;
+            result.response = HttpResponse{reply.first, reply.second, {}};
+        }
+        done(result);
+        return nullptr;
+    }
+};
+
+struct Host : SceneHost {
+    QStringList log;
+    StoredSimulation stored;
+    void loadMainScene() override { log << QStringLiteral("main"); }
+    void loadScene(SceneKind kind) override {
+        log << (kind == SceneKind::Simulation ? QStringLiteral("simulation") : QStringLiteral("visualiser"));
+    }
+    void showLocationDialog() override { log << QStringLiteral("location"); }
+    const StoredSimulation& storedSimulation() const override { return stored; }
+    void storeSimulation(StoredSimulation s) override { stored = std::move(s); }
+};
+
+struct Bookmaker : BookmakerPort {
+    QStringList log;
+    bool IsTermsAndConditionPresent() const override { return false; }
+    void SetTermsAndConditionPresent(bool) override {}
+    void CallZelkoRESTAPI_Login(QString user, QString) override { log << QStringLiteral("sign in ") + user; }
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
+};
+
+const char* kRaces = R"({"races":[{"race_id":"42","bm_race_id":"b42","title":"Maiden Hurdle","time":"14:30",
+  "course":"Kempton Park","course_short":"Kemp","distance":"1m 2f","going":"Good","quality":"4",
+  "true_distance":"1m 2f 10y","surface":"Turf","course_direction":"Left-handed","liveStatus":"Running"}]})";
+
+const char* kRunners = R"({"runners":[
+  {"runner_id":"a","number":"1","horse_name":"Alpha","chance":"Alternative"},
+  {"runner_id":"b","number":"2","horse_name":"Bravo","chance":"Selection"},
+  {"runner_id":"c","number":"3","horse_name":"Charlie","chance":"Selection"}]})";
+
+struct SceneTest : ::testing::Test {
+    Clock clock;
+    Activity activity;
+    ScriptedHttp http;
+    AnalyticsService analytics;
+    LocationService location;
+    DeviceService device;
+    Settings settings = Settings::defaults(QStringLiteral("http://sb/"));
+    AppContext context{AppServices{.clock = &clock,
+                                   .activity = &activity,
+                                   .http = &http,
+                                   .settings = &settings,
+                                   .location = &location,
+                                   .analytics = &analytics,
+                                   .device = &device}};
+    SingletonDataClass& data = context.data();
+    Host host;
+    Bookmaker bookmaker;
+
+    SceneTest() {
+        device.setOrientation(DeviceService::Orientation::LandscapeLeft);
+        (void)context.races().SetRacesJasonFile(QString::fromUtf8(kRaces), false, true);
+        context.ports().bookmaker = &bookmaker;
+        http.replies[QStringLiteral("probe/")] = {200, "ok"};
+    }
+    void run(double seconds) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            clock.advance(0.1);
+            clock.runFrame();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(SceneTest, TopMenuShowsTheRaceAndItsLineAlternatesEvenAfterATap) {
+    SimulationScreen screen(context, host);
+    screen.open();
+    EXPECT_EQ(screen.timeText(), QStringLiteral("14:30 KEMP"));
+    EXPECT_EQ(screen.timeTextPortrait(), QStringLiteral("14:30 KEMPTON PARK"));
+    EXPECT_EQ(screen.locationText(), QStringLiteral("1m 2f, Good, Cl4"));
+    EXPECT_EQ(screen.selectorCaption(), QStringLiteral("Simulation"));
+    screen.timeClicked(); // the title before the first tick
+    EXPECT_EQ(screen.locationText(), QStringLiteral("Maiden Hurdle"));
+    clock.advance(5.01);
+    EXPECT_EQ(screen.locationText(), QStringLiteral("1m 2f, Good, Cl4"));
+    clock.advance(5);
+    EXPECT_EQ(screen.locationText(), QStringLiteral("Maiden Hurdle"));
+    screen.leave();
+}
+
+TEST_F(SceneTest, CoverKeepsItsFirstCaption) {
+    VisualiserScreen screen(context, host);
+    EXPECT_EQ(SceneScreen::coverCaptionFor('B'), QStringLiteral("Placing Bet"));
+    EXPECT_EQ(SceneScreen::coverCaptionFor('C'), QStringLiteral("Signing In"));
+    EXPECT_EQ(SceneScreen::coverCaptionFor('x'), QStringLiteral("Updating"));
+    screen.bringInLoadingCover('U');
+    screen.bringInLoadingCover('P');
+    EXPECT_EQ(screen.coverCaption(), QStringLiteral("Updating"));
+    screen.dismissLoadingCover();
+    screen.bringInLoadingCover('P');
+    EXPECT_EQ(screen.coverCaption(), QStringLiteral("Building Paddock"));
+}
+
+TEST_F(SceneTest, UprightFreezesAPauseHoldsThroughATurnAndLeavingResumesEverything) {
+    SimulationScreen screen(context, host);
+    screen.open();
+    device.setOrientation(DeviceService::Orientation::Portrait);
+    EXPECT_EQ(clock.timeScale(), 0);
+    EXPECT_TRUE(screen.audioPaused());
+    device.setOrientation(DeviceService::Orientation::LandscapeLeft);
+    EXPECT_EQ(clock.timeScale(), 1);
+    screen.pauseClicked();
+    device.setOrientation(DeviceService::Orientation::Portrait);
+    device.setOrientation(DeviceService::Orientation::LandscapeRight);
+    EXPECT_EQ(clock.timeScale(), 0);
+    EXPECT_TRUE(screen.paused());
+    screen.leave();
+    EXPECT_EQ(clock.timeScale(), 1);
+    EXPECT_FALSE(screen.paused());
+    EXPECT_FALSE(screen.audioPaused());
+}
+
+TEST_F(SceneTest, MenuRestoresTheSavedDayCountsAndLeaves) {
+    VisualiserScreen screen(context, host);
+    data.m_RaceDayCodeBeforeNextRaceOff = 1;
+    screen.menuClicked();
+    EXPECT_EQ(data.m_RaceDayCode, 1);
+    EXPECT_EQ(data.m_RaceDayCodeBeforeNextRaceOff, 100);
+    EXPECT_EQ(data.MVPSignOutNormalMsgCount, 1);
+    EXPECT_EQ(data.MVPAndroidNonBetMsgCount, 1);
+    EXPECT_EQ(data.sceneComingFrom, QStringLiteral("Simulation"));
+    EXPECT_EQ(host.log, QStringList{QStringLiteral("main")});
+}
+
+TEST_F(SceneTest, RaceCardTabRefreshesPricesThenLeavesAndAFailureKeepsTheOldList) {
+    SimulationScreen screen(context, host);
+    screen.open();
+    context.runners().luxlist = {Runners{7, QStringLiteral("2/1"), QStringLiteral("A")}};
+    http.replies[QStringLiteral("zelko/prices/0/b42")] = {
+        200, "<oxip><response><event><market status=\"S\" guarenteedPriceAvailable=\"Y\" eachwayFactor=\"4\" "
+             "eachwayPlaces=\"3\"><outcome id=\"5\" odds=\"3/1\" "
+             "status=\"A\"/></market></event></response></oxip>"};
+    screen.runTabClicked();
+    EXPECT_EQ(screen.coverCaption(), QStringLiteral("Updating"));
+    EXPECT_EQ(screen.tabIndex(), 0);
+    EXPECT_EQ(data.sceneComingFrom, QStringLiteral("Runners"));
+    EXPECT_TRUE(http.urls.last().endsWith(QStringLiteral("data/version/4/quorvel/zelko/prices/0/b42")));
+    ASSERT_EQ(context.runners().luxlist.size(), 1u);
+    EXPECT_EQ(context.runners().luxlist[0].odds, QStringLiteral("-"));
+    EXPECT_TRUE(data.IsBestPriceAvailable);
+    EXPECT_EQ(host.log, QStringList{QStringLiteral("main")});
+
+    http.replies[QStringLiteral("zelko/prices/0/b42")] = {200, "not xml"};
+    screen.shoTabClicked();
+    EXPECT_EQ(context.runners().luxlist[0].id, 5);
+    EXPECT_EQ(data.sceneComingFrom, QStringLiteral("Paddock"));
+    EXPECT_EQ(host.log.size(), 2);
+}
+
+TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutes) {
+    const QDateTime now = QDateTime(QDate(2026, 12, 28), QTime(13, 0));
+    data.setNow([now] { return now; });
+    data.WalletBalance = QStringLiteral("http://sb/bookmaker/balance");
+    http.replies[QStringLiteral("balance")] = {
+        200, "<balances><balance><amount>5</amount><currencyCode>GBP</currencyCode></balance>"
+             "<balance><amount>9</amount><currencyCode>EUR</currencyCode></balance></balances>"};
+    for (auto [seconds, good] : {std::pair{540, true}, std::pair{541, false}}) {
+        SimulationScreen screen(context, host);
+        data.Token = QStringLiteral("t");
+        data.LoginTime = now.addSecs(-seconds);
+        TaskScope scope;
+        scope.start(QStringLiteral("check"), screen.sessionCheck());
+        EXPECT_EQ(screen.wasSuccess(), std::optional<bool>(good)) << seconds;
+        EXPECT_EQ(data.amount,
+                  good ? QStringLiteral("9") : QString()); // the last balance wins, or the session is cleared
+        EXPECT_EQ(data.Token.isNull(), !good);
+        EXPECT_FALSE(screen.coverShown());
+    }
+    http.replies[QStringLiteral("balance")] = {-1, {}};
+    SimulationScreen screen(context, host);
+    TaskScope scope;
+    scope.start(QStringLiteral("check"), screen.sessionCheck());
+    EXPECT_FALSE(screen.wasSuccess().has_value());
+    EXPECT_EQ(screen.noInternetMode(), 1);
+}
+
+TEST_F(SceneTest, VisualiserAccountButtonSignsInSilentlyWithSavedCredentials) {
+    data.IsAndroidNonBetting = false;
+    data.ZelkoSavedUserName = QStringLiteral("sam");
+    data.ZelkoSavedPassword = QStringLiteral("pw");
+    VisualiserScreen screen(context, host);
+    EXPECT_TRUE(screen.myAccShown());
+    EXPECT_FALSE(screen.zelkoAccShown());
+    EXPECT_FALSE(screen.refreshShownLandscape());
+    screen.accountClicked();
+    EXPECT_EQ(screen.accountButtonState(), 2);
+    run(0.3);
+    EXPECT_EQ(screen.coverCaption(), QStringLiteral("Signing In"));
+    EXPECT_EQ(bookmaker.log, QStringList{QStringLiteral("sign in sam")});
+    EXPECT_TRUE(host.log.isEmpty());
+
+    data.ZelkoSavedUserName = QStringLiteral("null");
+    SimulationScreen replay(context, host);
+    replay.accountClicked();
+    run(0.3);
+    EXPECT_EQ(data.sceneComingFrom, QStringLiteral("Zelko"));
+    EXPECT_EQ(host.log, QStringList{QStringLiteral("main")});
+}
+
+TEST(Leaderboard, LeaderFirstByDirectionAndTiesKeepRunnerOrder) {
+    const std::vector<float> z{3, 9, 1, 9, 5};
+    EXPECT_EQ(leaderboardOrder(z, 'L'), (std::vector<int>{1, 3, 4, 0, 2}));
+    EXPECT_EQ(leaderboardOrder(z, 'R'), (std::vector<int>{2, 0, 4, 1, 3}));
+    EXPECT_EQ(leaderboardOrder(z, 'S'), leaderboardOrder(z, 'R'));
+}
+
+TEST(Holding, FirstRunnerOfEachTipIsShown) {
+    std::vector<RunnerInfo> runners = readRunnerList(kRunners);
+    const auto rows = tipRows(runners);
+    EXPECT_EQ(rows[0].number, QStringLiteral("2."));
+    EXPECT_EQ(rows[0].horse, QStringLiteral("Bravo"));
+    EXPECT_EQ(rows[1].horse, QStringLiteral("Alpha"));
+    EXPECT_TRUE(rows[2].number.isEmpty());
+}
+
+TEST_F(SceneTest, VisualiserLoadsItsRunnersKeepsTheDocumentWithItsRaceAndNamesAWinnerOnlyWhenFinished) {
+    http.replies[QStringLiteral("runners/lists/0/42")] = {200, kRunners};
+    http.replies[QStringLiteral("simulation/data/0/42")] = {200, "{\"doc\":1}"};
+    http.replies[QStringLiteral("visualiser/lists/0/42")] = {
+        200, R"({"status":"Running","timestamp":"1","runningTime":"0:04","runners":[
+               {"id":"a","dist":"3"},{"id":"b","dist":"1"},{"id":"c","dist":"2"}]})"};
+    VisualiserScreen screen(context, host);
+    screen.open();
+    EXPECT_TRUE(screen.waitingCoverShown());
+    run(0.2);
+    EXPECT_TRUE(http.urls.contains(QStringLiteral("http://sb/data/version/4-nb/quorvel/runners/lists/0/42")));
+    EXPECT_EQ(host.stored.raceId, 42);
+    EXPECT_EQ(host.stored.text, QByteArray("{\"doc\":1}"));
+    EXPECT_FALSE(screen.waitingCoverShown());
+    EXPECT_EQ(screen.barRows().size(), 3);
+    run(3);
+    EXPECT_EQ(screen.elapsedText(), QStringLiteral("0:04"));
+    EXPECT_EQ(screen.barRows()[0].toMap()[QStringLiteral("name")].toString(), QStringLiteral("Bravo"));
+
+    // A failed poll ends the race, but names no winner of an unfinished race.
+    http.replies[QStringLiteral("visualiser/lists/0/42")] = {-1, {}};
+    run(5);
+    EXPECT_TRUE(screen.race()->raceOver());
+    EXPECT_FALSE(screen.overPanelShown());
+    EXPECT_EQ(screen.noInternetMode(), 3);
+    EXPECT_TRUE(screen.barRows().isEmpty());
+    screen.leave();
+
+    // The next visit starts with an empty bar; a failed runner list brings the no-internet panel.
+    http.replies[QStringLiteral("runners/lists/0/42")] = {500, {}};
+    screen.open();
+    run(0.2);
+    EXPECT_TRUE(screen.barRows().isEmpty());
+    EXPECT_EQ(screen.noInternetMode(), 3);
+}
+
+TEST_F(SceneTest, ReplayOfAnotherRacesDocumentShowsTheMessage) {
+    data.jsnRunnersList = QString::fromUtf8(kRunners);
+    host.stored = {41, "{}"};
+    SimulationScreen screen(context, host);
+    screen.open();
+    EXPECT_TRUE(screen.messageShown());
+    EXPECT_EQ(screen.messageHeading(), QStringLiteral("Simulation"));
+    screen.messageOkClicked();
+    EXPECT_EQ(host.log, QStringList{QStringLiteral("main")});
+}
