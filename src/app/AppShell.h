@@ -8,6 +8,7 @@
 #include "core/MessagePopUp.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
+#include "formmodel/ComputePresenter.h"
 #include "paddock/PaddockPresenter.h"
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
@@ -41,6 +42,7 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
     Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
+    Q_PROPERTY(hoofnote::formmodel::ComputePresenter* compute MEMBER m_compute CONSTANT)
     Q_PROPERTY(hn::TipsPresenter* tips MEMBER m_tips CONSTANT)
     Q_PROPERTY(hn::SearchPresenter* search MEMBER m_search CONSTANT)
     Q_PROPERTY(hn::PaddockPresenter* paddock MEMBER m_paddock CONSTANT)
@@ -76,6 +78,7 @@ class AppShell : public QObject {
         m_raceCard = card;
         m_fullResult = result;
     }
+    void setCompute(hoofnote::formmodel::ComputePresenter* compute) { m_compute = compute; }
     void setTips(TipsPresenter* tips) { m_tips = tips; }
     void setSearch(SearchPresenter* search) { m_search = search; }
     void setPaddock(PaddockPresenter* paddock) { m_paddock = paddock; }
@@ -120,6 +123,7 @@ class AppShell : public QObject {
     TipsPresenter* m_tips = nullptr;
     SearchPresenter* m_search = nullptr;
     FullResultPresenter* m_fullResult = nullptr;
+    hoofnote::formmodel::ComputePresenter* m_compute = nullptr;
     PaddockPresenter* m_paddock = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;

@@ -4,6 +4,7 @@
 #include "app/AppShell.h"
 #include "app/FocusHandOver.h"
 #include "app/wiring/BettingWiring.h"
+#include "app/wiring/ComputeWiring.h"
 #include "app/wiring/PaddockWiring.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "app/wiring/SearchWiring.h"
@@ -26,6 +27,7 @@
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickImageProvider>
@@ -84,6 +86,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
     std::unique_ptr<RaceCardWiring> raceCard;
+    std::unique_ptr<ComputeWiring> compute;
     std::unique_ptr<TipsWiring> tips;
     std::unique_ptr<SearchWiring> search;
     std::unique_ptr<PaddockWiring> paddock;
@@ -163,6 +166,10 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
     p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
+    p.compute = std::make_unique<ComputeWiring>(*p.context, *p.raceCard);
+    p.shell->setCompute(p.compute->presenter());
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &HoofnoteApp::quit);
     p.tips = std::make_unique<TipsWiring>(*p.context, *p.messages, *p.covers, *p.web);
     p.shell->setTips(p.tips->presenter());
     p.search = std::make_unique<SearchWiring>(*p.context, *p.messages, *p.covers);
@@ -250,6 +257,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->betting.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
+    m_parts->compute.reset();
     m_parts->search.reset();
     m_parts->tips.reset();
     m_parts->paddock.reset();
@@ -288,6 +296,13 @@ void HoofnoteApp::pause() {
     if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationPause(true);
     m_parts->web->SetPaused(true);
     m_parts->driver->setPaused(true);
+    if (m_parts->compute) m_parts->compute->pause();
+    m_parts->prefs->save();
+}
+
+void HoofnoteApp::quit() {
+    if (!m_parts->prefs) return;
+    if (m_parts->compute) m_parts->compute->quit();
     m_parts->prefs->save();
 }
 

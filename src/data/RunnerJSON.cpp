@@ -90,8 +90,15 @@ int toWhole(const Text& text, std::string_view what) {
 } // namespace
 
 LoadResult RunnerJSON::SetRunnerJSON(const QString& text) {
+    json::Value doc;
+    const LoadResult read = feed::guardedLoad([&] { doc = feed::document(text); });
+    return read ? SetRunnerJSON(doc) : read;
+}
+
+LoadResult RunnerJSON::SetRunnerJSON(const json::Value& document) {
     return feed::guardedLoad([&] {
-        json::Value doc = feed::document(text);
+        if (!document.isObject()) throw FeedError::format("the reply is not a JSON object");
+        const json::Value& doc = document;
         json::Value runners = feed::list(doc, "runners");
         Text columnHeader = feed::text(doc, "columnHeaders");
         json::Value verdict = feed::object(doc, "visualVerdict");
@@ -113,6 +120,7 @@ LoadResult RunnerJSON::SetRunnerJSON(const QString& text) {
         minerType_ = std::move(minerType);
         handiCap_ = std::move(handiCap);
         eventGrade_ = std::move(eventGrade);
+        document_ = document;
     });
 }
 

@@ -17,6 +17,11 @@ class RunnerJSON {
     // Parses a runner list; the race values are replaced together, or nothing changes. Neither
     // the cursor nor the price list moves.
     LoadResult SetRunnerJSON(const QString& text);
+    // The same from a document parsed already, which the model keeps and shares.
+    LoadResult SetRunnerJSON(const json::Value& document);
+    // The whole document of the last load, absent before one; other readers of the same runner list
+    // take it instead of parsing the text again.
+    const json::Value& GetDocument() const { return document_; }
 
     // Number of runners; -1 while no runner list is loaded.
     int GetDataCount() const { return runners_.hasList() ? runners_.count() : -1; }
@@ -135,6 +140,7 @@ class RunnerJSON {
     Text verdictText(std::string_view key) const { return feed::text(verdict_, key); }
     template <class Match> int search(Match&& match);
 
+    json::Value document_;
     CursorList runners_;
     Text columnHeader_;
     json::Value verdict_;

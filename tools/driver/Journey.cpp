@@ -125,14 +125,18 @@ void Journey::pump(int ms) {
 bool Journey::settle(QString* error) {
     QElapsedTimer timer;
     timer.start();
-    int quiet = 0;
+    // Quiet for a while of wall time, so a view's animation that ends a little after its presenter's
+    // transition has finished drawing, even on a busy machine.
+    QElapsedTimer quiet;
+    bool wasIdle = false;
     while (timer.elapsed() < m_options.settleLimit * 1000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const double due = m_app->clock().nextOneShotDueIn();
         const bool idle =
             m_app->activity().pending() == 0 && !m_app->clock().wantsFrame() && (due < 0 || due > 1.5);
-        quiet = idle ? quiet + 1 : 0;
-        if (quiet >= 3) return true;
+        if (idle && !wasIdle) quiet.start();
+        wasIdle = idle;
+        if (idle && quiet.elapsed() >= 150) return true;
         QThread::msleep(5);
     }
     *error = QStringLiteral("the app did not settle: %1").arg(m_app->activity().describe());

@@ -1,6 +1,7 @@
 import QtQuick
 import Hoofnote.UI
 import Hoofnote.RaceCard
+import Hoofnote.FormModel
 import Hoofnote.RaceList
 import Hoofnote.Paddock
 import Hoofnote.Search
@@ -50,6 +51,12 @@ Item {
         anchors.fill: parent
         presenter: root.shell.raceCard
         landscape: false
+    }
+
+    // The rating model's panel replaces the card while its Form or Compute tab is open.
+    ComputePanel {
+        anchors.fill: parent
+        presenter: root.shell.compute
     }
 
     FullResultView {
