@@ -10,6 +10,7 @@
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
 #include "formmodel/ComputePresenter.h"
+#include "paddock/PaddockPresenter.h"
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
@@ -45,6 +46,7 @@ class AppShell : public QObject {
     Q_PROPERTY(hoofnote::formmodel::ComputePresenter* compute MEMBER m_compute CONSTANT)
     Q_PROPERTY(hn::TipsPresenter* tips MEMBER m_tips CONSTANT)
     Q_PROPERTY(hn::SearchPresenter* search MEMBER m_search CONSTANT)
+    Q_PROPERTY(hn::PaddockPresenter* paddock MEMBER m_paddock CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
@@ -81,6 +83,7 @@ class AppShell : public QObject {
     void setCompute(hoofnote::formmodel::ComputePresenter* compute) { m_compute = compute; }
     void setTips(TipsPresenter* tips) { m_tips = tips; }
     void setSearch(SearchPresenter* search) { m_search = search; }
+    void setPaddock(PaddockPresenter* paddock) { m_paddock = paddock; }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
@@ -126,6 +129,7 @@ class AppShell : public QObject {
     SearchPresenter* m_search = nullptr;
     FullResultPresenter* m_fullResult = nullptr;
     hoofnote::formmodel::ComputePresenter* m_compute = nullptr;
+    PaddockPresenter* m_paddock = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;

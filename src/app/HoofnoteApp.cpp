@@ -6,6 +6,7 @@
 #include "app/wiring/AccountWiring.h"
 #include "app/wiring/BettingWiring.h"
 #include "app/wiring/ComputeWiring.h"
+#include "app/wiring/PaddockWiring.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "app/wiring/SearchWiring.h"
 #include "app/wiring/SimulationWiring.h"
@@ -90,6 +91,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<ComputeWiring> compute;
     std::unique_ptr<TipsWiring> tips;
     std::unique_ptr<SearchWiring> search;
+    std::unique_ptr<PaddockWiring> paddock;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
@@ -174,6 +176,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setTips(p.tips->presenter());
     p.search = std::make_unique<SearchWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setSearch(p.search->presenter());
+    p.paddock = std::make_unique<PaddockWiring>(*p.context, *p.messages, *p.covers, p.pictures);
+    p.shell->setPaddock(p.paddock->paddock());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
     p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
     if (p.settings.betting()) {
@@ -264,6 +268,7 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->compute.reset();
     m_parts->search.reset();
     m_parts->tips.reset();
+    m_parts->paddock.reset();
     m_parts->raceCard.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();

@@ -3,6 +3,7 @@ import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.FormModel
 import Hoofnote.RaceList
+import Hoofnote.Paddock
 import Hoofnote.Search
 import Hoofnote.Tips
 import Hoofnote.Account
@@ -62,6 +63,12 @@ Item {
     FullResultView {
         anchors.fill: parent
         presenter: root.shell.fullResult
+        landscape: false
+    }
+
+    PaddockView {
+        anchors.fill: parent
+        presenter: root.shell.paddock
         landscape: false
     }
 
