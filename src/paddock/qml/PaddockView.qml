@@ -31,17 +31,7 @@ Item {
         color: Theme.page
     }
 
-    TopBar {
-        id: bar
-        title: qsTr("DETAILS")
-        centreTitle: true
-        showBack: true
-        showRefresh: false
-        showAccount: false
-        backName: "ZelkoBackBtn"
-        onBackClicked: root.presenter.OnBackClicked()
-    }
-
+    // The bookmaker top bar ("DETAILS", drawn by the account screens) stands above the pages.
     ListView {
         id: pages
         objectName: "PaddockScroll"
