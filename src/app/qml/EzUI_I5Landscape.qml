@@ -15,26 +15,32 @@ Item {
         color: Theme.page
     }
 
-    Loader {
+    // The main screens; hidden while a 3D scene is open, so that only the scene is drawn.
+    Item {
         anchors.fill: parent
-        active: root.shell.raceList !== null
-        sourceComponent: RaceListView {
-            presenter: root.shell.raceList
-            settings: root.shell.settingsPage
+        visible: root.shell.sceneKind === 0
+
+        Loader {
+            anchors.fill: parent
+            active: root.shell.raceList !== null
+            sourceComponent: RaceListView {
+                presenter: root.shell.raceList
+                settings: root.shell.settingsPage
+                landscape: true
+            }
+        }
+
+        RaceCardView {
+            anchors.fill: parent
+            presenter: root.shell.raceCard
             landscape: true
         }
-    }
 
-    RaceCardView {
-        anchors.fill: parent
-        presenter: root.shell.raceCard
-        landscape: true
-    }
-
-    FullResultView {
-        anchors.fill: parent
-        presenter: root.shell.fullResult
-        landscape: true
+        FullResultView {
+            anchors.fill: parent
+            presenter: root.shell.fullResult
+            landscape: true
+        }
     }
 
     // A 3D scene covers the main screens while it is open; its module loads only then.

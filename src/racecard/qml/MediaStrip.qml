@@ -30,7 +30,7 @@ Rectangle {
         onSourceChanged: if (wanted)
             play()
         onPlaybackStateChanged: if (playbackState === MediaPlayer.PlayingState)
-            strip.presenter.videoStarted()
+            Qt.callLater(strip.presenter.videoStarted) // not from inside the player's own change
     }
     VideoOutput {
         id: output
