@@ -10,6 +10,7 @@
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/SearchPort.h"
+#include "core/ports/TipsPort.h"
 
 namespace hn {
 
@@ -29,6 +30,10 @@ void AppRaceListHost::bringInMessagePanel(const QString& heading, const QString&
     m_messages->BringInMessagePanel(heading, body, okValue);
 }
 
+AppRaceListHost::~AppRaceListHost() {
+    QObject::disconnect(m_cardWatch);
+}
+
 void AppRaceListHost::openRaceCard(std::function<void()> failed) {
     RaceCardPort* card = m_context->ports().raceCard;
     if (!card) {
@@ -37,10 +42,27 @@ void AppRaceListHost::openRaceCard(std::function<void()> failed) {
         if (failed) failed();
         return;
     }
-    card->BringInRaceCondPanel();
+    QObject::disconnect(m_cardWatch);
+    if (failed) {
+        // The card reports a failed load with the no-internet panel; once it is up the watch ends.
+        m_cardWatch = QObject::connect(m_messages, &MessagePopUp::changed, m_messages, [this, failed] {
+            RaceCardPort* open = m_context->ports().raceCard;
+            if (open && open->IsRaceCondPanelPresent()) {
+                QObject::disconnect(m_cardWatch);
+            } else if (m_messages->noInternetShown()) {
+                const std::function<void()> undo = failed;
+                QObject::disconnect(m_cardWatch);
+                undo();
+            }
+        });
+    }
+    // A row tap always loads the race's runners: the card last shown may be another race's.
+    m_tasks.start(QStringLiteral("InitiateRunnerList"),
+                  card->InitiateRunnerList(QStringLiteral("runnerList")));
 }
 
 void AppRaceListHost::openFullResult(const QString&) {
+    // The full result loads the race at the shared race row, which the tap has just set.
     if (RaceCardPort* card = m_context->ports().raceCard) {
         card->BringInFullResultPanel(m_context->data().IsLoadingFullResult);
         return;
@@ -66,7 +88,11 @@ void AppRaceListHost::cleanBeforeRacePanel() {
         ports.betSlip->DismissBetSlipPanel();
         ports.betSlip->DismissBetReceiptPanel();
     }
-    if (ports.raceCard) ports.raceCard->DismissRaceCondPanel();
+    if (ports.account) ports.account->UnSetZelkoTopObject();
+    if (ports.raceCard) {
+        ports.raceCard->DismissRaceCondPanel();
+        ports.raceCard->DismissFullResultPanel();
+    }
     if (ports.paddock) ports.paddock->DismissPaddockPanel();
 }
 
@@ -85,15 +111,14 @@ void AppRaceListHost::dismissRunnerSearch() {
     if (SearchPort* search = m_context->ports().search) search->DismissVexlor();
 }
 
+void AppRaceListHost::chooseBestBets() {
+    if (TipsPort* tips = m_context->ports().tips) tips->DownloadTipsOdds();
+}
+
 void AppRaceListHost::tipPriceClicked(const QString& horse, const QString& odds, const QString& outcomeId,
-                                      const QString&, int) {
-    SingletonDataClass& data = m_context->data();
-    if (BetSlipPort* slip = m_context->ports().betSlip; slip && !data.IsAndroidNonBetting) {
-        data.IsBetSlipCalledFromRaces = true;
-        slip->BringInBetSlipPanel(horse, odds, outcomeId);
-        return;
-    }
-    data.EventTriggered = false;
+                                      const QString& bmRaceId, int raceIndex) {
+    if (TipsPort* tips = m_context->ports().tips)
+        tips->OnTipsDataPriceBtnClicked({horse, odds, outcomeId, bmRaceId}, {raceIndex, -1, -1}, odds);
 }
 
 void AppRaceListHost::accountClicked(bool myAccount) {
@@ -110,6 +135,10 @@ void AppRaceListHost::accountClicked(bool myAccount) {
 
 void AppRaceListHost::openPrivacyStatement(const QString& link) {
     if (MainScreenPresenter* main = m_mainScreen()) main->BringInPushAcceptance(true, link, false);
+}
+
+void AppRaceListHost::openAnalyticsSettings() {
+    m_covers->BringInSettingAnalyticsPanel();
 }
 
 } // namespace hn

@@ -1,7 +1,10 @@
 #pragma once
 // The app's answers to what the features ask of the screens around them, wired to the core
 // services and to the features that are present.
+#include "platform/Task.h"
 #include "racelist/RaceListHost.h"
+
+#include <QMetaObject>
 
 #include <functional>
 
@@ -17,6 +20,7 @@ class AppRaceListHost : public RaceListHost {
     AppRaceListHost(AppContext* context, MessagePopUp* messages, UIController* covers,
                     std::function<MainScreenPresenter*()> mainScreen)
         : m_context(context), m_messages(messages), m_covers(covers), m_mainScreen(std::move(mainScreen)) {}
+    ~AppRaceListHost() override;
 
     void bringInLoadingCover(char code) override;
     void dismissLoadingCover() override;
@@ -28,20 +32,23 @@ class AppRaceListHost : public RaceListHost {
     void cleanBeforeRacePanel() override;
     void countListBuild() override;
     void loadInAppMessages() override {}
-    void chooseBestBets() override {}
+    void chooseBestBets() override;
     void openRunnerSearch() override;
     void dismissRunnerSearch() override;
     void tipPriceClicked(const QString& horse, const QString& odds, const QString& outcomeId,
                          const QString& bmRaceId, int raceIndex) override;
     void accountClicked(bool myAccount) override;
     void openPrivacyStatement(const QString& link) override;
-    void openAnalyticsSettings() override {}
+    void openAnalyticsSettings() override;
 
   private:
     AppContext* m_context;
     MessagePopUp* m_messages;
     UIController* m_covers;
     std::function<MainScreenPresenter*()> m_mainScreen;
+    // Watches for the no-internet panel while a card opens: the card's load failed.
+    QMetaObject::Connection m_cardWatch;
+    TaskScope m_tasks;
 };
 
 } // namespace hn

@@ -1,13 +1,20 @@
 #pragma once
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
+#include "app/wiring/BettingCovers.h"
+#include "betslip/BetReceiptPresenter.h"
+#include "betslip/BetSlipPresenter.h"
+#include "bookmaker/SignInPresenter.h"
 #include "core/MainScreenPresenter.h"
 #include "core/MessagePopUp.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
+#include "formmodel/ComputePresenter.h"
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
+#include "search/SearchPresenter.h"
+#include "tips/TipsPresenter.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -34,12 +41,19 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
     Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
+    Q_PROPERTY(hoofnote::formmodel::ComputePresenter* compute MEMBER m_compute CONSTANT)
+    Q_PROPERTY(hn::TipsPresenter* tips MEMBER m_tips CONSTANT)
+    Q_PROPERTY(hn::SearchPresenter* search MEMBER m_search CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
     // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
     Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
     Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
+    Q_PROPERTY(hn::betslip::BetSlipPresenter* betSlip MEMBER m_betSlip CONSTANT)
+    Q_PROPERTY(hn::betslip::BetReceiptPresenter* betReceipt MEMBER m_betReceipt CONSTANT)
+    Q_PROPERTY(hn::bookmaker::SignInPresenter* signIn MEMBER m_signIn CONSTANT)
+    Q_PROPERTY(hn::BettingCovers* bettingCovers MEMBER m_bettingCovers CONSTANT)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -62,6 +76,9 @@ class AppShell : public QObject {
         m_raceCard = card;
         m_fullResult = result;
     }
+    void setCompute(hoofnote::formmodel::ComputePresenter* compute) { m_compute = compute; }
+    void setTips(TipsPresenter* tips) { m_tips = tips; }
+    void setSearch(SearchPresenter* search) { m_search = search; }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
@@ -72,6 +89,13 @@ class AppShell : public QObject {
         m_scene = scene;
         m_sceneKind = kind;
         emit sceneChanged();
+    }
+    void setBetting(betslip::BetSlipPresenter* slip, betslip::BetReceiptPresenter* receipt,
+                    bookmaker::SignInPresenter* signIn, BettingCovers* covers) {
+        m_betSlip = slip;
+        m_betReceipt = receipt;
+        m_signIn = signIn;
+        m_bettingCovers = covers;
     }
 
     // The window reports its size; a window wider than tall is a device held in landscape.
@@ -93,12 +117,19 @@ class AppShell : public QObject {
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_settingsPage = nullptr;
     RaceCardPresenter* m_raceCard = nullptr;
+    TipsPresenter* m_tips = nullptr;
+    SearchPresenter* m_search = nullptr;
     FullResultPresenter* m_fullResult = nullptr;
+    hoofnote::formmodel::ComputePresenter* m_compute = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;
     QObject* m_scene = nullptr;
     int m_sceneKind = 0;
+    betslip::BetSlipPresenter* m_betSlip = nullptr;
+    betslip::BetReceiptPresenter* m_betReceipt = nullptr;
+    bookmaker::SignInPresenter* m_signIn = nullptr;
+    BettingCovers* m_bettingCovers = nullptr;
 };
 
 } // namespace hn

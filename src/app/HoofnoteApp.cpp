@@ -2,8 +2,13 @@
 
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
+#include "app/FocusHandOver.h"
+#include "app/wiring/BettingWiring.h"
+#include "app/wiring/ComputeWiring.h"
 #include "app/wiring/RaceCardWiring.h"
+#include "app/wiring/SearchWiring.h"
 #include "app/wiring/SimulationWiring.h"
+#include "app/wiring/TipsWiring.h"
 #include "core/AppContext.h"
 #include "core/Loading.h"
 #include "core/MainScreenPresenter.h"
@@ -21,6 +26,7 @@
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickImageProvider>
@@ -79,12 +85,17 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
     std::unique_ptr<RaceCardWiring> raceCard;
+    std::unique_ptr<ComputeWiring> compute;
+    std::unique_ptr<TipsWiring> tips;
+    std::unique_ptr<SearchWiring> search;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
     std::unique_ptr<AppShell> shell;
     std::unique_ptr<SimulationWiring> simulation;
+    std::unique_ptr<BettingWiring> betting;
     std::unique_ptr<QQmlApplicationEngine> engine;
+    std::unique_ptr<FocusHandOver> focus;
 };
 
 HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
@@ -119,6 +130,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.store =
         std::make_unique<SecureStore>(QDir(p.profile).filePath(QStringLiteral("store.bin")), password, salt);
     p.analytics.setPreferences(p.prefs.get());
+    p.analytics.setPrivacyPage(p.settings.text(QStringLiteral("analyticsPrivacyUrl")));
     QString deviceId = p.prefs->getString(QStringLiteral("deviceId"));
     if (deviceId.isEmpty()) {
         deviceId = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -148,11 +160,25 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device, &p.clock, &p.activity);
     p.covers = std::make_unique<UIController>(&p.clock, &p.activity);
     p.web = std::make_unique<WebPageViewer>(p.context.get());
+    p.covers->attach(p.context.get(), p.web.get());
     p.shell->setServices(p.messages.get(), p.covers.get(), p.web.get());
     p.raceCard = std::make_unique<RaceCardWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setRaceCard(p.raceCard->card(), p.raceCard->result());
+    p.compute = std::make_unique<ComputeWiring>(*p.context, *p.raceCard);
+    p.shell->setCompute(p.compute->presenter());
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &HoofnoteApp::quit);
+    p.tips = std::make_unique<TipsWiring>(*p.context, *p.messages, *p.covers, *p.web);
+    p.shell->setTips(p.tips->presenter());
+    p.search = std::make_unique<SearchWiring>(*p.context, *p.messages, *p.covers);
+    p.shell->setSearch(p.search->presenter());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
     p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
+    if (p.settings.betting()) {
+        p.betting = std::make_unique<BettingWiring>(*p.context, *p.covers, *p.messages, *p.web);
+        p.shell->setBetting(p.betting->slip(), p.betting->receipt(), p.betting->signIn(),
+                            p.betting->covers());
+    }
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -167,7 +193,14 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         return;
     }
     m_window = qobject_cast<QQuickWindow*>(p.engine->rootObjects().first());
-    auto resized = [this] { m_parts->shell->windowResized(m_window->width(), m_window->height()); };
+    p.focus = std::make_unique<FocusHandOver>(m_window);
+    auto resized = [this] {
+        AppShell& shell = *m_parts->shell;
+        const bool wasLandscape = shell.landscape();
+        m_parts->focus->prepare();
+        shell.windowResized(m_window->width(), m_window->height());
+        m_parts->focus->finish(shell.landscape() != wasLandscape, shell.landscape());
+    };
     connect(m_window, &QWindow::widthChanged, this, resized);
     connect(m_window, &QWindow::heightChanged, this, resized);
     resized();
@@ -212,11 +245,17 @@ void HoofnoteApp::enterScene() {
 
 HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
+    if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationQuit();
+    m_parts->focus.reset();
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
     m_parts->simulation.reset();
+    m_parts->betting.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
+    m_parts->compute.reset();
+    m_parts->search.reset();
+    m_parts->tips.reset();
     m_parts->raceCard.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();
@@ -249,12 +288,23 @@ DeviceService& HoofnoteApp::device() {
 }
 
 void HoofnoteApp::pause() {
+    if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationPause(true);
+    m_parts->web->SetPaused(true);
     m_parts->driver->setPaused(true);
+    if (m_parts->compute) m_parts->compute->pause();
+    m_parts->prefs->save();
+}
+
+void HoofnoteApp::quit() {
+    if (!m_parts->prefs) return;
+    if (m_parts->compute) m_parts->compute->quit();
     m_parts->prefs->save();
 }
 
 void HoofnoteApp::resume() {
     m_parts->driver->setPaused(false);
+    m_parts->web->SetPaused(false);
+    if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationPause(false);
 }
 
 void HoofnoteApp::turn() {

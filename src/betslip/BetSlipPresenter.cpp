@@ -59,11 +59,14 @@ class BetSlipPresenter::Port : public BetSlipPort {
     }
     void DismissBetSlipPanel() override { m_slip.DismissBetSlipPanel(); }
     bool IsBetSlipPanelPresent() const override { return m_slip.shown(); }
-    void SetBetStakeSection(bool withOffer, bool) override { m_slip.SetBetStakeSection(withOffer); }
+    void SetBetStakeSection(bool withOffer) override { m_slip.SetBetStakeSection(withOffer); }
     void UpdateTotalStakeFields() override {
         if (auto stake = parseStake(m_slip.stakeText())) m_slip.UpdateTotalStakeFields(*stake);
     }
-    void BringInBetReceiptPanel() override {}
+    void PlaceRefusedBetAgain() override { m_slip.placeAgain(); }
+    void BringInBetReceiptPanel() override {
+        if (m_slip.m_accepted) m_slip.m_receipt.BringInBetReceiptPanel(*m_slip.m_accepted);
+    }
     void DismissBetReceiptPanel() override { m_slip.m_receipt.DismissBetReceiptPanel(); }
     void SetBetReceiptCloseShown(bool shown) override { m_slip.m_receipt.SetBetReceiptCloseShown(shown); }
     void BringInBetHistoryPanel() override {}
@@ -261,6 +264,10 @@ void BetSlipPresenter::BringInBetSlipPanel(const QString& horseName, const QStri
     d.EventTriggered = false;
     transition();
     emit changed();
+}
+
+void BetSlipPresenter::BringInBetSlipPanelAgain() {
+    BringInBetSlipPanel(m_bet.horseName, m_priceCaption, m_bet.outcomeId);
 }
 
 void BetSlipPresenter::DismissBetSlipPanel() {
@@ -560,6 +567,7 @@ Task<void> BetSlipPresenter::placementTask(PricedBet bet) {
         if (ports.account)
             ports.account->SetZelkoTopObject(0, QStringLiteral("BET RECEIPT"), QStringLiteral("transparent"));
         DismissBetSlipPanel();
+        m_accepted = accepted;
         m_receipt.BringInBetReceiptPanel(accepted);
         ClearStakeFields();
         break;

@@ -63,6 +63,8 @@ class BetSlipPresenter : public QObject {
 
     void BringInBetSlipPanel(const QString& horseName, const QString& odds, const QString& bmOutcomeId);
     void DismissBetSlipPanel();
+    // The slip of the last selection again, after a sign-in that the slip asked for.
+    void BringInBetSlipPanelAgain();
 
     // The view's handlers.
     Q_INVOKABLE void priceTapped(const QString& horseName, const QString& odds, const QString& bmOutcomeId);
@@ -147,9 +149,10 @@ class BetSlipPresenter : public QObject {
     bool m_shown = false;
     bool m_signedInAtBuild = false;
     bool m_placing = false;
-    SlipBet m_bet;                      // runner, price and choices on screen; stake from the field
-    std::optional<PricedBet> m_priced;  // the last successful pricing
-    std::optional<PricedBet> m_refused; // a bet refused at a changed price
+    SlipBet m_bet;                         // runner, price and choices on screen; stake from the field
+    std::optional<PricedBet> m_priced;     // the last successful pricing
+    std::optional<PricedBet> m_refused;    // a bet refused at a changed price
+    std::optional<AcceptedBet> m_accepted; // the last receipt's bet
     std::optional<FreeBet> m_offer;
     QString m_bestPrice, m_priceCaption;
     QString m_stakeText;

@@ -70,6 +70,11 @@ class BookmakerClient : public QObject {
     bool placeAtNewPrice();
     bool placing() const { return m_placing; }
     const std::optional<BetSelection>& pricedBet() const { return m_priced; }
+    // What the bookmaker said of the last successful pricing.
+    const Pricing& lastPricing() const { return m_lastPricing; }
+    // A bet refused for a changed price waits to be sent again at `newPrice()`.
+    bool hasRefusedBet() const { return m_refused.has_value(); }
+    const QString& newPrice() const { return m_newPrice; }
 
     // Bet history of a date window, written "yyyy-MM-dd+HH:mm:ss".
     void loadHistory(const QString& from, const QString& to, bool isRefresh);

@@ -1,6 +1,8 @@
 #include "core/AppContext.h"
 
+#include "core/AnalyticsIntegration.h"
 #include "core/SingletonDataClass.h"
+#include "core/UsagePing.h"
 #include "data/FullResultJSON.h"
 #include "data/MessagesJSON.h"
 #include "data/NewsJSON.h"
@@ -32,11 +34,21 @@ AppContext::AppContext(AppServices services)
                                                   localNow(clock));
     m_data->setNow([clock] { return localNow(clock); });
     m_data->setPriceList(&m_feeds->runners->luxlist);
+    m_analytics = std::make_unique<AnalyticsIntegration>(services.analytics);
+    m_usagePing = std::make_unique<UsagePing>(this);
     running = this;
 }
 
 AppContext::~AppContext() {
+    m_usagePing.reset();
     running = m_previous;
+}
+
+AnalyticsIntegration& AppContext::analytics() {
+    return *m_analytics;
+}
+UsagePing& AppContext::usagePing() {
+    return *m_usagePing;
 }
 
 RacesJS& AppContext::races() {

@@ -20,6 +20,8 @@ class RunnerJSON;
 class FullResultJSON;
 class MessagesJSON;
 class NewsJSON;
+class AnalyticsIntegration;
+class UsagePing;
 
 struct AppServices {
     Clock* clock = nullptr;
@@ -56,11 +58,17 @@ class AppContext {
     MessagesJSON& messages();
     NewsJSON& news();
 
+    // The analytics hook and the usage ping, one each for the run.
+    AnalyticsIntegration& analytics();
+    UsagePing& usagePing();
+
   private:
     AppServices m_services;
     struct Feeds;
     std::unique_ptr<Feeds> m_feeds;
     std::unique_ptr<SingletonDataClass> m_data;
+    std::unique_ptr<AnalyticsIntegration> m_analytics;
+    std::unique_ptr<UsagePing> m_usagePing;
     Ports m_ports;
     AppContext* m_previous;
 };

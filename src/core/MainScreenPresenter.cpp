@@ -424,4 +424,21 @@ QColor MainScreenPresenter::HexToColor(const QString& hexColor) {
     return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
+void MainScreenPresenter::OnApplicationPause(bool paused) {
+    if (paused) SaveCredentials();
+}
+
+void MainScreenPresenter::OnApplicationQuit() {
+    SaveCredentials();
+}
+
+void MainScreenPresenter::SaveCredentials() {
+    // Written as held, "null" for none.
+    const SingletonDataClass& data = m_context->data();
+    SecureStore* store = m_context->services().store;
+    store->set(QStringLiteral("ZelkoUserName"), data.ZelkoSavedUserName);
+    store->set(QStringLiteral("ZelkoPassword"), data.ZelkoSavedPassword);
+    store->save();
+}
+
 } // namespace hn

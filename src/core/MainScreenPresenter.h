@@ -60,6 +60,10 @@ class MainScreenPresenter : public QObject {
     Q_INVOKABLE void OnPushAcceptanceNOBtnClick();
     Q_INVOKABLE void OnPushBackBtnClick();
 
+    // The app's life cycle: pausing and quitting write the saved credentials to the encrypted store.
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
+
     // Colour text RRGGBB or RGB, "#" removed; other lengths black; null or a bad digit white.
     static QColor HexToColor(const QString& hexColor);
 
@@ -82,6 +86,7 @@ class MainScreenPresenter : public QObject {
     Task<void> LoadCardKey(ConfigDocument doc);
     void ConsentDecision(const std::optional<ConsentItem>& gdpr);
     void FailLoad();
+    void SaveCredentials();
     void ClearSplash();
 
     AppContext* m_context;

@@ -1,5 +1,11 @@
 #include "core/UIController.h"
 
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "core/WebPageViewer.h"
+#include "core/ports/ComputePort.h"
+#include "core/ports/RaceCardPort.h"
+#include "data/RacesJS.h"
 #include "platform/Log.h"
 
 namespace hn {
@@ -51,6 +57,108 @@ void UIController::DismissLoadingCovPanel() {
     m_caption.clear();
     m_IsLoadingCovPanelPresent = false;
     m_transition.run(QStringLiteral("loading cover"));
+    emit changed();
+}
+
+void UIController::attach(AppContext* context, WebPageViewer* web) {
+    m_context = context;
+    m_web = web;
+}
+
+void UIController::BringInRaceOffPopUp() {
+    if (m_IsRaceOffPopUpActive) return;
+    m_IsRaceOffPopUpActive = true;
+    emit changed();
+}
+
+void UIController::DismissRaceOffPopUp() {
+    if (!m_IsRaceOffPopUpActive) return;
+    m_IsRaceOffPopUpActive = false;
+    emit changed();
+}
+
+void UIController::RaceOffPopUpWatchLiveClicked() {
+    if (!m_context) return;
+    RaceCardPort* card = m_context->ports().raceCard;
+    if (!card || !card->HasTopMenu()) return;
+    if (ComputePort* compute = m_context->ports().compute; compute && compute->IsComputePresent())
+        compute->SetTissueLoading(true);
+    SingletonDataClass& data = m_context->data();
+    try {
+        m_context->races().SetIndex(data.m_RaceCondJsIndex);
+    } catch (const std::exception& e) {
+        // No race list to point at: the card cannot be reloaded.
+        Log::error(QStringLiteral("Race off watch live : ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    data.PreviousNewTopTabSelected = data.CurrentNewTopTabSelected;
+    data.CurrentNewTopTabSelected = 7;
+    m_tasks.start(QStringLiteral("InitiateRunnerList"),
+                  card->InitiateRunnerList(QStringLiteral("runnerList")));
+    DismissRaceOffPopUp();
+    if (m_web) m_web->CloseWebView();
+    card->ScrollTopTabsToStart();
+}
+
+void UIController::BringInSettingAnalyticsPanel() {
+    if (!m_context) return;
+    m_optedOut = m_context->services().prefs->getInt(QStringLiteral("data.optOut"), 0) != 0;
+    m_privacyShown = true;
+    m_transition.run(QStringLiteral("data-privacy panel"));
+    emit changed();
+}
+
+void UIController::DismissSettingsAnalyticsPanel() {
+    m_privacyShown = false;
+    m_transition.run(QStringLiteral("data-privacy panel"));
+    emit changed();
+}
+
+void UIController::requestPrivacyPage() {
+    if (!m_context) return;
+    m_context->services().analytics->requestPrivacyPage([this](const QString& url) { OnURLReceived(url); },
+                                                        [this](const QString& reason) { OnFailure(reason); });
+}
+
+void UIController::OnSettingsAnalyticsOptInBtnClick() {
+    requestPrivacyPage();
+}
+
+void UIController::OnSettingsAnalyticsOptOutBtnClick() {
+    requestPrivacyPage();
+}
+
+void UIController::OnURLReceived(const QString& url) {
+    m_IsWebViewOpen = true;
+    if (m_web) m_web->Call_WebView(url, true);
+}
+
+void UIController::OnFailure(const QString& reason) {
+    Log::warning(QStringLiteral("Failed to get data privacy page URL: %1").arg(reason));
+}
+
+void UIController::OnSettingsAnalyticsPrivasyStaBtnClick() {
+    if (!m_context) return;
+    m_IsWebViewOpen = false;
+    if (m_web) m_web->Call_WebView(m_context->data().PrivacyStatementLink, true);
+}
+
+void UIController::OnSettingsAnalyticsBackBtnClick() {
+    if (!m_IsWebViewOpen) {
+        DismissSettingsAnalyticsPanel();
+        return;
+    }
+    const bool servicePage = *m_IsWebViewOpen;
+    if (m_web) m_web->CloseWebviewOnTermsAndCondition();
+    m_IsWebViewOpen.reset();
+    if (servicePage && m_context)
+        m_context->services().analytics->requestOptOutStatus(
+            [this](bool optedOut) { OnDataPrivacyStatusReceived(optedOut); });
+    emit changed();
+}
+
+void UIController::OnDataPrivacyStatusReceived(bool optedOut) {
+    m_optedOut = optedOut;
     emit changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/UIController.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/BetSlipPort.h"
 #include "core/ports/BookmakerPort.h"
@@ -51,18 +52,40 @@ void WebPageViewer::Call_WebView(const QString& url, bool restore) {
     SingletonDataClass& data = m_context->data();
     if (BetSlipPort* slip = m_context->ports().betSlip) slip->SetBetReceiptCloseShown(false);
     m_restore = restore;
+    BringInWebLoadingCovPanel();
     data.EventTriggered = false;
     if (!IsLoadable(url)) {
         Log::error(QStringLiteral("Web page not loaded : ") + url);
         // What the page's own close does, so the screen below is usable again.
         m_shown = true;
-        close(restore);
+        close(Close::Full);
         return;
     }
     m_url = Resolve(url);
     m_shown = true;
     m_loading = true;
     Log::info(QStringLiteral("Web page : ") + m_url.toString());
+    emit changed();
+    m_tasks.stopAll();
+    m_tasks.start(QStringLiteral("StartWebView"), StartWebView());
+}
+
+Task<void> WebPageViewer::StartWebView() {
+    // The view hands the address to the web view on the next frame; then the covers go.
+    if (Clock* clock = m_context->services().clock) co_await clock->nextFrame();
+    if (UIController* covers = UIController::GetInstace()) covers->DismissLoadingCovPanel();
+    DismissWebLoadingCovPanel();
+}
+
+void WebPageViewer::BringInWebLoadingCovPanel() {
+    if (m_IsWebLoadingCovPanelPresent) return;
+    m_IsWebLoadingCovPanelPresent = true;
+    emit changed();
+}
+
+void WebPageViewer::DismissWebLoadingCovPanel() {
+    if (!m_IsWebLoadingCovPanelPresent) return;
+    m_IsWebLoadingCovPanelPresent = false;
     emit changed();
 }
 
@@ -72,32 +95,48 @@ void WebPageViewer::OnPageLoaded(bool ok) {
     emit changed();
     if (!ok) {
         Log::error(QStringLiteral("Web page failed : ") + m_url.toString());
-        close(m_restore);
+        close(Close::Full);
     }
 }
 
 void WebPageViewer::CloseWebView() {
-    close(m_restore);
+    close(Close::Full);
 }
 
 void WebPageViewer::WebViewCallForSplashImgClose() {
-    close(false);
+    close(Close::Plain);
 }
 
-void WebPageViewer::close(bool restoreBar) {
+void WebPageViewer::CloseWebviewOnTermsAndCondition() {
+    close(Close::Plain);
+}
+
+void WebPageViewer::SetPaused(bool paused) {
+    if (m_paused == paused) return;
+    m_paused = paused;
+    emit changed();
+}
+
+void WebPageViewer::close(Close kind) {
+    m_tasks.stopAll();
+    DismissWebLoadingCovPanel();
     if (!m_shown) return;
     SingletonDataClass& data = m_context->data();
     m_shown = false;
     m_loading = false;
     m_url = QUrl();
-    if (restoreBar && data.BeforeWebViewOpenBackBtnNo != -1) {
-        if (AccountPort* account = m_context->ports().account)
-            account->SetZelkoTopObject(data.BeforeWebViewOpenBackBtnNo, data.BeforeWebViewOpenZelkoHeading,
-                                       data.BeforeWebViewOpenBackBtnColor);
-    }
-    data.BeforeWebViewOpenBackBtnNo = -1;
     data.EventTriggered = false;
-    if (BetSlipPort* slip = m_context->ports().betSlip) slip->SetBetReceiptCloseShown(true);
+    if (kind == Close::Full) {
+        // A page opened without a bar to go back to keeps the bar it was shown under.
+        if (m_restore && data.BeforeWebViewOpenBackBtnNo != -1) {
+            if (AccountPort* account = m_context->ports().account)
+                account->SetZelkoTopObject(data.BeforeWebViewOpenBackBtnNo,
+                                           data.BeforeWebViewOpenZelkoHeading,
+                                           data.BeforeWebViewOpenBackBtnColor);
+        }
+        data.BeforeWebViewOpenBackBtnNo = -1;
+        if (BetSlipPort* slip = m_context->ports().betSlip) slip->SetBetReceiptCloseShown(true);
+    }
     ++m_closes;
     emit changed();
     emit closed();

@@ -1,6 +1,8 @@
 #pragma once
 // The in-app web page: opens an address over the screens, under the app's own bar, with the web
 // loading cover up until the page has loaded, and closes it again.
+#include "platform/Task.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -18,6 +20,10 @@ class WebPageViewer : public QObject {
     Q_PROPERTY(QUrl url READ url NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool bottomMargin READ bottomMargin NOTIFY changed)
+    // The web loading cover: up from the open until the page has been handed to the web view.
+    Q_PROPERTY(bool webLoadingShown READ webLoadingShown NOTIFY changed)
+    // The page is hidden while the app is paused.
+    Q_PROPERTY(bool paused READ paused NOTIFY changed)
 
   public:
     WebPageViewer(AppContext* context, QObject* parent = nullptr);
@@ -35,12 +41,18 @@ class WebPageViewer : public QObject {
     Q_INVOKABLE void CloseWebView();
     // The close of a page opened by a splash button: no bookmaker bar to restore.
     void WebViewCallForSplashImgClose();
+    // A plain close: the bookmaker bar, the bar to restore and the receipt's close button stay as they are.
+    void CloseWebviewOnTermsAndCondition();
+    // The app's life cycle: a page that is open hides while paused and shows again on resume.
+    void SetPaused(bool paused);
     // The view reports the end of a load.
     Q_INVOKABLE void OnPageLoaded(bool ok);
 
     bool shown() const { return m_shown; }
     QUrl url() const { return m_url; }
     bool loading() const { return m_loading; }
+    bool webLoadingShown() const { return m_IsWebLoadingCovPanelPresent; }
+    bool paused() const { return m_paused; }
     bool bottomMargin() const;
     // Set when the page has closed, for the screen that opened it.
     int closes() const { return m_closes; }
@@ -50,12 +62,19 @@ class WebPageViewer : public QObject {
     void closed();
 
   private:
-    void close(bool restoreBar);
+    enum class Close { Full, Plain };
+    void close(Close kind);
+    void BringInWebLoadingCovPanel();
+    void DismissWebLoadingCovPanel();
+    Task<void> StartWebView();
 
     AppContext* m_context;
     bool m_shown = false;
     bool m_loading = false;
     bool m_restore = false;
+    bool m_IsWebLoadingCovPanelPresent = false;
+    bool m_paused = false;
+    TaskScope m_tasks;
     QUrl m_url;
     int m_closes = 0;
 };

@@ -209,7 +209,8 @@ TEST_F(HistoryFixture, ThePortSendsHistoryOperationsHereAndTheRestToTheSlip) {
         void BringInBetSlipPanel(QString, QString, QString) override {}
         void DismissBetSlipPanel() override { ++dismissed; }
         bool IsBetSlipPanelPresent() const override { return false; }
-        void SetBetStakeSection(bool, bool) override {}
+        void SetBetStakeSection(bool) override {}
+        void PlaceRefusedBetAgain() override {}
         void UpdateTotalStakeFields() override {}
         void BringInBetReceiptPanel() override {}
         void DismissBetReceiptPanel() override {}

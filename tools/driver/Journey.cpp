@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeySequence>
 #include <QMutex>
 #include <QQuickItem>
@@ -92,6 +93,11 @@ bool Journey::boot(QString* error) {
     if (m_options.useSandbox && m_sandbox.root().isEmpty()) {
         if (!m_sandbox.start(m_options.sandboxBinary, m_options.sandboxArguments, error)) return false;
         m_options.app.sandboxRoot = m_sandbox.root();
+        // The bets the world starts with, so that `placed` counts only the journey's own.
+        QByteArray ledger;
+        if (!control("GET", QStringLiteral("ledger"), {}, error, &ledger)) return false;
+        for (const QJsonValue bet : QJsonDocument::fromJson(ledger)["ledger"]["bets"].toArray())
+            m_seedBets.insert(bet["betId"].toString());
     }
     if (m_options.app.profileDir.isEmpty()) {
         static QTemporaryDir profile;
@@ -119,14 +125,18 @@ void Journey::pump(int ms) {
 bool Journey::settle(QString* error) {
     QElapsedTimer timer;
     timer.start();
-    int quiet = 0;
+    // Quiet for a while of wall time, so a view's animation that ends a little after its presenter's
+    // transition has finished drawing, even on a busy machine.
+    QElapsedTimer quiet;
+    bool wasIdle = false;
     while (timer.elapsed() < m_options.settleLimit * 1000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         const double due = m_app->clock().nextOneShotDueIn();
         const bool idle =
             m_app->activity().pending() == 0 && !m_app->clock().wantsFrame() && (due < 0 || due > 1.5);
-        quiet = idle ? quiet + 1 : 0;
-        if (quiet >= 3) return true;
+        if (idle && !wasIdle) quiet.start();
+        wasIdle = idle;
+        if (idle && quiet.elapsed() >= 150) return true;
         QThread::msleep(5);
     }
     *error = QStringLiteral("the app did not settle: %1").arg(m_app->activity().describe());
@@ -316,6 +326,43 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         const QByteArray text = w.join(QLatin1Char(' ')).toUtf8();
         if (log.contains(text)) return true;
         *error = QStringLiteral("no request contains \"%1\"").arg(QString::fromUtf8(text));
+        return false;
+    }
+    if (verb == QLatin1String("placed")) {
+        // placed USER N [FIELD=VALUE ...]: the ledger holds N bets of USER placed during the journey,
+        // each with those fields (a value runs on to the next FIELD=).
+        QByteArray ledger;
+        if (!control("GET", QStringLiteral("ledger"), {}, error, &ledger)) return false;
+        const QString user = w.value(0);
+        bool numeric = false;
+        const int want = w.value(1).toInt(&numeric);
+        if (user.isEmpty() || !numeric) return *error = QStringLiteral("placed takes USER N"), false;
+        QList<std::pair<QString, QString>> fields;
+        for (const QString& word : w.mid(2)) {
+            const qsizetype eq = word.indexOf(QLatin1Char('='));
+            if (eq > 0)
+                fields.append({word.left(eq), word.mid(eq + 1)});
+            else if (!fields.isEmpty())
+                fields.last().second += QLatin1Char(' ') + word;
+        }
+        int count = 0, others = 0;
+        for (const QJsonValue bet : QJsonDocument::fromJson(ledger)["ledger"]["bets"].toArray()) {
+            if (bet["username"].toString() != user || m_seedBets.contains(bet["betId"].toString())) continue;
+            bool match = true;
+            for (const auto& [field, value] : fields) {
+                const QJsonValue have = bet[field];
+                const QString text = have.isBool()     ? QString::fromLatin1(have.toBool() ? "true" : "false")
+                                     : have.isDouble() ? QString::number(have.toDouble())
+                                                       : have.toString();
+                match = match && text == value;
+            }
+            ++(match ? count : others);
+        }
+        if (count == want && others == 0) return true;
+        *error = QStringLiteral("the ledger holds %1 matching and %2 other new bets of %3")
+                     .arg(count)
+                     .arg(others)
+                     .arg(user);
         return false;
     }
     if (verb == QLatin1String("pref")) {

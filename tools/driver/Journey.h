@@ -3,6 +3,7 @@
 #include "SandboxProcess.h"
 #include "app/AppOptions.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -43,4 +44,5 @@ class Journey {
     SandboxProcess m_sandbox;
     std::unique_ptr<hn::HoofnoteApp> m_app;
     QString m_profile;
+    QSet<QString> m_seedBets;
 };

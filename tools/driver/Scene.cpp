@@ -53,10 +53,29 @@ QQuickItem* topmost(QQuickItem* item, QPointF scenePoint) {
     return inside && takesInput(item) ? item : nullptr;
 }
 
+// A list keeps released rows in its reuse pool, still "visible" but no longer drawn. Such a row is one
+// that its list does not report at its own place, where another row now stands.
+bool isPooledRow(QQuickItem* item) {
+    for (QQuickItem* row = item; row && row->parentItem(); row = row->parentItem()) {
+        QQuickItem* content = row->parentItem();
+        QQuickItem* view = content->parentItem();
+        if (!view || !view->inherits("QQuickItemView") ||
+            view->property("contentItem").value<QQuickItem*>() != content)
+            continue;
+        QQuickItem* there = nullptr;
+        QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, there),
+                                  Q_ARG(qreal, row->x() + row->width() / 2),
+                                  Q_ARG(qreal, row->y() + row->height() / 2));
+        return there && there != row;
+    }
+    return false;
+}
+
 } // namespace
 
 bool isShown(QQuickItem* item) {
     if (!item || !item->isVisible()) return false;
+    if (isPooledRow(item)) return false;
     for (QQuickItem* p = item; p; p = p->parentItem())
         if (p->opacity() <= 0.01) return false;
     QQuickWindow* window = item->window();

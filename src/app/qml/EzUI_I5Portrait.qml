@@ -1,7 +1,10 @@
 import QtQuick
 import Hoofnote.UI
 import Hoofnote.RaceCard
+import Hoofnote.FormModel
 import Hoofnote.RaceList
+import Hoofnote.Search
+import Hoofnote.Tips
 import Hoofnote.App
 
 // The portrait UI root: the screens of every feature, over the same presenters as its twin.
@@ -27,13 +30,37 @@ Item {
                 presenter: root.shell.raceList
                 settings: root.shell.settingsPage
                 landscape: false
+                topSection: TopSection {
+                    presenter: root.shell.tips
+                    landscape: false
+                }
+                bestBets: BestBetsSection {
+                    presenter: root.shell.tips
+                    landscape: false
+                }
+                tipsPage: TipsPage {
+                    presenter: root.shell.tips
+                    landscape: false
+                }
             }
+        }
+
+        SearchPanel {
+            anchors.fill: parent
+            presenter: root.shell.search
+            landscape: false
         }
 
         RaceCardView {
             anchors.fill: parent
             presenter: root.shell.raceCard
             landscape: false
+        }
+
+        // The rating model's panel replaces the card while its Form or Compute tab is open.
+        ComputePanel {
+            anchors.fill: parent
+            presenter: root.shell.compute
         }
 
         FullResultView {
@@ -64,6 +91,19 @@ Item {
             function onSceneChanged() {
                 scene.show();
             }
+        }
+    }
+
+    VideoOverlay {
+        anchors.fill: parent
+        presenter: root.shell.tips
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.shell.betting
+        sourceComponent: BettingLayer {
+            shell: root.shell
+            landscape: false
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
+#include "core/UsagePing.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/Ports.h"
@@ -32,8 +33,8 @@ class AppRaceCardHost : public RaceCardHost {
         m_context.data().EventTriggered = false;
         m_messages.BringInNoInterntPanel(mode);
     }
-    void bringInRaceOffPopUp() override { note(QStringLiteral("race-off pop-up")); }
-    void dismissRaceOffPopUp() override {}
+    void bringInRaceOffPopUp() override { m_covers.BringInRaceOffPopUp(); }
+    void dismissRaceOffPopUp() override { m_covers.DismissRaceOffPopUp(); }
     void dismissScreensUnderCard() override {
         Ports& ports = m_context.ports();
         if (ports.raceList) ports.raceList->DissmissRacePanel();
@@ -43,16 +44,13 @@ class AppRaceCardHost : public RaceCardHost {
             ports.account->DismissZelkoAccountPanel();
         }
     }
-    void bringInCompute(bool formPanel) override {
-        note(formPanel ? QStringLiteral("form panel") : QStringLiteral("compute panel"));
-        m_context.data().EventTriggered = false;
-    }
     void showLocationDialog() override { note(QStringLiteral("location dialog")); }
     void checkSession(std::function<void(std::optional<bool>)> done) override {
         done(m_context.data().signedIn());
     }
-    void sendUsagePing(const QString& page, const QString&, const QString&, const QString&) override {
-        note(QStringLiteral("usage ping ") + page);
+    void sendUsagePing(const QString& page, const QString& bmRaceId, const QString& bmOutcomeId,
+                       const QString& odds) override {
+        m_context.usagePing().Send(page, bmRaceId, bmOutcomeId, odds);
     }
 
   private:
@@ -83,6 +81,10 @@ RaceCardPresenter* RaceCardWiring::card() {
 
 FullResultPresenter* RaceCardWiring::result() {
     return &m_parts->feature.result();
+}
+
+void RaceCardWiring::setCompute(hoofnote::formmodel::ComputePresenter* compute) {
+    m_parts->feature.setCompute(compute);
 }
 
 } // namespace hn

@@ -31,10 +31,9 @@ class BetHistoryPresenter::Port : public BetSlipPort {
     }
     void DismissBetSlipPanel() override { m_slip.DismissBetSlipPanel(); }
     bool IsBetSlipPanelPresent() const override { return m_slip.IsBetSlipPanelPresent(); }
-    void SetBetStakeSection(bool stakeEntered, bool eachWay) override {
-        m_slip.SetBetStakeSection(stakeEntered, eachWay);
-    }
+    void SetBetStakeSection(bool withOffer) override { m_slip.SetBetStakeSection(withOffer); }
     void UpdateTotalStakeFields() override { m_slip.UpdateTotalStakeFields(); }
+    void PlaceRefusedBetAgain() override { m_slip.PlaceRefusedBetAgain(); }
     void BringInBetReceiptPanel() override { m_slip.BringInBetReceiptPanel(); }
     void DismissBetReceiptPanel() override { m_slip.DismissBetReceiptPanel(); }
     void SetBetReceiptCloseShown(bool shown) override { m_slip.SetBetReceiptCloseShown(shown); }

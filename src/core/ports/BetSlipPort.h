@@ -10,8 +10,12 @@ class BetSlipPort {
     virtual void BringInBetSlipPanel(QString horseName, QString odds, QString bmOutcomeId) = 0;
     virtual void DismissBetSlipPanel() = 0;
     virtual bool IsBetSlipPanelPresent() const = 0;
-    virtual void SetBetStakeSection(bool stakeEntered, bool eachWay) = 0;
+    // Rebuilds the stake section with or without the free-bet offer; the offer is not used until chosen.
+    virtual void SetBetStakeSection(bool withOffer) = 0;
     virtual void UpdateTotalStakeFields() = 0;
+    // "Place Bet" under "Price Change": the refused bet again, whole, at the bookmaker's new price.
+    virtual void PlaceRefusedBetAgain() = 0;
+    // Shows the receipt of the last accepted bet.
     virtual void BringInBetReceiptPanel() = 0;
     virtual void DismissBetReceiptPanel() = 0;
     // Hides the receipt's close button while a web page is open over it.

@@ -11,6 +11,18 @@ Item {
     required property UIController controller
     required property MessagePopUp service
 
+    RaceOffPopUp {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        controller: root.controller
+    }
+
+    DataPrivacyPanel {
+        anchors.fill: parent
+        controller: root.controller
+    }
+
     RaceLoadingCover {
         anchors.fill: parent
         presenter: root.presenter
@@ -22,7 +34,12 @@ Item {
         bottomInset: root.presenter.consentShown ? consent.panelHeight : 0
         // The consent panel's own buttons answer; the splash page has its close bar.
         backShown: !root.presenter.consentShown || root.presenter.consentBackShown
-        onBackClicked: root.presenter.consentShown ? root.presenter.OnPushBackBtnClick() : root.presenter.splashWebBarShown ? root.presenter.OnSplashWebViewClose() : root.viewer.CloseWebView()
+        onBackClicked: root.presenter.consentShown ? root.presenter.OnPushBackBtnClick() : root.presenter.splashWebBarShown ? root.presenter.OnSplashWebViewClose() : root.controller.privacyShown ? root.controller.OnSettingsAnalyticsBackBtnClick() : root.viewer.CloseWebView()
+    }
+
+    WebLoadingCover {
+        anchors.fill: parent
+        viewer: root.viewer
     }
 
     ConsentPanel {

@@ -40,6 +40,8 @@ Item {
             id: engine
             anchors.fill: parent
             active: root.visible && WebEngineHost.available
+            // A paused app hides the page.
+            visible: !root.viewer.paused
             source: "qrc:/qt/qml/Hoofnote/Core/qml/WebEngineView.qml"
             onLoaded: item.url = Qt.binding(() => root.viewer.url)
         }

@@ -166,6 +166,9 @@ Rectangle {
         onContentYChanged: if (moving)
             root.presenter.scrollFraction = contentHeight > height ? (contentY - originY) / (contentHeight - height) : 0
         Component.onCompleted: contentY = originY + root.presenter.scrollFraction * Math.max(0, contentHeight - height)
+        // Shown again by a turn: take the place the other orientation's list was left at.
+        onVisibleChanged: if (visible)
+            contentY = originY + root.presenter.scrollFraction * Math.max(0, contentHeight - height)
     }
 
     IconButton {

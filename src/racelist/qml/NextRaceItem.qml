@@ -20,7 +20,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
-        text: qsTr("Next race off")
+        text: qsTr("Next Race Off")
         font.pixelSize: Theme.fontLarge
         font.weight: Font.DemiBold
     }

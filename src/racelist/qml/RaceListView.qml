@@ -10,8 +10,10 @@ Panel {
     required property RaceListPresenter presenter
     required property SettingsPagePresenter settings
     property bool landscape: false
-    // Filled by the tips feed: the top of the Races tab, and the pages of the four tips tabs.
+    // Filled by the tips feed: the top of the Races tab, its BEST BETS below the next race, and the
+    // pages of the four tips tabs.
     property Component topSection: null
+    property Component bestBets: null
     property Component tipsPage: null
 
     // A view made while the panel is up (a turn) shows it at once; only a bring-in animates.
@@ -51,6 +53,9 @@ Panel {
 
             header: Column {
                 width: list.width
+                // The tips items arrive after the list is made; keep the kept place as they grow.
+                onHeightChanged: if (!list.moving)
+                    list.scrollToFraction(root.presenter.scrollFraction)
 
                 Loader {
                     width: parent.width
@@ -59,6 +64,10 @@ Panel {
                 NextRaceItem {
                     width: parent.width
                     presenter: root.presenter
+                }
+                Loader {
+                    width: parent.width
+                    sourceComponent: root.bestBets
                 }
             }
 
@@ -93,6 +102,9 @@ Panel {
 
             onScrollSettled: fraction => root.presenter.rememberScroll(fraction)
             Component.onCompleted: Qt.callLater(() => list.scrollToFraction(root.presenter.scrollFraction))
+            // Shown again by a turn: take the place the other orientation's list was left at.
+            onVisibleChanged: if (visible)
+                list.scrollToFraction(root.presenter.scrollFraction)
         }
 
         Loader {

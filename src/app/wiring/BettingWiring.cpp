@@ -1,0 +1,523 @@
+#include "app/wiring/BettingWiring.h"
+
+#include "app/wiring/BettingCovers.h"
+#include "betslip/BetReceiptPresenter.h"
+#include "betslip/BetSlipHost.h"
+#include "betslip/BetSlipPresenter.h"
+#include "betslip/StakeText.h"
+#include "bookmaker/BookmakerClient.h"
+#include "bookmaker/SignInPresenter.h"
+#include "core/AppContext.h"
+#include "core/MessagePopUp.h"
+#include "core/SingletonDataClass.h"
+#include "core/UIController.h"
+#include "core/WebPageViewer.h"
+#include "core/ports/AccountPort.h"
+#include "core/ports/BookmakerPort.h"
+#include "core/ports/Ports.h"
+#include "platform/Activity.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+#include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
+#include <coroutine>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_BetSlipPlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_BookmakerPlugin)
+
+namespace hn {
+
+using bookmaker::BookmakerClient;
+using bookmaker::SignInKind;
+
+namespace {
+
+// The slip's pricing and placing over the bookmaker client. The client reports each ending through
+// its signals; while one of the slip's calls runs, those signals become the call's reply instead of
+// covers and panels, and the slip decides what the user sees.
+class ClientSlipHost : public betslip::BetSlipHost {
+  public:
+    ClientSlipHost(AppContext& context, BookmakerClient& client, UIController& cover, MessagePopUp& popUps)
+        : m_context(context), m_client(client), m_cover(cover), m_popUps(popUps) {}
+
+    std::function<void(const betslip::Message&)> messageShown;
+
+    bool inCall() const { return m_call != Call::None; }
+
+    // What the client said during a call.
+    void heard(const QString& heading, const QString& text, int action = 0, const QString& caption = {}) {
+        if (!m_message) m_message = betslip::Message{heading, text, action, caption};
+        ended();
+    }
+    void heardCleared() { m_cleared = true; }
+    void heardSuspended() {
+        m_suspended = true;
+        ended();
+    }
+    void heardPriced() {
+        m_priced = true;
+        ended();
+    }
+    // The accepted bet is read as the client announces it: the client clears its bet fields next.
+    void heardReceipt() {
+        const SingletonDataClass& d = m_context.data();
+        m_accepted = {};
+        m_accepted.price = d.BetPrice;
+        m_accepted.winPlaceRef = d.BetWinPlaceRef;
+        m_accepted.stake = d.BetStake;
+        m_accepted.payout = d.BetPayOutPotential;
+        m_accepted.offerId = d.BetOfferId;
+        m_accepted.offerValue = d.BetOffer;
+        m_accepted.betId = d.BetId;
+        m_accepted.date = d.BetDate;
+        m_receipt = true;
+        ended();
+    }
+
+    Task<betslip::PriceReply> price(betslip::SlipBet bet) override {
+        begin(Call::Price);
+        m_client.priceBet(selection(bet));
+        Waiting waiting{this};
+        co_await waiting;
+        betslip::PriceReply reply;
+        if (m_priced) {
+            const bookmaker::Pricing& pricing = m_client.lastPricing();
+            reply.kind = betslip::PriceReply::Kind::Priced;
+            reply.pricing.betTypeRef = pricing.betTypeRef;
+            reply.pricing.ordering = pricing.ordering;
+            reply.pricing.lines = pricing.lines;
+            reply.pricing.estimatedReturn = bookmaker::estimatedReturn(pricing, bet.total());
+            if (pricing.offer)
+                reply.pricing.offer =
+                    betslip::FreeBet{pricing.offer->id, pricing.offer->value, pricing.offer->expiry};
+        } else {
+            reply.message = m_message.value_or(betslip::Message{});
+            if (m_cleared)
+                reply.kind = betslip::PriceReply::Kind::Refused;
+            else if (reply.message.heading == QLatin1String("Session Expired"))
+                reply.kind = betslip::PriceReply::Kind::SessionExpired;
+            else
+                reply.kind = betslip::PriceReply::Kind::Failed;
+        }
+        finish();
+        co_return reply;
+    }
+
+    Task<betslip::PlaceReply> place(betslip::PricedBet bet) override {
+        begin(Call::Place);
+        // A bet refused for its price goes again whole; any other is placed as it was priced.
+        const bool again = m_client.hasRefusedBet() && bet.bet.odds == m_client.newPrice();
+        const bool started = again ? m_client.placeAtNewPrice() : m_client.placeBet(selection(bet.bet));
+        betslip::PlaceReply reply;
+        if (!started) {
+            finish();
+            reply.message = {QStringLiteral("ERROR"), QStringLiteral("Sorry, Something has gone wrong")};
+            co_return reply;
+        }
+        Waiting waiting{this};
+        co_await waiting;
+        reply.message = m_message.value_or(betslip::Message{});
+        if (m_receipt) {
+            reply.kind = betslip::PlaceReply::Kind::Placed;
+            reply.accepted = m_accepted;
+        } else if (m_suspended) {
+            reply.kind = betslip::PlaceReply::Kind::Suspended;
+        } else if (reply.message.action == 2) {
+            reply.kind = betslip::PlaceReply::Kind::PriceChanged;
+            reply.newOdds = m_client.newPrice();
+        } else {
+            reply.kind = m_cleared ? betslip::PlaceReply::Kind::Refused : betslip::PlaceReply::Kind::Kept;
+        }
+        finish();
+        co_return reply;
+    }
+
+    Task<std::optional<QString>> balance() override {
+        // The client has read the balance after the bet; when that failed the old one stands.
+        const QString amount = m_context.data().amount;
+        co_return amount.isNull() ? std::nullopt : std::optional<QString>(amount);
+    }
+
+    Task<std::optional<bool>> checkSession() override {
+        const SingletonDataClass& d = m_context.data();
+        co_return !bookmaker::sessionExpired(d.LoginTime, d.now());
+    }
+
+    void showCover(char code) override { m_cover.BringInLoadingCovPanel(code); }
+    void dismissCover() override { m_cover.DismissLoadingCovPanel(); }
+    void showMessage(const betslip::Message& message) override {
+        if (messageShown) messageShown(message);
+    }
+    bool locationRefused() override {
+        const LocationService* location = m_context.services().location;
+        if (!location || location->status() != LocationService::Status::Failed) return false;
+        m_popUps.ShowDialogAppPopUp(MessagePopUp::locationTitle(), MessagePopUp::locationMessage(),
+                                    MessagePopUp::locationDontAllow(), MessagePopUp::locationAllow());
+        return true;
+    }
+    void analytics(const QString& category, const QString& label) override {
+        Log::info(QStringLiteral("Analytics: ") + category + QStringLiteral(" / ") + label);
+    }
+
+  private:
+    enum class Call { None, Price, Place };
+
+    // Waits for the client's ending of the running call; a task destroyed while waiting lets go.
+    struct Waiting {
+        ClientSlipHost* host;
+        bool await_ready() const noexcept { return host->m_ended && !host->m_resuming; }
+        void await_suspend(std::coroutine_handle<> caller) noexcept {
+            host->m_waiter = caller;
+            host->m_waiting = this;
+        }
+        void await_resume() noexcept {}
+        ~Waiting() {
+            if (host->m_waiting != this) return;
+            host->m_waiting = nullptr;
+            host->m_waiter = {};
+            host->m_call = Call::None;
+        }
+    };
+
+    bookmaker::BetSelection selection(const betslip::SlipBet& bet) const {
+        bookmaker::BetSelection out;
+        out.horse = bet.horseName;
+        out.outcomeId = bet.outcomeId;
+        out.startingPrice = bet.startingPrice;
+        out.odds = bet.startingPrice ? QStringLiteral("SP") : bet.odds;
+        out.stake = betslip::amountText(bet.total());
+        out.eachWay = bet.eachWay;
+        out.useOffer = bet.useOffer;
+        return out;
+    }
+
+    void begin(Call call) {
+        m_call = call;
+        ++m_id;
+        m_message.reset();
+        m_cleared = m_suspended = m_priced = m_receipt = m_ended = m_resuming = false;
+    }
+
+    void finish() { m_call = Call::None; }
+
+    // A signal may be followed at once by others of the same ending (a refusal, then the stake
+    // cleared): the waiting call resumes once they have all arrived.
+    void ended() {
+        if (m_ended) return;
+        m_ended = true;
+        m_resuming = true;
+        m_resume = m_context.services().activity->begin(QStringLiteral("bookmaker reply"));
+        QTimer::singleShot(0, &m_guard, [this, id = m_id] {
+            m_resume.release();
+            if (id != m_id) return;
+            m_resuming = false;
+            if (std::coroutine_handle<> waiter = std::exchange(m_waiter, {})) {
+                m_waiting = nullptr;
+                waiter.resume();
+            }
+        });
+    }
+
+    AppContext& m_context;
+    BookmakerClient& m_client;
+    UIController& m_cover;
+    MessagePopUp& m_popUps;
+    QObject m_guard;
+    Activity::Token m_resume;
+    Call m_call = Call::None;
+    std::uint64_t m_id = 0;
+    std::coroutine_handle<> m_waiter;
+    Waiting* m_waiting = nullptr;
+    std::optional<betslip::Message> m_message;
+    betslip::AcceptedBet m_accepted;
+    bool m_cleared = false, m_suspended = false, m_priced = false, m_receipt = false;
+    bool m_ended = false, m_resuming = false;
+};
+
+// The core asks the client for the silent sign-in, the balance after a page and the terms panel.
+class ClientBookmakerPort : public BookmakerPort {
+  public:
+    ClientBookmakerPort(BookmakerClient& client, bookmaker::SignInPresenter& form)
+        : m_client(client), m_form(form) {}
+    bool IsTermsAndConditionPresent() const override { return m_form.IsTermsAndConditionPresent(); }
+    void SetTermsAndConditionPresent(bool present) override {
+        present ? m_form.BringInTermsAndConditions() : m_form.DismissTermsAndConditions();
+    }
+    void CallZelkoRESTAPI_Login(QString user, QString pass) override {
+        m_client.signIn(SignInKind::Silent, user, pass);
+    }
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override { m_client.refreshBalance(); }
+
+  private:
+    BookmakerClient& m_client;
+    bookmaker::SignInPresenter& m_form;
+};
+
+// What the sign-in form opens around it.
+class FormHost : public bookmaker::SignInHost {
+  public:
+    FormHost(ClientSlipHost& slipHost, WebPageViewer& web) : m_slipHost(slipHost), m_web(web) {}
+    void openWebPage(const QString& url, bool restore) override { m_web.Call_WebView(url, restore); }
+    void closeWebPage(bool) override { m_web.CloseWebView(); }
+    bool locationRefused() override { return m_slipHost.locationRefused(); }
+    void openForgottenDetails() override { Log::info(QStringLiteral("Forgotten details asked for")); }
+    void analytics(const QString& category, const QString& label) override {
+        m_slipHost.analytics(category, label);
+    }
+
+  private:
+    ClientSlipHost& m_slipHost;
+    WebPageViewer& m_web;
+};
+
+// Until the account screens are wired: the sign-in form, a small account panel with sign-out, the
+// error panel and the loading overlay on this road's own covers.
+class StandInAccount : public AccountPort {
+  public:
+    StandInAccount(AppContext& context, BookmakerClient& client, bookmaker::SignInPresenter& form,
+                   betslip::BetSlipPresenter& slip, BettingCovers& covers)
+        : m_context(context), m_client(client), m_form(form), m_slip(slip), m_covers(covers) {}
+
+    void SetZelkoTopObject(int, QString, QString) override {}
+    void UnSetZelkoTopObject() override {}
+    void OnZelkoBackButtonPressed(int) override {
+        m_covers.dismissCover();
+        m_form.DismissSignInPanel();
+        m_context.data().EventTriggered = false;
+    }
+    Task<void> OnZelkoAccBtnOnRaceTopMenuClicked() override {
+        m_context.data().signedIn() ? BringInZelkoAccountPanel() : BringInZelkoSignInPanel();
+        co_return;
+    }
+    void BringInZelkoSignInPanel() override { m_form.BringInSignInPanel(0); }
+    void DismissZelkoSignInPanel() override { m_form.DismissSignInPanel(); }
+    bool IsZelkoSignInPanelPresent() const override { return m_form.shown(); }
+    void BringInZelkoAccountPanel() override {
+        SingletonDataClass& d = m_context.data();
+        d.EventTriggered = false;
+        const QString balance =
+            betslip::parseStake(d.amount) ? betslip::money(*betslip::parseStake(d.amount)) : QString();
+        m_covers.showMessage(QStringLiteral("MY ACCOUNT"), d.Username + QStringLiteral("  ") + balance,
+                             QStringLiteral("Close"), {}, QStringLiteral("Sign Out"),
+                             [this] { m_client.signOut(); });
+    }
+    void DismissZelkoAccountPanel() override {}
+    void BringInZelkoRegistrationPage() override { Log::info(QStringLiteral("Registration form asked for")); }
+    void BringBetSlipAfterAutoSignIn() override {
+        const SingletonDataClass& d = m_context.data();
+        if (d.IsBetSlipCalledFromRaces)
+            m_slip.BringInBetSlipPanel(d.CalledFromRaceHorseName, d.CalledFromRaceOdds,
+                                       d.CalledFromRaceOutCome);
+        else
+            BringInZelkoAccountPanel();
+    }
+    void BringInZelkoErrorMsgPanel(QString heading, QString message) override {
+        m_covers.showMessage(heading, message);
+    }
+    void BringInLoadingAnimation(QString heading) override { m_covers.showCover(heading); }
+    void DismissLoadingAnimation() override { m_covers.dismissCover(); }
+
+  private:
+    AppContext& m_context;
+    BookmakerClient& m_client;
+    bookmaker::SignInPresenter& m_form;
+    betslip::BetSlipPresenter& m_slip;
+    BettingCovers& m_covers;
+};
+
+BookmakerClient::Config clientConfig(const AppContext& context) {
+    BookmakerClient::Config config;
+    if (const Settings* settings = context.services().settings)
+        config.echoUrl = settings->text(QStringLiteral("ipEchoUrl"));
+    return config;
+}
+
+} // namespace
+
+struct BettingWiring::Parts {
+    Parts(AppContext& c, UIController& ui, MessagePopUp& popUps, WebPageViewer& web)
+        : context(c), cover(ui), client(c.data(), *c.services().http, c.services().store, clientConfig(c)),
+          slipHost(c, client, ui, popUps), formHost(slipHost, web), form(c, client, formHost),
+          receipt(c, slipHost), slip(c, slipHost, receipt), bookmakerPort(client, form),
+          account(c, client, form, slip, covers) {}
+
+    AppContext& context;
+    UIController& cover;
+    BettingCovers covers;
+    BookmakerClient client;
+    ClientSlipHost slipHost;
+    FormHost formHost;
+    bookmaker::SignInPresenter form;
+    betslip::BetReceiptPresenter receipt;
+    betslip::BetSlipPresenter slip;
+    ClientBookmakerPort bookmakerPort;
+    StandInAccount account;
+
+    SingletonDataClass& data() { return context.data(); }
+    AccountPort* accountPort() { return context.ports().account; }
+    void connectClient();
+    void showMessage(const betslip::Message& message);
+    void signedOutLocally();
+};
+
+// The bookmaker's one-button panel: OK under "ERROR" or "Session Expired" ends the session.
+void BettingWiring::Parts::showMessage(const betslip::Message& message) {
+    const bool endsSession =
+        message.heading == QLatin1String("ERROR") || message.heading == QLatin1String("Session Expired");
+    BettingCovers::Action onOk;
+    if (endsSession && message.action == 0) onOk = [this] { signedOutLocally(); };
+    BettingCovers::Action action;
+    switch (message.action) {
+    case 1:
+        action = [] { Log::info(QStringLiteral("Deposit page asked for")); };
+        break;
+    case 2:
+        action = [this] { slip.port().PlaceRefusedBetAgain(); };
+        break;
+    case 3:
+        action = [this] {
+            SingletonDataClass& d = data();
+            d.ZelkoLogOutClearing();
+            if (slip.shown()) d.IsCalledSignInFromBetSlipStakeCommit = true;
+            slip.DismissBetSlipPanel();
+            if (AccountPort* account = accountPort()) account->BringInZelkoSignInPanel();
+        };
+        break;
+    default:
+        break;
+    }
+    covers.showMessage(message.heading, message.message, {}, std::move(onOk), message.caption,
+                       std::move(action));
+}
+
+void BettingWiring::Parts::signedOutLocally() {
+    data().ZelkoLogOutClearing();
+    slip.DismissBetSlipPanel();
+    receipt.DismissBetReceiptPanel();
+    emit slip.changed();
+}
+
+void BettingWiring::Parts::connectClient() {
+    QObject* to = &covers;
+    QObject::connect(&client, &BookmakerClient::coverRequested, to, [this](QChar code) {
+        if (!slipHost.inCall()) cover.BringInLoadingCovPanel(char(code.toLatin1()));
+    });
+    QObject::connect(&client, &BookmakerClient::overlayRequested, to, [this](const QString& caption) {
+        if (!slipHost.inCall()) covers.showCover(caption);
+    });
+    QObject::connect(&client, &BookmakerClient::coversDismissed, to, [this] {
+        if (slipHost.inCall()) return;
+        cover.DismissLoadingCovPanel();
+        covers.dismissCover();
+    });
+    QObject::connect(&client, &BookmakerClient::messageRequested, to,
+                     [this](const QString& heading, const QString& text) {
+                         if (slipHost.inCall())
+                             slipHost.heard(heading, text);
+                         else
+                             showMessage({heading, text});
+                     });
+    auto formMessage = [this](const QString& heading, const QString& text, const QString& button) {
+        covers.showMessage(heading, text, button);
+    };
+    QObject::connect(&client, &BookmakerClient::formMessageRequested, to, formMessage);
+    QObject::connect(
+        &client, &BookmakerClient::formErrorRequested, to,
+        [this](const QString& heading, const QString& text) { covers.showMessage(heading, text); });
+    QObject::connect(&client, &BookmakerClient::choiceRequested, to,
+                     [this](const QString& heading, const QString& text, int action, const QString& button) {
+                         if (slipHost.inCall())
+                             slipHost.heard(heading, text, action, button);
+                         else
+                             showMessage({heading, text, action, button});
+                     });
+    QObject::connect(&client, &BookmakerClient::stakeCleared, to, [this] {
+        if (slipHost.inCall())
+            slipHost.heardCleared();
+        else
+            slip.ClearStakeFields();
+    });
+    QObject::connect(&client, &BookmakerClient::pricingChanged, to, [this] {
+        if (slipHost.inCall()) slipHost.heardPriced();
+    });
+    QObject::connect(&client, &BookmakerClient::receiptReady, to, [this] {
+        if (slipHost.inCall()) slipHost.heardReceipt();
+    });
+    QObject::connect(&client, &BookmakerClient::suspended, to, [this] {
+        if (slipHost.inCall()) {
+            slipHost.heardSuspended();
+            return;
+        }
+        slip.DismissBetSlipPanel();
+        receipt.DismissBetReceiptPanel();
+        if (AccountPort* account = accountPort()) account->BringInZelkoSignInPanel();
+    });
+    QObject::connect(&client, &BookmakerClient::noInternetRequested, to, [this] {
+        covers.showMessage(QStringLiteral("No Internet"), bookmaker::kCheckConnection);
+    });
+    QObject::connect(&client, &BookmakerClient::termsDemanded, to, [this](const QString& link) {
+        form.BringInTermsAndConditions();
+        formHost.openWebPage(link, false);
+    });
+    QObject::connect(&client, &BookmakerClient::termsClosed, to,
+                     [this] { form.DismissTermsAndConditions(); });
+    QObject::connect(&client, &BookmakerClient::signedIn, to, [this](BookmakerClient::SignInRoute route) {
+        form.DismissSignInPanel();
+        emit slip.changed();
+        AccountPort* account = accountPort();
+        switch (route) {
+        case BookmakerClient::SignInRoute::BetSlip:
+            slip.BringInBetSlipPanelAgain();
+            break;
+        case BookmakerClient::SignInRoute::Routed:
+            if (account) account->BringBetSlipAfterAutoSignIn();
+            break;
+        case BookmakerClient::SignInRoute::AccountPanel:
+        case BookmakerClient::SignInRoute::Registered:
+            if (account) account->BringInZelkoAccountPanel();
+            break;
+        }
+        data().EventTriggered = false;
+    });
+    QObject::connect(&client, &BookmakerClient::signedOut, to, [this] { signedOutLocally(); });
+}
+
+BettingWiring::BettingWiring(AppContext& context, UIController& cover, MessagePopUp& popUps,
+                             WebPageViewer& web)
+    : m_parts(std::make_unique<Parts>(context, cover, popUps, web)) {
+    Parts& p = *m_parts;
+    Ports& ports = context.ports();
+    ports.bookmaker = &p.bookmakerPort;
+    ports.betSlip = &p.slip.port();
+    if (!ports.account) ports.account = &p.account;
+    p.slipHost.messageShown = [&p](const betslip::Message& message) { p.showMessage(message); };
+    p.connectClient();
+    p.covers.onBack = [&p] {
+        p.slip.DismissBetSlipPanel();
+        p.receipt.DismissBetReceiptPanel();
+        p.data().EventTriggered = false;
+    };
+}
+
+BettingWiring::~BettingWiring() {
+    Ports& ports = m_parts->context.ports();
+    if (ports.account == &m_parts->account) ports.account = nullptr;
+    ports.bookmaker = nullptr;
+    ports.betSlip = nullptr;
+}
+
+betslip::BetSlipPresenter* BettingWiring::slip() {
+    return &m_parts->slip;
+}
+betslip::BetReceiptPresenter* BettingWiring::receipt() {
+    return &m_parts->receipt;
+}
+bookmaker::SignInPresenter* BettingWiring::signIn() {
+    return &m_parts->form;
+}
+BettingCovers* BettingWiring::covers() {
+    return &m_parts->covers;
+}
+
+} // namespace hn

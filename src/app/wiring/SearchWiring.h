@@ -1,0 +1,25 @@
+#pragma once
+// The runner search in the running app: its presenter behind the search port, and what it asks of
+// the screens around it.
+#include <memory>
+
+namespace hn {
+
+class AppContext;
+class MessagePopUp;
+class SearchPresenter;
+class UIController;
+
+class SearchWiring {
+  public:
+    SearchWiring(AppContext& context, MessagePopUp& messages, UIController& covers);
+    ~SearchWiring();
+
+    SearchPresenter* presenter();
+
+  private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
+
+} // namespace hn

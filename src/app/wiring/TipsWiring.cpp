@@ -1,0 +1,108 @@
+#include "app/wiring/TipsWiring.h"
+
+#include "core/AppContext.h"
+#include "core/MessagePopUp.h"
+#include "core/SingletonDataClass.h"
+#include "core/UIController.h"
+#include "core/WebPageViewer.h"
+#include "core/ports/AccountPort.h"
+#include "core/ports/BetSlipPort.h"
+#include "core/ports/BookmakerPort.h"
+#include "core/ports/Ports.h"
+#include "core/ports/RaceCardPort.h"
+#include "core/ports/RaceListPort.h"
+#include "platform/Log.h"
+#include "tips/TipsHost.h"
+#include "tips/TipsPresenter.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_TipsPlugin)
+
+namespace hn {
+
+namespace {
+
+// Forwards to the features that are wired; one that is absent is skipped and noted in the log,
+// and the busy flag it would have cleared is cleared here.
+class AppTipsHost : public TipsHost {
+  public:
+    AppTipsHost(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
+        : m_context(context), m_messages(messages), m_covers(covers), m_web(web) {}
+
+    void bringInLoadingCover(char code) override { m_covers.BringInLoadingCovPanel(code); }
+    void dismissLoadingCover() override { m_covers.DismissLoadingCovPanel(); }
+    void bringInNoInternetPanel(int mode) override { m_messages.BringInNoInterntPanel(mode); }
+    void openWebPage(const QString& url, const QString& heading, const QString& colour) override {
+        if (AccountPort* account = m_context.ports().account) account->SetZelkoTopObject(16, heading, colour);
+        m_web.Call_WebView(url, true);
+    }
+    void openRaceCard() override {
+        RaceCardPort* card = m_context.ports().raceCard;
+        if (!card) {
+            note(QStringLiteral("race card"));
+            m_context.data().EventTriggered = false;
+            return;
+        }
+        m_tasks.start(QStringLiteral("InitiateRunnerList"),
+                      card->InitiateRunnerList(QStringLiteral("runnerList")),
+                      [this] { m_context.data().EventTriggered = false; });
+    }
+    void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId) override {
+        Ports& ports = m_context.ports();
+        if (ports.raceList) ports.raceList->DissmissRacePanel();
+        if (ports.account)
+            ports.account->SetZelkoTopObject(12, QStringLiteral("BET SLIP"), QStringLiteral("green"));
+        if (ports.betSlip) {
+            ports.betSlip->BringInBetSlipPanel(horse, odds, outcomeId);
+            return;
+        }
+        note(QStringLiteral("bet slip for ") + horse + QLatin1Char(' ') + odds);
+        m_context.data().EventTriggered = false;
+    }
+    void signInSilently(const TipPrice& price, const QString& odds) override {
+        SingletonDataClass& d = m_context.data();
+        if (BookmakerPort* bookmaker = m_context.ports().bookmaker) {
+            bookmaker->CallZelkoRESTAPI_Login(d.ZelkoSavedUserName, d.ZelkoSavedPassword);
+            return;
+        }
+        note(QStringLiteral("silent sign-in for ") + price.texts.value(0) + QLatin1Char(' ') + odds);
+        d.EventTriggered = false;
+    }
+    void sendUsagePing(const QString& page, const QString& eventId, const QString& horseId,
+                       const QString& odds, const QString&) override {
+        note(QStringLiteral("usage ping %1 %2 %3 %4").arg(page, eventId, horseId, odds));
+    }
+    void countListBuild() override {}
+
+  private:
+    static void note(const QString& what) { Log::info(QStringLiteral("Tips ask for ") + what); }
+
+    AppContext& m_context;
+    MessagePopUp& m_messages;
+    UIController& m_covers;
+    WebPageViewer& m_web;
+    TaskScope m_tasks;
+};
+
+} // namespace
+
+struct TipsWiring::Parts {
+    Parts(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
+        : host(context, messages, covers, web), presenter(context, host) {}
+    AppTipsHost host;
+    TipsPresenter presenter;
+};
+
+TipsWiring::TipsWiring(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
+    : m_parts(std::make_unique<Parts>(context, messages, covers, web)) {
+    context.ports().tips = &m_parts->presenter;
+}
+
+TipsWiring::~TipsWiring() = default;
+
+TipsPresenter* TipsWiring::presenter() {
+    return &m_parts->presenter;
+}
+
+} // namespace hn

@@ -1,0 +1,200 @@
+#include "bookmaker/SignInPresenter.h"
+
+#include "bookmaker/BookmakerClient.h"
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "core/ports/AccountPort.h"
+#include "data/MessagesJSON.h"
+#include "platform/Settings.h"
+
+namespace hn::bookmaker {
+
+namespace {
+const QString kCategory = QStringLiteral("Sign In");
+const QString kNull = QStringLiteral("null");
+} // namespace
+
+SignInPresenter::SignInPresenter(AppContext& context, BookmakerClient& client, SignInHost& host,
+                                 QObject* parent)
+    : QObject(parent), m_context(context), m_client(client), m_host(host) {}
+
+SingletonDataClass& SignInPresenter::data() const {
+    return m_context.data();
+}
+
+bool SignInPresenter::saveUserName() const {
+    return data().IsZelkoUserNameSavedSelected;
+}
+bool SignInPresenter::savePassword() const {
+    return data().IsZelkoPassSavedSelected;
+}
+
+bool SignInPresenter::latch() {
+    SingletonDataClass& d = data();
+    if (d.EventTriggered) return false;
+    d.EventTriggered = true;
+    return true;
+}
+
+void SignInPresenter::BringInSignInPanel(int backNo) {
+    SingletonDataClass& d = data();
+    m_backNo = backNo;
+    MessagesJSON& messages = m_context.messages();
+    const int offer = messages.GetMessageIndex(QStringLiteral("Signed Out"),
+                                               QStringLiteral("Android: Open Account Button"), d.AppVersion);
+    if (offer >= 0) {
+        messages.SetIndex(offer);
+        m_offerText = messages.GetDescription().value_or(QString()).replace(QStringLiteral("&pound;"),
+                                                                            QStringLiteral("£"));
+    }
+    // Both switches are on whenever the form comes up, whatever was chosen before.
+    d.IsZelkoUserNameSavedSelected = true;
+    d.IsZelkoPassSavedSelected = true;
+    m_userName = d.ZelkoSavedUserName != kNull ? d.ZelkoSavedUserName : QString();
+    m_password = d.ZelkoSavedPassword != kNull ? d.ZelkoSavedPassword : QString();
+    emit fieldsChanged();
+    d.EventTriggered = false;
+    m_shown = true;
+    emit changed();
+}
+
+void SignInPresenter::DismissSignInPanel() {
+    if (!m_shown) return;
+    m_shown = false;
+    emit changed();
+}
+
+void SignInPresenter::BringInTermsAndConditions() {
+    m_termsShown = true;
+    emit changed();
+}
+
+void SignInPresenter::DismissTermsAndConditions() {
+    m_termsShown = false;
+    emit changed();
+}
+
+void SignInPresenter::userNameEdited(const QString& text) {
+    m_userName = text;
+}
+
+void SignInPresenter::passwordEdited(const QString& text) {
+    m_password = text;
+}
+
+void SignInPresenter::signInClicked() {
+    if (!latch()) return;
+    if (m_host.locationRefused()) {
+        data().EventTriggered = false;
+        return;
+    }
+    // The client raises the "Signing In" overlay for a manual sign-in.
+    m_client.signIn(SignInKind::Manual, m_userName, m_password);
+    if (AnalyticsService* analytics = m_context.services().analytics)
+        analytics->sendEvent(QStringLiteral("Zelko Sign in button"));
+}
+
+void SignInPresenter::saveUserNameClicked() {
+    bool& on = data().IsZelkoUserNameSavedSelected;
+    on = !on;
+    m_host.analytics(kCategory, on ? QStringLiteral("Save Username Switch On")
+                                   : QStringLiteral("Save Username Switch Off"));
+    emit changed();
+}
+
+void SignInPresenter::savePasswordClicked() {
+    bool& on = data().IsZelkoPassSavedSelected;
+    on = !on;
+    emit changed();
+}
+
+QString SignInPresenter::testPage(const QString& page) const {
+    const Settings* settings = m_context.services().settings;
+    const QString environment = data().APIVERSION == 4 ? QStringLiteral("Test") : QStringLiteral("Stage");
+    return settings ? settings->text(QStringLiteral("bookmaker") + environment + page) : QString();
+}
+
+void SignInPresenter::openPage(const QString& url) {
+    m_pageBarShown = true;
+    emit changed();
+    m_host.openWebPage(url, true);
+}
+
+void SignInPresenter::openAccountClicked() {
+    m_host.analytics(kCategory, QStringLiteral("Open An Account Button"));
+    const SingletonDataClass& d = data();
+    openPage(d.UseTestZelkoData ? testPage(QStringLiteral("OpenAccountUrl"))
+                                : d.ProductionZelkoOpenAccountURL);
+    if (AnalyticsService* analytics = m_context.services().analytics)
+        analytics->sendEvent(QStringLiteral("Tap Open Account button"));
+}
+
+void SignInPresenter::registerInAppClicked() {
+    m_host.analytics(kCategory, QStringLiteral("Register In App"));
+    if (AccountPort* account = m_context.ports().account) account->BringInZelkoRegistrationPage();
+}
+
+void SignInPresenter::forgotClicked() {
+    if (!latch()) return;
+    m_host.analytics(kCategory, QStringLiteral("Forgotten Sign-in Details"));
+    if (AccountPort* account = m_context.ports().account)
+        account->SetZelkoTopObject(1, QStringLiteral("FORGOTTEN DETAILS"), QStringLiteral("green"));
+    DismissSignInPanel();
+    m_host.openForgottenDetails();
+}
+
+void SignInPresenter::backClicked() {
+    SingletonDataClass& d = data();
+    // Backing out ends any sign-in the slip asked for.
+    d.IsCalledSignInFromBetSlip = false;
+    d.IsCalledSignInFromBetSlipStakeCommit = false;
+    if (AccountPort* account = m_context.ports().account) {
+        account->BringInLoadingAnimation(QStringLiteral("Loading"));
+        account->OnZelkoBackButtonPressed(m_backNo);
+    } else {
+        DismissSignInPanel();
+    }
+}
+
+void SignInPresenter::termsLinkClicked() {
+    if (!latch()) return;
+    m_host.analytics(kCategory, QStringLiteral("Terms and Conditions"));
+    const SingletonDataClass& d = data();
+    openPage(d.UseTestZelkoData ? testPage(QStringLiteral("TermsUrl"))
+                                : d.zelkoUrl(QStringLiteral("TermsAndConditionsUrl")));
+    data().EventTriggered = false;
+}
+
+void SignInPresenter::complianceClicked(const QString& link) {
+    if (!latch()) return;
+    const SingletonDataClass& d = data();
+    QString url;
+    if (link == QLatin1String("WhenTheFunStops"))
+        url = d.zelkoComplianceWhenTheFunStopBtnLink;
+    else if (link == QLatin1String("GameStop"))
+        url = d.zelkoComplianceGameStopBtnLink;
+    else
+        url = d.zelkoUrl(link);
+    // A link the configuration lacks opens nothing.
+    if (!url.isEmpty()) openPage(url);
+    data().EventTriggered = false;
+}
+
+void SignInPresenter::termsAccepted() {
+    m_client.acceptTerms();
+    DismissTermsAndConditions();
+}
+
+void SignInPresenter::termsCancelled() {
+    m_client.cancelTerms();
+    m_host.closeWebPage(false);
+    DismissTermsAndConditions();
+}
+
+void SignInPresenter::pageBackClicked() {
+    m_host.closeWebPage(false);
+    m_pageBarShown = false;
+    emit changed();
+}
+
+} // namespace hn::bookmaker

@@ -1,0 +1,107 @@
+#pragma once
+// The bookmaker sign-in form on both orientations: the two fields with their save switches, the
+// sign-in, open-account and in-app registration buttons, the terms panel a login can demand, and
+// the links that open in the in-app web page.
+#include "platform/Task.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn {
+class AppContext;
+class SingletonDataClass;
+} // namespace hn
+
+namespace hn::bookmaker {
+
+class BookmakerClient;
+
+// What the form needs of the screens around it that no port offers.
+class SignInHost {
+  public:
+    virtual ~SignInHost() = default;
+    // Opens a page in the in-app web view; with `restore` its close brings back the bookmaker top bar.
+    virtual void openWebPage(const QString& url, bool restore) = 0;
+    // Closes it; `restore` as above.
+    virtual void closeWebPage(bool restore) = 0;
+    // True when the location service failed; the host has then shown its dialog.
+    virtual bool locationRefused() = 0;
+    virtual void openForgottenDetails() = 0;
+    virtual void analytics(const QString& category, const QString& label) = 0;
+};
+
+class SignInPresenter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app")
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString userName READ userName NOTIFY fieldsChanged)
+    Q_PROPERTY(QString password READ password NOTIFY fieldsChanged)
+    Q_PROPERTY(bool saveUserName READ saveUserName NOTIFY changed)
+    Q_PROPERTY(bool savePassword READ savePassword NOTIFY changed)
+    Q_PROPERTY(QString offerText READ offerText NOTIFY changed)
+    Q_PROPERTY(bool termsShown READ termsShown NOTIFY changed)
+    Q_PROPERTY(bool pageBarShown READ pageBarShown NOTIFY changed)
+
+  public:
+    SignInPresenter(AppContext& context, BookmakerClient& client, SignInHost& host,
+                    QObject* parent = nullptr);
+
+    // Shows the form with the back number its own back button hands on.
+    void BringInSignInPanel(int backNo);
+    void DismissSignInPanel();
+    void BringInTermsAndConditions();
+    void DismissTermsAndConditions();
+    bool IsTermsAndConditionPresent() const { return m_termsShown; }
+
+    Q_INVOKABLE void userNameEdited(const QString& text);
+    Q_INVOKABLE void passwordEdited(const QString& text);
+    Q_INVOKABLE void signInClicked();
+    Q_INVOKABLE void saveUserNameClicked();
+    Q_INVOKABLE void savePasswordClicked();
+    Q_INVOKABLE void openAccountClicked();
+    // The in-app registration form, beside the bookmaker's own open-account page.
+    Q_INVOKABLE void registerInAppClicked();
+    Q_INVOKABLE void forgotClicked();
+    Q_INVOKABLE void backClicked();
+    Q_INVOKABLE void termsLinkClicked();
+    // A compliance link by its name: "TermsAndConditionsUrl", "PrivacyPolicyUrl", … or "WhenTheFunStops",
+    // "GameStop" for the two links kept outside the dictionary.
+    Q_INVOKABLE void complianceClicked(const QString& link);
+    Q_INVOKABLE void termsAccepted();
+    Q_INVOKABLE void termsCancelled();
+    // The back button of the bar over a page opened from the form.
+    Q_INVOKABLE void pageBackClicked();
+
+    bool shown() const { return m_shown; }
+    QString userName() const { return m_userName; }
+    QString password() const { return m_password; }
+    bool saveUserName() const;
+    bool savePassword() const;
+    QString offerText() const { return m_offerText; }
+    bool termsShown() const { return m_termsShown; }
+    bool pageBarShown() const { return m_pageBarShown; }
+    int backNumber() const { return m_backNo; }
+
+  signals:
+    void changed();
+    void fieldsChanged();
+
+  private:
+    SingletonDataClass& data() const;
+    bool latch();
+    void openPage(const QString& url);
+    QString testPage(const QString& page) const;
+
+    AppContext& m_context;
+    BookmakerClient& m_client;
+    SignInHost& m_host;
+    bool m_shown = false;
+    bool m_termsShown = false;
+    bool m_pageBarShown = false;
+    int m_backNo = 0;
+    QString m_userName, m_password, m_offerText;
+};
+
+} // namespace hn::bookmaker

@@ -1,0 +1,197 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.Bookmaker
+
+// The bookmaker sign-in form: user name and password with their save switches, sign-in, the two
+// ways to open an account, forgotten details, the terms and compliance links, and the terms panel
+// that a login can demand.
+Rectangle {
+    id: root
+
+    required property SignInPresenter presenter
+    property bool landscape: false
+
+    objectName: "SignInPanel"
+    color: Theme.page
+    visible: presenter.shown
+
+    TopBar {
+        id: bar
+        width: parent.width
+        title: qsTr("SIGN IN")
+        centreTitle: true
+        showBack: true
+        showRefresh: false
+        showAccount: false
+        backName: "SignInBackBtn"
+        onBackClicked: root.presenter.backClicked()
+    }
+
+    Flickable {
+        id: page
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        contentHeight: column.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Column {
+            id: column
+            x: Theme.margin
+            y: Theme.margin
+            width: Math.min(page.width - 2 * Theme.margin, 480)
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.grid + 4
+
+            Card {
+                width: parent.width
+                height: form.implicitHeight + 2 * Theme.margin
+
+                Column {
+                    id: form
+                    x: Theme.margin
+                    y: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    spacing: Theme.margin
+
+                    TextField {
+                        objectName: "UserNameTxt"
+                        width: parent.width
+                        label: qsTr("Username")
+                        placeholderText: qsTr("Username")
+                        text: root.presenter.userName
+                        onEdited: value => root.presenter.userNameEdited(value)
+                    }
+                    TextField {
+                        objectName: "PassWordTxt"
+                        width: parent.width
+                        label: qsTr("Password")
+                        placeholderText: qsTr("Password")
+                        echoMode: TextInput.Password
+                        text: root.presenter.password
+                        onEdited: value => root.presenter.passwordEdited(value)
+                        onAccepted: root.presenter.signInClicked()
+                    }
+                    Switch {
+                        objectName: "YesT"
+                        width: parent.width
+                        text: qsTr("Save username")
+                        checked: root.presenter.saveUserName
+                        onClicked: root.presenter.saveUserNameClicked()
+                    }
+                    Switch {
+                        objectName: "YesB"
+                        width: parent.width
+                        text: qsTr("Save password")
+                        checked: root.presenter.savePassword
+                        onClicked: root.presenter.savePasswordClicked()
+                    }
+                    AppButton {
+                        objectName: "ZelkoSignInBtn"
+                        width: parent.width
+                        text: qsTr("Sign In")
+                        onClicked: root.presenter.signInClicked()
+                    }
+                    AppButton {
+                        objectName: "ZelkoForgotBtn"
+                        width: parent.width
+                        kind: "quiet"
+                        text: qsTr("Forgotten your details?")
+                        onClicked: root.presenter.forgotClicked()
+                    }
+                }
+            }
+
+            Card {
+                width: parent.width
+                height: join.implicitHeight + 2 * Theme.margin
+
+                Column {
+                    id: join
+                    x: Theme.margin
+                    y: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    spacing: Theme.grid + 4
+
+                    AppText {
+                        objectName: "CustomerOfferTxt"
+                        visible: text.length > 0
+                        width: parent.width
+                        text: root.presenter.offerText
+                        wrapMode: Text.Wrap
+                    }
+                    Row {
+                        width: parent.width
+                        spacing: Theme.grid
+
+                        AppButton {
+                            objectName: "ZelkoOpenAccBtn"
+                            width: (parent.width - Theme.grid) / 2
+                            kind: "secondary"
+                            text: qsTr("Open Account")
+                            onClicked: root.presenter.openAccountClicked()
+                        }
+                        AppButton {
+                            objectName: "ZelkoRegisterInAppBtn"
+                            width: (parent.width - Theme.grid) / 2
+                            kind: "secondary"
+                            text: qsTr("Register in the app")
+                            onClicked: root.presenter.registerInAppClicked()
+                        }
+                    }
+                }
+            }
+
+            Flow {
+                width: parent.width
+                spacing: Theme.grid
+
+                Repeater {
+                    model: [{
+                            "name": "ZelkoTnCBtn",
+                            "text": qsTr("Terms and Conditions"),
+                            "link": ""
+                        }, {
+                            "name": "ZelkoPrivacyBtn",
+                            "text": qsTr("Privacy Policy"),
+                            "link": "PrivacyPolicyUrl"
+                        }, {
+                            "name": "ZelkoResGambBtn",
+                            "text": qsTr("Responsible Gambling"),
+                            "link": "ComplianceResponsibleGamblingUrl"
+                        }, {
+                            "name": "ZelkoOnlineRulesBtn",
+                            "text": qsTr("Online Rules"),
+                            "link": "OnlineRulesUrl"
+                        }, {
+                            "name": "ZelkoGambleAwareBtn",
+                            "text": qsTr("GambleAware"),
+                            "link": "GambleAwareUrl"
+                        }]
+
+                    AppButton {
+                        required property var modelData
+                        objectName: modelData.name
+                        kind: "quiet"
+                        fontSize: Theme.fontBody - 1
+                        width: implicitWidth
+                        text: modelData.text
+                        onClicked: modelData.link.length > 0 ? root.presenter.complianceClicked(modelData.link) : root.presenter.termsLinkClicked()
+                    }
+                }
+            }
+        }
+    }
+
+    DialogPanel {
+        objectName: "TermsAndConditionsPanel"
+        anchors.fill: parent
+        shown: root.presenter.termsShown
+        title: qsTr("New Terms and Conditions")
+        message: qsTr("Please accept the new terms and conditions to continue.")
+        buttons: [qsTr("Cancel"), qsTr("Accept")]
+        buttonObjectPrefix: "TnC"
+        onButtonClicked: index => index === 0 ? root.presenter.termsCancelled() : root.presenter.termsAccepted()
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The runner search's filter: narrows the runners by every active criterion group (groups combine
+// with AND, a group's options with OR) and then by the name fragments, keeping document order.
+#include "search/SearchDocument.h"
+#include "search/SearchOptions.h"
+
+#include <QString>
+#include <vector>
+
+namespace hn::search {
+
+struct FilterResult {
+    // Positions in the document's runner list, in document order.
+    std::vector<int> matches;
+    // The match count after each active group, for the log: the group's label and the count.
+    std::vector<std::pair<QString, int>> steps;
+};
+
+FilterResult filterRunners(const std::vector<SearchRunner>& runners, const Criteria& criteria);
+
+// The match-count title: "NO MATCHES", "1 MATCH" or "n MATCHES".
+QString matchTitle(int count);
+
+// Reorders positions by race time, earliest first; equal times keep their order. A time that cannot
+// be read goes last.
+void sortByRaceTime(const std::vector<SearchRunner>& runners, std::vector<int>& positions);
+
+// The sort key of a race time: "14:05" reads as 14.05; nullopt when it is no number.
+std::optional<double> raceTimeKey(const Text& time);
+
+} // namespace hn::search

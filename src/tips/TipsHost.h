@@ -1,0 +1,36 @@
+#pragma once
+// What the tips screens ask of the screens around them: covers and panels, web pages, the race
+// card, the bet slip and the silent sign-in. The app wires it to them.
+#include "tips/TipsListModel.h"
+
+#include <QString>
+
+namespace hn {
+
+class TipsHost {
+  public:
+    virtual ~TipsHost() = default;
+
+    // Loading cover by caption code: 'L' "Loading", 'C' "Signing In".
+    virtual void bringInLoadingCover(char code) = 0;
+    virtual void dismissLoadingCover() = 0;
+    // Mode 1 only closes the panel and clears the busy flag.
+    virtual void bringInNoInternetPanel(int mode) = 0;
+    // The bookmaker top bar (back 16) with heading and back colour, then the page in the web view,
+    // which clears the busy flag.
+    virtual void openWebPage(const QString& url, const QString& heading, const QString& colour) = 0;
+    // The card of the race at the shared race row; it clears the busy flag when it is up or fails.
+    virtual void openRaceCard() = 0;
+    // The race list goes, the top bar reads "BET SLIP", and the slip opens for the runner; the slip
+    // clears the busy flag when it is up.
+    virtual void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId) = 0;
+    // Signs in with the saved credentials; the slip for `price` follows from the account screens.
+    virtual void signInSilently(const TipPrice& price, const QString& odds) = 0;
+    // The fire-and-forget usage ping.
+    virtual void sendUsagePing(const QString& page, const QString& eventId, const QString& horseId,
+                               const QString& odds, const QString& stake) = 0;
+    // Counted once per news-list fill towards the splash.
+    virtual void countListBuild() = 0;
+};
+
+} // namespace hn

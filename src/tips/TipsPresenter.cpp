@@ -1,0 +1,701 @@
+#include "tips/TipsPresenter.h"
+
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "core/ports/RaceListPort.h"
+#include "data/HexColor.h"
+#include "data/NewsJSON.h"
+#include "platform/Log.h"
+#include "racecard/PriceFeed.h"
+#include "tips/TipsHost.h"
+
+#include <QUrl>
+
+namespace hn {
+
+namespace {
+
+constexpr int kNapsTab = 1;
+constexpr int kTrainersTab = 3;
+constexpr int kEyecatchersTab = 4;
+constexpr int kMoversTab = 5;
+constexpr int kNewsFirstPage = 10;
+constexpr int kNewsMorePage = 5;
+
+const char* const kPriceEvents[] = {"Races price button",        "Naps price button",
+                                    "Rodavezid price button",    "Trainers price button",
+                                    "Eye-catchers price button", "Movers price button"};
+
+QString text(const Text& value) {
+    return value.value_or(QString());
+}
+
+bool present(const Text& value) {
+    return value && !value->isEmpty();
+}
+
+// Feeds hand links to the web view and the video player; only web addresses are followed.
+bool webLink(const QString& url) {
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    return parsed.isValid() && !parsed.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+QString picture(const Text& url) {
+    return url && webLink(*url) ? *url : QString();
+}
+
+TipsItem item(const char* kind, QString title = {}) {
+    TipsItem i;
+    i.kind = QString::fromLatin1(kind);
+    i.title = std::move(title);
+    return i;
+}
+
+QString firstWordUpper(const QString& tipster) {
+    return tipster.section(QLatin1Char(' '), 0, 0).toUpper();
+}
+
+struct Kind {
+    const char* key;
+    const char* caption;
+    QColor SingletonDataClass::*tint;
+    Rows (RacesJS::*rows)() const;
+};
+const Kind kKinds[] = {{"Banker", "BANKER", &SingletonDataClass::GreenColor, &RacesJS::GetBanker},
+                       {"Value", "VALUE", &SingletonDataClass::LightBlueColor, &RacesJS::Getvalue},
+                       {"Eachway", "EACH-WAY", &SingletonDataClass::LightRedColor, &RacesJS::GetEachWay}};
+
+} // namespace
+
+TipsPresenter::TipsPresenter(AppContext& context, TipsHost& host, QObject* parent)
+    : QObject(parent), m_context(context), m_host(host), m_model(context.races()),
+      m_clock(*context.services().clock), m_top(this), m_bestBets(this), m_page(this), m_news(this),
+      m_feed(this) {}
+
+TipsPresenter::~TipsPresenter() = default;
+
+SingletonDataClass& TipsPresenter::state() const {
+    return m_context.data();
+}
+
+TipsListModel* TipsPresenter::model(const QString& list) {
+    if (list == QLatin1String("top")) return &m_top;
+    if (list == QLatin1String("bestBets")) return &m_bestBets;
+    if (list == QLatin1String("page")) return &m_page;
+    if (list == QLatin1String("news")) return &m_news;
+    if (list == QLatin1String("feed")) return &m_feed;
+    return nullptr;
+}
+
+FeedTimeReader TipsPresenter::timeReader() const {
+    RaceListPort* list = m_context.ports().raceList;
+    if (!list) return {};
+    return [list](const QStringList& tokens) { return list->GetExpiryTime(tokens); };
+}
+
+QByteArray TipsPresenter::racesUrl(int day) const {
+    const QString root = m_context.services().settings->text(QStringLiteral("dataRoot"));
+    const QString version =
+        state().IsAndroidNonBetting ? QStringLiteral("version/4-nb/") : QStringLiteral("version/4/");
+    return (root + version + QStringLiteral("quorvel/races/lists/%1/").arg(day)).toUtf8();
+}
+
+// Building ---------------------------------------------------------------------------------------
+
+void TipsPresenter::DownloadTipsOdds() {
+    const Text now = m_model.GetCurrentTimeFromRaceAPI();
+    const FeedTimeReader reader = timeReader();
+    m_bestIndexes = {};
+    if (m_model.BestBetCount() > 0) {
+        for (const Kind& kind : kKinds) {
+            const Rows rows = (m_model.*kind.rows)();
+            if (!rows.empty())
+                m_bestIndexes.insert(QString::fromLatin1(kind.key),
+                                     GetBestBetChoosenIndex(rows, now, reader));
+        }
+    }
+    groupTippedRaces();
+    rebuild();
+}
+
+void TipsPresenter::groupTippedRaces() {
+    std::vector<std::pair<QString, QList<int>>> groups;
+    for (int i = 0; i < m_model.GetDataCount(); ++i) {
+        m_model.SetIndex(i);
+        if (m_model.GetTipData().empty()) continue;
+        const QString course = text(m_model.GetCourse()).trimmed();
+        auto found =
+            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == course; });
+        if (found == groups.end())
+            groups.push_back({course, {i}});
+        else
+            found->second.append(i);
+    }
+    m_courses = {};
+    for (auto& [course, races] : groups)
+        m_courses.insert(course, races);
+}
+
+void TipsPresenter::rebuild() {
+    m_top.apply(topItems());
+    m_bestBets.apply(bestBetItems());
+    const bool landscape = !m_bestIndexes.empty(), portrait = m_model.BestBetCount() >= 1;
+    if (landscape != m_bestBetsLandscape || portrait != m_bestBetsPortrait) {
+        m_bestBetsLandscape = landscape;
+        m_bestBetsPortrait = portrait;
+        emit bestBetsShownChanged();
+    }
+    const int tab = state().RaceTipVibRaceScrollType;
+    m_page.apply(pageItems(tab));
+    if (tab != m_pageTab) {
+        m_pageTab = tab;
+        rememberScroll(0);
+        emit pageTabChanged();
+    }
+}
+
+std::vector<TipsItem> TipsPresenter::topItems() {
+    std::vector<TipsItem> items;
+    const Text now = m_model.GetCurrentTimeFromRaceAPI();
+    const FeedTimeReader reader = timeReader();
+    if (!state().IsAndroidNonBetting) {
+        for (int i = 0; i < m_model.GePromotionCount(); ++i) {
+            m_model.SetPromotionIndex(i);
+            if (!InWindow(m_model.GetPromotionPublishDate(), m_model.GetPromotionExpiry(), now, reader))
+                continue;
+            TipsItem promo = item("promotion");
+            promo.link = text(m_model.GetPromotionPromoURL());
+            promo.image = picture(m_model.GetPromotionImageURL());
+            items.push_back(std::move(promo));
+            break;
+        }
+    }
+    if (m_model.GeBigRacePreviewCount() > 0) {
+        for (int i = 0; i < m_model.GeBigRacePreviewCount(); ++i) {
+            m_model.BigRacePreviewSetIndex(i);
+            if (!InWindow(m_model.GetBigRacePreviewPublish(), m_model.GetBigRacePreviewExpiry(), now, reader))
+                continue;
+            TipsItem preview = item("preview", text(m_model.GetBigRacePreviewDescription()));
+            preview.link = text(m_model.GetBigRacePreviewVideoURL());
+            preview.image = picture(m_model.GetBigRacePreviewImageURL());
+            items.push_back(std::move(preview));
+        }
+        if (m_model.GetTippingNewsCount() == 0) items.push_back(item("spacer"));
+    }
+    for (int i = 0; i < m_model.GetTippingNewsCount(); ++i) {
+        m_model.SetTippingNewsIndex(i);
+        TipsItem news = item("news", text(m_model.GetTippingNewsHeadLine()));
+        news.link = text(m_model.GetTippingNewsStoryURL());
+        news.image = picture(m_model.GetTippingNewsImageURL());
+        items.push_back(std::move(news));
+    }
+    return items;
+}
+
+std::vector<TipsItem> TipsPresenter::bestBetItems() {
+    std::vector<TipsItem> items;
+    if (m_model.BestBetCount() < 1 && m_bestIndexes.empty()) return items;
+    const SingletonDataClass& d = state();
+    TipsItem header = item("header", QStringLiteral("BEST BETS"));
+    header.expanded = d.BestBetSelected;
+    header.first = true;
+    items.push_back(header);
+    if (!d.BestBetSelected) return items;
+    const Text now = m_model.GetCurrentTimeFromRaceAPI();
+    const FeedTimeReader reader = timeReader();
+    for (const Kind& kind : kKinds) {
+        const int* chosen = m_bestIndexes.find(QString::fromLatin1(kind.key));
+        if (!chosen) continue;
+        const Rows rows = (m_model.*kind.rows)();
+        // A kind whose rows have all expired, or whose chosen row has expired since, shows nothing.
+        if (*chosen < 0 || *chosen >= int(rows.size())) continue;
+        const Row& row = rows[std::size_t(*chosen)];
+        if (!BestBetIsLive(row, now, reader)) continue;
+        TipsItem head = item("bestKind", QString::fromLatin1(kind.caption));
+        head.colour = d.*kind.tint;
+        items.push_back(head);
+        TipsItem bet = item("bestBet", text(row.at(5)));
+        bet.subtitle = text(row.at(4)) + QLatin1Char(' ') + text(row.at(3));
+        bet.extra = QString::fromLatin1(kind.key == std::string_view("Eachway") ? "Each-way" : kind.key);
+        bet.colour = head.colour;
+        bet.raceId = text(row.at(0));
+        bet.day = FeedInt(row.at(9));
+        bet.priceShown = true;
+        bet.price = RaceIsOff(bet.day, now, row.at(4)) ? QStringLiteral("-") : text(row.at(6));
+        bet.priceData = {{text(row.at(5)), text(row.at(6)), text(row.at(8)), text(row.at(7))},
+                         {m_model.GetIndexForRaceId(row.at(0)), bet.day, FeedInt(row.at(0))}};
+        items.push_back(std::move(bet));
+    }
+    items.push_back(item("spacer"));
+    return items;
+}
+
+void TipsPresenter::priceButton(TipsItem& row, const Text& horse, const Text& odds, const Text& outcome,
+                                const Text& bmRace, const Text& raceId, int day, const Text& time,
+                                bool hide) {
+    row.priceShown = present(bmRace) && present(outcome) && !hide;
+    if (!row.priceShown) return;
+    const Text now = m_model.GetCurrentTimeFromRaceAPI();
+    row.price = RaceIsOff(day, now, time) ? QStringLiteral("-") : text(odds);
+    row.priceData = {{text(horse), text(odds), text(outcome), text(bmRace)},
+                     {m_model.GetIndexForRaceId(raceId), day, FeedInt(raceId)}};
+}
+
+std::vector<TipsItem> TipsPresenter::pageItems(int tab) {
+    std::vector<TipsItem> items;
+    auto empty = [&](const char* message) { items.push_back(item("empty", QString::fromLatin1(message))); };
+    if (tab == kNapsTab) {
+        const Rows naps = m_model.GetNaps();
+        if (naps.empty()) empty("No Naps available, check back later");
+        for (const Row& r : naps) {
+            items.push_back(item("napHeader", firstWordUpper(text(r.at(0)))));
+            TipsItem nap = item("nap", text(r.at(6)));
+            nap.subtitle = text(r.at(5)) + QLatin1Char(' ') + text(r.at(2));
+            const QString position = text(r.at(11));
+            if (!position.isEmpty()) nap.extra = position + QStringLiteral("  ") + text(r.at(12));
+            nap.detail = text(r.at(7));
+            nap.raceIndex = m_model.GetIndexForRaceId(r.at(1));
+            priceButton(nap, r.at(6), r.at(8), r.at(10), r.at(9), r.at(1), FeedInt(r.at(4)), r.at(5),
+                        !position.isEmpty());
+            items.push_back(std::move(nap));
+        }
+    } else if (tab == kTrainersTab) {
+        const int count = m_model.GeTFICount();
+        if (count == 0) empty("No trainers in form available, check back later");
+        for (int i = 0; i < count; ++i) {
+            m_model.SetTFIIndex(i);
+            TipsItem head = item("trainer", text(m_model.GetTFIName()).toUpper());
+            head.subtitle = QStringLiteral("TFI: ") + text(m_model.GetTFIValue()).toUpper();
+            items.push_back(head);
+            const Rows runners = m_model.GetTFIRunners();
+            for (std::size_t j = 0; j < runners.size(); ++j) {
+                const Row& r = runners[j];
+                TipsItem runner = item("runner", text(r.at(0)));
+                runner.subtitle = text(r.at(2)) + QLatin1Char(' ') + text(r.at(4));
+                runner.first = j == 0;
+                runner.raceId = text(r.at(3));
+                runner.day = FeedInt(r.at(8));
+                priceButton(runner, r.at(0), r.at(5), r.at(7), r.at(6), r.at(3), runner.day, r.at(2), false);
+                items.push_back(std::move(runner));
+            }
+        }
+        if (count > 0) items.push_back(item("spacer"));
+    } else if (tab == kEyecatchersTab) {
+        const Rows rows = m_model.GetHorsesToFollow();
+        if (rows.empty())
+            empty("No Eyecatchers available, check back later");
+        else
+            items.push_back(item("opening", QStringLiteral("Horses to follow")));
+        for (const Row& r : rows) {
+            TipsItem row = item("eyecatcher", text(r.at(0)));
+            row.subtitle = text(r.at(2)) + QLatin1Char(' ') + text(r.at(4));
+            row.detail = text(r.at(5));
+            row.raceId = text(r.at(3));
+            row.day = FeedInt(r.at(9));
+            priceButton(row, r.at(0), r.at(6), r.at(8), r.at(7), r.at(3), row.day, r.at(2), false);
+            items.push_back(std::move(row));
+        }
+    } else if (tab == kMoversTab) {
+        const Rows rows = m_model.GetMarketMovers();
+        if (rows.empty()) empty("No market movers available, check back later");
+        for (const Row& r : rows) {
+            TipsItem row = item("mover", text(r.at(0)));
+            row.extra = text(r.at(1)) + QLatin1Char(' ') + text(r.at(3));
+            row.detail = text(r.at(4));
+            row.subtitle = QStringLiteral("Opened ") + text(r.at(6));
+            row.colour = HexToColor(r.at(5));
+            row.raceId = text(r.at(2));
+            row.day = FeedInt(r.at(10));
+            priceButton(row, r.at(0), r.at(7), r.at(9), r.at(8), r.at(2), row.day, r.at(1), false);
+            items.push_back(std::move(row));
+        }
+    }
+    return items;
+}
+
+// The news list -----------------------------------------------------------------------------------
+
+bool TipsPresenter::loadNews(const QString& json) {
+    if (!m_context.news().SetNewsJasonFile(json)) return false;
+    SetNewsScroll();
+    return true;
+}
+
+std::vector<TipsItem> TipsPresenter::newsItems(int start, int count, bool firstPage) {
+    NewsJSON& news = m_context.news();
+    std::vector<TipsItem> items;
+    bool pinnedPlaced = false;
+    const int end = std::min(news.GetDataCount(), start + count);
+    for (int i = start; i < end; ++i) {
+        news.SetIndex(i);
+        TipsItem entry = item("newsItem", text(news.GetNewsHeadLine()));
+        entry.link = text(news.GetNewsStoryURL());
+        entry.video = news.GetNewsStoryURLType() == QStringLiteral("video");
+        entry.image = picture(news.GetNewsImageURL());
+        // The first pinned story of the first page goes to the top; later ones keep feed order.
+        entry.first = firstPage && !pinnedPlaced && news.GetNewsStyle() == QStringLiteral("Layout 1");
+        if (entry.first) {
+            pinnedPlaced = true;
+            items.insert(items.begin(), std::move(entry));
+        } else {
+            items.push_back(std::move(entry));
+        }
+    }
+    if (news.GetDataCount() > start + count) {
+        TipsItem more = item("showMore", QStringLiteral("Show more"));
+        more.raceIndex = start + count;
+        items.push_back(std::move(more));
+    }
+    return items;
+}
+
+void TipsPresenter::SetNewsScroll() {
+    m_news.apply(newsItems(0, kNewsFirstPage, true));
+    m_host.countListBuild();
+}
+
+void TipsPresenter::OnNewsShowMoreBtnClicked(int row) {
+    const TipsItem* more = m_news.at(row);
+    if (!more || more->kind != QLatin1String("showMore")) return;
+    const int start = more->raceIndex;
+    m_tasks.start(QStringLiteral("OnNewsShowMoreBtnClicked"),
+                  [](TipsPresenter* self, int at, int from) -> Task<void> {
+                      co_await self->pressed(self->m_news, at);
+                      self->m_news.removeAt(at);
+                      self->m_news.append(self->newsItems(from, kNewsMorePage, false));
+                  }(this, row, start));
+}
+
+void TipsPresenter::OnNewsDetailBtnClicked(int row) {
+    const TipsItem* entry = m_news.at(row);
+    SingletonDataClass& d = state();
+    if (!entry || d.EventTriggered) return;
+    d.EventTriggered = true;
+    m_tasks.start(QStringLiteral("OnNewsDetailsBtnClickCorotine"),
+                  openLink(&m_news, row, entry->link, QStringLiteral("ARTICLES"), QStringLiteral("green"),
+                           entry->video, true),
+                  [this] { state().EventTriggered = false; });
+}
+
+// The tips feed by course ----------------------------------------------------------------------------
+
+void TipsPresenter::SetTipsRacesScroll() {
+    m_feed.apply(feedItems());
+}
+
+std::vector<TipsItem> TipsPresenter::feedItems() {
+    std::vector<TipsItem> items = topItems();
+    if (m_courses.empty()) {
+        items.push_back(item("noTips", QStringLiteral("No tips available, check back later")));
+        return items;
+    }
+    items.push_back(item("nextRace", QStringLiteral("Next Race Off")));
+    bool first = true;
+    if (!m_bestIndexes.empty() || m_model.BestBetCount() >= 1) {
+        std::vector<TipsItem> best = bestBetItems();
+        // The landscape list shows the section only with a chosen kind, the portrait one whenever
+        // the feed has best bets.
+        if (m_bestIndexes.empty()) best.front().extra = QStringLiteral("portrait");
+        for (TipsItem& i : best)
+            items.push_back(std::move(i));
+        first = false;
+    }
+    const QList<int>& open = state().TipsSelectedCourseIndexList;
+    for (std::size_t k = 0; k < m_courses.size(); ++k) {
+        const auto& [course, races] = m_courses.at(k);
+        TipsItem header = item("course", course.toUpper());
+        header.detail = course;
+        header.expanded = open.contains(int(k));
+        header.first = std::exchange(first, false);
+        items.push_back(header);
+        if (!header.expanded) continue;
+        for (int r : races) {
+            m_model.SetIndex(r);
+            TipsItem race = item("race", text(m_model.GetRaceTime()));
+            race.subtitle = text(m_model.GetCourse());
+            race.detail = text(m_model.GetTitle());
+            race.raceIndex = r;
+            const QString bmRace = text(m_model.GetBmRaceId());
+            for (const Row& t : m_model.GetTipData()) {
+                race.lines.append(QVariantMap{{QStringLiteral("horse"), text(t.at(0))},
+                                              {QStringLiteral("tip"), text(t.at(1))},
+                                              {QStringLiteral("colour"), HexToColor(t.at(4))},
+                                              {QStringLiteral("odds"), text(t.at(2))}});
+                race.linePrices.push_back(
+                    {{text(t.at(0)), text(t.at(2)), text(t.at(3)), bmRace}, {r, -1, -1}});
+            }
+            items.push_back(std::move(race));
+        }
+    }
+    items.push_back(item("footer", state().AppVersionDisplay));
+    return items;
+}
+
+void TipsPresenter::OnTipSectionClicked(int row) {
+    const TipsItem* header = m_feed.at(row);
+    if (!header || header->kind != QLatin1String("course")) return;
+    int position = -1;
+    for (std::size_t k = 0; k < m_courses.size(); ++k)
+        if (m_courses.at(k).first == header->detail) position = int(k);
+    QList<int>& open = state().TipsSelectedCourseIndexList;
+    if (header->expanded)
+        open.removeOne(position);
+    else
+        open.append(position);
+    m_tasks.start(QStringLiteral("OnTipSectionButtonClickCorotine"),
+                  [](TipsPresenter* self, int at) -> Task<void> {
+                      co_await self->pressed(self->m_feed, at);
+                      self->SetTipsRacesScroll();
+                  }(this, row));
+}
+
+void TipsPresenter::OnFeedRaceClicked(int row) {
+    const TipsItem* race = m_feed.at(row);
+    SingletonDataClass& d = state();
+    if (!race || race->raceIndex < 0 || d.EventTriggered) return;
+    d.EventTriggered = true;
+    m_tasks.start(QStringLiteral("OnDefaultRaceItemBtnClickedCoroutine"), openRace(&m_feed, row, {}, 0),
+                  [this] { state().EventTriggered = false; });
+}
+
+// Top-section taps --------------------------------------------------------------------------------------
+
+void TipsPresenter::OnPromotionBtnClicked(int row) {
+    const TipsItem* promo = m_top.at(row);
+    if (!promo || !webLink(promo->link)) return;
+    m_host.openWebPage(promo->link, QString(), QStringLiteral("green"));
+}
+
+void TipsPresenter::OnBigRacePreviewBtnClicked(int row) {
+    const TipsItem* preview = m_top.at(row);
+    SingletonDataClass& d = state();
+    if (!preview || d.EventTriggered) return;
+    d.EventTriggered = true;
+    m_tasks.start(QStringLiteral("OnBigRacePreviewBtnClickCorotine"),
+                  openLink(&m_top, row, preview->link, {}, {}, true, true),
+                  [this] { state().EventTriggered = false; });
+}
+
+void TipsPresenter::OnTippingNewsBtnClicked(int row) {
+    const TipsItem* news = m_top.at(row);
+    if (!news) return;
+    m_tasks.start(
+        QStringLiteral("OnTippingNewsBtnClickCorotine"),
+        openLink(&m_top, row, news->link, QStringLiteral("TIPPING"), QStringLiteral("white"), false, false));
+}
+
+Task<void> TipsPresenter::openLink(TipsListModel* list, int row, QString url, QString heading, QString colour,
+                                   bool video, bool holdsBusy) {
+    co_await pressed(*list, row);
+    if (!webLink(url)) {
+        Log::error(QStringLiteral("Not a web link, left closed : ") + url);
+        if (holdsBusy) state().EventTriggered = false;
+        co_return;
+    }
+    if (video) {
+        if (holdsBusy) state().EventTriggered = false;
+        playVideo(url);
+        co_return;
+    }
+    m_host.openWebPage(url, heading, colour);
+}
+
+void TipsPresenter::playVideo(const QString& url) {
+    m_videoUrl = url;
+    emit videoChanged();
+}
+
+void TipsPresenter::CloseVideo() {
+    if (m_videoUrl.isEmpty()) return;
+    m_videoUrl.clear();
+    emit videoChanged();
+}
+
+void TipsPresenter::rememberScroll(double fraction) {
+    if (qFuzzyCompare(fraction + 1, m_scrollFraction + 1)) return;
+    m_scrollFraction = fraction;
+    emit scrollFractionChanged();
+}
+
+Task<void> TipsPresenter::pressed(TipsListModel& list, int row) {
+    list.setPressed(row);
+    co_await m_clock.endOfFrame();
+    co_await m_clock.endOfFrame();
+    list.setPressed(-1);
+}
+
+// BEST BETS -------------------------------------------------------------------------------------------------
+
+void TipsPresenter::OnBestBetHeadClicked(const QString& list) {
+    TipsListModel* target = model(list);
+    if (!target) return;
+    int row = -1;
+    for (int r = 0; r < target->count(); ++r)
+        if (target->at(r)->kind == QLatin1String("header")) row = r;
+    if (row < 0) return;
+    SingletonDataClass& d = state();
+    d.BestBetSelected = !target->at(row)->expanded;
+    m_tasks.start(QStringLiteral("OnBestBetHeadClickCorotine"),
+                  [](TipsPresenter* self, TipsListModel* m, int at) -> Task<void> {
+                      co_await self->pressed(*m, at);
+                      self->m_bestBets.apply(self->bestBetItems());
+                      if (self->m_feed.count() > 0) self->SetTipsRacesScroll();
+                  }(this, target, row));
+}
+
+void TipsPresenter::OnBestBetBtnClicked(const QString& list, int row) {
+    TipsListModel* target = model(list);
+    const TipsItem* bet = target ? target->at(row) : nullptr;
+    SingletonDataClass& d = state();
+    if (!bet || d.EventTriggered) return;
+    d.EventTriggered = true;
+    m_tasks.start(QStringLiteral("OnBestBetBtnClickCorotine"), openRace(target, row, bet->raceId, bet->day),
+                  [this] { state().EventTriggered = false; });
+}
+
+// Race rows
+// ----------------------------------------------------------------------------------------------------
+
+void TipsPresenter::OnNapItemClicked(int row) {
+    const TipsItem* nap = m_page.at(row);
+    SingletonDataClass& d = state();
+    // A nap whose race is not in the day's list carries -1 and opens nothing.
+    if (!nap || nap->raceIndex < 0 || d.EventTriggered) return;
+    d.EventTriggered = true;
+    m_tasks.start(QStringLiteral("OnDefaultRaceItemBtnClickedCoroutine"), openRace(&m_page, row, {}, 0),
+                  [this] { state().EventTriggered = false; });
+}
+
+void TipsPresenter::OnHorsesToFollowItemBtnClicked(int row) {
+    const TipsItem* tip = m_page.at(row);
+    SingletonDataClass& d = state();
+    if (!tip || d.EventTriggered) return;
+    d.EventTriggered = true;
+    m_tasks.start(QStringLiteral("OnHorsesToFollowItemBtnCorotine"),
+                  openRace(&m_page, row, tip->raceId, tip->day), [this] { state().EventTriggered = false; });
+}
+
+// With a race id, the race is looked up in the loaded list and its day loaded when it is not there;
+// without one, the row's own race index is opened.
+Task<void> TipsPresenter::openRace(TipsListModel* list, int row, QString raceId, int day) {
+    const int known = list->at(row) ? list->at(row)->raceIndex : -1;
+    co_await pressed(*list, row);
+    int index = known;
+    if (!raceId.isNull()) {
+        index = m_model.GetIndexForRaceId(raceId);
+        if (index == -1) index = co_await LoadRaceDayFor(day, raceId);
+    }
+    SingletonDataClass& d = state();
+    if (index < 0) {
+        // The loader has shown its panel on a failure; a race still missing opens nothing.
+        d.EventTriggered = false;
+        m_host.dismissLoadingCover();
+        co_return;
+    }
+    d.m_RaceCondJsIndex = index;
+    m_host.openRaceCard();
+}
+
+Task<int> TipsPresenter::LoadRaceDayFor(int day, QString raceId) {
+    SingletonDataClass& d = state();
+    m_host.bringInLoadingCover('L');
+    d.EventTriggered = true;
+    HttpRequest request = HttpRequest::get(racesUrl(day));
+    request.header("Accept", "application/json");
+    Log::info(QStringLiteral("Races List URL : ") + QString::fromUtf8(request.url));
+    const HttpResult result = co_await m_context.services().http->send(request);
+    m_host.dismissLoadingCover();
+    const bool loaded =
+        !result.failed() && m_model.SetRacesJasonFile(result.text(), false, d.IsAndroidNonBetting);
+    if (!loaded) {
+        d.EventTriggered = false;
+        m_host.bringInNoInternetPanel(1);
+        co_return -1;
+    }
+    d.m_RaceDayCode = day;
+    co_return m_model.GetIndexForRaceId(raceId);
+}
+
+// The price button
+// -----------------------------------------------------------------------------------------------
+
+void TipsPresenter::OnPriceClicked(const QString& list, int row, int line) {
+    TipsListModel* target = model(list);
+    const TipsItem* tip = target ? target->at(row) : nullptr;
+    if (!tip) return;
+    if (line >= 0) {
+        if (line >= int(tip->linePrices.size())) return;
+        const TipPrice& price = tip->linePrices[std::size_t(line)];
+        OnTipsDataPriceBtnClicked(price.texts, price.numbers, price.texts.value(1));
+        return;
+    }
+    if (!tip->priceShown) return;
+    OnTipsDataPriceBtnClicked(tip->priceData.texts, tip->priceData.numbers, tip->price);
+}
+
+void TipsPresenter::OnTipsDataPriceBtnClicked(QStringList texts, QList<int> numbers, QString priceText) {
+    SingletonDataClass& d = state();
+    if (d.IsAndroidNonBetting) return;
+    const QString odds = priceText.trimmed();
+    if (odds == QLatin1String("-") || texts.size() < 4 || numbers.size() < 3) return;
+    // A second tap while a road runs would change the selection under the slip that opens.
+    if (d.EventTriggered) return;
+    d.EventTriggered = true;
+    m_tasks.start(QStringLiteral("OnTipsDataPriceBtnClickedCoroutine"), priceRoad({texts, numbers}, odds),
+                  [this] {
+                      state().EventTriggered = false;
+                      m_host.dismissLoadingCover();
+                  });
+}
+
+Task<void> TipsPresenter::priceRoad(TipPrice price, QString odds) {
+    SingletonDataClass& d = state();
+    m_TempPriceDataObj = price;
+    m_TempPriceOdds = odds;
+    co_await m_clock.endOfFrame();
+    co_await m_clock.endOfFrame();
+
+    HttpRequest feed = HttpRequest::get(
+        PriceFeedUrl(d.zelkoUrl(QStringLiteral("xmlFeedUrl")),
+                     m_context.services().settings->text(QStringLiteral("dataRoot")), price.texts[3]));
+    feed.header("Accept", d.Content_Type.toUtf8());
+    Log::info(QStringLiteral("zelko Url From Tips Price ") + QString::fromUtf8(feed.url));
+    const HttpResult reply = co_await m_context.services().http->send(feed);
+    const std::optional<PriceFeed> read = reply.failed() ? std::nullopt : ReadPriceFeed(reply.body());
+    // Terms left from another race's market must not reach this slip.
+    d.IsBestPriceAvailable = read ? read->terms.IsBestPriceAvailable : false;
+    d.BetEachWayString = read ? read->terms.BetEachWayString : QString();
+
+    if (!d.signedIn() && d.hasSavedCredentials()) {
+        m_host.bringInLoadingCover('C');
+        PriceBtnClickedFrom = QStringLiteral("Tips");
+        m_host.signInSilently(price, odds);
+        co_return;
+    }
+
+    int row = price.numbers[0];
+    if (row == -1) {
+        row = co_await LoadRaceDayFor(price.numbers[1], QString::number(price.numbers[2]));
+        if (row < 0) {
+            d.EventTriggered = false;
+            co_return;
+        }
+    }
+    d.m_RaceCondJsIndex = row;
+    m_model.SetIndex(row);
+    const QString bmRaceId = text(m_model.GetBmRaceId());
+    d.IsBetSlipCalledFromRaces = true;
+    d.CalledFromRaceHorseName = price.texts[0];
+    d.CalledFromRaceOdds = odds;
+    d.CalledFromRaceOutCome = price.texts[2];
+    m_host.openBetSlip(price.texts[0], odds, price.texts[2]);
+    const int tab = d.RaceTipVibRaceScrollType;
+    if (tab >= 0 && tab < int(std::size(kPriceEvents)))
+        if (AnalyticsService* analytics = m_context.services().analytics)
+            analytics->sendEvent(QString::fromLatin1(kPriceEvents[tab]));
+    m_host.sendUsagePing(QStringLiteral("Tips"), bmRaceId, price.texts[2], odds, QString());
+}
+
+} // namespace hn

@@ -1,0 +1,135 @@
+#pragma once
+// The tips and news screens: the top of the Races tab (promotion, big-race previews, tipping news,
+// BEST BETS), the Naps, Trainers, Eyecatchers and Movers tabs, the tips price button's road to the
+// bet slip, the news list and the tips feed by course. Both orientations show this one presenter.
+#include "core/ports/TipsPort.h"
+#include "data/RacesJS.h"
+#include "platform/Activity.h"
+#include "platform/Clock.h"
+#include "platform/Task.h"
+#include "platform/json/OrderedMap.h"
+#include "tips/TipsListModel.h"
+#include "tips/TipsTimes.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn {
+
+class AppContext;
+class SingletonDataClass;
+class TipsHost;
+
+class TipsPresenter : public QObject, public TipsPort {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the app")
+    Q_PROPERTY(TipsListModel* top READ top CONSTANT)
+    Q_PROPERTY(TipsListModel* bestBets READ bestBets CONSTANT)
+    Q_PROPERTY(TipsListModel* page READ page CONSTANT)
+    Q_PROPERTY(TipsListModel* news READ news CONSTANT)
+    Q_PROPERTY(TipsListModel* feed READ feed CONSTANT)
+    Q_PROPERTY(int pageTab READ pageTab NOTIFY pageTabChanged)
+    Q_PROPERTY(bool bestBetsLandscape READ bestBetsLandscape NOTIFY bestBetsShownChanged)
+    Q_PROPERTY(bool bestBetsPortrait READ bestBetsPortrait NOTIFY bestBetsShownChanged)
+    Q_PROPERTY(bool videoShown READ videoShown NOTIFY videoChanged)
+    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY videoChanged)
+    Q_PROPERTY(double scrollFraction READ scrollFraction NOTIFY scrollFractionChanged)
+
+  public:
+    TipsPresenter(AppContext& context, TipsHost& host, QObject* parent = nullptr);
+    ~TipsPresenter() override;
+
+    TipsListModel* top() { return &m_top; }
+    TipsListModel* bestBets() { return &m_bestBets; }
+    TipsListModel* page() { return &m_page; }
+    TipsListModel* news() { return &m_news; }
+    TipsListModel* feed() { return &m_feed; }
+    int pageTab() const { return m_pageTab; }
+    bool bestBetsLandscape() const { return m_bestBetsLandscape; }
+    bool bestBetsPortrait() const { return m_bestBetsPortrait; }
+    bool videoShown() const { return !m_videoUrl.isEmpty(); }
+    QString videoUrl() const { return m_videoUrl; }
+    double scrollFraction() const { return m_scrollFraction; }
+    // The chosen row per best-bet kind ("Banker", "Value", "Eachway"), -1 when all expired.
+    const OrderedMap<QString, int>& BestBetSelectedIndexesDic() const { return m_bestIndexes; }
+    // The tipped races by trimmed course, in race-list order; serves the tips feed.
+    const OrderedMap<QString, QList<int>>& tipsCourseIndex() const { return m_courses; }
+
+    // TipsPort.
+    void SetNewsScroll() override;
+    void DownloadTipsOdds() override;
+    void OnTipsDataPriceBtnClicked(QStringList texts, QList<int> numbers, QString priceText) override;
+    Task<int> LoadRaceDayFor(int day, QString raceId) override;
+
+    // The tips feed by course, from the loaded race list.
+    void SetTipsRacesScroll();
+    // Loads a news document and fills the news list from it; false when it does not parse.
+    Q_INVOKABLE bool loadNews(const QString& json);
+
+    // Taps. `list` names the model: "top", "bestBets", "page", "news" or "feed".
+    Q_INVOKABLE void OnPromotionBtnClicked(int row);
+    Q_INVOKABLE void OnBigRacePreviewBtnClicked(int row);
+    Q_INVOKABLE void OnTippingNewsBtnClicked(int row);
+    Q_INVOKABLE void OnBestBetHeadClicked(const QString& list);
+    Q_INVOKABLE void OnBestBetBtnClicked(const QString& list, int row);
+    Q_INVOKABLE void OnPriceClicked(const QString& list, int row, int line = -1);
+    Q_INVOKABLE void OnNapItemClicked(int row);
+    Q_INVOKABLE void OnHorsesToFollowItemBtnClicked(int row);
+    Q_INVOKABLE void OnNewsDetailBtnClicked(int row);
+    Q_INVOKABLE void OnNewsShowMoreBtnClicked(int row);
+    Q_INVOKABLE void OnTipSectionClicked(int row);
+    Q_INVOKABLE void OnFeedRaceClicked(int row);
+    Q_INVOKABLE void CloseVideo();
+    // The tab page's resting place, kept so the other orientation opens at the same place.
+    Q_INVOKABLE void rememberScroll(double fraction);
+
+  signals:
+    void pageTabChanged();
+    void bestBetsShownChanged();
+    void videoChanged();
+    void scrollFractionChanged();
+
+  private:
+    SingletonDataClass& state() const;
+    TipsListModel* model(const QString& list);
+    FeedTimeReader timeReader() const;
+    QByteArray racesUrl(int day) const;
+
+    void rebuild();
+    std::vector<TipsItem> topItems();
+    std::vector<TipsItem> bestBetItems();
+    std::vector<TipsItem> pageItems(int tab);
+    std::vector<TipsItem> newsItems(int start, int count, bool firstPage);
+    std::vector<TipsItem> feedItems();
+    void groupTippedRaces();
+    void priceButton(TipsItem& item, const Text& horse, const Text& odds, const Text& outcome,
+                     const Text& bmRace, const Text& raceId, int day, const Text& time, bool hide);
+
+    Task<void> pressed(TipsListModel& list, int row);
+    Task<void> priceRoad(TipPrice price, QString odds);
+    Task<void> openRace(TipsListModel* list, int row, QString raceId, int day);
+    Task<void> openLink(TipsListModel* list, int row, QString url, QString heading, QString colour,
+                        bool video, bool holdsBusy);
+    void playVideo(const QString& url);
+
+    AppContext& m_context;
+    TipsHost& m_host;
+    RacesJS& m_model;
+    Clock& m_clock;
+
+    TipsListModel m_top, m_bestBets, m_page, m_news, m_feed;
+    OrderedMap<QString, int> m_bestIndexes;
+    OrderedMap<QString, QList<int>> m_courses;
+    TipPrice m_TempPriceDataObj;
+    QString m_TempPriceOdds;
+    QString PriceBtnClickedFrom;
+    int m_pageTab = 0;
+    bool m_bestBetsLandscape = false;
+    bool m_bestBetsPortrait = false;
+    QString m_videoUrl;
+    double m_scrollFraction = 0;
+    TaskScope m_tasks;
+};
+
+} // namespace hn

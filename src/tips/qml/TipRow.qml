@@ -1,0 +1,100 @@
+import QtQuick
+import Hoofnote.UI
+
+// One tipped runner: horse, second line, an optional result or description, and its price button.
+Rectangle {
+    id: root
+
+    property string buttonName: "RaceItemBtn"
+    property string priceName: "1stPriceBtn"
+    property string title
+    property string subtitle
+    property color subtitleColour: Theme.textSecondary
+    property string extra
+    property string detail
+    property string price
+    property bool priceShown: false
+    property bool pressed: false
+    property bool separator: true
+
+    signal tapped
+    signal priceTapped
+
+    objectName: buttonName
+    implicitHeight: Math.max(Theme.touch + 22, body.implicitHeight + 2 * 12)
+    color: area.pressed || pressed ? Theme.controlPressed : Theme.surface
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: root.tapped()
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        onClicked: root.tapped()
+    }
+
+    Column {
+        id: body
+        x: Theme.margin
+        y: 12
+        width: parent.width - 2 * Theme.margin - (root.priceShown ? priceButton.width + Theme.grid : 0)
+        spacing: 2
+
+        Row {
+            width: parent.width
+            spacing: Theme.grid
+            AppText {
+                objectName: "1stHorseName"
+                width: Math.min(implicitWidth, body.width - (result.visible ? result.implicitWidth + Theme.grid : 0))
+                text: root.title
+                font.pixelSize: Theme.fontLarge + 1
+                font.weight: Font.DemiBold
+            }
+            AppText {
+                id: result
+                objectName: "PositionAndOddsTxt"
+                visible: root.extra !== ""
+                anchors.baseline: parent.children[0].baseline
+                text: root.extra
+                color: Theme.badgeText
+                font.weight: Font.DemiBold
+            }
+        }
+        AppText {
+            objectName: "1stSelAlterTxt"
+            width: parent.width
+            text: root.subtitle
+            color: root.subtitleColour
+            font.pixelSize: Theme.fontSmall + 1
+        }
+        AppText {
+            objectName: "DesTxt"
+            visible: root.detail !== ""
+            width: parent.width
+            topPadding: 4
+            text: root.detail
+            wrapMode: Text.WordWrap
+            color: Theme.textPrimary
+        }
+    }
+
+    PriceButton {
+        id: priceButton
+        objectName: root.priceName
+        visible: root.priceShown
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.margin
+        anchors.verticalCenter: parent.verticalCenter
+        odds: root.price
+        onClicked: root.priceTapped()
+    }
+
+    Rectangle {
+        objectName: "LineSep"
+        visible: root.separator
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.divider
+    }
+}

@@ -1,0 +1,176 @@
+#pragma once
+// A fresh app context with a stepped clock, a scripted network and ports that record what the
+// runner search asked of the screens around it.
+#include "bookmaker/ScriptedHttp.h"
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "core/ports/AccountPort.h"
+#include "core/ports/BetSlipPort.h"
+#include "core/ports/BookmakerPort.h"
+#include "core/ports/RaceListPort.h"
+#include "search/SearchHost.h"
+#include "search/SearchPresenter.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace hn::test {
+
+class MemoryPrefs : public Preferences {
+  public:
+    bool has(const QString& key) const override { return values.count(key) != 0; }
+    int getInt(const QString& key, int fallback) const override {
+        return has(key) ? values.at(key).toInt() : fallback;
+    }
+    QString getString(const QString& key, const QString& fallback) const override {
+        return has(key) ? values.at(key) : fallback;
+    }
+    void setInt(const QString& key, int value) override { setString(key, QString::number(value)); }
+    void setString(const QString& key, const QString& value) override {
+        values[key] = value;
+        order << key;
+    }
+    void remove(const QString& key) override { values.erase(key); }
+    void save() override {}
+    std::map<QString, QString> values;
+    QStringList order;
+};
+
+// Every port call and host request, one line each.
+struct Recorder : search::SearchHost, AccountPort, BetSlipPort, BookmakerPort, RaceListPort {
+    QStringList log;
+    bool slipShown = false;
+    // What a silent sign-in does: bring the slip (success) or nothing (failure).
+    std::function<void()> onLogin;
+
+    void bringInLoadingCover(char code) override { log << QStringLiteral("cover %1").arg(QChar(code)); }
+    void dismissLoadingCover() override { log << "cover gone"; }
+    void bringInNoInternetPanel(int mode) override { log << QStringLiteral("no internet %1").arg(mode); }
+    void usagePing(const QString& page, const QString& eventId, const QString& horseId, const QString& odds,
+                   const QString& stake) override {
+        log << QStringLiteral("ping %1 %2 %3 %4 [%5]").arg(page, eventId, horseId, odds, stake);
+    }
+    void setPriceBtnClickedFrom(const QString& from) override { log << "from " + from; }
+
+    void SetZelkoTopObject(int no, QString heading, QString colour) override {
+        log << QStringLiteral("top %1 %2 %3").arg(no).arg(heading, colour);
+    }
+    void UnSetZelkoTopObject() override {}
+    void OnZelkoBackButtonPressed(int) override {}
+    Task<void> OnZelkoAccBtnOnRaceTopMenuClicked() override { co_return; }
+    void BringInZelkoSignInPanel() override {}
+    void DismissZelkoSignInPanel() override { log << "sign-in panel gone"; }
+    bool IsZelkoSignInPanelPresent() const override { return false; }
+    void BringInZelkoAccountPanel() override {}
+    void DismissZelkoAccountPanel() override { log << "account panel gone"; }
+    void BringInZelkoRegistrationPage() override {}
+    void BringBetSlipAfterAutoSignIn() override {}
+    void BringInZelkoErrorMsgPanel(QString, QString) override {}
+    void BringInLoadingAnimation(QString heading) override { log << "overlay " + heading; }
+    void DismissLoadingAnimation() override { log << "overlay gone"; }
+
+    void BringInBetSlipPanel(QString horse, QString odds, QString outcome) override {
+        log << QStringLiteral("slip %1 %2 %3").arg(horse, odds, outcome);
+        slipShown = true;
+    }
+    void DismissBetSlipPanel() override { slipShown = false; }
+    bool IsBetSlipPanelPresent() const override { return slipShown; }
+    void SetBetStakeSection(bool) override {}
+    void PlaceRefusedBetAgain() override {}
+    void UpdateTotalStakeFields() override {}
+    void BringInBetReceiptPanel() override {}
+    void DismissBetReceiptPanel() override {}
+    void SetBetReceiptCloseShown(bool) override {}
+    void BringInBetHistoryPanel() override {}
+    void AfterBetHistoryRefreshed() override {}
+
+    bool IsTermsAndConditionPresent() const override { return false; }
+    void SetTermsAndConditionPresent(bool) override {}
+    void CallZelkoRESTAPI_Login(QString user, QString) override {
+        log << "login " + user;
+        if (onLogin) onLogin();
+    }
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
+
+    Task<void> CheckInternet(QString from, int mode) override {
+        log << QStringLiteral("probe %1 %2").arg(from).arg(mode);
+        co_return;
+    }
+    void SetPropertiesBeforeBringingRace(int) override {}
+    void SetRacePanelProperties() override {}
+    void SetRacesScroll() override {}
+    void UnSetRacesScroll(bool dates) override { log << QStringLiteral("race list emptied %1").arg(dates); }
+    void DownloadRacesList() override {}
+    void DissmissRacePanel() override { log << "race list gone"; }
+    QDateTime GetExpiryTime(QStringList&) const override { return {}; }
+};
+
+// A search document with `count` runners: names "Horse N", times from 12:00 in reverse order of
+// position every five runners, codes cycling so that every criterion finds some runners.
+QByteArray searchDocument(int count);
+
+struct SearchTest : ::testing::Test {
+    Clock clock;
+    Activity activity;
+    hn::testing::ScriptedHttp http;
+    MemoryPrefs prefs;
+    Settings settings = Settings::defaults(QStringLiteral("http://sb/"));
+    AppContext context{AppServices{
+        .clock = &clock, .activity = &activity, .http = &http, .prefs = &prefs, .settings = &settings}};
+    SingletonDataClass& data = context.data();
+    Recorder rec;
+    SearchPresenter presenter{context, rec};
+
+    SearchTest() {
+        Ports& p = context.ports();
+        p.account = &rec;
+        p.betSlip = &rec;
+        p.bookmaker = &rec;
+        p.raceList = &rec;
+        p.search = &presenter;
+    }
+
+    // Lets frames run and waits end.
+    void settle(double seconds = 3) {
+        for (double t = 0; t < seconds; t += 0.1) {
+            clock.runFrame();
+            clock.advance(0.1);
+        }
+    }
+    void open(int runners = 25) {
+        presenter.BringInVexlor();
+        http.answer(200, searchDocument(runners));
+        settle();
+    }
+    void tap(const char* button) { presenter.OnOptionClicked(QString::fromLatin1(button)); }
+    const QString& code(int option) const { return presenter.criteriaState().codes[size_t(option)]; }
+    bool look(int option) const { return presenter.looks().selected[size_t(option)]; }
+};
+
+inline QByteArray searchDocument(int count) {
+    QByteArray out = R"({"vexlor":{"runners":[)";
+    const char* odds[] = {"S", "L", "N"};
+    for (int i = 0; i < count; ++i) {
+        if (i) out += ',';
+        out += QStringLiteral(
+                   R"({"horseName":"Horse %1","time":"%2:%3","course":"%4","dayValue":"0","odds":"%5",)"
+                   R"("bookmakerCompetitorId":"OUT%1","bookmakerEventId":"EV%6","chance":"Selection",)"
+                   R"("chance_colour":"47750f","summary":"Runs well","starRating":"%7","oddsLength":"%8",)"
+                   R"("headGear":"%9","courseWinner":"Y","provenGoing":"N"})")
+                   .arg(i)
+                   .arg(12 + (count - i) / 5)
+                   .arg(i % 5 * 10, 2, 10, QLatin1Char('0'))
+                   .arg(i % 2 ? "Eastmere" : "Stanbeck")
+                   .arg(i % 7 == 6 ? "-" : "5/2")
+                   .arg(i / 5)
+                   .arg(i % 5 + 1)
+                   .arg(odds[i % 3])
+                   .arg(i % 2 ? "Y" : "N")
+                   .toUtf8();
+    }
+    out += R"(],"meetings":[{"course":"Stanbeck"},{"course":"Eastmere"}]}})";
+    return out;
+}
+
+} // namespace hn::test
