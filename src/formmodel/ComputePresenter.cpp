@@ -71,6 +71,12 @@ ComputePresenter::ComputePresenter(hn::Clock& clock, hn::Activity& activity, hn:
 
 void ComputePresenter::OpenRace(const hn::json::Value& runnerList, FormRaceFacts facts,
                                 std::optional<RaceKey> key, std::optional<std::string> currentTime) {
+    // A card drawn over the open panel (a status redraw, watch-live) reads the saved state next, so
+    // the panel's edits are filed first; a tissue run under way is finished for them.
+    if (m_Shown) {
+        FinishTissueRun();
+        m_Compute.SaveCompute();
+    }
     m_Compute.SetCurrentRace(ParseComputeRace(runnerList), std::move(key), std::move(currentTime));
     m_Runners = ParseFormRunners(runnerList);
     m_Facts = std::move(facts);
@@ -146,6 +152,7 @@ void ComputePresenter::DismissComputePanels() {
     // Whoever takes the panel away (the back button's card, a status redraw, watch-live), the
     // user's edits are kept.
     ClosePicker();
+    FinishTissueRun();
     m_Compute.SaveCompute();
     SetSpinner(false);
     SetShown(false);
@@ -174,6 +181,7 @@ void ComputePresenter::OnSuperFormBtnClick() {
 
 void ComputePresenter::OnComputeBackBtnPress() {
     if (m_RowBtnClicked) return;
+    FinishTissueRun();
     m_Compute.SaveCompute();
     m_Data.EventTriggered = false;
     SetSpinner(true);
@@ -513,27 +521,48 @@ void ComputePresenter::ClosePicker() {
 
 void ComputePresenter::OnTissueBtnClicked() {
     if (m_RowBtnClicked || m_TissueRunning || !m_IsCompute || !tissueUsable()) return;
-    m_Scope.start(QStringLiteral("MakeTissues"), MakeTissuesInPanel());
+    m_TissueTask = m_Scope.start(QStringLiteral("MakeTissues"), MakeTissuesInPanel());
 }
 
 hn::Task<void> ComputePresenter::MakeTissuesInPanel() {
     m_TissueRunning = true;
     SetSpinner(true);
-    const auto counts = m_Compute.RunTissueRaces();
+    m_TissueCounts = m_Compute.RunTissueRaces();
+    m_TissueFilled = 0;
     m_Compute.m_OddsAfterTissue.Clear();
     m_Compute.m_ProbablityPercentage.Clear();
     // The table fills from its bottom row up, one runner a frame.
-    for (const auto& [index, wins] : counts) {
+    while (m_TissueFilled < m_TissueCounts.size()) {
         co_await m_Clock.nextFrame();
-        const std::string odds = m_Compute.StoreTissue(index, wins);
-        if (m_TableDrawn) {
-            m_TissueShown.Set(index, odds);
-            DrawTableRow(index);
-        }
+        FillNextTissue();
     }
+    EndTissueRun();
+}
+
+void ComputePresenter::FillNextTissue() {
+    const auto [index, wins] = m_TissueCounts[m_TissueFilled++];
+    const std::string odds = m_Compute.StoreTissue(index, wins);
+    if (m_TableDrawn) {
+        m_TissueShown.Set(index, odds);
+        DrawTableRow(index);
+    }
+}
+
+void ComputePresenter::EndTissueRun() {
     m_TissueRunning = false;
+    m_TissueCounts.clear();
     SetSpinner(false);
     SetTissueAndResetBtn(2);
+}
+
+// A run still filling its cells when its state is saved is completed at once, so that what is filed
+// is a whole forecast.
+void ComputePresenter::FinishTissueRun() {
+    if (!m_TissueRunning) return;
+    m_Scope.stop(m_TissueTask);
+    while (m_TissueFilled < m_TissueCounts.size())
+        FillNextTissue();
+    EndTissueRun();
 }
 
 void ComputePresenter::OnResetBtnClicked() {

@@ -177,6 +177,9 @@ class ComputePresenter : public QObject {
     void DrawFormRow(std::size_t position);
     void OpenFormRow(FormRow& row);
     void ClosePicker();
+    void FillNextTissue();
+    void EndTissueRun();
+    void FinishTissueRun();
     void SetSpinner(bool shown);
     void SetShown(bool shown);
 
@@ -239,6 +242,10 @@ class ComputePresenter : public QObject {
     hn::Activity::Token m_TransitionToken;
     hn::TaskHandle m_TransitionTask;
     hn::TaskHandle m_PickerScrollTask;
+    hn::TaskHandle m_TissueTask;
+    // The panel's tissue run: wins per runner in ascending coefficient order, and how many are shown.
+    std::vector<std::pair<int, int>> m_TissueCounts;
+    std::size_t m_TissueFilled = 0;
     hn::TaskScope m_Scope;
 };
 

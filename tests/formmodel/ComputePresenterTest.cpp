@@ -109,6 +109,43 @@ TEST(ComputePresenter, SwitchedOffColumnsAndEditsSurviveLeavingThePanel) {
     EXPECT_EQ(p.buttonsState(), 1);
 }
 
+// The card draws itself, and reads the saved state, before its bring-in takes the panel away.
+TEST(ComputePresenter, CardRedrawOverThePanelKeepsItsEdits) {
+    FormScreens s;
+    ComputePresenter& p = *s.presenter;
+    p.PrepareRaceCard();
+    p.BringInComputePanel();
+    p.OnColoumnSelected(3);
+    p.OnRowBtnClicked(0, 2, false, -1);
+    Pick(p, "+9");
+
+    p.OpenRace(FormRaceJson(), FormFacts(), RaceKey{"28 Dec 2026", "4711"}, "28 Dec 2026 13:05");
+    p.PrepareRaceCard();
+    p.DismissComputePanels();
+    EXPECT_EQ(s.compute.m_SelectedColumn, std::vector<int>{3});
+    EXPECT_EQ(*s.compute.m_ComputeList[0].Find("form"), "+9");
+    EXPECT_EQ(s.compute.m_ChangedIndxAndFactors.Entries(),
+              (std::vector<std::pair<int, std::string>>{{0, "form"}}));
+    EXPECT_NE(s.preferences.values["ComputeSave"].find("form:+9"), std::string::npos);
+}
+
+TEST(ComputePresenter, LeavingDuringATissueRunFilesTheWholeForecast) {
+    FormScreens s;
+    ComputePresenter& p = *s.presenter;
+    p.BringInComputePanel();
+    p.OnTissueBtnClicked();
+    s.Frames(1); // one of four cells filled
+    p.OnComputeBackBtnPress();
+    EXPECT_EQ(s.compute.m_OddsAfterTissue.Size(), 4u);
+    EXPECT_EQ(s.compute.m_ProbablityPercentage.Size(), 4u);
+    const std::string& saved = s.preferences.values["ComputeSave"];
+    EXPECT_NE(saved.find("0:100/1,1:1/1"), std::string::npos) << saved;
+    EXPECT_EQ(p.buttonsState(), 2);
+    s.Frames(4); // nothing is left to fill
+    EXPECT_EQ(s.random.draws, 2000 * 4);
+    EXPECT_EQ(s.preferences.writes, 1);
+}
+
 TEST(ComputePresenter, PickerOpensOnTheMiddleValueAndAppliesAChange) {
     FormScreens s;
     ComputePresenter& p = *s.presenter;
