@@ -80,6 +80,7 @@ class AccountController : public QObject, public AccountPort {
     void DismissZelkoAccountPanel() override;
     void BringInZelkoRegistrationPage() override;
     void BringBetSlipAfterAutoSignIn() override;
+    void SignInSilentlyForTip(QStringList texts, QList<int> numbers, QString odds) override;
     void BringInZelkoErrorMsgPanel(QString heading, QString message) override;
     void BringInLoadingAnimation(QString heading) override;
     void DismissLoadingAnimation() override;

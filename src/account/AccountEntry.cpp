@@ -9,6 +9,7 @@
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
 #include "core/ports/SearchPort.h"
+#include "core/ports/TipsPort.h"
 #include "data/RacesJS.h"
 #include "platform/xml/Xml.h"
 
@@ -201,6 +202,12 @@ Task<void> AccountController::entryTask(EntryButton which) {
     }
 }
 
+void AccountController::SignInSilentlyForTip(QStringList texts, QList<int> numbers, QString odds) {
+    m_TempPriceDataObj = {std::move(texts), std::move(numbers)};
+    m_TempPriceOdds = std::move(odds);
+    silentSignIn(QStringLiteral("Tips"));
+}
+
 void AccountController::BringBetSlipAfterAutoSignIn() {
     start(QStringLiteral("BringBetSlipAfterAutoSignIn"), routingTask());
 }
@@ -265,26 +272,12 @@ Task<void> AccountController::tipsRouting() {
     RacesJS& races = m_ctx.races();
     int raceIndex = tip.numbers[0];
     if (raceIndex == -1) {
-        m_host.BringInLoadingCovPanel('L');
-        d.EventTriggered = true;
-        d.m_RaceDayCode = tip.numbers[1];
-        const QString edition = d.APIVERSION == 3                            ? QStringLiteral("version/3/")
-                                : d.IsAndroidNonBetting && d.APIVERSION == 6 ? QStringLiteral("version/4-nb/")
-                                                                             : QStringLiteral("version/4/");
-        const QString url = m_ctx.services().settings->text(QStringLiteral("dataRoot")) + edition +
-                            QStringLiteral("quorvel/races/lists/") + QString::number(tip.numbers[1]) +
-                            QLatin1Char('/');
-        HttpRequest request = HttpRequest::get(url.toUtf8());
-        request.header("Accept", "application/json");
-        const HttpResult result = co_await m_ctx.services().http->send(request);
-        m_host.DismissLoadingCovPanel();
-        bool parsed =
-            !result.failed() && races.SetRacesJasonFile(result.text(), false, d.IsAndroidNonBetting);
-        // A race missing from the fetched list ends as a failed fetch does.
-        if (parsed) raceIndex = races.GetIndexForRaceId(QString::number(tip.numbers[2]));
-        if (!parsed || raceIndex == -1) {
+        // The tips screens' loader of another day: it changes the day only when the list came in,
+        // and has shown the no-internet panel when it did not.
+        TipsPort* tips = p.tips;
+        if (tips) raceIndex = co_await tips->LoadRaceDayFor(tip.numbers[1], QString::number(tip.numbers[2]));
+        if (raceIndex < 0) {
             d.EventTriggered = false;
-            m_host.BringInNoInterntPanel(1);
             co_return;
         }
     } else {

@@ -24,7 +24,8 @@ class TipsHost {
     // The race list goes, the top bar reads "BET SLIP", and the slip opens for the runner; the slip
     // clears the busy flag when it is up.
     virtual void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId) = 0;
-    // Signs in with the saved credentials; the slip for `price` follows from the account screens.
+    // Under the "Signing In" cover, signs in with the saved credentials; the account screens keep
+    // `price` and `odds` and open the slip for them once signed in.
     virtual void signInSilently(const TipPrice& price, const QString& odds) = 0;
     // The fire-and-forget usage ping.
     virtual void sendUsagePing(const QString& page, const QString& eventId, const QString& horseId,

@@ -96,9 +96,11 @@ FeedTimeReader TipsPresenter::timeReader() const {
 }
 
 QByteArray TipsPresenter::racesUrl(int day) const {
+    // Always the production host; the older API keeps its own version segment.
     const QString root = m_context.services().settings->text(QStringLiteral("dataRoot"));
-    const QString version =
-        state().IsAndroidNonBetting ? QStringLiteral("version/4-nb/") : QStringLiteral("version/4/");
+    const QString version = state().APIVERSION == 3       ? QStringLiteral("version/3/")
+                            : state().IsAndroidNonBetting ? QStringLiteral("version/4-nb/")
+                                                          : QStringLiteral("version/4/");
     return (root + version + QStringLiteral("quorvel/races/lists/%1/").arg(day)).toUtf8();
 }
 
@@ -652,8 +654,6 @@ void TipsPresenter::OnTipsDataPriceBtnClicked(QStringList texts, QList<int> numb
 
 Task<void> TipsPresenter::priceRoad(TipPrice price, QString odds) {
     SingletonDataClass& d = state();
-    m_TempPriceDataObj = price;
-    m_TempPriceOdds = odds;
     co_await m_clock.endOfFrame();
     co_await m_clock.endOfFrame();
 
@@ -668,9 +668,9 @@ Task<void> TipsPresenter::priceRoad(TipPrice price, QString odds) {
     d.IsBestPriceAvailable = read ? read->terms.IsBestPriceAvailable : false;
     d.BetEachWayString = read ? read->terms.BetEachWayString : QString();
 
+    // The account screens keep the selection, sign in and open the slip after; the busy flag
+    // stays set until it is up or the sign-in fails.
     if (!d.signedIn() && d.hasSavedCredentials()) {
-        m_host.bringInLoadingCover('C');
-        PriceBtnClickedFrom = QStringLiteral("Tips");
         m_host.signInSilently(price, odds);
         co_return;
     }

@@ -121,9 +121,6 @@ class TipsPresenter : public QObject, public TipsPort {
     TipsListModel m_top, m_bestBets, m_page, m_news, m_feed;
     OrderedMap<QString, int> m_bestIndexes;
     OrderedMap<QString, QList<int>> m_courses;
-    TipPrice m_TempPriceDataObj;
-    QString m_TempPriceOdds;
-    QString PriceBtnClickedFrom;
     int m_pageTab = 0;
     bool m_bestBetsLandscape = false;
     bool m_bestBetsPortrait = false;

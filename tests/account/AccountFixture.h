@@ -10,6 +10,7 @@
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
 #include "core/ports/SearchPort.h"
+#include "core/ports/TipsPort.h"
 #include "platform/Settings.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ class ScriptedHttp : public HttpClient {
 };
 
 // Every outside call as one line of text, in order.
-struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockPort, SearchPort {
+struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockPort, SearchPort, TipsPort {
     QStringList log;
     bool paddockUp = false, cardUp = false, slipUp = false;
     VexlorSelection vexlor;
@@ -163,6 +164,16 @@ struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockP
     VexlorSelection Selection() const override { return vexlor; }
     void SetVexlorCalledBetSlip(bool on) override { vexlor.VexlorCalledBetSlip = on; }
     void SetResultListShown(bool shown) override { note(shown ? "results shown" : "results hidden"); }
+
+    // TipsPort: the loader of another day answers with `dayRow`.
+    void SetNewsScroll() override {}
+    void DownloadTipsOdds() override {}
+    void OnTipsDataPriceBtnClicked(QStringList, QList<int>, QString) override {}
+    Task<int> LoadRaceDayFor(int day, QString raceId) override {
+        note(QStringLiteral("load day %1 for %2").arg(day).arg(raceId));
+        co_return dayRow;
+    }
+    int dayRow = -1;
 };
 
 class AccountTest : public ::testing::Test {
@@ -183,6 +194,7 @@ class AccountTest : public ::testing::Test {
         p.raceCard = &screens;
         p.paddock = &screens;
         p.search = &screens;
+        p.tips = &screens;
         account = std::make_unique<AccountController>(*context, screens);
         p.account = account.get();
         data().ZelkoAccountSectList = {"Deposit", "Bet History", "Withdraw", "Terms & Conditions",

@@ -134,19 +134,17 @@ TEST_F(Routing, EachOriginOpensWhatItAskedFor) {
     EXPECT_TRUE(screens.log.isEmpty());
 }
 
-const QByteArray kRaces =
-    R"({"races":[{"race_id":"501","bm_race_id":"BM501","time":"14:30","course":"Stanbeck"}]})";
+TEST_F(Routing, ATipSignsInSilentlyAndItsSlipFollowsOnItsOwnDay) {
+    data().ZelkoSavedUserName = "punter";
+    account->SignInSilentlyForTip({"Quiet Harbour", "9/1", "88", "BM501"}, {-1, 1, 501}, "9/1");
+    EXPECT_EQ(screens.log, (QStringList{"cover C", "silent sign in punter"}));
+    EXPECT_EQ(account->PriceBtnClickedFrom, "Tips");
 
-TEST_F(Routing, ATipOnAnotherDayFetchesItsRaceList) {
-    data().IsAndroidNonBetting = false;
-    account->PriceBtnClickedFrom = "Tips";
-    account->m_TempPriceOdds = "9/1";
-    account->m_TempPriceDataObj = {{"Quiet Harbour", "9/1", "88", "BM501"}, {-1, 1, 501}};
-    http.reply("quorvel/races/lists/1/", 200, kRaces);
+    // Signed in: the race's day comes from the tips screens' loader, then the slip.
+    screens.dayRow = 0;
     account->BringBetSlipAfterAutoSignIn();
     settle(0.3);
-    EXPECT_EQ(http.asked("version/4/quorvel/races/lists/1/"), 1);
-    EXPECT_EQ(data().m_RaceDayCode, 1);
+    EXPECT_TRUE(screens.log.contains("load day 1 for 501"));
     EXPECT_EQ(data().m_RaceCondJsIndex, 0);
     EXPECT_EQ(account->topBar()->heading(), "BET SLIP");
     EXPECT_EQ(account->topBar()->backNumber(), 12);
@@ -154,14 +152,13 @@ TEST_F(Routing, ATipOnAnotherDayFetchesItsRaceList) {
     EXPECT_TRUE(screens.log.contains("ping Tips BM501 88 9/1"));
 }
 
-TEST_F(Routing, ATipWhoseRaceIsMissingEndsAsAFailedFetch) {
+TEST_F(Routing, ATipWhoseDayFailsOrLacksTheRaceOpensNoSlip) {
     account->PriceBtnClickedFrom = "Tips";
     account->m_TempPriceDataObj = {{"Quiet Harbour", "9/1", "88", "BM999"}, {-1, 1, 999}};
-    http.reply("quorvel/races/lists/1/", 200, kRaces);
     data().EventTriggered = true;
     account->BringBetSlipAfterAutoSignIn();
     settle(0.3);
-    EXPECT_TRUE(screens.log.contains("no internet 1"));
+    EXPECT_TRUE(screens.log.contains("load day 1 for 999"));
     EXPECT_FALSE(screens.log.filter("slip ").size());
     EXPECT_FALSE(data().EventTriggered);
 }

@@ -76,7 +76,8 @@ TEST_F(Price, NothingHappensForADashTheNonBettingEditionOrWithSavedCredentialsBe
     tips.OnTipsDataPriceBtnClicked({"Harrow Gold", "7/2", "77", "B10"}, {0, 0, 10}, "7/2");
     http.reply("prices/0/B10", 500);
     run();
-    EXPECT_EQ(tipsHost.log, (QStringList{"cover C", "sign in for Harrow Gold 7/2"}));
+    EXPECT_EQ(tipsHost.log, QStringList{"sign in for Harrow Gold 7/2"});
+    EXPECT_TRUE(data.EventTriggered); // held until the slip is up or the sign-in fails
 }
 
 TEST_F(Price, ARaceOfAnotherDayLoadsThatDayFirst) {

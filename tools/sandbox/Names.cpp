@@ -85,8 +85,9 @@ const std::vector<std::string>& comments() {
 }
 
 const std::vector<std::string>& tipsters() {
-    static const std::vector<std::string> v{"The Hoofnote Nap", "Paddock Watcher", "Form Reader",
-                                            "Ring Inspector"};
+    // The feed's tipster text leads with the tipster's name; the desk that runs the column follows.
+    static const std::vector<std::string> v{"Ashcombe Hoofnote Nap", "Pelham Paddock Watch",
+                                            "Quill Form Desk", "Rowntree Ring Report"};
     return v;
 }
 

@@ -7,10 +7,17 @@
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
+#include "core/ports/RaceListPort.h"
+#include "data/RacesJS.h"
+#include "platform/Log.h"
+#include "racelist/RaceDayDates.h"
+#include "tips/TipsHost.h"
+#include "tips/TipsPresenter.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_PaddockHorsesPlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_TipsPlugin)
 
 namespace hn::workbench {
 namespace {
@@ -54,6 +61,96 @@ Shown bookmakerBench(Bench& b) {
             {{QStringLiteral("bench"), QVariant::fromValue(bench)}}};
 }
 
+// The tips screens alone: what they ask of the screens around them goes to the log.
+class LoggingTipsHost : public TipsHost {
+  public:
+    void bringInLoadingCover(char) override {}
+    void dismissLoadingCover() override {}
+    void bringInNoInternetPanel(int mode) override { note(QStringLiteral("no-internet panel %1").arg(mode)); }
+    void openWebPage(const QString& url, const QString& heading, const QString&) override {
+        note(QStringLiteral("page ") + url + QStringLiteral(" under ") + heading);
+    }
+    void openRaceCard() override { note(QStringLiteral("race card")); }
+    void openBetSlip(const QString& horse, const QString& odds, const QString&) override {
+        note(QStringLiteral("bet slip ") + horse + QLatin1Char(' ') + odds);
+    }
+    void signInSilently(const TipPrice&, const QString&) override { note(QStringLiteral("silent sign-in")); }
+    void sendUsagePing(const QString& page, const QString&, const QString&, const QString&,
+                       const QString&) override {
+        note(QStringLiteral("usage ping ") + page);
+    }
+    void countListBuild() override {}
+
+  private:
+    static void note(const QString& what) { Log::info(QStringLiteral("Workbench tips ask for ") + what); }
+};
+
+// Only the feed dates are needed of the race list here.
+class FeedDates : public RaceListPort {
+  public:
+    Task<void> CheckInternet(QString, int) override { co_return; }
+    void SetPropertiesBeforeBringingRace(int) override {}
+    void SetRacePanelProperties() override {}
+    void SetRacesScroll() override {}
+    void UnSetRacesScroll(bool) override {}
+    void DownloadRacesList() override {}
+    void DissmissRacePanel() override {}
+    using RaceListPort::GetExpiryTime;
+    QDateTime GetExpiryTime(QStringList& parts) const override { return hn::GetExpiryTime(parts); }
+};
+
+TipsPresenter* tipsPresenter(Bench& b) {
+    if (!b.context().ports().raceList) b.context().ports().raceList = b.make<FeedDates>();
+    b.context().data().IsAndroidNonBetting = false;
+    return b.make<TipsPresenter>(b.context(), *b.make<LoggingTipsHost>());
+}
+
+// A dozen stories over the sandbox's pictures and pages, one pinned and one a video, so that the
+// first page ends in "Show more".
+Shown newsList(Bench& b) {
+    TipsPresenter* tips = tipsPresenter(b);
+    const QString web = b.sandboxRoot() + QStringLiteral("web/");
+    QStringList items;
+    for (int k = 0; k < 12; ++k)
+        items << QStringLiteral(
+                     R"({"style":"%1","storyUrl":"%2","storyUrlType":"%3","imageUrl":"%4img/news/%5.png",)"
+                     R"("description":"Story %6 from the yards","newsId":"%7","title":"Story %6"})")
+                     .arg(k == 2 ? QStringLiteral("Layout 1") : QStringLiteral("Layout 2"),
+                          k == 4 ? web + QStringLiteral("clips/preview.avi")
+                                 : web + QStringLiteral("stories/%1.html").arg(k % 3 + 1),
+                          k == 4 ? QStringLiteral("video") : QStringLiteral("web"), web)
+                     .arg(k % 3 + 1)
+                     .arg(k + 1)
+                     .arg(900 + k);
+    tips->loadNews(QStringLiteral(R"({"news":[)") + items.join(QLatin1Char(',')) + QStringLiteral("]}"));
+    return {module("Hoofnote/Tips", "NewsList"), {{QStringLiteral("presenter"), QVariant::fromValue(tips)}}};
+}
+
+// The day's race list from the sandbox, then the tips feed by course with its first course open.
+Shown tipsFeed(Bench& b) {
+    TipsPresenter* tips = tipsPresenter(b);
+    SingletonDataClass& d = b.context().data();
+    d.BestBetSelected = true;
+    d.TipsSelectedCourseIndexList = {0};
+    auto* tasks = b.make<TaskScope>();
+    const QByteArray url =
+        (b.sandboxRoot() + QStringLiteral("data/version/4/quorvel/races/lists/0/")).toUtf8();
+    tasks->start(QStringLiteral("workbench tips feed"),
+                 [](Bench* bench, TipsPresenter* p, QByteArray at) -> Task<void> {
+                     HttpRequest request = HttpRequest::get(at);
+                     request.header("Accept", "application/json");
+                     const HttpResult reply = co_await bench->context().services().http->send(request);
+                     if (reply.failed() ||
+                         !bench->context().races().SetRacesJasonFile(reply.text(), false, false)) {
+                         Log::error(QStringLiteral("Workbench: the race list did not come"));
+                         co_return;
+                     }
+                     p->DownloadTipsOdds();
+                     p->SetTipsRacesScroll();
+                 }(&b, tips, url));
+    return {module("Hoofnote/Tips", "TipsFeed"), {{QStringLiteral("presenter"), QVariant::fromValue(tips)}}};
+}
+
 } // namespace
 
 const std::vector<Entry>& entries() {
@@ -79,6 +176,9 @@ const std::vector<Entry>& entries() {
          }},
         {"developer", "the developer test components and their log", developer},
         {"bookmaker-bench", "the bookmaker API bench against the sandbox", bookmakerBench},
+        {"news-list", "the news list: a pinned story, a video, and the page that ends in Show more",
+         newsList},
+        {"tips-feed", "the tips feed by course over the sandbox's race list", tipsFeed},
         {"paddock-horses", "the paddock's 3D horses: idling, walking, facing the camera (needs Xvfb to draw)",
          [](Bench&) {
              return Shown{QStringLiteral("qrc:/qt/qml/Hoofnote/PaddockHorses/horses/PaddockHorsesView.qml"),

@@ -102,10 +102,6 @@ Item {
         }
     }
 
-    VideoOverlay {
-        anchors.fill: parent
-        presenter: root.shell.tips
-    }
     Loader {
         anchors.fill: parent
         active: root.shell.betting

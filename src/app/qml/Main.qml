@@ -3,6 +3,7 @@ import QtQuick.Window
 import Hoofnote.UI
 import Hoofnote.Core
 import Hoofnote.App
+import Hoofnote.Tips
 
 // The app's window: the two thin UI roots, one per orientation, over the same presenters, with the
 // app-wide layers above them. Everything is laid out in design points and scaled to the window.
@@ -78,6 +79,12 @@ Window {
                 anchors.fill: parent
                 service: window.shell.messages
             }
+        }
+
+        // One player for the tips and news videos, over everything: a turn keeps it playing.
+        VideoOverlay {
+            anchors.fill: parent
+            presenter: window.shell.tips
         }
     }
 }

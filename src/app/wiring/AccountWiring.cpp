@@ -8,6 +8,7 @@
 #include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
+#include "core/UsagePing.h"
 #include "core/WebPageViewer.h"
 #include "core/ports/Ports.h"
 #include "data/RunnerJSON.h"
@@ -45,8 +46,9 @@ class AppAccountHost : public AccountHost {
     void SendAnalyticsEvent(QString name) override {
         if (AnalyticsService* analytics = m_context.services().analytics) analytics->sendEvent(name);
     }
-    void SendFireAndForgetRequest(QString page, QString, QString, QString, QString) override {
-        note(QStringLiteral("usage ping ") + page);
+    void SendFireAndForgetRequest(QString page, QString eventId, QString horseId, QString odds,
+                                  QString stake) override {
+        m_context.usagePing().Send(page, eventId, horseId, odds, stake);
     }
     void CallZelkoRESTAPI_LogOut() override {
         withClient([](BookmakerClient& c) { c.signOut(); });

@@ -4,10 +4,10 @@
 #include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
+#include "core/UsagePing.h"
 #include "core/WebPageViewer.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/BetSlipPort.h"
-#include "core/ports/BookmakerPort.h"
 #include "core/ports/Ports.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
@@ -61,17 +61,16 @@ class AppTipsHost : public TipsHost {
         m_context.data().EventTriggered = false;
     }
     void signInSilently(const TipPrice& price, const QString& odds) override {
-        SingletonDataClass& d = m_context.data();
-        if (BookmakerPort* bookmaker = m_context.ports().bookmaker) {
-            bookmaker->CallZelkoRESTAPI_Login(d.ZelkoSavedUserName, d.ZelkoSavedPassword);
+        if (AccountPort* account = m_context.ports().account) {
+            account->SignInSilentlyForTip(price.texts, price.numbers, odds);
             return;
         }
         note(QStringLiteral("silent sign-in for ") + price.texts.value(0) + QLatin1Char(' ') + odds);
-        d.EventTriggered = false;
+        m_context.data().EventTriggered = false;
     }
     void sendUsagePing(const QString& page, const QString& eventId, const QString& horseId,
-                       const QString& odds, const QString&) override {
-        note(QStringLiteral("usage ping %1 %2 %3 %4").arg(page, eventId, horseId, odds));
+                       const QString& odds, const QString& stake) override {
+        m_context.usagePing().Send(page, eventId, horseId, odds, stake);
     }
     void countListBuild() override {}
 

@@ -3,7 +3,9 @@
 // and account panels, the open-account page and the account overlay.
 #include "platform/Task.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace hn {
 
@@ -26,6 +28,10 @@ class AccountPort {
     virtual void BringInZelkoRegistrationPage() = 0;
     // After a silent sign-in started by a price tap: the bet slip (or the account panel).
     virtual void BringBetSlipAfterAutoSignIn() = 0;
+    // A tips price tap without a session but with saved credentials: keeps the tip's selection
+    // ({horse, odds, outcome id, bookmaker race id}, {race row or -1, day code, race id}) and the
+    // odds shown, then signs in silently under the "Signing In" cover; the slip follows.
+    virtual void SignInSilentlyForTip(QStringList, QList<int>, QString) {}
     virtual void BringInZelkoErrorMsgPanel(QString heading, QString message) = 0;
     virtual void BringInLoadingAnimation(QString heading) = 0;
     virtual void DismissLoadingAnimation() = 0;
