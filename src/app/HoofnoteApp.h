@@ -40,6 +40,8 @@ class HoofnoteApp : public QObject {
     // The app's life cycle, as the platform reports it.
     void pause();
     void resume();
+    // The application is about to quit.
+    void quit();
     // Swaps the window's width and height.
     void turn();
 

@@ -69,10 +69,10 @@ ComputePresenter::ComputePresenter(hn::Clock& clock, hn::Activity& activity, hn:
                   "jockey", "uplift", "sire", "dam", "bestFutureEntry", "salePrice", "damBestRunner",
                   "factors", "performances"}) {}
 
-void ComputePresenter::OpenRace(std::string_view runnerListJson, FormRaceFacts facts,
+void ComputePresenter::OpenRace(const hn::json::Value& runnerList, FormRaceFacts facts,
                                 std::optional<RaceKey> key, std::optional<std::string> currentTime) {
-    m_Compute.SetCurrentRace(ParseComputeRace(runnerListJson), std::move(key), std::move(currentTime));
-    m_Runners = ParseFormRunners(runnerListJson);
+    m_Compute.SetCurrentRace(ParseComputeRace(runnerList), std::move(key), std::move(currentTime));
+    m_Runners = ParseFormRunners(runnerList);
     m_Facts = std::move(facts);
     emit raceFactsChanged();
 }

@@ -62,10 +62,15 @@ class ComputePresenter : public QObject {
     // The race card the panel replaces; none in a workbench or a test.
     void setRaceCard(hn::RaceCardPort* raceCard) { m_RaceCard = raceCard; }
 
-    // The race whose card is open: its runner-list JSON, its race-list facts, its saved-state key and
-    // the race list's "currentTimestamp".
-    void OpenRace(std::string_view runnerListJson, FormRaceFacts facts, std::optional<RaceKey> key,
+    // The race whose card is open: its parsed runner list (the card's own document, read here without
+    // a second parse), its race-list facts, its saved-state key and the race list's "currentTimestamp".
+    void OpenRace(const hn::json::Value& runnerList, FormRaceFacts facts, std::optional<RaceKey> key,
                   std::optional<std::string> currentTime);
+    void OpenRace(std::string_view runnerListJson, FormRaceFacts facts, std::optional<RaceKey> key,
+                  std::optional<std::string> currentTime) {
+        OpenRace(hn::json::parse(runnerListJson).value, std::move(facts), std::move(key),
+                 std::move(currentTime));
+    }
     // The card's figures: restores or builds the model and makes a forecast when none is held.
     void PrepareRaceCard() { m_Compute.ForRaceCard(); }
     Compute& model() { return m_Compute; }

@@ -1,11 +1,9 @@
 #include "formmodel/ComputeRace.h"
 
-#include <nlohmann/json.hpp>
-
 namespace hoofnote::formmodel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using hn::json::Value;
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -13,31 +11,34 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-std::optional<std::string> textOf(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return std::nullopt;
-    return it->is_string() ? it->get<std::string>() : it->dump();
+// A feed value as text: texts as they stand, anything else as JSON writes it; absent or null is none.
+std::optional<std::string> textOf(const Value& object, std::string_view key) {
+    const Value value = object[key];
+    if (value.isAbsentOrNull()) return std::nullopt;
+    if (const auto text = value.string()) return std::string(*text);
+    return value.dump();
 }
 
 // A factor value: texts as they stand, numbers as JSON writes them, null as empty.
-std::optional<std::string> factorText(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_number()) return value.dump();
-    if (value.is_null()) return std::string();
+std::optional<std::string> factorText(const Value& value) {
+    if (const auto text = value.string()) return std::string(*text);
+    if (value.isNumber()) return value.dump();
+    if (value.isNull()) return std::string();
     return std::nullopt;
 }
 
-std::optional<std::vector<FactorMap>> computeListOf(const Json& root) {
-    const auto it = root.find("compute");
-    if (it == root.end() || !it->is_array()) return std::nullopt;
+std::optional<std::vector<FactorMap>> computeListOf(const Value& root) {
+    const Value compute = root["compute"];
+    if (!compute.isArray()) return std::nullopt;
     std::vector<FactorMap> list;
-    for (const auto& object : *it) {
-        if (!object.is_object()) return std::nullopt;
+    list.reserve(compute.size());
+    for (const Value& object : compute.items()) {
+        if (!object.isObject()) return std::nullopt;
         FactorMap map;
-        for (const auto& [key, value] : object.items()) {
+        for (const auto& [key, value] : object.members()) {
             auto text = factorText(value);
             if (!text) return std::nullopt;
-            map.Set(key, std::move(*text));
+            map.Set(std::string(key), std::move(*text));
         }
         list.push_back(std::move(map));
     }
@@ -53,16 +54,16 @@ int ComputeRace::RunnerIndexForId(std::string_view runnerId) const {
     return -1;
 }
 
-ComputeRace ParseComputeRace(std::string_view runnerListJson) {
+ComputeRace ParseComputeRace(const hn::json::Value& root) {
     ComputeRace race;
-    const Json root = Json::parse(runnerListJson, nullptr, false);
-    if (!root.is_object()) return race;
+    if (!root.isObject()) return race;
     race.minorType = textOf(root, "minorType").value_or("");
     race.handicap = textOf(root, "hcap").value_or("");
     race.eventGrade = textOf(root, "eventGrade").value_or("");
-    if (const auto it = root.find("runners"); it != root.end() && it->is_array()) {
-        for (const auto& object : *it) {
-            if (!object.is_object()) continue;
+    if (const Value runners = root["runners"]; runners.isArray()) {
+        race.runners.reserve(runners.size());
+        for (const Value& object : runners.items()) {
+            if (!object.isObject()) continue;
             ComputeRunner runner;
             runner.runnerId = textOf(object, "runner_id").value_or("");
             runner.horseName = textOf(object, "horse_name").value_or("");
@@ -74,6 +75,10 @@ ComputeRace ParseComputeRace(std::string_view runnerListJson) {
     }
     race.computeList = computeListOf(root);
     return race;
+}
+
+ComputeRace ParseComputeRace(std::string_view runnerListJson) {
+    return ParseComputeRace(hn::json::parse(runnerListJson).value);
 }
 
 } // namespace hoofnote::formmodel

@@ -3,6 +3,7 @@
 // identity and rating facts, and the feed's "compute" factor objects in feed order.
 
 #include "formmodel/InsertionMap.h"
+#include "platform/json/Json.h"
 
 #include <optional>
 #include <string>
@@ -34,8 +35,9 @@ struct ComputeRace {
     int RunnerIndexForId(std::string_view runnerId) const;
 };
 
-// Reads the race-level values, the runners and the "compute" list from runner-list JSON text.
-// Text that is not a JSON object gives an empty race.
+// Reads the race-level values, the runners and the "compute" list from a parsed runner list, or from
+// its text. Anything that is not a JSON object gives an empty race.
+ComputeRace ParseComputeRace(const hn::json::Value& runnerList);
 ComputeRace ParseComputeRace(std::string_view runnerListJson);
 
 } // namespace hoofnote::formmodel

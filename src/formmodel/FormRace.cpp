@@ -1,16 +1,15 @@
 #include "formmodel/FormRace.h"
 
-#include <nlohmann/json.hpp>
-
 namespace hoofnote::formmodel {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using hn::json::Value;
 
-std::optional<std::string> textOf(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return std::nullopt;
-    return it->is_string() ? it->get<std::string>() : it->dump();
+std::optional<std::string> textOf(const Value& object, std::string_view key) {
+    const Value value = object[key];
+    if (value.isAbsentOrNull()) return std::nullopt;
+    if (const auto text = value.string()) return std::string(*text);
+    return value.dump();
 }
 
 constexpr const char* kPerformanceKeys[] = {"date",
@@ -38,12 +37,13 @@ constexpr const char* kPerformanceKeys[] = {"date",
                                             "distanceColourFlag"};
 static_assert(std::size(kPerformanceKeys) == std::tuple_size_v<PerformanceRecord>);
 
-std::vector<PerformanceRecord> performancesOf(const Json& runner) {
+std::vector<PerformanceRecord> performancesOf(const Value& runner) {
     std::vector<PerformanceRecord> records;
-    const auto it = runner.find("runnerPerformances");
-    if (it == runner.end() || !it->is_array()) return records;
-    for (const auto& object : *it) {
-        if (!object.is_object() || object.empty()) break;
+    const Value list = runner["runnerPerformances"];
+    if (!list.isArray()) return records;
+    records.reserve(list.size());
+    for (const Value& object : list.items()) {
+        if (!object.isObject() || object.empty()) break;
         PerformanceRecord record;
         for (std::size_t i = 0; i < record.size(); ++i)
             record[i] = textOf(object, kPerformanceKeys[i]);
@@ -54,14 +54,13 @@ std::vector<PerformanceRecord> performancesOf(const Json& runner) {
 
 } // namespace
 
-std::vector<FormRunnerFacts> ParseFormRunners(std::string_view runnerListJson) {
+std::vector<FormRunnerFacts> ParseFormRunners(const hn::json::Value& root) {
     std::vector<FormRunnerFacts> runners;
-    const Json root = Json::parse(runnerListJson, nullptr, false);
-    if (!root.is_object()) return runners;
-    const auto it = root.find("runners");
-    if (it == root.end() || !it->is_array()) return runners;
-    for (const auto& object : *it) {
-        if (!object.is_object()) continue;
+    const Value list = root["runners"];
+    if (!list.isArray()) return runners;
+    runners.reserve(list.size());
+    for (const Value& object : list.items()) {
+        if (!object.isObject()) continue;
         FormRunnerFacts runner;
         runner.number = textOf(object, "number");
         runner.horseName = textOf(object, "horse_name");
@@ -77,6 +76,10 @@ std::vector<FormRunnerFacts> ParseFormRunners(std::string_view runnerListJson) {
         runners.push_back(std::move(runner));
     }
     return runners;
+}
+
+std::vector<FormRunnerFacts> ParseFormRunners(std::string_view runnerListJson) {
+    return ParseFormRunners(hn::json::parse(runnerListJson).value);
 }
 
 } // namespace hoofnote::formmodel

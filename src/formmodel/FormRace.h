@@ -3,6 +3,7 @@
 // each runner's facts and past performances from the runner list.
 
 #include "formmodel/PastPerformances.h"
+#include "platform/json/Json.h"
 
 #include <optional>
 #include <string>
@@ -41,7 +42,9 @@ struct FormRunnerFacts {
     std::vector<PerformanceRecord> performances;
 };
 
-// The runners of runner-list JSON text in feed order; text that is not a JSON object gives none.
+// The runners of a parsed runner list, or of its text, in feed order; anything that is not a JSON
+// object gives none.
+std::vector<FormRunnerFacts> ParseFormRunners(const hn::json::Value& runnerList);
 std::vector<FormRunnerFacts> ParseFormRunners(std::string_view runnerListJson);
 
 } // namespace hoofnote::formmodel

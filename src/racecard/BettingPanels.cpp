@@ -34,11 +34,10 @@ BettingPanels::~BettingPanels() {
     if (m_pager) m_clock.cancel(m_pager);
 }
 
-void BettingPanels::ReadFile(const QString& runnerListText) {
-    const auto parsed = json::parse(runnerListText);
-    if (!parsed.ok() || !parsed.value.isObject()) return;
-    m_sections = runnerListText;
-    const json::Value timings = parsed.value["timings"];
+void BettingPanels::ReadFile(const json::Value& runnerList) {
+    if (!runnerList.isObject()) return;
+    m_sections = runnerList;
+    const json::Value timings = runnerList["timings"];
     if (timings.isArray())
         for (const auto& t : timings.items()) {
             if (!t.isObject() || t["panel"].isAbsent() || t["displayTime"].isAbsent()) continue;
@@ -49,7 +48,7 @@ void BettingPanels::ReadFile(const QString& runnerListText) {
 }
 
 bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
-    const auto doc = json::parse(m_sections).value;
+    const json::Value& doc = m_sections;
     const std::string_view key = requestPanel == QLatin1String("PieChart")        ? "runners_pie_chart"
                                  : requestPanel == QLatin1String("TradingReport") ? "runners_trading_report"
                                  : requestPanel == QLatin1String("KeyStats")      ? "key_stats"

@@ -5,6 +5,7 @@
 #include "racecard/RowsModel.h"
 
 #include "platform/Clock.h"
+#include "platform/json/Json.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -37,8 +38,8 @@ class BettingPanels : public QObject {
     explicit BettingPanels(Clock& clock, QObject* parent = nullptr);
     ~BettingPanels() override;
 
-    // Reads the sections of the runner list text; a text that does not parse keeps the last ones.
-    void ReadFile(const QString& runnerListText);
+    // Reads the sections of a parsed runner list; anything but an object keeps the last ones.
+    void ReadFile(const json::Value& runnerList);
     // Shows the panel; false when it has no data (the caller shows the no-data picture).
     bool InitiateBettingPanel(const QString& requestPanel);
     void DismissBettingPanels();
@@ -69,7 +70,7 @@ class BettingPanels : public QObject {
 
     Clock& m_clock;
     QString m_panel;
-    QString m_sections; // the runner list text last read
+    json::Value m_sections; // the runner list last read, shared with the card
     double m_displayTime = 10;
     RowsModel m_wedges{{"turn", "fill", "colour"}};
     RowsModel m_legend{{"name", "colour", "tips", "topTip", "blank"}};

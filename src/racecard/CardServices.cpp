@@ -6,7 +6,7 @@
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceListPort.h"
 #include "data/RacesJS.h"
-#include "formmodel/Compute.h"
+#include "formmodel/ComputePresenter.h"
 #include "platform/Log.h"
 
 namespace hn {
@@ -50,25 +50,59 @@ QStringList CardServices::tabs() const {
 
 // ---- rating model --------------------------------------------------------------------------------
 
-void CardServices::prepareFigures(const QString& runnerListText, const QString& raceDate,
+namespace {
+
+std::optional<std::string> stdText(const Text& text) {
+    return text ? std::optional<std::string>(text->toStdString()) : std::nullopt;
+}
+
+} // namespace
+
+void CardServices::prepareFigures(const json::Value& runnerList, const QString& raceDate,
                                   const QString& raceId) {
     if (!m_compute) return;
     using namespace hoofnote::formmodel;
-    const std::optional<QString> now = races().GetCurrentTimeFromRaceAPI();
-    m_compute->SetCurrentRace(ParseComputeRace(runnerListText.toStdString()),
-                              RaceKey{raceDate.toStdString(), raceId.toStdString()},
-                              now ? std::optional<std::string>(now->toStdString()) : std::nullopt);
-    m_compute->ForRaceCard();
+    // The Form view's header reads the race under the list's cursor, which the card has just set.
+    const RacesJS& list = races();
+    FormRaceFacts facts;
+    facts.time = stdText(list.GetRaceTime());
+    facts.course = stdText(list.GetCourse());
+    facts.title = stdText(list.GetTitle());
+    facts.topography = stdText(list.GetTopoGraphy());
+    facts.direction = list.GetRaceDirection();
+    facts.distanceRounded = stdText(list.GetDistanceRounded());
+    facts.goingShort = stdText(list.GetGoingShort());
+    facts.quality = stdText(list.GetQuality());
+    facts.category = stdText(list.GetCategory());
+    facts.pace = stdText(list.GetRacePace());
+    facts.draw = stdText(list.GetDraw());
+    m_compute->OpenRace(runnerList, std::move(facts), RaceKey{raceDate.toStdString(), raceId.toStdString()},
+                        stdText(list.GetCurrentTimeFromRaceAPI()));
+    m_compute->PrepareRaceCard();
 }
 
 QString CardServices::trueOdds(const QString& runnerId) const {
-    return m_compute ? QString::fromStdString(m_compute->GetTrueOdds(runnerId.toStdString()))
+    return m_compute ? QString::fromStdString(m_compute->model().GetTrueOdds(runnerId.toStdString()))
                      : QStringLiteral("-");
 }
 
 QString CardServices::winChancePercentage(const QString& runnerId) const {
-    return m_compute ? QString::fromStdString(m_compute->GetWinChancePercentage(runnerId.toStdString()))
-                     : QStringLiteral("-");
+    return m_compute
+               ? QString::fromStdString(m_compute->model().GetWinChancePercentage(runnerId.toStdString()))
+               : QStringLiteral("-");
+}
+
+bool CardServices::bringInCompute(bool form) {
+    if (!m_compute) return false;
+    if (form)
+        m_compute->BringInSuperformPanel();
+    else
+        m_compute->BringInComputePanel();
+    return true;
+}
+
+void CardServices::dismissComputePanels() {
+    if (m_compute) m_compute->DismissComputePanels();
 }
 
 // ---- later features ------------------------------------------------------------------------------

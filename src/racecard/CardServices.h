@@ -11,7 +11,10 @@
 #include <QString>
 
 namespace hoofnote::formmodel {
-class Compute;
+class ComputePresenter;
+}
+namespace hn::json {
+class Value;
 }
 
 namespace hn {
@@ -45,11 +48,18 @@ class CardServices {
     // The card's tab names.
     QStringList tabs() const;
 
-    // The rating model of the open race; without one every figure reads "-".
-    void setCompute(hoofnote::formmodel::Compute* compute) { m_compute = compute; }
-    void prepareFigures(const QString& runnerListText, const QString& raceDate, const QString& raceId);
+    // The rating model and its panels, shared with the Compute and Form views; without it every
+    // figure reads "-" and the two tabs open nothing.
+    void setCompute(hoofnote::formmodel::ComputePresenter* compute) { m_compute = compute; }
+    // Hands the open race (its parsed runner list and the race-list row under the cursor) to the
+    // model and prepares the figures.
+    void prepareFigures(const json::Value& runnerList, const QString& raceDate, const QString& raceId);
     QString trueOdds(const QString& runnerId) const;
     QString winChancePercentage(const QString& runnerId) const;
+    // Opens the model's panel on its Form view (form true) or its Compute view; false without one.
+    bool bringInCompute(bool form);
+    // The card has come in over the model's panel: the panel saves and goes.
+    void dismissComputePanels();
 
     // The core's screens.
     RaceCardHost& screens() { return m_screens; }
@@ -80,7 +90,7 @@ class CardServices {
     AppContext& m_context;
     RaceCardHost& m_screens;
     CourseIndex m_courses;
-    hoofnote::formmodel::Compute* m_compute = nullptr;
+    hoofnote::formmodel::ComputePresenter* m_compute = nullptr;
 };
 
 } // namespace hn

@@ -1,26 +1,11 @@
 #include "racecard/RaceCardFeature.h"
 
-#include "formmodel/ComputeCalculation.h"
-#include "platform/Log.h"
-
 namespace hn {
 
 RaceCardFeature::RaceCardFeature(AppContext& context, RaceCardHost& screens)
     : m_context(context), m_services(context, screens), m_card(m_services), m_result(m_services) {
     m_card.setFullResult(&m_result);
     m_result.setCard(&m_card);
-    using namespace hoofnote::formmodel;
-    ComputeCalculation& tables = ComputeCalculation::GetInstace();
-    if (!tables.IsLoaded()) {
-        if (auto failure = tables.InitiateComputeData())
-            Log::error(QStringLiteral("Rating tables unreadable: ") + QString::fromStdString(*failure));
-    }
-    // The figures follow the saved state that the Compute panel keeps in the same preferences.
-    if (Preferences* prefs = context.services().prefs) {
-        m_store = std::make_unique<PreferencesComputeStore>(*prefs);
-        m_compute = std::make_unique<Compute>(tables, *m_store, m_random);
-        m_services.setCompute(m_compute.get());
-    }
     context.ports().raceCard = this;
 }
 

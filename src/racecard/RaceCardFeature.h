@@ -1,16 +1,12 @@
 #pragma once
 // The race card and the full result as the app wires them: their presenters over the card's
-// services, a rating model for the runners' figures, and the port through which earlier folders
-// open the card.
+// services, and the port through which earlier folders open the card. The runners' figures and the
+// Form and Compute tabs come from the rating model's presenter, shared with its panels.
 #include "racecard/CardServices.h"
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
 
 #include "core/ports/RaceCardPort.h"
-#include "formmodel/Compute.h"
-#include "formmodel/ComputeStores.h"
-
-#include <memory>
 
 namespace hn {
 
@@ -22,6 +18,8 @@ class RaceCardFeature final : public RaceCardPort {
 
     RaceCardPresenter& card() { return m_card; }
     FullResultPresenter& result() { return m_result; }
+    // The rating model's presenter; the card hands it each race it draws.
+    void setCompute(hoofnote::formmodel::ComputePresenter* compute) { m_services.setCompute(compute); }
 
     Task<void> InitiateRunnerList(QString callNext) override;
     Task<void> GetPricesFromZelko(QString callNext) override;
@@ -35,9 +33,6 @@ class RaceCardFeature final : public RaceCardPort {
 
   private:
     AppContext& m_context;
-    std::unique_ptr<hoofnote::formmodel::PreferencesComputeStore> m_store;
-    hoofnote::formmodel::DeviceRandom m_random;
-    std::unique_ptr<hoofnote::formmodel::Compute> m_compute;
     CardServices m_services;
     RaceCardPresenter m_card;
     FullResultPresenter m_result;

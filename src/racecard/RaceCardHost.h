@@ -1,7 +1,7 @@
 #pragma once
 // What the race card and the full result ask of the screens the core owns: the covers, the
-// no-internet panel, the race-off pop-up, the location dialog, the session check, the usage ping and
-// the rating model's panels. The app's wiring implements it.
+// no-internet panel, the race-off pop-up, the location dialog, the session check and the usage ping.
+// The app's wiring implements it.
 #include <QString>
 #include <functional>
 #include <optional>
@@ -21,8 +21,6 @@ class RaceCardHost {
     // The card or the full result has come in: the screens under it (race list, paddock, bookmaker
     // panels, Compute) go.
     virtual void dismissScreensUnderCard() = 0;
-    // The rating model's panels, opened from the card's Form and Compute tabs.
-    virtual void bringInCompute(bool formPanel) = 0;
     virtual void showLocationDialog() = 0;
     // Checks the bookmaker session; true valid, false ended, nullopt on a network failure (panel shown).
     virtual void checkSession(std::function<void(std::optional<bool>)> done) = 0;

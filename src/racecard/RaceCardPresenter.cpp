@@ -138,8 +138,9 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
             loadFailed();
             co_return;
         }
+        // Parsed once: the runner rows, the betting panels and the rating model all read this document.
         RunnerJSON runners;
-        if (!runners.SetRunnerJSON(list.text()) || runners.GetDataCount() <= 0) {
+        if (!runners.SetRunnerJSON(json::parse(list.body()).value) || runners.GetDataCount() <= 0) {
             Log::error(QStringLiteral("Runner list unreadable : ") + listUrl);
             loadFailed();
             co_return;
@@ -193,7 +194,8 @@ void RaceCardPresenter::loadFailed() {
 void RaceCardPresenter::draw(RaceCardRace next) {
     m_card = std::move(next);
     shareOpenRace();
-    m_app.prepareFigures(m_card.runnerListText, m_card.date, m_card.raceId);
+    m_app.races().SetIndex(m_card.raceIndex);
+    m_app.prepareFigures(m_card.runners.GetDocument(), m_card.date, m_card.raceId);
     m_data.PreviousNewTopTabSelected = m_data.CurrentNewTopTabSelected;
     m_showTitle = false;
     if (m_factsTimer) m_clock.cancel(m_factsTimer);
@@ -206,7 +208,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     // The rows: video strip stops, panels go, every row is built collapsed.
     m_panels.DismissBettingPanels();
     stopVideo();
-    m_panels.ReadFile(m_card.runnerListText);
+    m_panels.ReadFile(m_card.runners.GetDocument());
     std::vector<RunnerPriceKey> keys;
     const int count = m_card.runners.GetDataCount();
     for (int i = 0; i < count; ++i) {
@@ -221,7 +223,10 @@ void RaceCardPresenter::draw(RaceCardRace next) {
 
     const bool wasShown = m_shown;
     m_shown = true;
-    if (!wasShown) m_app.dismissScreensUnderCard();
+    if (!wasShown) {
+        m_app.dismissScreensUnderCard();
+        m_app.dismissComputePanels();
+    }
     m_app.analytics(QStringLiteral("Racecard"));
     m_app.dismissLoadingCover();
     m_busy = false;
@@ -390,7 +395,8 @@ void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
                                    "Racecard-Paddock tab",   "Racecard-Live tab"};
     if (tab >= 0 && tab < 8) m_app.analytics(QString::fromLatin1(events[tab]));
     if (tab == 5 || tab == 1) {
-        m_app.screens().bringInCompute(tab == 1); // its back button clears the busy flag and redraws the card
+        // The busy flag stays up while the panel is: its back button or the card's return clears it.
+        if (!m_app.bringInCompute(tab == 1)) m_busy = false;
         return;
     }
     stopVideo();

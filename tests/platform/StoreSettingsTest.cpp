@@ -86,3 +86,10 @@ TEST(Preferences, KeepIntegersAndStringsAcrossInstances) {
     EXPECT_EQ(prefs.getInt("Missing", -1), -1);
     EXPECT_EQ(prefs.getString("CardPreference"), QStringLiteral("WinChance"));
 }
+
+TEST(Settings, TheCommittedExampleIsValid) {
+    QString error;
+    EXPECT_TRUE(Settings::load(QStringLiteral(HOOFNOTE_SOURCE_DIR "/docs/settings.example.json"),
+                               "http://127.0.0.1:9/", &error))
+        << error.toStdString();
+}

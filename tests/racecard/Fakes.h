@@ -80,7 +80,6 @@ class FakeScreens : public RaceCardHost, public BetSlipPort {
     void bringInRaceOffPopUp() override { calls << "race off"; }
     void dismissRaceOffPopUp() override {}
     void dismissScreensUnderCard() override { calls << "dismiss under"; }
-    void bringInCompute(bool form) override { calls << (form ? "form" : "compute"); }
     void showLocationDialog() override {}
     void checkSession(std::function<void(std::optional<bool>)> done) override { done(session); }
     void sendUsagePing(const QString&, const QString&, const QString&, const QString&) override {}
@@ -100,13 +99,35 @@ class FakeScreens : public RaceCardHost, public BetSlipPort {
     void AfterBetHistoryRefreshed() override {}
 };
 
+// Plain preferences in memory.
+class MemoryPreferences : public Preferences {
+  public:
+    bool has(const QString& key) const override { return values.count(key) != 0; }
+    int getInt(const QString& key, int fallback) const override {
+        auto it = values.find(key);
+        return it == values.end() ? fallback : it->second.toInt();
+    }
+    QString getString(const QString& key, const QString& fallback) const override {
+        auto it = values.find(key);
+        return it == values.end() ? fallback : it->second;
+    }
+    void setInt(const QString& key, int value) override { values[key] = QString::number(value); }
+    void setString(const QString& key, const QString& value) override { values[key] = value; }
+    void remove(const QString& key) override { values.erase(key); }
+    void save() override {}
+    std::map<QString, QString> values;
+};
+
 // A fresh app context of the betting edition over a stepped clock and the scripted service, whose
 // feeds live under http://sb/.
 struct CardApp {
-    CardApp(Clock& clock, Activity& activity, HttpClient& http)
+    CardApp(Clock& clock, Activity& activity, HttpClient& http, Preferences* prefs = nullptr)
         : settings(bettingSettings()),
-          context(std::make_unique<AppContext>(
-              AppServices{.clock = &clock, .activity = &activity, .http = &http, .settings = &settings})) {
+          context(std::make_unique<AppContext>(AppServices{.clock = &clock,
+                                                           .activity = &activity,
+                                                           .http = &http,
+                                                           .prefs = prefs,
+                                                           .settings = &settings})) {
         context->data().IsAndroidNonBetting = false;
         context->ports().betSlip = &screens;
     }

@@ -251,6 +251,37 @@ TEST_F(Loaded, NextRaceOffJumpsDaysAndGivesTheListBackWhenTheCardFails) {
     EXPECT_EQ(data.m_RaceDayCode, 1);
     EXPECT_EQ(data.m_RaceDayCodeBeforeNextRaceOff, 100);
     EXPECT_TRUE(presenter.refreshPending());
+
+    // Once the card has come in over the list, a later failure report leaves the jump standing.
+    data.EventTriggered = false;
+    http.reply("nextrace/lists/1", 200, next);
+    presenter.OnNextRaceButtonClicked();
+    settle();
+    presenter.DissmissRacePanel();
+    host.cardFailed();
+    EXPECT_EQ(context.races().GetDataCount(), 1);
+    EXPECT_EQ(data.m_RaceDayCode, 0);
+    EXPECT_EQ(data.m_RaceDayCodeBeforeNextRaceOff, 1);
+}
+
+TEST_F(RaceListTest, TheDataServiceAddressFollowsTheApiVersion) {
+    settings.set("dataTestRoot", "http://test/");
+    settings.set("dataStageRoot", "http://stage/");
+    const struct {
+        int version;
+        bool nonBetting;
+        const char* url;
+    } cases[] = {{6, true, "http://sb/data/version/4-nb/quorvel/races/lists/0/"},
+                 {6, false, "http://sb/data/version/4/quorvel/races/lists/0/"},
+                 {3, true, "http://sb/data/version/3/quorvel/races/lists/0/"},
+                 {4, true, "http://test/version/4/quorvel/races/lists/0/"},
+                 {5, false, "http://stage/version/4/quorvel/races/lists/0/"}};
+    for (const auto& c : cases) {
+        data.APIVERSION = c.version;
+        data.IsAndroidNonBetting = c.nonBetting;
+        presenter.DownloadRacesList();
+        EXPECT_EQ(http.requests.last(), c.url) << c.version;
+    }
 }
 
 TEST_F(Loaded, AFailedNextRaceOffLeavesTheListUsable) {
@@ -266,6 +297,13 @@ TEST_F(Loaded, AFailedNextRaceOffLeavesTheListUsable) {
         EXPECT_EQ(context.races().GetDataCount(), 4);
         EXPECT_EQ(data.m_RaceDayCode, 0);
     }
+}
+
+TEST_F(RaceListTest, TheExpiryTimeThroughThePortWritesTheMonthBack) {
+    RaceListPort& port = presenter;
+    QStringList parts{"17", "Dec", "2019", "14:30"};
+    EXPECT_EQ(port.GetExpiryTime(parts), QDateTime(QDate(2019, 12, 17), QTime(14, 30), Qt::LocalTime));
+    EXPECT_EQ(parts[1], "12");
 }
 
 TEST_F(RaceListTest, CardPreferenceIsStoredAndReported) {

@@ -1,9 +1,12 @@
 import QtQuick
 import Hoofnote.UI
 import Hoofnote.RaceCard
+import Hoofnote.FormModel
 import Hoofnote.RaceList
+import Hoofnote.Paddock
 import Hoofnote.Search
 import Hoofnote.Tips
+import Hoofnote.Account
 import Hoofnote.App
 
 // The landscape UI root: the screens of every feature, over the same presenters as its twin.
@@ -51,9 +54,21 @@ Item {
         landscape: true
     }
 
+    // The rating model's panel replaces the card while its Form or Compute tab is open.
+    ComputePanel {
+        anchors.fill: parent
+        presenter: root.shell.compute
+    }
+
     FullResultView {
         anchors.fill: parent
         presenter: root.shell.fullResult
+        landscape: true
+    }
+
+    PaddockView {
+        anchors.fill: parent
+        presenter: root.shell.paddock
         landscape: true
     }
 
@@ -92,5 +107,21 @@ Item {
             shell: root.shell
             landscape: true
         }
+    }
+
+    AccountScreens {
+        anchors.fill: parent
+        account: root.shell.account
+        landscape: true
+    }
+
+    ZelkoTopBar {
+        width: parent.width
+        bar: root.shell.account.topBar
+    }
+
+    AccountOverlays {
+        anchors.fill: parent
+        account: root.shell.account
     }
 }

@@ -44,10 +44,6 @@ class AppRaceCardHost : public RaceCardHost {
             ports.account->DismissZelkoAccountPanel();
         }
     }
-    void bringInCompute(bool formPanel) override {
-        note(formPanel ? QStringLiteral("form panel") : QStringLiteral("compute panel"));
-        m_context.data().EventTriggered = false;
-    }
     void showLocationDialog() override { note(QStringLiteral("location dialog")); }
     void checkSession(std::function<void(std::optional<bool>)> done) override {
         done(m_context.data().signedIn());
@@ -85,6 +81,10 @@ RaceCardPresenter* RaceCardWiring::card() {
 
 FullResultPresenter* RaceCardWiring::result() {
     return &m_parts->feature.result();
+}
+
+void RaceCardWiring::setCompute(hoofnote::formmodel::ComputePresenter* compute) {
+    m_parts->feature.setCompute(compute);
 }
 
 } // namespace hn

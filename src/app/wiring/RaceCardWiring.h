@@ -3,6 +3,10 @@
 // ask of the core's screens.
 #include <memory>
 
+namespace hoofnote::formmodel {
+class ComputePresenter;
+}
+
 namespace hn {
 
 class AppContext;
@@ -18,6 +22,8 @@ class RaceCardWiring {
 
     RaceCardPresenter* card();
     FullResultPresenter* result();
+    // The rating model whose figures the card shows and whose panels its Form and Compute tabs open.
+    void setCompute(hoofnote::formmodel::ComputePresenter* compute);
 
   private:
     struct Parts;
