@@ -1,0 +1,220 @@
+#include "AppProbe.h"
+
+#include "Measure.h"
+#include "Scene.h"
+#include "app/AppShell.h"
+#include "app/HoofnoteApp.h"
+#include "platform/Activity.h"
+#include "platform/Clock.h"
+#include "platform/ClockDriver.h"
+#include "racecard/RaceCardPresenter.h"
+#include "racecard/RowsModel.h"
+#include "racelist/RaceListPresenter.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <functional>
+
+namespace bench {
+
+namespace {
+
+void say(const char* key, double value) {
+    std::printf("%s %.3f\n", key, value);
+    std::fflush(stdout);
+}
+
+// Runs events until `done` holds or the limit passes; false on the limit.
+bool waitFor(const std::function<bool()>& done, int limitMs = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+int fail(const char* what) {
+    std::fprintf(stderr, "bench: %s\n", what);
+    return 1;
+}
+
+void runFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+class Probe {
+  public:
+    Probe(const QString& root) {
+        hn::AppOptions options;
+        options.sandboxRoot = root;
+        options.profileDir = m_profile.path();
+        options.quiet = true;
+        m_app = std::make_unique<hn::HoofnoteApp>(options);
+        if (m_app->window())
+            QObject::connect(m_app->window(), &QQuickWindow::frameSwapped, [this] { ++m_swaps; });
+    }
+    bool ok() const { return m_app->ok(); }
+    hn::HoofnoteApp& app() { return *m_app; }
+    int swaps() const { return m_swaps.load(); }
+
+    // The next frame put on screen after this call.
+    bool nextFrame() {
+        const int seen = m_swaps.load();
+        m_app->window()->update();
+        return waitFor([&] { return m_swaps.load() > seen; });
+    }
+
+    bool raceListShown() {
+        for (QQuickItem* item : scene::find(m_app->window(), QStringLiteral("RaceListPanel")))
+            if (scene::isShown(item)) return true;
+        return false;
+    }
+
+    // Nothing pending; the clock's short waits are jumped, since the figure is the work around them.
+    bool settleJumping(const std::function<bool()>& done) {
+        return waitFor([&] {
+            const double due = m_app->clock().nextOneShotDueIn();
+            if (due >= 0 && due < 2.0) m_app->clockDriver().jump(due + 0.001);
+            return done() && m_app->activity().pending() == 0;
+        });
+    }
+
+    hn::RaceListPresenter& list() { return *m_app->shell().raceList(); }
+    hn::RaceCardPresenter& card() {
+        return *m_app->shell().property("raceCard").value<hn::RaceCardPresenter*>();
+    }
+
+    // Opens the race at `index` of the day's list; the milliseconds until its card of `runners` is drawn.
+    double openCard(int index, int runners) {
+        QElapsedTimer timer;
+        timer.start();
+        list().OnDefaultRaceItemBtnClicked(index);
+        const bool drawn =
+            settleJumping([&] { return card().shown() && card().runners()->rowCount() >= runners; });
+        if (!drawn || !nextFrame()) return -1;
+        return double(timer.nsecsElapsed()) / 1e6;
+    }
+
+    bool closeCard() {
+        card().OnRunCondHfnMenuBtnClicked();
+        return settleJumping([&] { return !card().shown() && list().shown(); });
+    }
+
+    // Flings the first visible list of the screen up and down, returning each frame's main-thread work.
+    std::vector<double> fling(int ms) {
+        const auto lists = scene::flickables(m_app->window());
+        if (lists.isEmpty()) return {};
+        QQuickItem* target = lists.first();
+        for (QQuickItem* l : lists)
+            if (l->property("contentHeight").toDouble() > target->property("contentHeight").toDouble())
+                target = l;
+        FrameWork work(m_app->window());
+        work.start();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; timer.elapsed() < ms; ++i) {
+            QMetaObject::invokeMethod(target, "flick", Q_ARG(qreal, 0.0),
+                                      Q_ARG(qreal, i % 2 ? 6000.0 : -6000.0));
+            runFor(600);
+        }
+        work.stop();
+        return work.frames();
+    }
+
+  private:
+    QTemporaryDir m_profile;
+    std::unique_ptr<hn::HoofnoteApp> m_app;
+    std::atomic<int> m_swaps{0};
+};
+
+int argument(const QStringList& arguments, const QString& name) {
+    const auto at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1].toInt() : -1;
+}
+
+} // namespace
+
+int runEmptyWindow() {
+    QQmlApplicationEngine engine;
+    engine.loadData("import QtQuick\nWindow { width: 390; height: 844; visible: true }");
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    if (!window) return 1;
+    std::atomic<int> swaps{0};
+    QObject::connect(window, &QQuickWindow::frameSwapped, [&] { ++swaps; });
+    if (!waitFor([&] { return swaps.load() > 0; })) return 1;
+    std::printf("frame\n");
+    std::fflush(stdout);
+    runFor(500);
+    say("peak_kb", double(peakMemoryKb()));
+    return 0;
+}
+
+int runApp(const QString& root, const QStringList& arguments) {
+    Probe probe(root);
+    if (!probe.ok()) return fail("the app did not start");
+    if (!waitFor([&] { return probe.raceListShown(); }) || !probe.nextFrame()) return fail("no race list");
+    std::printf("drawn\n");
+    std::fflush(stdout);
+    if (!probe.settleJumping([] { return true; })) return fail("the race list did not settle");
+
+    const int card = argument(arguments, QStringLiteral("--card"));
+    const int longCard = argument(arguments, QStringLiteral("--long-card"));
+    const int growth = argument(arguments, QStringLiteral("--growth"));
+
+    if (growth >= 0) {
+        long at50 = 0;
+        for (int i = 1; i <= 500; ++i) {
+            if (probe.openCard(growth, argument(arguments, QStringLiteral("--runners"))) < 0 ||
+                !probe.closeCard())
+                return fail("a card did not open or close");
+            if (i == 50) at50 = currentMemoryKb();
+        }
+        say("growth_percent", 100.0 * double(currentMemoryKb() - at50) / double(at50));
+        return 0;
+    }
+
+    std::vector<double> work = probe.fling(3000);
+    if (card >= 0) {
+        const double ms = probe.openCard(card, 20);
+        if (ms < 0) return fail("the 20-runner card was not drawn");
+        say("card_open_ms", ms);
+        say("peak_kb", double(peakMemoryKb()));
+        if (!probe.closeCard()) return fail("the card did not close");
+    }
+    if (longCard >= 0) {
+        if (probe.openCard(longCard, 40) < 0) {
+            fail("the 40-runner card was not drawn; its fling is left out");
+        } else {
+            runFor(300);
+            const auto cardWork = probe.fling(3000);
+            work.insert(work.end(), cardWork.begin(), cardWork.end());
+            if (!probe.closeCard()) return fail("the long card did not close");
+        }
+    }
+    say("scroll_p99_ms", percentile(work, 0.99));
+    say("scroll_frames", double(work.size()));
+
+    const auto tab = probe.list().tabNames().indexOf(QStringLiteral("Settings"));
+    probe.list().OnRaceTabButtonClicked(int(tab));
+    if (!probe.settleJumping([] { return true; })) return fail("the Settings tab did not settle");
+    runFor(1500); // the tab's own transition ends
+    const auto clockFrames = probe.app().clock().framesRun();
+    const int swaps = probe.swaps();
+    runFor(10000);
+    say("idle_frames", double(probe.swaps() - swaps));
+    say("idle_clock_frames", double(probe.app().clock().framesRun() - clockFrames));
+    return 0;
+}
+
+} // namespace bench

@@ -1,0 +1,227 @@
+// hoofnote-bench: measures the app's speed figures, each beside a floor measured in the same run, and
+// writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N]`; run it under X (Xvfb).
+#include "AppProbe.h"
+#include "Measure.h"
+#include "SandboxProcess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_AppPlugin)
+
+namespace {
+
+using Figures = std::map<std::string, double>;
+
+// Starts this program in a child mode; `firstMs` is the time from the start to its first line.
+bool child(const QStringList& arguments, Figures* figures, double* firstMs = nullptr) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    bool first = true;
+    while (process.state() != QProcess::NotRunning || process.canReadLine()) {
+        if (!process.canReadLine() && !process.waitForReadyRead(600000)) break;
+        while (process.canReadLine()) {
+            const QList<QByteArray> parts = process.readLine().trimmed().split(' ');
+            if (first && firstMs) *firstMs = double(timer.nsecsElapsed()) / 1e6;
+            first = false;
+            if (parts.size() == 2) (*figures)[parts[0].toStdString()] = parts[1].toDouble();
+        }
+    }
+    process.waitForFinished();
+    if (process.exitCode() != 0) std::fprintf(stderr, "%s failed\n", qPrintable(arguments.join(' ')));
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !first;
+}
+
+// Medians of each figure over `runs` children.
+Figures medians(const QStringList& arguments, int runs, const char* firstKey) {
+    std::map<std::string, std::vector<double>> all;
+    for (int i = 0; i < runs; ++i) {
+        Figures f;
+        double first = 0;
+        if (!child(arguments, &f, &first)) continue;
+        f[firstKey] = first;
+        for (const auto& [k, v] : f)
+            all[k].push_back(v);
+    }
+    Figures out;
+    for (auto& [k, v] : all)
+        out[k] = bench::median(v);
+    return out;
+}
+
+struct Races {
+    QString fortyId, shortId, longId;
+    int shortIndex = -1, longIndex = -1;
+};
+
+// Two races not yet off today: one to carry a card of 20 runners, one of 40, both cut from the day's
+// field of 40 and served in place of their own lists.
+bool prepareRaces(SandboxProcess& sandbox, Races* races, QByteArray* forty, QString* error) {
+    QByteArray state;
+    if (!sandbox.control("POST", QStringLiteral("variants"), R"({"splash":"none","consent":"none"})", &state,
+                         error) ||
+        !sandbox.control("GET", QStringLiteral("state"), {}, &state, error))
+        return false;
+    const auto day = nlohmann::json::parse(state.toStdString())["days"][1]["races"];
+    for (std::size_t i = 0; i < day.size(); ++i) {
+        const auto& race = day[i];
+        const QString id = QString::fromStdString(race["race_id"].get<std::string>());
+        if (race["runners"] == 40) races->fortyId = id;
+        if (race["state"] != "Idle") continue;
+        if (races->shortIndex < 0)
+            races->shortIndex = int(i), races->shortId = id;
+        else if (races->longIndex < 0)
+            races->longIndex = int(i), races->longId = id;
+    }
+    if (races->fortyId.isEmpty() || races->longIndex < 0)
+        return *error = QStringLiteral("no races to open"), false;
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = manager.get(QNetworkRequest(
+        QUrl(sandbox.root() + QStringLiteral("data/version/4/quorvel/runners/lists/0/") + races->fortyId)));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    *forty = reply->readAll();
+    reply->deleteLater();
+    if (forty->isEmpty()) return *error = QStringLiteral("no runner list of 40"), false;
+
+    auto serve = [&](const QString& raceId, std::size_t runners) {
+        auto doc = nlohmann::ordered_json::parse(forty->toStdString());
+        for (const char* list : {"runners", "compute"})
+            if (doc.contains(list) && doc[list].is_array() && doc[list].size() > runners)
+                doc[list].erase(doc[list].begin() + std::ptrdiff_t(runners), doc[list].end());
+        std::string body = doc.dump();
+        const std::string from = "\"race_id\":\"" + races->fortyId.toStdString() + "\"";
+        const std::string to = "\"race_id\":\"" + raceId.toStdString() + "\"";
+        for (auto at = body.find(from); at != std::string::npos; at = body.find(from, at + to.size()))
+            body.replace(at, from.size(), to);
+        for (const char* version : {"4", "4-nb"}) {
+            const nlohmann::json override = {{"path", std::string("/data/version/") + version +
+                                                          "/quorvel/runners/lists/0/" + raceId.toStdString()},
+                                             {"status", 200},
+                                             {"contentType", "application/json"},
+                                             {"body", body}};
+            QByteArray reply;
+            if (!sandbox.control("POST", QStringLiteral("override"),
+                                 QByteArray::fromStdString(override.dump()), &reply, error))
+                return false;
+        }
+        return true;
+    };
+    return serve(races->shortId, 20) && serve(races->longId, 40);
+}
+
+struct Line {
+    const char* key;
+    const char* what;
+    double value;
+    const char* floor;
+    const char* limit;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    if (mode == QLatin1String("empty") || mode == QLatin1String("app")) {
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+        QGuiApplication application(argc, argv);
+        if (mode == QLatin1String("empty")) return bench::runEmptyWindow();
+        return bench::runApp(QCoreApplication::arguments().value(2), QCoreApplication::arguments().mid(3));
+    }
+
+    QCoreApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const int outAt = int(args.indexOf(QStringLiteral("--out")));
+    const QString out = outAt > 0 ? args.value(outAt + 1) : QStringLiteral("bench.json");
+    const int runsAt = int(args.indexOf(QStringLiteral("--runs")));
+    const int runs = std::max(5, runsAt > 0 ? args.value(runsAt + 1).toInt() : 5);
+
+    std::fprintf(stderr, "empty window x%d\n", runs);
+    const Figures empty = medians({QStringLiteral("empty")}, runs, "first_ms");
+
+    SandboxProcess sandbox;
+    QString error;
+    Races races;
+    QByteArray forty;
+    if (!sandbox.start(QStringLiteral(HOOFNOTE_SANDBOX_BINARY), {QStringLiteral("--quiet")}, &error) ||
+        !prepareRaces(sandbox, &races, &forty, &error)) {
+        std::fprintf(stderr, "sandbox: %s\n", qPrintable(error));
+        return 1;
+    }
+    const QString root = sandbox.root();
+    std::fprintf(stderr, "app x%d\n", runs);
+    const Figures app =
+        medians({QStringLiteral("app"), root, QStringLiteral("--card"), QString::number(races.shortIndex),
+                 QStringLiteral("--long-card"), QString::number(races.longIndex)},
+                runs, "start_ms");
+    std::fprintf(stderr, "500 cards\n");
+    Figures growth;
+    child({QStringLiteral("app"), root, QStringLiteral("--growth"), QString::number(races.shortIndex),
+           QStringLiteral("--runners"), QStringLiteral("20")},
+          &growth);
+
+    std::fprintf(stderr, "replay x%d\n", runs);
+    std::vector<double> fps;
+    QTemporaryDir shots;
+    for (int i = 0; i < runs; ++i) {
+        QProcess replay;
+        replay.start(QStringLiteral(HOOFNOTE_REPLAY_BINARY), {shots.path(), QStringLiteral("--fps")});
+        replay.waitForFinished(60000);
+        const QByteArray text = replay.readAllStandardOutput().trimmed();
+        if (text.startsWith("fps ")) fps.push_back(text.mid(4).toDouble());
+    }
+    const bench::MicroFigures micro = bench::measureMicro(forty);
+
+    auto get = [](const Figures& f, const char* k) {
+        const auto it = f.find(k);
+        return it == f.end() ? -1.0 : it->second;
+    };
+    const double emptyMs = get(empty, "first_ms"), emptyKb = get(empty, "peak_kb");
+    const QByteArray emptyFloor = QByteArray::number(emptyMs, 'f', 0) + " ms";
+    const QByteArray memoryFloor = QByteArray::number(emptyKb / 1024, 'f', 0) + " MB";
+    const QByteArray forecastFloor = QByteArray::number(micro.forecastFloor, 'f', 2) + " ms";
+    const QByteArray parseFloor = QByteArray::number(micro.loadFloor, 'f', 2) + " ms";
+    const Line lines[] = {
+        {"start_ratio", "launch to the race list drawn", get(app, "start_ms") / emptyMs, emptyFloor, "2.0"},
+        {"memory_ratio", "peak memory on a 20-runner card", get(app, "peak_kb") / emptyKb, memoryFloor,
+         "1.5"},
+        {"card_open_ms", "a 20-runner card drawn", get(app, "card_open_ms"), "", "100"},
+        {"scroll_p99_ms", "main-thread work per frame, flinging", get(app, "scroll_p99_ms"), "", "8"},
+        {"forecast_ratio", "40-runner forecast", micro.forecast / micro.forecastFloor, forecastFloor, "1.5"},
+        {"parse_ratio", "loading a 40-runner list", micro.load / micro.loadFloor, parseFloor, "2.0"},
+        {"race_fps", "replay, 20 runners at 844x390", bench::median(fps), "", "at least 30"},
+        {"idle_frames", "frames in 10 s on the still Settings tab", get(app, "idle_frames"), "", "0"},
+        {"growth_percent", "memory growth, 50th to 500th card", get(growth, "growth_percent"), "", "5"},
+    };
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    std::printf("%-16s %-44s %10s  %-12s %s\n", "figure", "what", "measured", "floor", "limit");
+    for (const Line& l : lines) {
+        std::printf("%-16s %-44s %10.3f  %-12s %s\n", l.key, l.what, l.value, l.floor, l.limit);
+        json[l.key] = l.value;
+    }
+    std::printf("(start %.0f ms, peak %.0f MB, card scroll frames %.0f, idle clock frames %.0f)\n",
+                get(app, "start_ms"), get(app, "peak_kb") / 1024, get(app, "scroll_frames"),
+                get(app, "idle_clock_frames"));
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(QByteArray::fromStdString(json.dump(2)) + "\n");
+    return 0;
+}
