@@ -1,9 +1,9 @@
 #pragma once
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
 #include "account/AccountController.h"
-#include "app/wiring/BettingCovers.h"
 #include "betslip/BetReceiptPresenter.h"
 #include "betslip/BetSlipPresenter.h"
+#include "betslip/history/BetHistoryPresenter.h"
 #include "bookmaker/SignInPresenter.h"
 #include "core/MainScreenPresenter.h"
 #include "core/MessagePopUp.h"
@@ -57,7 +57,7 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::betslip::BetSlipPresenter* betSlip MEMBER m_betSlip CONSTANT)
     Q_PROPERTY(hn::betslip::BetReceiptPresenter* betReceipt MEMBER m_betReceipt CONSTANT)
     Q_PROPERTY(hn::bookmaker::SignInPresenter* signIn MEMBER m_signIn CONSTANT)
-    Q_PROPERTY(hn::BettingCovers* bettingCovers MEMBER m_bettingCovers CONSTANT)
+    Q_PROPERTY(hn::betslip::BetHistoryPresenter* betHistory MEMBER m_betHistory CONSTANT)
 
   public:
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
@@ -99,11 +99,11 @@ class AppShell : public QObject {
         emit sceneChanged();
     }
     void setBetting(betslip::BetSlipPresenter* slip, betslip::BetReceiptPresenter* receipt,
-                    bookmaker::SignInPresenter* signIn, BettingCovers* covers) {
+                    bookmaker::SignInPresenter* signIn, betslip::BetHistoryPresenter* history) {
         m_betSlip = slip;
         m_betReceipt = receipt;
         m_signIn = signIn;
-        m_bettingCovers = covers;
+        m_betHistory = history;
     }
 
     // The window reports its size; a window wider than tall is a device held in landscape.
@@ -139,7 +139,7 @@ class AppShell : public QObject {
     betslip::BetSlipPresenter* m_betSlip = nullptr;
     betslip::BetReceiptPresenter* m_betReceipt = nullptr;
     bookmaker::SignInPresenter* m_signIn = nullptr;
-    BettingCovers* m_bettingCovers = nullptr;
+    betslip::BetHistoryPresenter* m_betHistory = nullptr;
 };
 
 } // namespace hn

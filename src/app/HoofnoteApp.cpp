@@ -183,13 +183,15 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     if (p.settings.betting()) {
         p.betting = std::make_unique<BettingWiring>(*p.context, *p.covers, *p.messages, *p.web);
         p.shell->setBetting(p.betting->slip(), p.betting->receipt(), p.betting->signIn(),
-                            p.betting->covers());
+                            p.betting->history());
     }
     // After betting: the account screens take over the account port and share its bookmaker client.
     p.account = std::make_unique<AccountWiring>(*p.context, *p.messages, *p.covers, *p.web,
                                                 p.betting ? p.betting->client() : nullptr,
                                                 p.betting ? p.betting->signIn() : nullptr);
     p.shell->setAccount(p.account->controller());
+    if (p.betting) p.betting->useAccountScreens(p.account->controller());
+    p.raceCard->useAccountScreens(p.account->controller());
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));

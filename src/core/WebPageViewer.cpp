@@ -95,7 +95,8 @@ void WebPageViewer::OnPageLoaded(bool ok) {
     emit changed();
     if (!ok) {
         Log::error(QStringLiteral("Web page failed : ") + m_url.toString());
-        close(Close::Full);
+        emit loadFailed();
+        if (m_shown) close(Close::Full);
     }
 }
 

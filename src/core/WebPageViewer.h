@@ -45,7 +45,8 @@ class WebPageViewer : public QObject {
     void CloseWebviewOnTermsAndCondition();
     // The app's life cycle: a page that is open hides while paused and shows again on resume.
     void SetPaused(bool paused);
-    // The view reports the end of a load.
+    // The view reports the end of a load. A failed load is announced (the page's screen may treat
+    // it as its back tap) and the page then closes.
     Q_INVOKABLE void OnPageLoaded(bool ok);
 
     bool shown() const { return m_shown; }
@@ -60,6 +61,7 @@ class WebPageViewer : public QObject {
   signals:
     void changed();
     void closed();
+    void loadFailed();
 
   private:
     enum class Close { Full, Plain };

@@ -27,6 +27,7 @@ const Key kKeys[] = {
     {"bookmakerRoot", Kind::Url, "{sandbox}bookmaker/"},
     {"bookmakerTestRoot", Kind::Url, "{sandbox}bookmaker/"},
     {"bookmakerStageRoot", Kind::Url, "{sandbox}bookmaker/"},
+    {"bookmakerPlatformRoot", Kind::Url, "{sandbox}bookmaker/platform/"},
     {"probeUrl", Kind::Url, "{sandbox}probe/"},
     {"ipEchoUrl", Kind::Url, "{sandbox}echo/"},
     {"openAccountUrl", Kind::Url, "{sandbox}web/pages/open-account.html"},

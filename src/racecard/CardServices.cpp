@@ -142,6 +142,8 @@ void CardServices::openBetSlip(const QString& horseName, const QString& odds, co
             busy() = false;
             return;
         }
+        if (AccountPort* account = m_context.ports().account)
+            account->SetZelkoTopObject(4, QStringLiteral("BET SLIP"), QStringLiteral("green"));
         slip->BringInBetSlipPanel(horseName, odds, bmOutcomeId);
     };
     if (!signedIn()) {

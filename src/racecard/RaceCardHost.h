@@ -24,6 +24,11 @@ class RaceCardHost {
     virtual void showLocationDialog() = 0;
     // Checks the bookmaker session; true valid, false ended, nullopt on a network failure (panel shown).
     virtual void checkSession(std::function<void(std::optional<bool>)> done) = 0;
+    // The card's account buttons, where the account screens take them; false leaves them to the card.
+    virtual bool openAccount(bool myAccount) {
+        (void)myAccount;
+        return false;
+    }
     // The fire-and-forget usage ping of a price tap.
     virtual void sendUsagePing(const QString& page, const QString& bmRaceId, const QString& bmOutcomeId,
                                const QString& odds) = 0;

@@ -448,6 +448,7 @@ void RaceCardPresenter::OnRunCondRefreshBtnClicked() {
 
 void RaceCardPresenter::OnAccountBtnClicked(bool myAccount) {
     if (m_busy) return;
+    if (m_app.screens().openAccount(myAccount)) return;
     if (m_app.locationFailed()) {
         m_app.screens().showLocationDialog();
         return;

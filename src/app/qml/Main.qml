@@ -58,6 +58,7 @@ Window {
                 viewer: window.shell.web
                 controller: window.shell.covers
                 service: window.shell.messages
+                bookmakerBarShown: window.shell.account.topBar.shown
             }
         }
 

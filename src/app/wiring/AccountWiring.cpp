@@ -143,18 +143,15 @@ AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UICont
         }
         account.accountPanel()->refresh();
     });
+    // A page that fails to load goes back as its own back tap would, where its number says so.
+    QObject::connect(&web, &WebPageViewer::loadFailed, guard, [&account] { account.OnWebPageLoadFailed(); });
     if (!clientOrNull) return;
     BookmakerClient& client = *clientOrNull;
 
-    // The account platform stands under the bookmaker root ("platform/"); the settings carry no key
-    // of its own yet.
-    const QString platformRoot = context.services().settings->text(QStringLiteral("bookmakerPlatformRoot"));
     context.data().BetPlatformProdURL =
-        platformRoot.isEmpty()
-            ? context.services().settings->text(QStringLiteral("bookmakerRoot")) + QStringLiteral("platform/")
-            : platformRoot;
+        context.services().settings->text(QStringLiteral("bookmakerPlatformRoot"));
 
-    // The betting road draws the client's covers and messages; the account screens add their own
+    // The betting wiring hands the client's covers and messages to these screens; they add their own
     // endings: the registration's, the bar and screens after a sign-in or sign-out.
     RegistrationPresenter& form = *account.registration();
     using Route = BookmakerClient::SignInRoute;

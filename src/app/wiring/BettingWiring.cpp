@@ -1,10 +1,12 @@
 #include "app/wiring/BettingWiring.h"
 
-#include "app/wiring/BettingCovers.h"
+#include "account/AccountController.h"
 #include "betslip/BetReceiptPresenter.h"
 #include "betslip/BetSlipHost.h"
 #include "betslip/BetSlipPresenter.h"
 #include "betslip/StakeText.h"
+#include "betslip/history/BetHistoryHost.h"
+#include "betslip/history/BetHistoryPresenter.h"
 #include "bookmaker/BookmakerClient.h"
 #include "bookmaker/SignInPresenter.h"
 #include "core/AppContext.h"
@@ -12,7 +14,6 @@
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
-#include "core/ports/AccountPort.h"
 #include "core/ports/BookmakerPort.h"
 #include "core/ports/Ports.h"
 #include "platform/Activity.h"
@@ -271,59 +272,24 @@ class FormHost : public bookmaker::SignInHost {
     WebPageViewer& m_web;
 };
 
-// Until the account screens are wired: the sign-in form, a small account panel with sign-out, the
-// error panel and the loading overlay on this road's own covers.
-class StandInAccount : public AccountPort {
+// What the bet history opens around it: the core's cover, the no-internet panel and the web page.
+class AppHistoryHost : public betslip::BetHistoryHost {
   public:
-    StandInAccount(AppContext& context, BookmakerClient& client, bookmaker::SignInPresenter& form,
-                   betslip::BetSlipPresenter& slip, BettingCovers& covers)
-        : m_context(context), m_client(client), m_form(form), m_slip(slip), m_covers(covers) {}
-
-    void SetZelkoTopObject(int, QString, QString) override {}
-    void UnSetZelkoTopObject() override {}
-    void OnZelkoBackButtonPressed(int) override {
-        m_covers.dismissCover();
-        m_form.DismissSignInPanel();
-        m_context.data().EventTriggered = false;
+    AppHistoryHost(ClientSlipHost& slipHost, UIController& cover, MessagePopUp& popUps, WebPageViewer& web)
+        : m_slipHost(slipHost), m_cover(cover), m_popUps(popUps), m_web(web) {}
+    void showCover(char code) override { m_cover.BringInLoadingCovPanel(code); }
+    void dismissCover() override { m_cover.DismissLoadingCovPanel(); }
+    void showNoInternet(int mode) override { m_popUps.BringInNoInterntPanel(mode); }
+    void openWebPage(const QString& url) override { m_web.Call_WebView(url, true); }
+    void analytics(const QString& category, const QString& label) override {
+        m_slipHost.analytics(category, label);
     }
-    Task<void> OnZelkoAccBtnOnRaceTopMenuClicked() override {
-        m_context.data().signedIn() ? BringInZelkoAccountPanel() : BringInZelkoSignInPanel();
-        co_return;
-    }
-    void BringInZelkoSignInPanel() override { m_form.BringInSignInPanel(0); }
-    void DismissZelkoSignInPanel() override { m_form.DismissSignInPanel(); }
-    bool IsZelkoSignInPanelPresent() const override { return m_form.shown(); }
-    void BringInZelkoAccountPanel() override {
-        SingletonDataClass& d = m_context.data();
-        d.EventTriggered = false;
-        const QString balance =
-            betslip::parseStake(d.amount) ? betslip::money(*betslip::parseStake(d.amount)) : QString();
-        m_covers.showMessage(QStringLiteral("MY ACCOUNT"), d.Username + QStringLiteral("  ") + balance,
-                             QStringLiteral("Close"), {}, QStringLiteral("Sign Out"),
-                             [this] { m_client.signOut(); });
-    }
-    void DismissZelkoAccountPanel() override {}
-    void BringInZelkoRegistrationPage() override { Log::info(QStringLiteral("Registration form asked for")); }
-    void BringBetSlipAfterAutoSignIn() override {
-        const SingletonDataClass& d = m_context.data();
-        if (d.IsBetSlipCalledFromRaces)
-            m_slip.BringInBetSlipPanel(d.CalledFromRaceHorseName, d.CalledFromRaceOdds,
-                                       d.CalledFromRaceOutCome);
-        else
-            BringInZelkoAccountPanel();
-    }
-    void BringInZelkoErrorMsgPanel(QString heading, QString message) override {
-        m_covers.showMessage(heading, message);
-    }
-    void BringInLoadingAnimation(QString heading) override { m_covers.showCover(heading); }
-    void DismissLoadingAnimation() override { m_covers.dismissCover(); }
 
   private:
-    AppContext& m_context;
-    BookmakerClient& m_client;
-    bookmaker::SignInPresenter& m_form;
-    betslip::BetSlipPresenter& m_slip;
-    BettingCovers& m_covers;
+    ClientSlipHost& m_slipHost;
+    UIController& m_cover;
+    MessagePopUp& m_popUps;
+    WebPageViewer& m_web;
 };
 
 BookmakerClient::Config clientConfig(const AppContext& context) {
@@ -337,79 +303,66 @@ BookmakerClient::Config clientConfig(const AppContext& context) {
 
 struct BettingWiring::Parts {
     Parts(AppContext& c, UIController& ui, MessagePopUp& popUps, WebPageViewer& web)
-        : context(c), cover(ui), client(c.data(), *c.services().http, c.services().store, clientConfig(c)),
-          slipHost(c, client, ui, popUps), formHost(slipHost, web), form(c, client, formHost),
-          receipt(c, slipHost), slip(c, slipHost, receipt), bookmakerPort(client, form),
-          account(c, client, form, slip, covers) {}
+        : context(c), cover(ui), popUps(popUps), web(web),
+          client(c.data(), *c.services().http, c.services().store, clientConfig(c)),
+          slipHost(c, client, ui, popUps), formHost(slipHost, web), historyHost(slipHost, ui, popUps, web),
+          form(c, client, formHost), receipt(c, slipHost), slip(c, slipHost, receipt),
+          history(c, client, historyHost), bookmakerPort(client, form) {}
 
     AppContext& context;
     UIController& cover;
-    BettingCovers covers;
+    MessagePopUp& popUps;
+    WebPageViewer& web;
     BookmakerClient client;
     ClientSlipHost slipHost;
     FormHost formHost;
+    AppHistoryHost historyHost;
     bookmaker::SignInPresenter form;
     betslip::BetReceiptPresenter receipt;
     betslip::BetSlipPresenter slip;
+    betslip::BetHistoryPresenter history;
     ClientBookmakerPort bookmakerPort;
-    StandInAccount account;
+    // The account screens draw the client's messages, overlay and registration panels.
+    AccountController* account = nullptr;
 
     SingletonDataClass& data() { return context.data(); }
-    AccountPort* accountPort() { return context.ports().account; }
     void connectClient();
     void showMessage(const betslip::Message& message);
     void signedOutLocally();
 };
 
-// The bookmaker's one-button panel: OK under "ERROR" or "Session Expired" ends the session.
+// The bookmaker's panels: one button, or Cancel and the action (1 deposit, 2 the refused bet again at
+// the new price, 3 sign in again). OK under "ERROR" or "Session Expired" signs out.
 void BettingWiring::Parts::showMessage(const betslip::Message& message) {
-    const bool endsSession =
-        message.heading == QLatin1String("ERROR") || message.heading == QLatin1String("Session Expired");
-    BettingCovers::Action onOk;
-    if (endsSession && message.action == 0) onOk = [this] { signedOutLocally(); };
-    BettingCovers::Action action;
-    switch (message.action) {
-    case 1:
-        action = [] { Log::info(QStringLiteral("Deposit page asked for")); };
-        break;
-    case 2:
-        action = [this] { slip.port().PlaceRefusedBetAgain(); };
-        break;
-    case 3:
-        action = [this] {
-            SingletonDataClass& d = data();
-            d.ZelkoLogOutClearing();
-            if (slip.shown()) d.IsCalledSignInFromBetSlipStakeCommit = true;
-            slip.DismissBetSlipPanel();
-            if (AccountPort* account = accountPort()) account->BringInZelkoSignInPanel();
-        };
-        break;
-    default:
-        break;
-    }
-    covers.showMessage(message.heading, message.message, {}, std::move(onOk), message.caption,
-                       std::move(action));
+    if (!account) return;
+    MessagePanelsPresenter& panels = *account->messages();
+    if (message.action == 0)
+        panels.BringInZelkoErrorMsgPanel(message.heading, message.message);
+    else
+        panels.BringInZelkoTwoBtnMsgPanel(message.heading, message.message, message.action, message.caption,
+                                          QString(), QString());
 }
 
 void BettingWiring::Parts::signedOutLocally() {
     data().ZelkoLogOutClearing();
     slip.DismissBetSlipPanel();
     receipt.DismissBetReceiptPanel();
+    history.DismissBetHistoryPanel();
     emit slip.changed();
 }
 
 void BettingWiring::Parts::connectClient() {
-    QObject* to = &covers;
+    QObject* to = &slip;
     QObject::connect(&client, &BookmakerClient::coverRequested, to, [this](QChar code) {
         if (!slipHost.inCall()) cover.BringInLoadingCovPanel(char(code.toLatin1()));
     });
     QObject::connect(&client, &BookmakerClient::overlayRequested, to, [this](const QString& caption) {
-        if (!slipHost.inCall()) covers.showCover(caption);
+        if (!slipHost.inCall() && account) account->BringInLoadingAnimation(caption);
     });
     QObject::connect(&client, &BookmakerClient::coversDismissed, to, [this] {
         if (slipHost.inCall()) return;
         cover.DismissLoadingCovPanel();
-        covers.dismissCover();
+        if (account) account->DismissLoadingAnimation();
     });
     QObject::connect(&client, &BookmakerClient::messageRequested, to,
                      [this](const QString& heading, const QString& text) {
@@ -418,13 +371,17 @@ void BettingWiring::Parts::connectClient() {
                          else
                              showMessage({heading, text});
                      });
-    auto formMessage = [this](const QString& heading, const QString& text, const QString& button) {
-        covers.showMessage(heading, text, button);
-    };
-    QObject::connect(&client, &BookmakerClient::formMessageRequested, to, formMessage);
-    QObject::connect(
-        &client, &BookmakerClient::formErrorRequested, to,
-        [this](const QString& heading, const QString& text) { covers.showMessage(heading, text); });
+    // The registration form's own panels: its response message (whose button may try again or sign
+    // in) and its one-button error.
+    QObject::connect(&client, &BookmakerClient::formMessageRequested, to,
+                     [this](const QString& heading, const QString& text, const QString& button) {
+                         if (account)
+                             account->registration()->BringZelkoErrorResponseMsg(heading, text, button);
+                     });
+    QObject::connect(&client, &BookmakerClient::formErrorRequested, to,
+                     [this](const QString& heading, const QString& text) {
+                         if (account) account->registration()->BringInErrorMessage(heading, text);
+                     });
     QObject::connect(&client, &BookmakerClient::choiceRequested, to,
                      [this](const QString& heading, const QString& text, int action, const QString& button) {
                          if (slipHost.inCall())
@@ -451,27 +408,44 @@ void BettingWiring::Parts::connectClient() {
         }
         slip.DismissBetSlipPanel();
         receipt.DismissBetReceiptPanel();
-        if (AccountPort* account = accountPort()) account->BringInZelkoSignInPanel();
+        history.DismissBetHistoryPanel();
+        if (account) account->BringInZelkoSignInPanel();
     });
-    QObject::connect(&client, &BookmakerClient::noInternetRequested, to, [this] {
-        covers.showMessage(QStringLiteral("No Internet"), bookmaker::kCheckConnection);
-    });
+    // A failed history request ends on the no-internet panel, whose retry only closes it.
+    QObject::connect(&client, &BookmakerClient::noInternetRequested, to,
+                     [this] { popUps.BringInNoInterntPanel(1); });
+    // The terms to accept: the registration's own panel while its form is up, the sign-in form's
+    // otherwise; the page opens under either.
     QObject::connect(&client, &BookmakerClient::termsDemanded, to, [this](const QString& link) {
-        form.BringInTermsAndConditions();
+        if (account && account->registration()->shown())
+            account->registration()->BringInTermsAndConditions();
+        else
+            form.BringInTermsAndConditions();
         formHost.openWebPage(link, false);
     });
-    QObject::connect(&client, &BookmakerClient::termsClosed, to,
-                     [this] { form.DismissTermsAndConditions(); });
+    QObject::connect(&client, &BookmakerClient::termsClosed, to, [this] {
+        form.DismissTermsAndConditions();
+        if (account) account->registration()->DismissTermsAndConditions();
+    });
     QObject::connect(&client, &BookmakerClient::signedIn, to, [this](BookmakerClient::SignInRoute route) {
         form.DismissSignInPanel();
         emit slip.changed();
-        AccountPort* account = accountPort();
         switch (route) {
         case BookmakerClient::SignInRoute::BetSlip:
             slip.BringInBetSlipPanelAgain();
             break;
         case BookmakerClient::SignInRoute::Routed:
-            if (account) account->BringBetSlipAfterAutoSignIn();
+            if (!account) break;
+            // A card price tap keeps its selection in the shared state (other origins set it only
+            // after the sign-in); the routing
+            // opens the slip from it.
+            if (data().IsBetSlipCalledFromRaces) {
+                account->PriceBtnClickedFrom = QStringLiteral("Card");
+                account->PriceHorseName = data().CalledFromRaceHorseName;
+                account->PriceOdds = data().CalledFromRaceOdds;
+                account->PriceBmOutComeId = data().CalledFromRaceOutCome;
+            }
+            account->BringBetSlipAfterAutoSignIn();
             break;
         case BookmakerClient::SignInRoute::AccountPanel:
         case BookmakerClient::SignInRoute::Registered:
@@ -489,22 +463,20 @@ BettingWiring::BettingWiring(AppContext& context, UIController& cover, MessagePo
     Parts& p = *m_parts;
     Ports& ports = context.ports();
     ports.bookmaker = &p.bookmakerPort;
-    ports.betSlip = &p.slip.port();
-    if (!ports.account) ports.account = &p.account;
+    // Earlier folders reach the slip, the receipt and the history through the one port.
+    ports.betSlip = &p.history.port(p.slip.port());
     p.slipHost.messageShown = [&p](const betslip::Message& message) { p.showMessage(message); };
     p.connectClient();
-    p.covers.onBack = [&p] {
-        p.slip.DismissBetSlipPanel();
-        p.receipt.DismissBetReceiptPanel();
-        p.data().EventTriggered = false;
-    };
 }
 
 BettingWiring::~BettingWiring() {
     Ports& ports = m_parts->context.ports();
-    if (ports.account == &m_parts->account) ports.account = nullptr;
     ports.bookmaker = nullptr;
     ports.betSlip = nullptr;
+}
+
+void BettingWiring::useAccountScreens(AccountController* account) {
+    m_parts->account = account;
 }
 
 betslip::BetSlipPresenter* BettingWiring::slip() {
@@ -513,14 +485,14 @@ betslip::BetSlipPresenter* BettingWiring::slip() {
 betslip::BetReceiptPresenter* BettingWiring::receipt() {
     return &m_parts->receipt;
 }
+betslip::BetHistoryPresenter* BettingWiring::history() {
+    return &m_parts->history;
+}
 bookmaker::SignInPresenter* BettingWiring::signIn() {
     return &m_parts->form;
 }
 bookmaker::BookmakerClient* BettingWiring::client() {
     return &m_parts->client;
-}
-BettingCovers* BettingWiring::covers() {
-    return &m_parts->covers;
 }
 
 } // namespace hn

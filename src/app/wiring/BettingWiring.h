@@ -1,12 +1,13 @@
 #pragma once
 // Betting in the running app: the bookmaker client, the sign-in form, the bet slip and receipt over
-// the client, the ports that earlier folders call, and the covers and messages the client asks for.
+// the client, the bet history, and the ports that earlier folders call. The account screens draw the
+// client's messages and overlay.
 #include <memory>
 
 namespace hn {
 
+class AccountController;
 class AppContext;
-class BettingCovers;
 class MessagePopUp;
 class UIController;
 class WebPageViewer;
@@ -16,6 +17,7 @@ class BookmakerClient;
 class SignInPresenter;
 } // namespace bookmaker
 namespace betslip {
+class BetHistoryPresenter;
 class BetReceiptPresenter;
 class BetSlipPresenter;
 } // namespace betslip
@@ -27,9 +29,12 @@ class BettingWiring {
 
     betslip::BetSlipPresenter* slip();
     betslip::BetReceiptPresenter* receipt();
+    betslip::BetHistoryPresenter* history();
     bookmaker::SignInPresenter* signIn();
     bookmaker::BookmakerClient* client();
-    BettingCovers* covers();
+
+    // The account screens, made after betting, that draw the client's panels and overlay.
+    void useAccountScreens(AccountController* account);
 
   private:
     struct Parts;

@@ -1,5 +1,6 @@
 #include "app/wiring/RaceCardWiring.h"
 
+#include "account/AccountController.h"
 #include "core/AppContext.h"
 #include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
@@ -46,19 +47,36 @@ class AppRaceCardHost : public RaceCardHost {
     }
     void showLocationDialog() override { note(QStringLiteral("location dialog")); }
     void checkSession(std::function<void(std::optional<bool>)> done) override {
-        done(m_context.data().signedIn());
+        if (!account) {
+            done(m_context.data().signedIn());
+            return;
+        }
+        m_tasks.start(QStringLiteral("Zelko_Account_ForSessionTimeOut"), sessionTask(std::move(done)));
+    }
+    bool openAccount(bool myAccount) override {
+        if (!account) return false;
+        myAccount ? account->OnRunCondZelkoMyAccLogBtnClicked() : account->OnRunCondZelkoAccLogBtnClicked();
+        return true;
     }
     void sendUsagePing(const QString& page, const QString& bmRaceId, const QString& bmOutcomeId,
                        const QString& odds) override {
         m_context.usagePing().Send(page, bmRaceId, bmOutcomeId, odds);
     }
 
+    AccountController* account = nullptr;
+
   private:
     static void note(const QString& what) { Log::info(QStringLiteral("Race card asks for ") + what); }
+    Task<void> sessionTask(std::function<void(std::optional<bool>)> done) {
+        Task<std::optional<bool>> check = account->Zelko_Account_ForSessionTimeOut();
+        const std::optional<bool> valid = co_await check;
+        done(valid);
+    }
 
     AppContext& m_context;
     MessagePopUp& m_messages;
     UIController& m_covers;
+    TaskScope m_tasks;
 };
 
 } // namespace
@@ -74,6 +92,10 @@ RaceCardWiring::RaceCardWiring(AppContext& context, MessagePopUp& messages, UICo
     : m_parts(std::make_unique<Parts>(context, messages, covers)) {}
 
 RaceCardWiring::~RaceCardWiring() = default;
+
+void RaceCardWiring::useAccountScreens(AccountController* account) {
+    m_parts->host.account = account;
+}
 
 RaceCardPresenter* RaceCardWiring::card() {
     return &m_parts->feature.card();

@@ -9,6 +9,7 @@ class ComputePresenter;
 
 namespace hn {
 
+class AccountController;
 class AppContext;
 class MessagePopUp;
 class UIController;
@@ -24,6 +25,8 @@ class RaceCardWiring {
     FullResultPresenter* result();
     // The rating model whose figures the card shows and whose panels its Form and Compute tabs open.
     void setCompute(hoofnote::formmodel::ComputePresenter* compute);
+    // The account screens, made later, that take the card's account buttons and session check.
+    void useAccountScreens(AccountController* account);
 
   private:
     struct Parts;

@@ -1,4 +1,5 @@
 import QtQuick
+import Hoofnote.UI
 import Hoofnote.Core
 
 // The app-wide layers above the screens, bottom to top: race-loading cover and splash, web page,
@@ -10,6 +11,8 @@ Item {
     required property WebPageViewer viewer
     required property UIController controller
     required property MessagePopUp service
+    // The bookmaker top bar is up: a web page opens under it.
+    property bool bookmakerBarShown: false
 
     RaceOffPopUp {
         anchors.left: parent.left
@@ -32,6 +35,7 @@ Item {
         anchors.fill: parent
         viewer: root.viewer
         bottomInset: root.presenter.consentShown ? consent.panelHeight : 0
+        topInset: root.bookmakerBarShown && !root.presenter.consentShown ? Theme.topBarHeight : 0
         // The consent panel's own buttons answer; the splash page has its close bar.
         backShown: !root.presenter.consentShown || root.presenter.consentBackShown
         onBackClicked: root.presenter.consentShown ? root.presenter.OnPushBackBtnClick() : root.presenter.splashWebBarShown ? root.presenter.OnSplashWebViewClose() : root.controller.privacyShown ? root.controller.OnSettingsAnalyticsBackBtnClick() : root.viewer.CloseWebView()

@@ -10,6 +10,8 @@ Item {
     required property WebPageViewer viewer
     // The consent panel's buttons stand under the page.
     property real bottomInset: 0
+    // Under the bookmaker top bar the page leaves that bar in sight, and its back closes the page.
+    property real topInset: 0
     property bool backShown: true
 
     signal backClicked
@@ -18,17 +20,20 @@ Item {
 
     Cover {
         anchors.fill: parent
+        anchors.topMargin: root.topInset
         active: root.visible
         color: Theme.page
     }
 
     ScreenFrame {
         anchors.fill: parent
+        anchors.topMargin: root.topInset
         anchors.bottomMargin: root.bottomInset
 
         bar: TopBar {
             objectName: "WebPageBar"
             width: parent.width
+            visible: root.topInset === 0
             title: root.viewer.url.toString().replace(/^https?:\/\//, "").split("/")[0]
             showBack: root.backShown
             showRefresh: false
