@@ -7,10 +7,13 @@
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
+#include "search/SearchHost.h"
+#include "search/SearchPresenter.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_PaddockHorsesPlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_SearchPlugin)
 
 namespace hn::workbench {
 namespace {
@@ -54,6 +57,27 @@ Shown bookmakerBench(Bench& b) {
             {{QStringLiteral("bench"), QVariant::fromValue(bench)}}};
 }
 
+// The runner search alone: no cover, panel or ping around it.
+class QuietSearchHost : public search::SearchHost {
+  public:
+    void bringInLoadingCover(char) override {}
+    void dismissLoadingCover() override {}
+    void bringInNoInternetPanel(int) override {}
+    void usagePing(const QString&, const QString&, const QString&, const QString&, const QString&) override {}
+    void setPriceBtnClickedFrom(const QString&) override {}
+};
+
+// The runner search panel on the sandbox's document, with a pop-up that no tap in the app raises.
+Shown searchPopUp(Bench& b, void (SearchPresenter::*raise)()) {
+    auto* presenter = b.make<SearchPresenter>(b.context(), *b.make<QuietSearchHost>());
+    QObject::connect(presenter, &SearchPresenter::shownChanged, presenter, [presenter, raise] {
+        if (presenter->shown()) (presenter->*raise)();
+    });
+    presenter->BringInVexlor();
+    return {module("Hoofnote/Search", "SearchPanel"),
+            {{QStringLiteral("presenter"), QVariant::fromValue(presenter)}}};
+}
+
 } // namespace
 
 const std::vector<Entry>& entries() {
@@ -79,6 +103,10 @@ const std::vector<Entry>& entries() {
          }},
         {"developer", "the developer test components and their log", developer},
         {"bookmaker-bench", "the bookmaker API bench against the sandbox", bookmakerBench},
+        {"search-no-match", "the runner search's no-match notice with its undo",
+         [](Bench& b) { return searchPopUp(b, &SearchPresenter::FindingSearchResult); }},
+        {"search-other-odds", "the runner search's other-price selector",
+         [](Bench& b) { return searchPopUp(b, &SearchPresenter::oddsOtherClick); }},
         {"paddock-horses", "the paddock's 3D horses: idling, walking, facing the camera (needs Xvfb to draw)",
          [](Bench&) {
              return Shown{QStringLiteral("qrc:/qt/qml/Hoofnote/PaddockHorses/horses/PaddockHorsesView.qml"),
