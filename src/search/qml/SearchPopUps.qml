@@ -21,6 +21,7 @@ Item {
 
     Card {
         id: card
+        objectName: "VexlorPopUpCard"
         anchors.centerIn: parent
         width: Math.min(parent.width - 4 * Theme.margin, 340)
         height: Math.min(head.height + content.implicitHeight, parent.height - 4 * Theme.margin)
