@@ -98,10 +98,17 @@ void BookmakerClient::saveCredentials(const QString& user, const QString& passwo
 
 void BookmakerClient::signIn(SignInKind kind, const QString& user, const QString& password) {
     if (kind == SignInKind::Manual) emit overlayRequested(QStringLiteral("Signing In"));
-    m_tasks.start(QStringLiteral("Login Ex : "), signInTask(kind, user, password), [this] {
+    m_tasks.start(QStringLiteral("Login Ex : "), signInFlow(kind, user, password), [this, kind] {
         busyDone();
         emit coversDismissed();
+        if (kind == SignInKind::Silent) emit silentSignInEnded();
     });
+}
+
+Task<void> BookmakerClient::signInFlow(SignInKind kind, QString user, QString password) {
+    Task<void> flow = signInTask(kind, std::move(user), std::move(password));
+    co_await flow;
+    if (kind == SignInKind::Silent) emit silentSignInEnded();
 }
 
 // A step after the login failed, or the login itself when `afterLogin` is false. `result` is the

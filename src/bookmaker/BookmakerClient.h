@@ -117,6 +117,9 @@ class BookmakerClient : public QObject {
     void termsDemanded(const QString& link);
     void termsClosed();
     void signedIn(BookmakerClient::SignInRoute route);
+    // A silent sign-in has ended, whether it signed in, failed or handed over to the terms page;
+    // it follows the flow's last other signal.
+    void silentSignInEnded();
     void signedOut();
     // The account was suspended: signed out, slip and receipt away, the sign-in panel.
     void suspended();
@@ -141,6 +144,7 @@ class BookmakerClient : public QObject {
     void busyDone();
     void saveCredentials(const QString& user, const QString& password);
 
+    Task<void> signInFlow(SignInKind kind, QString user, QString password);
     Task<void> signInTask(SignInKind kind, QString user, QString password);
     Task<void> termsTask(SignInKind kind);
     Task<void> sessionTask(SignInKind kind);

@@ -19,12 +19,6 @@ namespace hn {
 
 using namespace search;
 
-namespace {
-// How often a running silent sign-in is looked at, and how many idle looks end it.
-constexpr double kSignInWatchSeconds = 0.5;
-constexpr int kIdleLooksToEnd = 2;
-} // namespace
-
 void SearchPresenter::OddsBtnClick(int index) {
     SingletonDataClass& d = state();
     if (d.IsAndroidNonBetting) return;
@@ -127,33 +121,26 @@ void SearchPresenter::signInPath() {
     Ports& ports = m_context.ports();
     if (ports.account) ports.account->BringInLoadingAnimation(QStringLiteral("Signing In"));
     m_host.setPriceBtnClickedFrom(QStringLiteral("Vexlor"));
-    if (!ports.bookmaker) {
-        handOffEnded(false);
-        return;
-    }
-    ports.bookmaker->CallZelkoRESTAPI_Login(d.ZelkoSavedUserName, d.ZelkoSavedPassword);
-    watchSignIn();
+    m_signingIn = true;
+    if (ports.bookmaker)
+        ports.bookmaker->CallZelkoRESTAPI_Login(d.ZelkoSavedUserName, d.ZelkoSavedPassword);
+    else
+        SilentSignInEnded();
 }
 
-// The sign-in reports to the bookmaker screens, not here: the hand-off has ended once the slip is
-// up, or once nothing is in flight any more and the slip never came.
-void SearchPresenter::watchSignIn() {
-    m_quietChecks = 0;
-    m_signInWatch = m_clock.every(kSignInWatchSeconds, [this] {
-        BetSlipPort* slip = m_context.ports().betSlip;
-        if (slip && slip->IsBetSlipPanelPresent()) return handOffEnded(true);
-        Activity* activity = m_context.services().activity;
-        if (activity && activity->pending() > 0) {
-            m_quietChecks = 0;
-            return;
-        }
-        if (++m_quietChecks >= kIdleLooksToEnd) handOffEnded(false);
-    });
+// On success the account screens have opened the slip by now. Without it the sign-in failed or went
+// on to the terms page, and its "Signing In" overlay must not stay behind.
+void SearchPresenter::SilentSignInEnded() {
+    if (!m_signingIn) return;
+    BetSlipPort* slip = m_context.ports().betSlip;
+    const bool withSlip = slip && slip->IsBetSlipPanelPresent();
+    if (!withSlip)
+        if (AccountPort* account = m_context.ports().account) account->DismissLoadingAnimation();
+    handOffEnded(withSlip);
 }
 
 void SearchPresenter::handOffEnded(bool withSlip) {
-    if (m_signInWatch) m_clock.cancel(m_signInWatch);
-    m_signInWatch = 0;
+    m_signingIn = false;
     m_handOffRunning = false;
     if (!withSlip) m_selection.VexlorCalledBetSlip = false;
 }

@@ -22,9 +22,7 @@ SearchPresenter::SearchPresenter(AppContext& context, SearchHost& host, QObject*
     setupFillter();
 }
 
-SearchPresenter::~SearchPresenter() {
-    if (m_signInWatch) m_clock.cancel(m_signInWatch);
-}
+SearchPresenter::~SearchPresenter() = default;
 
 SingletonDataClass& SearchPresenter::state() const {
     return m_context.data();

@@ -134,6 +134,8 @@ class SearchPresenter : public QObject, public SearchPort {
     void FindingSearchResult();
     Q_INVOKABLE void ShowMoreBtnClicked(int index);
     Q_INVOKABLE void OddsBtnClick(int index);
+    // The silent sign-in of a price tap has ended: the hand-off ends with it, with the slip or not.
+    void SilentSignInEnded();
     Q_INVOKABLE void OnBackBtnPress();
 
     // Undo, reset and the saved system.
@@ -190,7 +192,6 @@ class SearchPresenter : public QObject, public SearchPort {
     Task<void> transition();
     void betSlipPath();
     void signInPath();
-    void watchSignIn();
     void handOffEnded(bool withSlip);
     QByteArray dataUrl(const QString& path) const;
 
@@ -228,8 +229,7 @@ class SearchPresenter : public QObject, public SearchPort {
     VexlorSelection m_selection;
     QString m_VexlorBMRaceID;
     bool m_handOffRunning = false;
-    Clock::TimerId m_signInWatch = 0;
-    int m_quietChecks = 0;
+    bool m_signingIn = false;
 
     search::CriteriaModel m_criteriaModel;
     search::ResultListModel m_resultModel;

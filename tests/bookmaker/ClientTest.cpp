@@ -125,18 +125,32 @@ TEST_F(Fixture, ARefusedLoginLeavesTheSavedCredentials) {
 
 TEST_F(Fixture, SilentSignInEndsOnItsOwnPanelsAndRoutes) {
     QSignalSpy message(&client, &BookmakerClient::messageRequested);
+    QSignalSpy over(&client, &BookmakerClient::silentSignInEnded);
     client.signIn(SignInKind::Silent, "jo", "pw");
     http.fail(RequestState::ConnectionTimedOut);
     ASSERT_EQ(message.size(), 1);
     EXPECT_EQ(message[0][0].toString(), "Connection Timed Out");
+    EXPECT_EQ(over.size(), 1);
 
     QSignalSpy ended(&client, &BookmakerClient::signedIn);
+    // The end comes after the route, so its listeners see the screen the route brought.
+    bool routedFirst = false;
+    QObject::connect(&client, &BookmakerClient::silentSignInEnded, &client,
+                     [&] { routedFirst = ended.size() == 1; });
     client.signIn(SignInKind::Silent, "jo", "pw");
     http.answer(200, "<r>" + kLogin + "</r>"); // the first login result anywhere
     http.answer(200, kSession);
+    EXPECT_EQ(over.size(), 1);
     http.answer(500, "<balances/>"); // read all the same; the balance stays
     ASSERT_EQ(ended.size(), 1);
     EXPECT_EQ(ended[0][0].value<BookmakerClient::SignInRoute>(), BookmakerClient::SignInRoute::Routed);
+    EXPECT_EQ(over.size(), 2);
+    EXPECT_TRUE(routedFirst);
+
+    // A manual sign-in is not one.
+    client.signIn(SignInKind::Manual, "jo", "pw");
+    http.fail(RequestState::ConnectionTimedOut);
+    EXPECT_EQ(over.size(), 2);
 }
 
 TEST_F(Fixture, TermsOnlyFromAWebLinkAndASessionReplyWithoutResultFails) {

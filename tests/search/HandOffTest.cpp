@@ -86,30 +86,35 @@ TEST_F(HandOff, SavedCredentialsSignInFirstAndTheSlipKeepsTheRunner) {
     EXPECT_TRUE(rec.log.contains("from Vexlor"));
     EXPECT_TRUE(rec.log.contains("login demo"));
     EXPECT_FALSE(rec.log.join(' ').contains("ping"));
+    // However long the sign-in takes, the hand-off lasts until it says it has ended.
+    clock.advance(5);
     EXPECT_TRUE(presenter.handOffRunning());
-    clock.advance(0.6);
+    presenter.SilentSignInEnded();
     EXPECT_FALSE(presenter.handOffRunning());
     EXPECT_TRUE(presenter.Selection().VexlorCalledBetSlip);
+    // The account screens' route takes the overlay away with the slip.
+    EXPECT_FALSE(rec.log.contains("overlay gone"));
 }
 
-TEST_F(HandOff, AFailedSignInEndsTheHandOffWithoutTheFlag) {
+TEST_F(HandOff, AFailedSignInEndsTheHandOffWithoutTheFlagOrTheOverlay) {
     data.ZelkoSavedUserName = "demo";
     data.ZelkoSavedPassword = "secret";
     presenter.OddsBtnClick(priced());
     http.answer(200, kPrices);
-    {
-        // While the sign-in has work in flight the hand-off runs on, and price taps wait.
-        Activity::Token busy = activity.begin("sign-in");
-        clock.advance(3);
-        EXPECT_TRUE(presenter.handOffRunning());
-        presenter.OddsBtnClick(priced());
-        EXPECT_EQ(http.sent.size(), 1u);
-    }
-    clock.advance(1.1);
+    clock.advance(3);
+    presenter.OddsBtnClick(priced());
+    EXPECT_EQ(http.sent.size(), 1u);
+
+    presenter.SilentSignInEnded();
     EXPECT_FALSE(presenter.handOffRunning());
     EXPECT_FALSE(presenter.Selection().VexlorCalledBetSlip);
+    EXPECT_EQ(rec.log.last(), "overlay gone");
     presenter.OddsBtnClick(priced());
     EXPECT_EQ(http.sent.size(), 2u);
+    // Another screen's sign-in ending later is no concern of this hand-off.
+    rec.log.clear();
+    presenter.SilentSignInEnded();
+    EXPECT_TRUE(rec.log.isEmpty());
 }
 
 TEST_F(HandOff, WithoutASlipTheFlagDoesNotOutliveTheHandOff) {

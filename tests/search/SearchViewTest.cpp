@@ -53,6 +53,14 @@ struct SearchView : SearchTest {
             window.show();
             QTest::qWait(60);
             EXPECT_EQ(textOf(item, "titleText"), presenter.titleText()) << tag;
+            // A pop-up's last control stands inside its card.
+            auto* card = item->findChild<QQuickItem*>(QStringLiteral("VexlorPopUpCard"));
+            for (const char* last : {"UndoBtn", "odd2Btn", "Star2", "Star2dis"}) {
+                auto* control = item->findChild<QQuickItem*>(QString::fromLatin1(last));
+                if (!card || !control || !control->isVisible()) continue;
+                const QRectF box = control->mapRectToItem(card, control->boundingRect());
+                EXPECT_LE(box.bottom(), card->height()) << last << " " << tag;
+            }
             if (const QByteArray dir = qgetenv("HOOFNOTE_SHOTS"); !dir.isEmpty())
                 window.grabWindow().save(QString::fromUtf8(dir) +
                                          QStringLiteral("/search-%1-%2.png").arg(state, tag));

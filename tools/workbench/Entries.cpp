@@ -11,6 +11,8 @@
 #include "data/RacesJS.h"
 #include "platform/Log.h"
 #include "racelist/RaceDayDates.h"
+#include "search/SearchHost.h"
+#include "search/SearchPresenter.h"
 #include "tips/TipsHost.h"
 #include "tips/TipsPresenter.h"
 
@@ -18,6 +20,7 @@
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_PaddockHorsesPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_TipsPlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_SearchPlugin)
 
 namespace hn::workbench {
 namespace {
@@ -151,6 +154,27 @@ Shown tipsFeed(Bench& b) {
     return {module("Hoofnote/Tips", "TipsFeed"), {{QStringLiteral("presenter"), QVariant::fromValue(tips)}}};
 }
 
+// The runner search alone: no cover, panel or ping around it.
+class QuietSearchHost : public search::SearchHost {
+  public:
+    void bringInLoadingCover(char) override {}
+    void dismissLoadingCover() override {}
+    void bringInNoInternetPanel(int) override {}
+    void usagePing(const QString&, const QString&, const QString&, const QString&, const QString&) override {}
+    void setPriceBtnClickedFrom(const QString&) override {}
+};
+
+// The runner search panel on the sandbox's document, with a pop-up that no tap in the app raises.
+Shown searchPopUp(Bench& b, void (SearchPresenter::*raise)()) {
+    auto* presenter = b.make<SearchPresenter>(b.context(), *b.make<QuietSearchHost>());
+    QObject::connect(presenter, &SearchPresenter::shownChanged, presenter, [presenter, raise] {
+        if (presenter->shown()) (presenter->*raise)();
+    });
+    presenter->BringInVexlor();
+    return {module("Hoofnote/Search", "SearchPanel"),
+            {{QStringLiteral("presenter"), QVariant::fromValue(presenter)}}};
+}
+
 } // namespace
 
 const std::vector<Entry>& entries() {
@@ -179,6 +203,10 @@ const std::vector<Entry>& entries() {
         {"news-list", "the news list: a pinned story, a video, and the page that ends in Show more",
          newsList},
         {"tips-feed", "the tips feed by course over the sandbox's race list", tipsFeed},
+        {"search-no-match", "the runner search's no-match notice with its undo",
+         [](Bench& b) { return searchPopUp(b, &SearchPresenter::FindingSearchResult); }},
+        {"search-other-odds", "the runner search's other-price selector",
+         [](Bench& b) { return searchPopUp(b, &SearchPresenter::oddsOtherClick); }},
         {"paddock-horses", "the paddock's 3D horses: idling, walking, facing the camera (needs Xvfb to draw)",
          [](Bench&) {
              return Shown{QStringLiteral("qrc:/qt/qml/Hoofnote/PaddockHorses/horses/PaddockHorsesView.qml"),

@@ -1,9 +1,12 @@
 #include "app/wiring/SearchWiring.h"
 
+#include "account/AccountController.h"
+#include "bookmaker/BookmakerClient.h"
 #include "core/AppContext.h"
 #include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
+#include "core/UsagePing.h"
 #include "platform/Log.h"
 #include "search/SearchHost.h"
 #include "search/SearchPresenter.h"
@@ -29,11 +32,15 @@ class AppSearchHost : public search::SearchHost {
         m_messages.BringInNoInterntPanel(mode);
     }
     void usagePing(const QString& page, const QString& eventId, const QString& horseId, const QString& odds,
-                   const QString&) override {
-        note(QStringLiteral("usage ping %1 %2 %3 %4").arg(page, eventId, horseId, odds));
+                   const QString& stake) override {
+        m_context.usagePing().Send(page, eventId, horseId, odds, stake);
     }
+    // The account screens' continuation of the sign-in reads where it was started.
     void setPriceBtnClickedFrom(const QString& from) override {
-        note(QStringLiteral("sign-in continuation for ") + from);
+        if (auto* account = dynamic_cast<AccountController*>(m_context.ports().account))
+            account->PriceBtnClickedFrom = from;
+        else
+            note(QStringLiteral("sign-in continuation for ") + from);
     }
 
   private:
@@ -60,6 +67,12 @@ SearchWiring::SearchWiring(AppContext& context, MessagePopUp& messages, UIContro
 
 SearchWiring::~SearchWiring() {
     if (m_parts->context.ports().search == &m_parts->presenter) m_parts->context.ports().search = nullptr;
+}
+
+void SearchWiring::listenTo(bookmaker::BookmakerClient& client) {
+    SearchPresenter* presenter = &m_parts->presenter;
+    QObject::connect(&client, &bookmaker::BookmakerClient::silentSignInEnded, presenter,
+                     [presenter] { presenter->SilentSignInEnded(); });
 }
 
 SearchPresenter* SearchWiring::presenter() {

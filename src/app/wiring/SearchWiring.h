@@ -9,11 +9,17 @@ class AppContext;
 class MessagePopUp;
 class SearchPresenter;
 class UIController;
+namespace bookmaker {
+class BookmakerClient;
+}
 
 class SearchWiring {
   public:
     SearchWiring(AppContext& context, MessagePopUp& messages, UIController& covers);
     ~SearchWiring();
+
+    // The end of a silent sign-in that a result's price started ends its hand-off.
+    void listenTo(bookmaker::BookmakerClient& client);
 
     SearchPresenter* presenter();
 

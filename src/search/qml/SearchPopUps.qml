@@ -21,9 +21,10 @@ Item {
 
     Card {
         id: card
+        objectName: "VexlorPopUpCard"
         anchors.centerIn: parent
         width: Math.min(parent.width - 4 * Theme.margin, 340)
-        height: Math.min(content.implicitHeight + 2 * Theme.margin, parent.height - 4 * Theme.margin)
+        height: Math.min(head.height + content.implicitHeight, parent.height - 4 * Theme.margin)
 
         Item {
             id: head
