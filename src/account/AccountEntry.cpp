@@ -201,6 +201,14 @@ Task<void> AccountController::entryTask(EntryButton which) {
     }
 }
 
+void AccountController::KeepPriceSelection(QString from, QString horseName, QString odds,
+                                           QString bmOutcomeId) {
+    PriceBtnClickedFrom = from;
+    PriceHorseName = horseName;
+    PriceOdds = odds;
+    PriceBmOutComeId = bmOutcomeId;
+}
+
 void AccountController::BringBetSlipAfterAutoSignIn() {
     start(QStringLiteral("BringBetSlipAfterAutoSignIn"), routingTask());
 }

@@ -184,6 +184,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         p.betting = std::make_unique<BettingWiring>(*p.context, *p.covers, *p.messages, *p.web);
         p.shell->setBetting(p.betting->slip(), p.betting->receipt(), p.betting->signIn(),
                             p.betting->covers());
+        p.paddock->setBetSlip(p.betting->slip());
     }
     // After betting: the account screens take over the account port and share its bookmaker client.
     p.account = std::make_unique<AccountWiring>(*p.context, *p.messages, *p.covers, *p.web,

@@ -139,9 +139,11 @@ class ClientSlipHost : public betslip::BetSlipHost {
         co_return amount.isNull() ? std::nullopt : std::optional<QString>(amount);
     }
 
+    // The account screens' check: a balance request, which also ends a session over 9 minutes old.
     Task<std::optional<bool>> checkSession() override {
-        const SingletonDataClass& d = m_context.data();
-        co_return !bookmaker::sessionExpired(d.LoginTime, d.now());
+        AccountPort* account = m_context.ports().account;
+        if (!account) co_return std::optional<bool>(false);
+        co_return co_await account->Zelko_Account_ForSessionTimeOut();
     }
 
     void showCover(char code) override { m_cover.BringInLoadingCovPanel(code); }
@@ -304,6 +306,11 @@ class StandInAccount : public AccountPort {
     }
     void DismissZelkoAccountPanel() override {}
     void BringInZelkoRegistrationPage() override { Log::info(QStringLiteral("Registration form asked for")); }
+    // Without the account screens a session counts as over after 9 minutes, with no request.
+    Task<std::optional<bool>> Zelko_Account_ForSessionTimeOut() override {
+        const SingletonDataClass& d = m_context.data();
+        co_return std::optional<bool>(!bookmaker::sessionExpired(d.LoginTime, d.now()));
+    }
     void BringBetSlipAfterAutoSignIn() override {
         const SingletonDataClass& d = m_context.data();
         if (d.IsBetSlipCalledFromRaces)

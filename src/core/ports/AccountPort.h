@@ -4,6 +4,7 @@
 #include "platform/Task.h"
 
 #include <QString>
+#include <optional>
 
 namespace hn {
 
@@ -26,6 +27,16 @@ class AccountPort {
     virtual void BringInZelkoRegistrationPage() = 0;
     // After a silent sign-in started by a price tap: the bet slip (or the account panel).
     virtual void BringBetSlipAfterAutoSignIn() = 0;
+    // A price tap's selection and where it started a silent sign-in ("Card"; empty before), which
+    // the routing after that sign-in opens the slip from.
+    virtual void KeepPriceSelection(QString from, QString horseName, QString odds, QString bmOutcomeId) {
+        (void)from, (void)horseName, (void)odds, (void)bmOutcomeId;
+    }
+    // The session check before betting: true while the session holds, false when it is over (and
+    // cleared), nothing when the network failed and the user was told.
+    virtual Task<std::optional<bool>> Zelko_Account_ForSessionTimeOut() {
+        co_return std::optional<bool>(true);
+    }
     virtual void BringInZelkoErrorMsgPanel(QString heading, QString message) = 0;
     virtual void BringInLoadingAnimation(QString heading) = 0;
     virtual void DismissLoadingAnimation() = 0;
