@@ -7,6 +7,7 @@
 #include "data/HexColor.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/format/Format.h"
 #include "platform/json/Json.h"
 #include "racelist/RaceDayDates.h"
 #include "racelist/RaceListHost.h"
@@ -603,6 +604,29 @@ void RaceListPresenter::rememberScroll(double fraction) {
     if (qFuzzyCompare(fraction + 1, m_scrollFraction + 1)) return;
     m_scrollFraction = fraction;
     emit scrollFractionChanged();
+}
+
+void RaceListPresenter::SetDayAfterTomorrowDate() {
+    static const int daysAhead[] = {3, 2, 1, 0}; // for the race days -1, 0, 1 and 2
+    const int day = SingletonDataClass::GetInstace().m_RaceDayCode;
+    QString text;
+    if (day >= -1 && day <= 2) {
+        RacesJS first = m_model; // a copy, so the list's own cursor stays where it is
+        if (first.GetDataCount() <= 0) return;
+        first.SetIndex(0);
+        const QString date = first.GetRaceDate().value_or(QString());
+        const auto parsed = hoofnote::format::parseDateTime(date.toStdString(), "d MMM yyyy");
+        if (!parsed) return;
+        const QDate target = QDate(parsed->year, parsed->month, parsed->day).addDays(daysAhead[day + 1]);
+        const QString name = QString::fromLatin1(hoofnote::format::dayName(target.dayOfWeek() % 7).data());
+        text = SingletonDataClass::GetAbbrivatedDayName(name, target.day());
+    } else {
+        const QDate target = m_context.services().clock->wallNow().toLocalTime().date().addDays(2);
+        text = QString::fromLatin1(hoofnote::format::dayName(target.dayOfWeek() % 7).data());
+    }
+    if (text == m_DayAfterTomorrowText) return;
+    m_DayAfterTomorrowText = text;
+    emit dayAfterTomorrowTextChanged();
 }
 
 } // namespace hn

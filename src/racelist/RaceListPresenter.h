@@ -30,6 +30,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
     Q_PROPERTY(QStringList tabNames READ tabNames NOTIFY tabNamesChanged)
     Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY dayLabelChanged)
     Q_PROPERTY(QString portraitDayLabel READ portraitDayLabel NOTIFY dayLabelChanged)
+    Q_PROPERTY(QString dayAfterTomorrowText READ dayAfterTomorrowText NOTIFY dayAfterTomorrowTextChanged)
     Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerOpenChanged)
     Q_PROPERTY(RaceListModel* races READ races CONSTANT)
     Q_PROPERTY(DayListModel* days READ days CONSTANT)
@@ -49,6 +50,10 @@ class RaceListPresenter : public QObject, public RaceListPort {
     int pageTab() const { return m_pageTab; }
     QStringList tabNames() const;
     QString dayLabel() const { return m_dayLabel; }
+    QString dayAfterTomorrowText() const { return m_DayAfterTomorrowText; }
+    // Names the day after tomorrow from the first race's date: "Wed 30" and the like for the days
+    // -1 to 2, the full day name for any other day. Nothing in the app calls it.
+    Q_INVOKABLE void SetDayAfterTomorrowDate();
     QString portraitDayLabel() const { return m_portraitDayLabel; }
     bool pickerOpen() const { return m_pickerOpen; }
     RaceListModel* races() { return &m_rows; }
@@ -103,6 +108,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
     void pageTabChanged();
     void tabNamesChanged();
     void dayLabelChanged();
+    void dayAfterTomorrowTextChanged();
     void pickerOpenChanged();
     void scrollFractionChanged();
     void accountButtonChanged();
@@ -135,6 +141,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
 
     AppContext& m_context;
     RacesJS& m_model;
+    QString m_DayAfterTomorrowText;
     RaceListHost& m_host;
     Clock& m_clock;
     Activity* m_activity;

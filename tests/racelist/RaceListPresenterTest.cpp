@@ -325,3 +325,27 @@ TEST_F(RaceListTest, CardPreferenceIsStoredAndReported) {
 
 } // namespace
 } // namespace hn::test
+
+namespace hn::test {
+namespace {
+
+// The day after tomorrow is named from the first race's date, counted from the day on screen.
+TEST_F(RaceListTest, TheDayAfterTomorrowIsNamedFromTheFirstRacesDate) {
+    http.reply("probe/", 200);
+    http.reply("races/lists/0/", 200, R"({"races":[{"race_id":"1","time":"13:20","course":"Stanbeck",
+        "race_date":"28 Dec 2026"}],"menuDays":[]})");
+    presenter.startCheckInternet("Loading", 3);
+    settle();
+    const struct {
+        int day;
+        const char* text;
+    } cases[] = {{-1, "Thu 31"}, {0, "Wed 30"}, {1, "Tue 29"}, {2, "Mon 28"}};
+    for (const auto& c : cases) {
+        data.m_RaceDayCode = c.day;
+        presenter.SetDayAfterTomorrowDate();
+        EXPECT_EQ(presenter.dayAfterTomorrowText(), QString::fromLatin1(c.text)) << c.day;
+    }
+}
+
+} // namespace
+} // namespace hn::test

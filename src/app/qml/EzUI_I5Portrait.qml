@@ -20,50 +20,56 @@ Item {
         color: Theme.page
     }
 
-    Loader {
+    // The main screens; hidden while a 3D scene is open, so that only the scene is drawn.
+    Item {
         anchors.fill: parent
-        active: root.shell.raceList !== null
-        sourceComponent: RaceListView {
-            presenter: root.shell.raceList
-            settings: root.shell.settingsPage
-            landscape: false
-            topSection: TopSection {
-                presenter: root.shell.tips
+        visible: root.shell.sceneKind === 0
+
+        Loader {
+            anchors.fill: parent
+            active: root.shell.raceList !== null
+            sourceComponent: RaceListView {
+                presenter: root.shell.raceList
+                settings: root.shell.settingsPage
                 landscape: false
-            }
-            bestBets: BestBetsSection {
-                presenter: root.shell.tips
-                landscape: false
-            }
-            tipsPage: TipsPage {
-                presenter: root.shell.tips
-                landscape: false
+                topSection: TopSection {
+                    presenter: root.shell.tips
+                    landscape: false
+                }
+                bestBets: BestBetsSection {
+                    presenter: root.shell.tips
+                    landscape: false
+                }
+                tipsPage: TipsPage {
+                    presenter: root.shell.tips
+                    landscape: false
+                }
             }
         }
-    }
 
-    SearchPanel {
-        anchors.fill: parent
-        presenter: root.shell.search
-        landscape: false
-    }
+        SearchPanel {
+            anchors.fill: parent
+            presenter: root.shell.search
+            landscape: false
+        }
 
-    RaceCardView {
-        anchors.fill: parent
-        presenter: root.shell.raceCard
-        landscape: false
-    }
+        RaceCardView {
+            anchors.fill: parent
+            presenter: root.shell.raceCard
+            landscape: false
+        }
 
-    // The rating model's panel replaces the card while its Form or Compute tab is open.
-    ComputePanel {
-        anchors.fill: parent
-        presenter: root.shell.compute
-    }
+        // The rating model's panel replaces the card while its Form or Compute tab is open.
+        ComputePanel {
+            anchors.fill: parent
+            presenter: root.shell.compute
+        }
 
-    FullResultView {
-        anchors.fill: parent
-        presenter: root.shell.fullResult
-        landscape: false
+        FullResultView {
+            anchors.fill: parent
+            presenter: root.shell.fullResult
+            landscape: false
+        }
     }
 
     PaddockView {
