@@ -7,6 +7,7 @@
 #include "core/Pictures.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
+#include "core/UsagePing.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/BetSlipPort.h"
 #include "core/ports/Ports.h"
@@ -70,8 +71,9 @@ class AppPaddockHost : public PaddockHost {
         if (slip) return slip->OnRunPriceBtnClickedCoroutine(horseName, odds, bmOutcomeId);
         return noSlip();
     }
-    void sendUsagePing(const QString& page, const QString&, const QString&, const QString&) override {
-        Log::info(QStringLiteral("Usage ping ") + page);
+    void sendUsagePing(const QString& page, const QString& eventId, const QString& horseId,
+                       const QString& odds) override {
+        m_context.usagePing().Send(page, eventId, horseId, odds);
     }
     QString putPicture(const QString& key, const QImage& picture) override {
         return m_pictures.put(key, picture);
