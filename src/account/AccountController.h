@@ -81,6 +81,7 @@ class AccountController : public QObject, public AccountPort {
     void BringInZelkoRegistrationPage() override;
     void BringBetSlipAfterAutoSignIn() override;
     void SignInSilentlyForTip(QStringList texts, QList<int> numbers, QString odds) override;
+    void KeepPriceSelection(QString from, QString horseName, QString odds, QString bmOutcomeId) override;
     void BringInZelkoErrorMsgPanel(QString heading, QString message) override;
     void BringInLoadingAnimation(QString heading) override;
     void DismissLoadingAnimation() override;
@@ -98,7 +99,7 @@ class AccountController : public QObject, public AccountPort {
     bool passLocationGate();
     // The session check: none when the request did not get through, false when signed out or the
     // session is over, true when it holds. Writes `wasSuccess`.
-    Task<std::optional<bool>> Zelko_Account_ForSessionTimeOut();
+    Task<std::optional<bool>> Zelko_Account_ForSessionTimeOut() override;
     std::optional<bool> wasSuccess = false;
 
     // The origin of a silent sign-in and what the price taps kept for the routing.

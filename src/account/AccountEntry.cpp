@@ -208,6 +208,14 @@ void AccountController::SignInSilentlyForTip(QStringList texts, QList<int> numbe
     silentSignIn(QStringLiteral("Tips"));
 }
 
+void AccountController::KeepPriceSelection(QString from, QString horseName, QString odds,
+                                           QString bmOutcomeId) {
+    PriceBtnClickedFrom = from;
+    PriceHorseName = horseName;
+    PriceOdds = odds;
+    PriceBmOutComeId = bmOutcomeId;
+}
+
 void AccountController::BringBetSlipAfterAutoSignIn() {
     start(QStringLiteral("BringBetSlipAfterAutoSignIn"), routingTask());
 }

@@ -192,6 +192,8 @@ Task<void> BetSlipPresenter::OnRunPriceBtnClickedCoroutine(QString horseName, QS
     PriceHorseName = horseName;
     PriceOdds = odds;
     PriceBmOutComeId = bmOutcomeId;
+    // The routing after a silent sign-in reads the selection from the account screens.
+    if (ports.account) ports.account->KeepPriceSelection(PriceBtnClickedFrom, horseName, odds, bmOutcomeId);
     // A card or paddock price is not the search's runner, whatever the search last opened.
     if (ports.search) ports.search->SetVexlorCalledBetSlip(false);
     co_await m_context.services().clock->endOfFrame();
@@ -216,6 +218,7 @@ Task<void> BetSlipPresenter::OnRunPriceBtnClickedCoroutine(QString horseName, QS
     }
     m_host.showCover('C');
     PriceBtnClickedFrom = QStringLiteral("Card");
+    if (ports.account) ports.account->KeepPriceSelection(PriceBtnClickedFrom, horseName, odds, bmOutcomeId);
     if (ports.bookmaker) ports.bookmaker->CallZelkoRESTAPI_Login(d.ZelkoSavedUserName, d.ZelkoSavedPassword);
 }
 

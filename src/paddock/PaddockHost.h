@@ -1,6 +1,8 @@
 #pragma once
 // What the paddock asks of the screens around it: the bookmaker top bar, the screens it takes over
 // from, the covers, the bet slip, the location dialog, the usage ping and the pictures it shows.
+#include "platform/Task.h"
+
 #include <QImage>
 #include <QString>
 
@@ -9,11 +11,9 @@ namespace hn {
 class PaddockHost {
   public:
     virtual ~PaddockHost() = default;
-    // The bookmaker top bar, over the paddock's own "DETAILS" bar where the app draws one.
+    // The account screens' bookmaker top bar, whose "DETAILS" and back stand over the pages.
     virtual void setTopBar(int backNo, const QString& heading, const QString& colour) = 0;
     virtual void unsetTopBar() = 0;
-    // Back from the "DETAILS" bar: the race card again, with fresh prices.
-    virtual void back() = 0;
     // Race card, sign-in, account, bet slip and receipt panels.
     virtual void dismissScreensUnderPaddock() = 0;
     // The loading cover and, when it is up, the account screens' loading overlay.
@@ -21,9 +21,10 @@ class PaddockHost {
     virtual void analytics(const QString& category, const QString& label) = 0;
     virtual bool locationFailed() const = 0;
     virtual void showLocationDialog() = 0;
-    // A price tap that passed its checks: session check, then the slip or a silent sign-in. The
-    // busy flag is left set for the slip to clear.
-    virtual void openBetSlip(const QString& horseName, const QString& odds, const QString& bmOutcomeId) = 0;
+    // The bet slip's road for a price tap that passed its checks: session check, then the slip or a
+    // silent sign-in that opens it afterwards. The busy flag is left set for the slip to clear.
+    virtual Task<void> OnRunPriceBtnClickedCoroutine(QString horseName, QString odds,
+                                                     QString bmOutcomeId) = 0;
     virtual void sendUsagePing(const QString& page, const QString& eventId, const QString& horseId,
                                const QString& odds) = 0;
     // Pictures the views show by address.

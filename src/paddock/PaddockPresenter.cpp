@@ -358,20 +358,10 @@ void PaddockPresenter::OnPaddockPriceBtnClicked(int page) {
     m_host.analytics(QStringLiteral("Paddock"), QStringLiteral("Bet Button"));
     const QString horse = str(m_runners.GetHorseName());
     const QString outcome = str(m_runners.GetBmOutcomeId());
-    m_tasks.start(QStringLiteral("OnRunPriceBtnClickedCoroutine"), priceTask(horse, odds, outcome),
+    m_tasks.start(QStringLiteral("OnRunPriceBtnClickedCoroutine"),
+                  m_host.OnRunPriceBtnClickedCoroutine(horse, odds, outcome),
                   [this] { m_data.EventTriggered = false; });
     m_host.sendUsagePing(QStringLiteral("Paddock"), m_bmRaceId, outcome, odds);
-}
-
-Task<void> PaddockPresenter::priceTask(QString horse, QString odds, QString outcome) {
-    co_await m_clock.endOfFrame();
-    co_await m_clock.endOfFrame();
-    m_host.openBetSlip(horse, odds, outcome);
-}
-
-void PaddockPresenter::OnBackClicked() {
-    if (m_data.EventTriggered || !m_present) return;
-    m_host.back();
 }
 
 } // namespace hn

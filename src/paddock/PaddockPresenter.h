@@ -59,7 +59,6 @@ class PaddockPresenter : public QObject, public PaddockPort {
     Q_INVOKABLE void OnPaddockPriceBtnClicked(int page);
     // A tap on past performance `row` of `page` opens it when collapsed and closes it when open.
     Q_INVOKABLE void OnPaddockPeforBtnClicked(int page, int row);
-    Q_INVOKABLE void OnBackClicked();
 
     bool shown() const { return m_shown; }
     bool betting() const;
@@ -89,7 +88,6 @@ class PaddockPresenter : public QObject, public PaddockPort {
     Task<void> fill(int page);
     Task<void> move(bool right);
     Task<void> fillLater(int page);
-    Task<void> priceTask(QString horse, QString odds, QString outcome);
     void arrowTapped(bool right);
     void scrollTo(int page, double seconds);
     void setArrowsFor(int page);

@@ -41,7 +41,6 @@ struct FakeHost : PaddockHost {
         calls << QStringLiteral("bar %1 %2").arg(no).arg(heading);
     }
     void unsetTopBar() override { calls << "bar off"; }
-    void back() override { calls << "back"; }
     void dismissScreensUnderPaddock() override { calls << "dismiss under"; }
     void dismissLoadingCovers() override { calls << "cover off"; }
     void analytics(const QString& category, const QString& label) override {
@@ -49,8 +48,9 @@ struct FakeHost : PaddockHost {
     }
     bool locationFailed() const override { return false; }
     void showLocationDialog() override {}
-    void openBetSlip(const QString& horse, const QString& odds, const QString&) override {
+    Task<void> OnRunPriceBtnClickedCoroutine(QString horse, QString odds, QString) override {
         calls << "slip " + horse + " " + odds;
+        co_return;
     }
     void sendUsagePing(const QString& page, const QString&, const QString&, const QString&) override {
         calls << "ping " + page;

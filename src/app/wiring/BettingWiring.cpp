@@ -140,9 +140,12 @@ class ClientSlipHost : public betslip::BetSlipHost {
         co_return amount.isNull() ? std::nullopt : std::optional<QString>(amount);
     }
 
+    // The account screens' check: a balance request, which also ends a session over 9 minutes old.
     Task<std::optional<bool>> checkSession() override {
-        const SingletonDataClass& d = m_context.data();
-        co_return !bookmaker::sessionExpired(d.LoginTime, d.now());
+        AccountPort* account = m_context.ports().account;
+        if (!account) co_return std::optional<bool>(false);
+        Task<std::optional<bool>> check = account->Zelko_Account_ForSessionTimeOut();
+        co_return co_await check;
     }
 
     void showCover(char code) override { m_cover.BringInLoadingCovPanel(code); }

@@ -1,13 +1,15 @@
 #include "app/wiring/PaddockWiring.h"
 
+#include "betslip/BetSlipPresenter.h"
+
 #include "core/AppContext.h"
 #include "core/MessagePopUp.h"
 #include "core/Pictures.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
+#include "core/UsagePing.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/BetSlipPort.h"
-#include "core/ports/BookmakerPort.h"
 #include "core/ports/Ports.h"
 #include "core/ports/RaceCardPort.h"
 #include "paddock/PaddockHost.h"
@@ -34,14 +36,6 @@ class AppPaddockHost : public PaddockHost {
     }
     void unsetTopBar() override {
         if (AccountPort* account = m_context.ports().account) account->UnSetZelkoTopObject();
-    }
-    void back() override {
-        // The card again with fresh prices; its bring-in closes the paddock.
-        Ports& ports = m_context.ports();
-        if (!ports.raceCard) return;
-        m_context.data().EventTriggered = true;
-        m_covers.BringInLoadingCovPanel('U');
-        ports.raceCard->BringInRaceCondPanel();
     }
     void dismissScreensUnderPaddock() override {
         Ports& ports = m_context.ports();
@@ -73,36 +67,28 @@ class AppPaddockHost : public PaddockHost {
                            "restrictions."),
             QStringLiteral("Don’t Allow"), QStringLiteral("Allow"));
     }
-    void openBetSlip(const QString& horseName, const QString& odds, const QString& bmOutcomeId) override {
-        SingletonDataClass& d = m_context.data();
-        Ports& ports = m_context.ports();
-        // With saved credentials and no session the silent sign-in opens the slip afterwards.
-        if (!d.signedIn() && d.hasSavedCredentials() && ports.bookmaker) {
-            m_covers.BringInLoadingCovPanel('C');
-            ports.bookmaker->CallZelkoRESTAPI_Login(d.ZelkoSavedUserName, d.ZelkoSavedPassword);
-            return;
-        }
-        if (!ports.betSlip) {
-            Log::info(QStringLiteral("No bet slip in this build"));
-            d.EventTriggered = false;
-            return;
-        }
-        d.IsBetSlipCalledFromRaces = false;
-        d.CalledFromRaceHorseName = d.CalledFromRaceOdds = d.CalledFromRaceOutCome = QLatin1String("");
-        if (ports.raceCard) ports.raceCard->DismissRaceCondPanel();
-        if (ports.paddock) ports.paddock->DismissPaddockPanel();
-        setTopBar(4, QStringLiteral("BET SLIP"), QStringLiteral("green"));
-        ports.betSlip->BringInBetSlipPanel(horseName, odds, bmOutcomeId);
+    Task<void> OnRunPriceBtnClickedCoroutine(QString horseName, QString odds, QString bmOutcomeId) override {
+        if (slip) return slip->OnRunPriceBtnClickedCoroutine(horseName, odds, bmOutcomeId);
+        return noSlip();
     }
-    void sendUsagePing(const QString& page, const QString&, const QString&, const QString&) override {
-        Log::info(QStringLiteral("Usage ping ") + page);
+    void sendUsagePing(const QString& page, const QString& eventId, const QString& horseId,
+                       const QString& odds) override {
+        m_context.usagePing().Send(page, eventId, horseId, odds);
     }
     QString putPicture(const QString& key, const QImage& picture) override {
         return m_pictures.put(key, picture);
     }
     void removePicture(const QString& key) override { m_pictures.remove(key); }
 
+    betslip::BetSlipPresenter* slip = nullptr;
+
   private:
+    Task<void> noSlip() {
+        Log::info(QStringLiteral("No bet slip in this build"));
+        m_context.data().EventTriggered = false;
+        co_return;
+    }
+
     AppContext& m_context;
     MessagePopUp& m_messages;
     UIController& m_covers;
@@ -129,6 +115,10 @@ PaddockWiring::PaddockWiring(AppContext& context, MessagePopUp& messages, UICont
     : m_parts(std::make_unique<Parts>(context, messages, covers, pictures)) {}
 
 PaddockWiring::~PaddockWiring() = default;
+
+void PaddockWiring::setBetSlip(betslip::BetSlipPresenter* slip) {
+    m_parts->host.slip = slip;
+}
 
 PaddockPresenter* PaddockWiring::paddock() {
     return &m_parts->presenter;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace hn {
 
@@ -32,6 +33,16 @@ class AccountPort {
     // ({horse, odds, outcome id, bookmaker race id}, {race row or -1, day code, race id}) and the
     // odds shown, then signs in silently under the "Signing In" cover; the slip follows.
     virtual void SignInSilentlyForTip(QStringList, QList<int>, QString) {}
+    // A price tap's selection and where it started a silent sign-in ("Card"; empty before), which
+    // the routing after that sign-in opens the slip from.
+    virtual void KeepPriceSelection(QString from, QString horseName, QString odds, QString bmOutcomeId) {
+        (void)from, (void)horseName, (void)odds, (void)bmOutcomeId;
+    }
+    // The session check before betting: true while the session holds, false when it is over (and
+    // cleared), nothing when the network failed and the user was told.
+    virtual Task<std::optional<bool>> Zelko_Account_ForSessionTimeOut() {
+        co_return std::optional<bool>(true);
+    }
     virtual void BringInZelkoErrorMsgPanel(QString heading, QString message) = 0;
     virtual void BringInLoadingAnimation(QString heading) = 0;
     virtual void DismissLoadingAnimation() = 0;

@@ -58,8 +58,15 @@ Item {
         }
 
         onMovementEnded: root.presenter.OnPaddockPageDragged(Math.round(contentX / Math.max(width, 1)))
-        onWidthChanged: positionViewAtIndex(root.presenter.currentPage, ListView.Beginning)
-        onCountChanged: positionViewAtIndex(root.presenter.currentPage, ListView.Beginning)
+        // After a turn the pages take the new width only once this handler has run: place the
+        // list when they have.
+        onWidthChanged: Qt.callLater(pages.settle)
+        onCountChanged: Qt.callLater(pages.settle)
+
+        function settle() {
+            slide.stop();
+            positionViewAtIndex(root.presenter.currentPage, ListView.Beginning);
+        }
 
         NumberAnimation {
             id: slide

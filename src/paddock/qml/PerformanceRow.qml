@@ -70,7 +70,8 @@ Rectangle {
                 name: "RaceCodeTxt"
                 value: row.run.raceCode
                 width: 44
-                visible: row.landscape
+                // Only where the line has room for it beside the rest.
+                visible: row.landscape && content.width >= 350
             }
             Fact {
                 name: "ClassTxt"
