@@ -387,6 +387,7 @@ int Journey::run(const QStringList& lines, const QString& name) {
     }
     for (int i = 0; i < lines.size(); ++i) {
         const int before = warnings().size();
+        if (qEnvironmentVariableIsSet("HOOFNOTE_TRACE")) std::fprintf(stderr, "> %s\n", qPrintable(lines[i]));
         const bool ok = execute(lines[i], &error);
         const QStringList all = warnings();
         if (ok && all.size() > before)
