@@ -227,11 +227,11 @@ TEST_F(Sandbox, sandbox_clockMovesARaceThroughItsStates) {
     EXPECT_EQ(full["runners"][0]["position"], "1st");
     json viz = getJson("/data/version/4/quorvel/visualiser/lists/0/" + id);
     EXPECT_EQ(viz["status"], "Finished");
-    // The live positions end in the result: the winner is furthest on.
+    // The live positions end in the result: the winner lies least far behind the pace line.
     std::string leader;
-    double best = -1;
+    double best = 1e18;
     for (const auto& r : viz["runners"])
-        if (std::stod(r["dist"].get<std::string>()) > best)
+        if (std::stod(r["dist"].get<std::string>()) < best)
             best = std::stod(r["dist"].get<std::string>()), leader = r["id"];
     EXPECT_EQ(leader, full["runners"][0]["runnerId"]);
 }

@@ -120,10 +120,19 @@ std::optional<std::string> visualiserFeed(const FeedContext& c, const std::strin
     json runners = json::array();
     if (status == "Running" || status == "Finished") {
         double clock = status == "Finished" ? *std::max_element(run.finish.begin(), run.finish.end()) : t;
-        for (size_t i = 0; i < r->runners.size(); ++i)
+        // A runner's value is how far it lies behind a line moving at the standard pace of the
+        // visualiser (73.3 yards every 4 s), in its world units, so the leader has the smallest
+        // value. It stands still once the runner has passed the post, so the result keeps its order.
+        constexpr double kWorldUnitsPerYard = 0.37499952;
+        constexpr double kPacePerSecond = 10 * 7.33 * kWorldUnitsPerYard / 4;
+        for (size_t i = 0; i < r->runners.size(); ++i) {
+            const double at = std::min(clock, run.finish[i]);
+            const double behind =
+                at * kPacePerSecond - std::min(run.at(i, at), run.yards) * kWorldUnitsPerYard;
             runners.push_back({{"id", r->runners[i].runnerId},
-                               {"dist", num(std::min(run.at(i, clock), run.yards) * 0.9144, 2)},
+                               {"dist", num(behind, 2)},
                                {"ja", clock > run.finish[i] * 0.8 ? "Ridden" : "Cruise"}});
+        }
     }
     int secs = std::max(0, static_cast<int>(std::min(t, static_cast<double>(r->durationSeconds))));
     char elapsed[16];
