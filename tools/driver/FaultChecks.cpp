@@ -29,27 +29,13 @@
 namespace {
 
 // Controls that take the user a step back towards the race list, most specific first.
-const char* const kWayBack[] = {"MessagePanelOkBtn",
-                                "MessagePanelCancelBtn",
-                                "TryAgainBtn",
-                                "DialogBtn",
-                                "SplashSkipBtn",
-                                "SplashCloseBtn",
-                                "PushAcceptanceYESBtn",
-                                "LaunchMessageCloseBtn",
-                                "BetReceiptClose",
-                                "SignInBackBtn",
-                                "ZelkoBackBtn",
-                                "VexlorBackBtn",
-                                "ComputeBackBtn",
-                                "SettingsAnalyticsBackBtn",
-                                "VideoCloseBtn",
-                                "VexlorClosebtn",
-                                "PickerDoneBtn",
-                                "HfnFeedBckDoneBtn",
-                                "TopBarBackBtn",
-                                "HfnMenuBtn",
-                                "RaceTab0"};
+const char* const kWayBack[] = {
+    "MessagePanelOkBtn", "MessagePanelCancelBtn", "TryAgainBtn",          "DialogBtn",
+    "SplashSkipBtn",     "SplashCloseBtn",        "PushAcceptanceYESBtn", "LaunchMessageCloseBtn",
+    "PickerDoneBtn",     "HfnFeedBckDoneBtn",     "BetReceiptClose",      "SignInBackBtn",
+    "ZelkoBackBtn",      "VexlorBackBtn",         "ComputeBackBtn",       "SettingsAnalyticsBackBtn",
+    "VideoCloseBtn",     "VexlorClosebtn",        "TopBarBackBtn",        "HfnMenuBtn",
+    "RaceTab0"};
 
 // The request headers that carry the bookmaker's session.
 const char* const kTokenHeaders[] = {"X-Token", "X-Token-Signature", "X-CustomerSessionToken",
@@ -73,7 +59,9 @@ void Journey::noteTyped(const QString& text) {
 }
 
 bool Journey::idle(QString* error) {
-    if (m_app->context().data().EventTriggered) {
+    // The rating model's panel holds the flag for as long as it is up; its back button clears it.
+    const bool panelHolds = !scene::find(m_app->window(), QStringLiteral("ComputePanel")).isEmpty();
+    if (m_app->context().data().EventTriggered && !panelHolds) {
         *error = QStringLiteral("the busy flag is still up");
         return false;
     }
@@ -129,7 +117,13 @@ bool Journey::recover(QString* error) {
                 }
             if (!tapped.isEmpty()) break;
         }
-        if (tapped.isEmpty()) QTest::keyClick(window, Qt::Key_Back);
+        // With nothing to tap, the back key, or a turn where the screen asks for one.
+        if (tapped.isEmpty() && round % 2 == 1) {
+            m_app->turn();
+            tapped = QStringLiteral("turn");
+        } else if (tapped.isEmpty()) {
+            QTest::keyClick(window, Qt::Key_Back);
+        }
         if (qEnvironmentVariableIsSet("HOOFNOTE_VERBOSE"))
             std::printf("recover: %s\n", tapped.isEmpty() ? "back key" : qPrintable(tapped));
     }

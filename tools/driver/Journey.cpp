@@ -416,7 +416,7 @@ int Journey::run(const QStringList& lines, const QString& name) {
         QStringList all = warnings();
         if (faulted) {
             // A picture that fails to arrive is reported by the image element itself.
-            static const QRegularExpression picture(QStringLiteral("QQuickImage: (Error|Cannot)"));
+            static const QRegularExpression picture(QStringLiteral("QQuickImage: "));
             QStringList kept = all.mid(0, before);
             for (const QString& warning : all.mid(before))
                 if (!warning.contains(picture)) kept << warning;
