@@ -125,7 +125,7 @@ bool Journey::recover(QString* error) {
             QTest::keyClick(window, Qt::Key_Back);
         }
         if (qEnvironmentVariableIsSet("HOOFNOTE_VERBOSE"))
-            std::printf("recover: %s\n", tapped.isEmpty() ? "back key" : qPrintable(tapped));
+            std::fprintf(stderr, "recover: %s\n", tapped.isEmpty() ? "back key" : qPrintable(tapped));
     }
     *error = QStringLiteral("the user cannot get back to a race list with races");
     return false;
@@ -307,7 +307,7 @@ bool Journey::monkey(quint32 seed, int steps, double seconds, QString* error) {
             QTest::keyClick(window, Qt::Key_Back);
         }
         if (qEnvironmentVariableIsSet("HOOFNOTE_VERBOSE"))
-            std::printf("monkey %d: %s\n", step, qPrintable(what));
+            std::fprintf(stderr, "monkey %d: %s\n", step, qPrintable(what));
         pump(20);
     }
     if (!settle(error) || !idle(error) || !ledgerSound(error)) return false;
