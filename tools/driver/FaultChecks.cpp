@@ -216,11 +216,15 @@ bool Journey::preferencesKept(QString* error) {
     if (!boot(error) || !execute(QStringLiteral("start"), error)) return false;
     if (!settle(error)) return false;
     const QMap<QString, QString> now = readPreferences(m_options.app.profileDir);
-    for (auto it = saved.begin(); it != saved.end(); ++it)
-        if (!now.contains(it.key())) {
-            *error = QStringLiteral("preference %1 was lost").arg(it.key());
+    for (auto it = saved.begin(); it != saved.end(); ++it) {
+        // Counters move with every start.
+        const bool counter = it.key().endsWith(QLatin1String("Count"));
+        if (!now.contains(it.key()) || (!counter && now.value(it.key()) != it.value())) {
+            *error = QStringLiteral("preference %1 was \"%2\" and is \"%3\" after a restart")
+                         .arg(it.key(), it.value(), now.value(it.key()));
             return false;
         }
+    }
     return true;
 }
 

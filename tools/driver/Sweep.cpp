@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <list>
 #include <memory>
@@ -111,6 +112,8 @@ int runSweep(const SweepOptions& options) {
         r.kind = kKinds[int((options.seed + quint32(shapeIndex++)) % quint32(kKinds.size()))];
         replays << r;
     }
+    // Where money moves comes first, so that a short budget still covers it.
+    std::stable_partition(replays.begin(), replays.end(), [](const Replay& r) { return isBetting(r.path); });
     std::printf("sweep %s: %lld requests, %lld replays%s\n", qPrintable(options.journey),
                 qlonglong(paths.size()), qlonglong(replays.size()), options.full ? " (full)" : "");
     std::fflush(stdout);
