@@ -11,6 +11,10 @@ if(HOOFNOTE_SANITIZE)
 endif()
 
 set(HOOFNOTE_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 warns falsely inside its own std::string at -O3 (overlapping memcpy that cannot happen).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND HOOFNOTE_WARNINGS -Wno-restrict)
+endif()
 
 # hoofnote_library(NAME SOURCES ... [DEPS ...]): a static library of one src/ folder.
 function(hoofnote_library name)

@@ -1,5 +1,6 @@
 #include "app/AppHosts.h"
 
+#include "account/AccountController.h"
 #include "core/AppContext.h"
 #include "core/MainScreenPresenter.h"
 #include "core/MessagePopUp.h"
@@ -30,6 +31,10 @@ void AppRaceListHost::bringInMessagePanel(const QString& heading, const QString&
     m_messages->BringInMessagePanel(heading, body, okValue);
 }
 
+AppRaceListHost::~AppRaceListHost() {
+    QObject::disconnect(m_cardWatch);
+}
+
 void AppRaceListHost::openRaceCard(std::function<void()> failed) {
     RaceCardPort* card = m_context->ports().raceCard;
     if (!card) {
@@ -38,10 +43,27 @@ void AppRaceListHost::openRaceCard(std::function<void()> failed) {
         if (failed) failed();
         return;
     }
-    card->BringInRaceCondPanel();
+    QObject::disconnect(m_cardWatch);
+    if (failed) {
+        // The card reports a failed load with the no-internet panel; once it is up the watch ends.
+        m_cardWatch = QObject::connect(m_messages, &MessagePopUp::changed, m_messages, [this, failed] {
+            RaceCardPort* open = m_context->ports().raceCard;
+            if (open && open->IsRaceCondPanelPresent()) {
+                QObject::disconnect(m_cardWatch);
+            } else if (m_messages->noInternetShown()) {
+                const std::function<void()> undo = failed;
+                QObject::disconnect(m_cardWatch);
+                undo();
+            }
+        });
+    }
+    // A row tap always loads the race's runners: the card last shown may be another race's.
+    m_tasks.start(QStringLiteral("InitiateRunnerList"),
+                  card->InitiateRunnerList(QStringLiteral("runnerList")));
 }
 
 void AppRaceListHost::openFullResult(const QString&) {
+    // The full result loads the race at the shared race row, which the tap has just set.
     if (RaceCardPort* card = m_context->ports().raceCard) {
         card->BringInFullResultPanel(m_context->data().IsLoadingFullResult);
         return;
@@ -62,12 +84,17 @@ void AppRaceListHost::cleanBeforeRacePanel() {
     if (ports.account) {
         ports.account->DismissZelkoSignInPanel();
         ports.account->DismissZelkoAccountPanel();
+        ports.account->UnSetZelkoTopObject();
     }
     if (ports.betSlip) {
         ports.betSlip->DismissBetSlipPanel();
         ports.betSlip->DismissBetReceiptPanel();
     }
-    if (ports.raceCard) ports.raceCard->DismissRaceCondPanel();
+    if (ports.account) ports.account->UnSetZelkoTopObject();
+    if (ports.raceCard) {
+        ports.raceCard->DismissRaceCondPanel();
+        ports.raceCard->DismissFullResultPanel();
+    }
     if (ports.paddock) ports.paddock->DismissPaddockPanel();
 }
 
@@ -76,6 +103,11 @@ void AppRaceListHost::countListBuild() {
         main->TriggerSplashScreens();
         main->RaceListBuilt();
     }
+}
+
+void AppRaceListHost::loadInAppMessages() {
+    if (auto* account = dynamic_cast<AccountController*>(m_context->ports().account))
+        m_tasks.start(QStringLiteral("GetMVPMessages"), account->launch()->GetMVPMessages());
 }
 
 void AppRaceListHost::openRunnerSearch() {
@@ -102,10 +134,17 @@ void AppRaceListHost::accountClicked(bool myAccount) {
         m_context->data().EventTriggered = false;
         return;
     }
+    // The account screens' own entry: location gate, session check, then the screen or a silent
+    // sign-in, with the bar that leads back here.
+    auto* screens = dynamic_cast<AccountController*>(account);
+    if (!screens) {
+        m_context->data().EventTriggered = false;
+        return;
+    }
     if (myAccount)
-        account->BringInZelkoAccountPanel();
+        screens->OnRaceZelkoMyAccBtnClicked();
     else
-        account->BringInZelkoSignInPanel();
+        screens->OnRaceZelkoAccBtnClicked();
 }
 
 void AppRaceListHost::openPrivacyStatement(const QString& link) {

@@ -1,7 +1,10 @@
 #pragma once
 // The app's answers to what the features ask of the screens around them, wired to the core
 // services and to the features that are present.
+#include "platform/Task.h"
 #include "racelist/RaceListHost.h"
+
+#include <QMetaObject>
 
 #include <functional>
 
@@ -17,6 +20,7 @@ class AppRaceListHost : public RaceListHost {
     AppRaceListHost(AppContext* context, MessagePopUp* messages, UIController* covers,
                     std::function<MainScreenPresenter*()> mainScreen)
         : m_context(context), m_messages(messages), m_covers(covers), m_mainScreen(std::move(mainScreen)) {}
+    ~AppRaceListHost() override;
 
     void bringInLoadingCover(char code) override;
     void dismissLoadingCover() override;
@@ -27,7 +31,7 @@ class AppRaceListHost : public RaceListHost {
     void dismissRaceCardAndResult() override;
     void cleanBeforeRacePanel() override;
     void countListBuild() override;
-    void loadInAppMessages() override {}
+    void loadInAppMessages() override;
     void chooseBestBets() override;
     void openRunnerSearch() override;
     void dismissRunnerSearch() override;
@@ -42,6 +46,9 @@ class AppRaceListHost : public RaceListHost {
     MessagePopUp* m_messages;
     UIController* m_covers;
     std::function<MainScreenPresenter*()> m_mainScreen;
+    // Watches for the no-internet panel while a card opens: the card's load failed.
+    QMetaObject::Connection m_cardWatch;
+    TaskScope m_tasks;
 };
 
 } // namespace hn

@@ -1,5 +1,6 @@
 #pragma once
 // What the two UI roots bind to: the device's orientation and every screen's presenter.
+#include "account/AccountController.h"
 #include "app/wiring/BettingCovers.h"
 #include "betslip/BetReceiptPresenter.h"
 #include "betslip/BetSlipPresenter.h"
@@ -9,6 +10,7 @@
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
 #include "formmodel/ComputePresenter.h"
+#include "paddock/PaddockPresenter.h"
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
@@ -44,9 +46,11 @@ class AppShell : public QObject {
     Q_PROPERTY(hoofnote::formmodel::ComputePresenter* compute MEMBER m_compute CONSTANT)
     Q_PROPERTY(hn::TipsPresenter* tips MEMBER m_tips CONSTANT)
     Q_PROPERTY(hn::SearchPresenter* search MEMBER m_search CONSTANT)
+    Q_PROPERTY(hn::PaddockPresenter* paddock MEMBER m_paddock CONSTANT)
     Q_PROPERTY(hn::MessagePopUp* messages READ messages CONSTANT)
     Q_PROPERTY(hn::UIController* covers READ covers CONSTANT)
     Q_PROPERTY(hn::WebPageViewer* web READ web CONSTANT)
+    Q_PROPERTY(hn::AccountController* account READ account CONSTANT)
     // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
     Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
     Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
@@ -79,11 +83,15 @@ class AppShell : public QObject {
     void setCompute(hoofnote::formmodel::ComputePresenter* compute) { m_compute = compute; }
     void setTips(TipsPresenter* tips) { m_tips = tips; }
     void setSearch(SearchPresenter* search) { m_search = search; }
+    void setPaddock(PaddockPresenter* paddock) { m_paddock = paddock; }
     RaceListPresenter* raceList() const { return m_raceList; }
     SettingsPagePresenter* settingsPage() const { return m_settingsPage; }
     MessagePopUp* messages() const { return m_messages; }
     UIController* covers() const { return m_covers; }
     WebPageViewer* web() const { return m_web; }
+    // The bookmaker account screens, set once before the window loads.
+    void setAccount(AccountController* account) { m_account = account; }
+    AccountController* account() const { return m_account; }
 
     void setScene(QObject* scene, int kind) {
         m_scene = scene;
@@ -121,9 +129,11 @@ class AppShell : public QObject {
     SearchPresenter* m_search = nullptr;
     FullResultPresenter* m_fullResult = nullptr;
     hoofnote::formmodel::ComputePresenter* m_compute = nullptr;
+    PaddockPresenter* m_paddock = nullptr;
     MessagePopUp* m_messages = nullptr;
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;
+    AccountController* m_account = nullptr;
     QObject* m_scene = nullptr;
     int m_sceneKind = 0;
     betslip::BetSlipPresenter* m_betSlip = nullptr;

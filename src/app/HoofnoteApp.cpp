@@ -3,8 +3,10 @@
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
 #include "app/FocusHandOver.h"
+#include "app/wiring/AccountWiring.h"
 #include "app/wiring/BettingWiring.h"
 #include "app/wiring/ComputeWiring.h"
+#include "app/wiring/PaddockWiring.h"
 #include "app/wiring/RaceCardWiring.h"
 #include "app/wiring/SearchWiring.h"
 #include "app/wiring/SimulationWiring.h"
@@ -81,6 +83,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<MessagePopUp> messages;
     std::unique_ptr<UIController> covers;
     std::unique_ptr<WebPageViewer> web;
+    std::unique_ptr<AccountWiring> account;
     std::unique_ptr<StartUp> startUp;
     std::unique_ptr<Loading> loading;
     std::unique_ptr<MainScreenPresenter> mainScreen;
@@ -88,6 +91,7 @@ struct HoofnoteApp::Parts {
     std::unique_ptr<ComputeWiring> compute;
     std::unique_ptr<TipsWiring> tips;
     std::unique_ptr<SearchWiring> search;
+    std::unique_ptr<PaddockWiring> paddock;
     std::unique_ptr<AppRaceListHost> raceListHost;
     std::unique_ptr<RaceListPresenter> raceList;
     std::unique_ptr<SettingsPagePresenter> settingsPage;
@@ -172,6 +176,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setTips(p.tips->presenter());
     p.search = std::make_unique<SearchWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setSearch(p.search->presenter());
+    p.paddock = std::make_unique<PaddockWiring>(*p.context, *p.messages, *p.covers, p.pictures);
+    p.shell->setPaddock(p.paddock->paddock());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
     p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
     if (p.settings.betting()) {
@@ -179,6 +185,11 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         p.shell->setBetting(p.betting->slip(), p.betting->receipt(), p.betting->signIn(),
                             p.betting->covers());
     }
+    // After betting: the account screens take over the account port and share its bookmaker client.
+    p.account = std::make_unique<AccountWiring>(*p.context, *p.messages, *p.covers, *p.web,
+                                                p.betting ? p.betting->client() : nullptr,
+                                                p.betting ? p.betting->signIn() : nullptr);
+    p.shell->setAccount(p.account->controller());
 
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -251,12 +262,14 @@ HoofnoteApp::~HoofnoteApp() {
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
     m_parts->simulation.reset();
+    m_parts->account.reset();
     m_parts->betting.reset();
     m_parts->raceList.reset();
     m_parts->mainScreen.reset();
     m_parts->compute.reset();
     m_parts->search.reset();
     m_parts->tips.reset();
+    m_parts->paddock.reset();
     m_parts->raceCard.reset();
     m_parts->loading.reset();
     m_parts->startUp.reset();

@@ -131,7 +131,7 @@ void SignInPresenter::openAccountClicked() {
 
 void SignInPresenter::registerInAppClicked() {
     m_host.analytics(kCategory, QStringLiteral("Register In App"));
-    if (AccountPort* account = m_context.ports().account) account->BringInZelkoRegistrationPage();
+    if (AccountPort* account = m_context.ports().account) account->ShowZelkoRegistrationForm();
 }
 
 void SignInPresenter::forgotClicked() {
@@ -141,6 +141,7 @@ void SignInPresenter::forgotClicked() {
         account->SetZelkoTopObject(1, QStringLiteral("FORGOTTEN DETAILS"), QStringLiteral("green"));
     DismissSignInPanel();
     m_host.openForgottenDetails();
+    if (AccountPort* account = m_context.ports().account) account->BringInZelkoForgotPanel();
 }
 
 void SignInPresenter::backClicked() {

@@ -10,7 +10,6 @@ LoadResult FullResultJSON::SetFullResultJsonFile(const QString& strFile) {
         Text racePace = feed::text(doc, "racePace");
         Text time = feed::text(doc, "time");
         Text course = feed::text(doc, "course");
-        Text courseShort = feed::text(doc, "courseShort");
         Text title = feed::text(doc, "title");
 
         runners_.replace(std::move(runners));
@@ -18,7 +17,7 @@ LoadResult FullResultJSON::SetFullResultJsonFile(const QString& strFile) {
         racePace_ = std::move(racePace);
         time_ = std::move(time);
         course_ = std::move(course);
-        courseShort_ = std::move(courseShort);
+        doc_ = std::move(doc);
         title_ = std::move(title);
     });
 }

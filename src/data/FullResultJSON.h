@@ -11,7 +11,8 @@ class FullResultJSON {
 
     Text GetTime() const { return time_; }
     Text GetCourse() const { return course_; }
-    Text GetCourseShort() const { return courseShort_; }
+    // No screen shows it, so a wrong type fails only this getter, not the load.
+    Text GetCourseShort() const { return feed::text(doc_, "courseShort"); }
     Text GetRaceTitle() const { return title_; }
     Text GetRacePace() const { return racePace_; }
     Text GetReport() const { return report_; }
@@ -38,7 +39,7 @@ class FullResultJSON {
     Text racePace_;
     Text time_;
     Text course_;
-    Text courseShort_;
+    json::Value doc_;
     Text title_;
 };
 

@@ -22,7 +22,7 @@ bool LoaderBase::apply(const std::optional<QImage>& picture) {
     return failed;
 }
 
-void DownloadBigRacePreview::StartDownloadingPreviewImage(const Text& url, bool /*IsPromotion*/) {
+void DownloadBigRacePreview::GetOddsFromZelkoForTips(const Text& url, bool /*IsPromotion*/) {
     state_.animating = true;
     notify();
     if (!IsFetchableUrl(url)) return;
@@ -34,7 +34,7 @@ void DownloadBigRacePreview::StartDownloadingPreviewImage(const Text& url, bool 
     });
 }
 
-void DownloadNewsImg::StartDownloadingPreviewImage(const Text& url, bool /*IsPromotion*/) {
+void DownloadNewsImg::GetOddsFromZelkoForTips(const Text& url, bool /*IsPromotion*/) {
     if (!IsFetchableUrl(url)) return;
     fetch(*url, [this](std::optional<QImage> picture) {
         state_.animating = apply(picture);
@@ -55,7 +55,7 @@ void DownloadPadImage::StartDownloadingPaddockImage(std::function<void()> ended)
     startCalled_ = true;
     notify();
     if (active_ && !URL.isEmpty() && !downloaded_) {
-        download(std::move(ended));
+        DownloadPaddockHorseImage(std::move(ended));
         return;
     }
     if (ended) ended();
@@ -72,13 +72,12 @@ void DownloadPadImage::SetActive(bool active) {
     if (deferred) {
         state_.animating = true;
         notify();
-        download({});
+        DownloadPaddockHorseImage();
     }
 }
 
-void DownloadPadImage::download(std::function<void()> ended) {
+void DownloadPadImage::DownloadPaddockHorseImage(std::function<void()> ended) {
     fetch(URL, [this, ended = std::move(ended)](std::optional<QImage> picture) {
-        // A failed photo is kept too, so that it is not asked for again.
         downloaded_ = picture.value_or(QImage());
         apply(picture);
         state_.animating = false;

@@ -39,15 +39,22 @@ class LoaderBase {
 class DownloadBigRacePreview : public LoaderBase {
   public:
     using LoaderBase::LoaderBase;
-    // `IsPromotion` changes nothing; promotions load like any other picture.
-    void StartDownloadingPreviewImage(const Text& url, bool IsPromotion);
+    // Starts the download; `IsPromotion` changes nothing, promotions load like any other picture.
+    void StartDownloadingPreviewImage(const Text& url, bool IsPromotion) {
+        GetOddsFromZelkoForTips(url, IsPromotion);
+    }
+    // The download itself: the picture, or the placeholder when it failed, shown when it ends.
+    void GetOddsFromZelkoForTips(const Text& url, bool IsPromotion);
 };
 
 // A news list picture; after a failure its loading animation keeps running over the placeholder.
 class DownloadNewsImg : public LoaderBase {
   public:
     using LoaderBase::LoaderBase;
-    void StartDownloadingPreviewImage(const Text& url, bool IsPromotion);
+    void StartDownloadingPreviewImage(const Text& url, bool IsPromotion) {
+        GetOddsFromZelkoForTips(url, IsPromotion);
+    }
+    void GetOddsFromZelkoForTips(const Text& url, bool IsPromotion);
     int NewsIndex = -1;
 };
 
@@ -62,6 +69,8 @@ class DownloadPadImage : public LoaderBase {
     // Starts the loading animation and, when active, the download; `ended` runs when there is
     // nothing (more) to wait for.
     void StartDownloadingPaddockImage(std::function<void()> ended = {});
+    // Fetches `URL` and keeps what came back, a failed picture too, so it is not asked for again.
+    void DownloadPaddockHorseImage(std::function<void()> ended = {});
     void SetActive(bool active);
     void Reset();
 
@@ -71,8 +80,6 @@ class DownloadPadImage : public LoaderBase {
     bool IsActive() const { return active_; }
 
   private:
-    void download(std::function<void()> ended);
-
     std::optional<QImage> downloaded_;
     bool active_ = true;
     bool startCalled_ = false;

@@ -41,7 +41,10 @@ LoadResult RacesJS::SetRacesJasonFile(const QString& strFile, bool isNextRaceOff
         // Everything is read before anything is stored, so a bad reply changes nothing.
         json::Value races = feed::list(doc, isNextRaceOffBtnPress ? "nextrace" : "races");
         Text currentTime = feed::text(doc, "currentTimestamp");
-        json::Value vibes = feed::list(doc, "vibes");
+        // Nothing in the app reads the vibes list, so a malformed one must not fail the day.
+        json::Value vibesValue = doc["vibes"];
+        const bool vibesMalformed = !vibesValue.isAbsentOrNull() && !vibesValue.isArray();
+        json::Value vibes = vibesMalformed ? json::Value() : feed::list(doc, "vibes");
         json::Value bestBets = feed::list(doc, "bestBets");
         json::Value menuDays = feed::list(doc, "menuDays");
         json::Value bigRacePreview = feed::list(doc, "bigRacePreview");
@@ -55,6 +58,7 @@ LoadResult RacesJS::SetRacesJasonFile(const QString& strFile, bool isNextRaceOff
         races_.replace(std::move(races));
         currentTime_ = std::move(currentTime);
         vibes_.replace(std::move(vibes));
+        vibesMalformed_ = vibesMalformed;
         bestBets_ = std::move(bestBets);
         menuDays_.replace(std::move(menuDays));
         bigRacePreview_.replace(std::move(bigRacePreview));

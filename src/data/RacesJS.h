@@ -111,7 +111,10 @@ class RacesJS {
 
     // Vibes.
     int GeVibesCount() const { return vibes_.count(); }
-    void VibesSetIndex(int indx) { vibes_.setIndex(indx); }
+    void VibesSetIndex(int indx) {
+        if (vibesMalformed_) throw FeedError::format("vibes is not a list");
+        vibes_.setIndex(indx);
+    }
     QString GetHorseName() const { return vibes_.text("hn").value_or(QStringLiteral("Testing")); }
     Text GetVibesLabel() const { return vibes_.text("hl"); }
     Text GetVibesLabelColor() const { return vibes_.text("vcc"); }
@@ -148,6 +151,7 @@ class RacesJS {
 
     CursorList races_;
     CursorList vibes_;
+    bool vibesMalformed_ = false;
     json::Value bestBets_;
     CursorList menuDays_;
     CursorList bigRacePreview_;

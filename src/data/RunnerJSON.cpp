@@ -100,8 +100,6 @@ LoadResult RunnerJSON::SetRunnerJSON(const json::Value& document) {
         if (!document.isObject()) throw FeedError::format("the reply is not a JSON object");
         const json::Value& doc = document;
         json::Value runners = feed::list(doc, "runners");
-        Text columnHeader = feed::text(doc, "columnHeaders");
-        json::Value verdict = feed::object(doc, "visualVerdict");
         QString simVideoUrl = feed::text(doc, "videoUrl").value_or(QString());
         QString paddockVideoUrl = feed::text(doc, "paddockVideoUrl").value_or(QString());
         QString silksUrl = feed::text(doc, "hfnSilksUrl").value_or(QString());
@@ -111,8 +109,7 @@ LoadResult RunnerJSON::SetRunnerJSON(const json::Value& document) {
         QString eventGrade = feed::text(doc, "eventGrade").value_or(QString());
 
         runners_.replace(std::move(runners));
-        columnHeader_ = std::move(columnHeader);
-        verdict_ = std::move(verdict);
+        doc_ = std::move(doc);
         simVideoUrl_ = std::move(simVideoUrl);
         paddockVideoUrl_ = std::move(paddockVideoUrl);
         silksUrl_ = std::move(silksUrl);
@@ -249,7 +246,7 @@ float RunnerJSON::GetVisualVerdictFrequency() const {
 
 std::map<int, QString> RunnerJSON::GetVisualVerditData() const {
     std::map<int, QString> out;
-    for (const json::Value& image : feed::list(verdict_, "images").items()) {
+    for (const json::Value& image : feed::list(verdict(), "images").items()) {
         if (!image.isObject()) throw FeedError::format("a verdict image is not an object");
         json::Value ordValue = image["ord"];
         std::optional<long long> number = ordValue.integer();

@@ -15,7 +15,8 @@ namespace hn {
 class RunnerJSON {
   public:
     // Parses a runner list; the race values are replaced together, or nothing changes. Neither
-    // the cursor nor the price list moves.
+    // the cursor nor the price list moves. "columnHeaders" and "visualVerdict" have no reader in
+    // the app, so a wrong type under them fails only their own getters, never the load.
     LoadResult SetRunnerJSON(const QString& text);
     // The same from a document parsed already, which the model keeps and shares.
     LoadResult SetRunnerJSON(const json::Value& document);
@@ -34,7 +35,7 @@ class RunnerJSON {
     QString GetSimVideoURL() const { return simVideoUrl_; }
     // "paddockVideoUrl": the caller keeps it as the shared paddock video address.
     QString GetPaddockVideoURL() const { return paddockVideoUrl_; }
-    Text GetColoumnHeader() const { return columnHeader_; }
+    Text GetColoumnHeader() const { return feed::text(doc_, "columnHeaders"); }
     const json::Value& GetRunners() const { return runners_.list(); }
     const json::Value& GetComputeList() const { return compute_; }
     // The feed's silks strip address, or the default one under the web-site root, with the race id
@@ -137,13 +138,14 @@ class RunnerJSON {
     json::Value runner(int index) const;
     Text at(int index, std::string_view key) const { return feed::text(runner(index), key); }
     double stars(std::string_view key) const;
-    Text verdictText(std::string_view key) const { return feed::text(verdict_, key); }
+    // The visual verdict object; absent when the feed has none, a format error when it is no object.
+    json::Value verdict() const { return feed::object(doc_, "visualVerdict"); }
+    Text verdictText(std::string_view key) const { return feed::text(verdict(), key); }
     template <class Match> int search(Match&& match);
 
     json::Value document_;
     CursorList runners_;
-    Text columnHeader_;
-    json::Value verdict_;
+    json::Value doc_; // the last document, for the values read only on demand
     QString simVideoUrl_;
     QString paddockVideoUrl_;
     QString silksUrl_;

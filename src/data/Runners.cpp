@@ -14,7 +14,10 @@ std::optional<std::vector<Runners>> Runners::FromPriceFeed(const QString& xml) {
     std::vector<Runners> out;
     for (const xml::Node& outcome : doc.document.select("oxip/response/event/market/outcome")) {
         Runners record;
-        record.id = outcome.qattribute("id").value_or(QString()).trimmed().toInt();
+        // An id that is no whole number would join no runner, or the wrong one: the feed is bad.
+        bool whole = false;
+        record.id = outcome.qattribute("id").value_or(QString()).trimmed().toInt(&whole);
+        if (!whole) return std::nullopt;
         record.odds = active ? outcome.qattribute("odds").value_or(QString()) : QStringLiteral("-");
         record.status = outcome.qattribute("status").value_or(QString());
         out.push_back(std::move(record));

@@ -12,8 +12,8 @@ struct Runners {
     QString odds;   // as the feed writes it, or "-" while the market is suspended
     QString status; // "S" means suspended
 
-    // The outcomes of a price feed in document order; nullopt when the text is no XML document,
-    // so that the caller keeps the prices it had.
+    // The outcomes of a price feed in document order; nullopt when the text is no XML document or
+    // an outcome's id is no whole number, so that the caller keeps the prices it had.
     static std::optional<std::vector<Runners>> FromPriceFeed(const QString& xml);
     // The price text of the outcome whose decimal id equals `bmOutcomeId`: "-" when suspended or
     // not listed; the last matching record wins.

@@ -4,6 +4,9 @@
 
 namespace hn {
 
+// A component a price cell may point at; it holds and does nothing.
+class GetTipsOdds {};
+
 class TipsPriceLazyLoad {
   public:
     // Keeps the selection; the shown price does not change.

@@ -4,6 +4,10 @@
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RunnerOrder.h"
 
+#include "core/AppContext.h"
+#include "core/ports/Ports.h"
+#include "core/ports/SimulationPort.h"
+
 #include "data/HexColor.h"
 #include "data/RacesJS.h"
 #include "data/RunnerJSON.h"
@@ -402,6 +406,22 @@ void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
     stopVideo();
     m_app.bringInLoadingCover('U');
     GetPricesFromZelko(kPricesOnly);
+}
+
+void RaceCardPresenter::OnWatchSimulationBtnClicked() {
+    if (m_busy) return;
+    if (SimulationPort* sim = m_app.context().ports().simulation) {
+        stopVideo();
+        sim->OpenSimulation();
+    }
+}
+
+void RaceCardPresenter::OnWatchVisualiserBtnClicked() {
+    if (m_busy) return;
+    if (SimulationPort* sim = m_app.context().ports().simulation) {
+        stopVideo();
+        sim->OpenVisualiser();
+    }
 }
 
 void RaceCardPresenter::OnRunCondTimeBtnClicked() {

@@ -62,6 +62,8 @@ class RaceCardPresenter : public QObject {
     Q_PROPERTY(bool videoPaused READ videoPaused NOTIFY mediaChanged)
     Q_PROPERTY(QStringList resultLabels READ resultLabels NOTIFY mediaChanged)
     Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollChanged)
+    Q_PROPERTY(bool watchSimulation READ watchSimulation NOTIFY changed)
+    Q_PROPERTY(bool watchVisualiser READ watchVisualiser NOTIFY changed)
 
   public:
     static constexpr double kTransition = 0.3;
@@ -96,6 +98,9 @@ class RaceCardPresenter : public QObject {
     Q_INVOKABLE void OnRunCondItemBtnClicked(int row);
     Q_INVOKABLE void OnVideoPlayBtnClicked();
     Q_INVOKABLE void OnAccountBtnClicked(bool myAccount);
+    // "Watch in 3D": the replay from the Predictor tab, the live visualiser from the Live tab.
+    Q_INVOKABLE void OnWatchSimulationBtnClicked();
+    Q_INVOKABLE void OnWatchVisualiserBtnClicked();
     // Reports of the views: the still picture's download has ended; the video has started.
     Q_INVOKABLE void stillFinished();
     Q_INVOKABLE void videoStarted();
@@ -124,6 +129,8 @@ class RaceCardPresenter : public QObject {
     QStringList resultLabels() const { return m_resultLabels; }
     double scrollFraction() const { return m_scroll; }
     void setScrollFraction(double f);
+    bool watchSimulation() const { return currentTabName() == QLatin1String("Predictor"); }
+    bool watchVisualiser() const { return currentTabName() == QLatin1String("Live"); }
 
   signals:
     void changed();
@@ -132,6 +139,7 @@ class RaceCardPresenter : public QObject {
     void tabsToStart();
 
   private:
+    QString currentTabName() const { return tabs().value(currentTab()); }
     Task<void> loadRoad(QString callNext);
     Task<bool> readStatus(RaceCardRace& race);
     Task<void> pollOnce();

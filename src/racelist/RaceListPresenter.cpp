@@ -1,9 +1,13 @@
 #include "racelist/RaceListPresenter.h"
 
+#include "core/AnalyticEvents.h"
+#include "core/AnalyticsIntegration.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
 #include "data/HexColor.h"
 #include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/format/Format.h"
 #include "platform/json/Json.h"
 #include "racelist/RaceDayDates.h"
 #include "racelist/RaceListHost.h"
@@ -16,7 +20,6 @@ namespace {
 
 const char* const kTabEvents[] = {"Races tab",        "Naps tab",   "Rodavezid tab", "Trainers tab",
                                   "Eye-catchers tab", "Movers tab", "Settings tab"};
-constexpr int kNapsTab = 1;
 constexpr int kRodAvezidTab = 2;
 constexpr int kNoDayBeforeJump = 100;
 
@@ -34,6 +37,22 @@ QString noRacesHeading(int day) {
         return QStringLiteral("No races for yesterday");
     default:
         return QStringLiteral("No races");
+    }
+}
+
+// The data service's root with the path family of the API version: 6 is production, with the
+// edition's family; 3 the older family; 4 the test host and any other value the stage host.
+QString DataServiceRoot(const Settings& settings, int apiVersion, bool nonBetting) {
+    switch (apiVersion) {
+    case 6:
+        return settings.text(QStringLiteral("dataRoot")) +
+               (nonBetting ? QStringLiteral("version/4-nb/") : QStringLiteral("version/4/"));
+    case 3:
+        return settings.text(QStringLiteral("dataRoot")) + QStringLiteral("version/3/");
+    case 4:
+        return settings.text(QStringLiteral("dataTestRoot")) + QStringLiteral("version/4/");
+    default:
+        return settings.text(QStringLiteral("dataStageRoot")) + QStringLiteral("version/4/");
     }
 }
 
@@ -73,10 +92,9 @@ QString RaceListPresenter::footerText() const {
 }
 
 QByteArray RaceListPresenter::dataUrl(const QString& path) const {
-    const QString root = m_context.services().settings->text(QStringLiteral("dataRoot"));
-    const QString version =
-        state().IsAndroidNonBetting ? QStringLiteral("version/4-nb/") : QStringLiteral("version/4/");
-    return (root + version + path).toUtf8();
+    return DataServiceRoot(*m_context.services().settings, state().APIVERSION, state().IsAndroidNonBetting)
+               .toUtf8() +
+           path.toUtf8();
 }
 
 QByteArray RaceListPresenter::racesUrl() const {
@@ -106,10 +124,18 @@ Task<void> RaceListPresenter::CheckInternet(QString origin, int mode) {
         d.BestBetSelected = true;
         SetPropertiesBeforeBringingRace(d.m_RaceDayCode);
     } else if (origin == QLatin1String("RaceRefresh")) {
+        raceEvent(AnalyticEvents::RacesEvents::RefreshIcon);
         DownloadRacesList();
-    } else if (origin == QLatin1String("DateSelected") || origin == QLatin1String("RaceTabSelected")) {
+    } else if (origin == QLatin1String("DateSelected")) {
+        SetPropertiesBeforeBringingRace(d.m_RaceDayCode);
+        raceEvent(AnalyticEvents::RacesEvents::DateSelector);
+    } else if (origin == QLatin1String("RaceTabSelected")) {
         SetPropertiesBeforeBringingRace(d.m_RaceDayCode);
     }
+}
+
+void RaceListPresenter::raceEvent(const QString& label) {
+    m_context.analytics().CustomEvent(AnalyticEvents::RacesEvents::ToString(), label);
 }
 
 void RaceListPresenter::SetPropertiesBeforeBringingRace(int day) {
@@ -139,7 +165,7 @@ Task<void> RaceListPresenter::getRacesList() {
         co_return;
     }
     if (m_model.GetDataCount() > 0) {
-        if (state().RaceTipVibRaceScrollType == kNapsTab) m_host.chooseBestBets();
+        // Every fill chooses the best bets, the Naps tab's included.
         SetRacePanelProperties();
         co_return;
     }
@@ -167,12 +193,10 @@ void RaceListPresenter::loadFailed() {
 // Building ---------------------------------------------------------------------------------------
 
 void RaceListPresenter::SetRacePanelProperties() {
+    // A fresh build stands for the day again: a next-race jump before it is over.
+    m_beforeJump.reset();
     SetRacesScroll();
     fillDays();
-    if (m_splashActionCalled) {
-        m_splashActionCalled = false;
-        m_host.dismissLoadingCover();
-    }
     m_host.dismissLoadingCover();
     if (m_pickerOpen) RaceDateButtonClick();
     m_host.cleanBeforeRacePanel();
@@ -298,13 +322,14 @@ void RaceListPresenter::UnSetRacesScroll(bool unsetMenuDatesAswell) {
     if (unsetMenuDatesAswell) m_days.apply({});
 }
 
-QDateTime RaceListPresenter::GetExpiryTime(const QStringList& tokens) const {
-    QStringList parts = tokens;
+QDateTime RaceListPresenter::GetExpiryTime(QStringList& parts) const {
     return hn::GetExpiryTime(parts);
 }
 
 void RaceListPresenter::DissmissRacePanel() {
     stopRefresh();
+    // The card of a next-race jump has come in over the list: the jump stands.
+    m_beforeJump.reset();
     if (!m_shown) return;
     m_shown = false;
     emit shownChanged();
@@ -442,45 +467,50 @@ void RaceListPresenter::OnDateSelectBtnClicked(int menuIndex) {
 
 // Row taps and next race off -----------------------------------------------------------------------
 
-void RaceListPresenter::rowTap(int raceIndex, const QString& name, std::function<void()> act) {
+void RaceListPresenter::rowTap(int raceIndex, const QString& name, const QString& label,
+                               std::function<void()> act) {
     SingletonDataClass& d = state();
     if (d.EventTriggered) return;
     d.EventTriggered = true;
     QString key;
     for (const RaceListItem& item : m_rows.items())
         if (item.type == RaceListItem::Type::Race && item.race.index == raceIndex) key = item.key();
+    raceEvent(label);
     m_tasks.start(name, pressedThen(key, std::move(act)), [this] { state().EventTriggered = false; });
 }
 
 void RaceListPresenter::OnDefaultRaceItemBtnClicked(int raceIndex) {
     // A tips row whose race is not in the day's list carries -1.
     if (raceIndex < 0) return;
-    rowTap(raceIndex, QStringLiteral("OnDefaultRaceItemBtnClickedCoroutine"), [this, raceIndex] {
-        state().m_RaceCondJsIndex = raceIndex;
-        m_host.openRaceCard({});
-    });
+    rowTap(raceIndex, QStringLiteral("OnDefaultRaceItemBtnClickedCoroutine"),
+           AnalyticEvents::RacesEvents::RaceLinkToRacecard, [this, raceIndex] {
+               state().m_RaceCondJsIndex = raceIndex;
+               m_host.openRaceCard({});
+           });
 }
 
 void RaceListPresenter::OnLiveRaceItemBtnClicked(int raceIndex) {
     if (raceIndex < 0) return;
-    rowTap(raceIndex, QStringLiteral("OnDefaultRaceItemBtnClickedCoroutine"), [this, raceIndex] {
-        SingletonDataClass& s = state();
-        s.m_RaceCondJsIndex = raceIndex;
-        m_model.SetIndex(raceIndex);
-        s.PreviousNewTopTabSelected = s.CurrentNewTopTabSelected;
-        s.CurrentNewTopTabSelected = m_model.GetRaceStatus() == QLatin1String("Running") ? 7 : 1;
-        m_host.openRaceCard({});
-    });
+    rowTap(raceIndex, QStringLiteral("OnDefaultRaceItemBtnClickedCoroutine"),
+           AnalyticEvents::RacesEvents::RaceLinkToRacecard, [this, raceIndex] {
+               SingletonDataClass& s = state();
+               s.m_RaceCondJsIndex = raceIndex;
+               m_model.SetIndex(raceIndex);
+               s.PreviousNewTopTabSelected = s.CurrentNewTopTabSelected;
+               s.CurrentNewTopTabSelected = m_model.GetRaceStatus() == QLatin1String("Running") ? 7 : 1;
+               m_host.openRaceCard({});
+           });
 }
 
 void RaceListPresenter::OnFinishedRaceBtnClicked(int raceIndex) {
-    rowTap(raceIndex, QStringLiteral("OnFinishedRaceBtnClickedCoroutine"), [this, raceIndex] {
-        SingletonDataClass& s = state();
-        s.m_RaceCondJsIndex = raceIndex;
-        m_model.SetIndex(raceIndex);
-        s.IsLoadingFullResult = true;
-        m_host.openFullResult(text(m_model.GetRaceId()));
-    });
+    rowTap(raceIndex, QStringLiteral("OnFinishedRaceBtnClickedCoroutine"),
+           AnalyticEvents::RacesEvents::RaceLinkToResult, [this, raceIndex] {
+               SingletonDataClass& s = state();
+               s.m_RaceCondJsIndex = raceIndex;
+               m_model.SetIndex(raceIndex);
+               s.IsLoadingFullResult = true;
+               m_host.openFullResult(text(m_model.GetRaceId()));
+           });
 }
 
 void RaceListPresenter::OnNextRaceButtonClicked() {
@@ -525,23 +555,25 @@ Task<void> RaceListPresenter::getNextRaceOff() {
         !dayValue)
         co_return fail();
 
-    RacesJS before = m_model;
+    JumpBefore before{m_model, d.m_RaceDayCode, d.m_RaceDayCodeBeforeNextRaceOff, d.m_RaceCondJsIndex};
     if (!m_model.SetRacesJasonFile(result.text(), true, d.IsAndroidNonBetting)) co_return fail();
-    const int dayBefore = d.m_RaceDayCode;
-    const int jumpBefore = d.m_RaceDayCodeBeforeNextRaceOff;
-    const int rowBefore = d.m_RaceCondJsIndex;
-    d.m_RaceDayCodeBeforeNextRaceOff = dayBefore;
+    m_beforeJump = std::move(before);
+    d.m_RaceDayCodeBeforeNextRaceOff = m_beforeJump->day;
     d.m_RaceDayCode = *dayValue;
     d.m_RaceCondJsIndex = m_model.GetIndexForRaceId(raceId);
-    // If the card cannot be shown, the day's list is still on screen: give it back its model.
-    m_host.openRaceCard([this, before, dayBefore, jumpBefore, rowBefore]() mutable {
-        SingletonDataClass& s = state();
-        m_model = std::move(before);
-        s.m_RaceDayCode = dayBefore;
-        s.m_RaceDayCodeBeforeNextRaceOff = jumpBefore;
-        s.m_RaceCondJsIndex = rowBefore;
-        if (m_shown) armRefresh();
-    });
+    m_host.openRaceCard([this] { undoJump(); });
+}
+
+void RaceListPresenter::undoJump() {
+    // Only while the day's list is still up: once the card came in, the jump stands.
+    if (!m_beforeJump || !m_shown) return;
+    SingletonDataClass& d = state();
+    m_model = std::move(m_beforeJump->model);
+    d.m_RaceDayCode = m_beforeJump->day;
+    d.m_RaceDayCodeBeforeNextRaceOff = m_beforeJump->dayBeforeJump;
+    d.m_RaceCondJsIndex = m_beforeJump->row;
+    m_beforeJump.reset();
+    armRefresh();
 }
 
 // Header, settings, scroll -------------------------------------------------------------------------
@@ -572,6 +604,29 @@ void RaceListPresenter::rememberScroll(double fraction) {
     if (qFuzzyCompare(fraction + 1, m_scrollFraction + 1)) return;
     m_scrollFraction = fraction;
     emit scrollFractionChanged();
+}
+
+void RaceListPresenter::SetDayAfterTomorrowDate() {
+    static const int daysAhead[] = {3, 2, 1, 0}; // for the race days -1, 0, 1 and 2
+    const int day = SingletonDataClass::GetInstace().m_RaceDayCode;
+    QString text;
+    if (day >= -1 && day <= 2) {
+        RacesJS first = m_model; // a copy, so the list's own cursor stays where it is
+        if (first.GetDataCount() <= 0) return;
+        first.SetIndex(0);
+        const QString date = first.GetRaceDate().value_or(QString());
+        const auto parsed = hoofnote::format::parseDateTime(date.toStdString(), "d MMM yyyy");
+        if (!parsed) return;
+        const QDate target = QDate(parsed->year, parsed->month, parsed->day).addDays(daysAhead[day + 1]);
+        const QString name = QString::fromLatin1(hoofnote::format::dayName(target.dayOfWeek() % 7).data());
+        text = SingletonDataClass::GetAbbrivatedDayName(name, target.day());
+    } else {
+        const QDate target = m_context.services().clock->wallNow().toLocalTime().date().addDays(2);
+        text = QString::fromLatin1(hoofnote::format::dayName(target.dayOfWeek() % 7).data());
+    }
+    if (text == m_DayAfterTomorrowText) return;
+    m_DayAfterTomorrowText = text;
+    emit dayAfterTomorrowTextChanged();
 }
 
 } // namespace hn

@@ -30,6 +30,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
     Q_PROPERTY(QStringList tabNames READ tabNames NOTIFY tabNamesChanged)
     Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY dayLabelChanged)
     Q_PROPERTY(QString portraitDayLabel READ portraitDayLabel NOTIFY dayLabelChanged)
+    Q_PROPERTY(QString dayAfterTomorrowText READ dayAfterTomorrowText NOTIFY dayAfterTomorrowTextChanged)
     Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerOpenChanged)
     Q_PROPERTY(RaceListModel* races READ races CONSTANT)
     Q_PROPERTY(DayListModel* days READ days CONSTANT)
@@ -49,6 +50,10 @@ class RaceListPresenter : public QObject, public RaceListPort {
     int pageTab() const { return m_pageTab; }
     QStringList tabNames() const;
     QString dayLabel() const { return m_dayLabel; }
+    QString dayAfterTomorrowText() const { return m_DayAfterTomorrowText; }
+    // Names the day after tomorrow from the first race's date: "Wed 30" and the like for the days
+    // -1 to 2, the full day name for any other day. Nothing in the app calls it.
+    Q_INVOKABLE void SetDayAfterTomorrowDate();
     QString portraitDayLabel() const { return m_portraitDayLabel; }
     bool pickerOpen() const { return m_pickerOpen; }
     RaceListModel* races() { return &m_rows; }
@@ -74,11 +79,10 @@ class RaceListPresenter : public QObject, public RaceListPort {
     void UnSetRacesScroll(bool unsetMenuDatesAswell) override;
     // Stops the refresh and takes the panel away with its rows.
     void DissmissRacePanel() override;
-    QDateTime GetExpiryTime(const QStringList& tokens) const override;
+    using RaceListPort::GetExpiryTime;
+    QDateTime GetExpiryTime(QStringList& parts) const override;
     // Opens the day picker when closed, closes it when open.
     void RaceDateButtonClick();
-    // Set by a splash button that leads to a list tab; the next build takes the splash covers away.
-    void setSplashActionCalled() { m_splashActionCalled = true; }
 
     // Taps.
     Q_INVOKABLE void OnRaceTabButtonClicked(int tab);
@@ -104,6 +108,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
     void pageTabChanged();
     void tabNamesChanged();
     void dayLabelChanged();
+    void dayAfterTomorrowTextChanged();
     void pickerOpenChanged();
     void scrollFractionChanged();
     void accountButtonChanged();
@@ -128,10 +133,15 @@ class RaceListPresenter : public QObject, public RaceListPort {
     RaceRow readRow(int index);
     void section(const QString& course, bool open);
     // The busy flag, the pressed look for two frames, then `act`.
-    void rowTap(int raceIndex, const QString& name, std::function<void()> act);
+    void rowTap(int raceIndex, const QString& name, const QString& label, std::function<void()> act);
+    // The tap handlers' analytics hook, in the "Races" category.
+    void raceEvent(const QString& label);
+    // The card of a next-race jump could not be shown: the day's list gets its model back.
+    void undoJump();
 
     AppContext& m_context;
     RacesJS& m_model;
+    QString m_DayAfterTomorrowText;
     RaceListHost& m_host;
     Clock& m_clock;
     Activity* m_activity;
@@ -141,11 +151,19 @@ class RaceListPresenter : public QObject, public RaceListPort {
     RaceCourseIndex m_courses;
     bool m_shown = false;
     bool m_pickerOpen = false;
-    bool m_splashActionCalled = false;
     int m_pageTab = 0;
     QString m_dayLabel;
     QString m_portraitDayLabel;
     double m_scrollFraction = 0;
+
+    // What a next-race jump replaced, kept until its card comes in or the list is built again.
+    struct JumpBefore {
+        RacesJS model;
+        int day;
+        int dayBeforeJump;
+        int row;
+    };
+    std::optional<JumpBefore> m_beforeJump;
 
     Clock::TimerId m_refreshTimer = 0;
     TaskHandle m_refreshTask;

@@ -3,6 +3,8 @@
 #include "simulation/horse/RunnerGeometry.h"
 #include "simulation/horse/SilkPainter.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QVariantMap>
 #include <cmath>
 
@@ -19,9 +21,12 @@ void ReplayScene::rebuildCourse() {
     m_outerPosts.clear();
     m_trees.clear();
     m_jumps.clear();
+    m_clipSources.clear();
+    m_clipsPlaying.clear();
     for (auto& b : m_boards)
         b.clear();
     StrideRace* race = m_run.race();
+    m_dressedFor = race;
     if (!race) return;
     m_course = CourseLayout::dress(race->document(), m_run.descriptor().direction, m_run.descriptor().surface,
                                    QVector3D(innerRailX(), 0, 0), QVector3D(innerRailX() - 3.5f, 0, 0));
@@ -48,7 +53,25 @@ void ReplayScene::rebuildCourse() {
         m[QStringLiteral("spruce")] = j.kind == Jump::Kind::SpruceFence;
         m_jumps.append(m);
     }
+    for (const CommentaryClip& clip : race->document().sounds)
+        m_clipSources.append(commentarySource(clip.sound));
+    m_clipsPlaying.assign(static_cast<std::size_t>(m_clipSources.size()), false);
     emit courseChanged();
+    emit clipsChanged();
+}
+
+QString ReplayScene::commentarySource(const QString& name) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    if (!plain.match(name).hasMatch()) return {};
+    const QString path = QStringLiteral(":/hoofnote/commentary/") + name + QStringLiteral(".wav");
+    return QFile::exists(path) ? QStringLiteral("qrc") + path : QString();
+}
+
+QVariantList ReplayScene::clipsPlaying() const {
+    QVariantList list;
+    for (bool playing : m_clipsPlaying)
+        list.append(playing);
+    return list;
 }
 
 int ReplayScene::runnerCount() const {
@@ -92,7 +115,7 @@ bool ReplayScene::runnerHighlighted(int index) const {
 void ReplayScene::updateFrame() {
     StrideRace* race = m_run.race();
     if (!race) return;
-    if (m_innerPosts.isEmpty()) rebuildCourse();
+    if (race != m_dressedFor) rebuildCourse(); // a new start, perhaps of another race
     for (std::size_t i = 0; i < m_figures.size() && i < race->runners().size(); ++i) {
         const SimRunner& r = race->runners()[i];
         if (m_figures[i].first) m_figures[i].first->setPose(motionOf(r.clip), r.clipTime);
@@ -103,6 +126,10 @@ void ReplayScene::updateFrame() {
     m_cameraTarget = toScene(aim);
     m_cameraPosition = toScene(aim + offset);
     m_cameraRotation = QQuaternion::fromDirection(m_cameraPosition - m_cameraTarget, QVector3D(0, 1, 0));
+    if (race->commentaryPlaying() != m_clipsPlaying) {
+        m_clipsPlaying = race->commentaryPlaying();
+        emit clipsChanged();
+    }
     nextFrame();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QQuaternion>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
@@ -39,6 +40,8 @@ class ReplayScene : public FigureScene {
     Q_PROPERTY(QVector3D furlong2 READ furlong2 NOTIFY courseChanged)
     Q_PROPERTY(QVariantList jumps READ jumps NOTIFY courseChanged)
     Q_PROPERTY(float boardYaw READ boardYaw NOTIFY courseChanged)
+    Q_PROPERTY(QStringList clipSources READ clipSources NOTIFY courseChanged)
+    Q_PROPERTY(QVariantList clipsPlaying READ clipsPlaying NOTIFY clipsChanged)
   public:
     explicit ReplayScene(SimulationRun& run, QObject* parent = nullptr);
 
@@ -72,12 +75,20 @@ class ReplayScene : public FigureScene {
     QVariantList jumps() const { return m_jumps; }
     float boardYaw() const { return 0; }
 
+    // The commentary: one source per clip the data names (empty when we bundle no such clip), and
+    // whether each plays now, by the leader's stride.
+    QStringList clipSources() const { return m_clipSources; }
+    QVariantList clipsPlaying() const;
+    // The bundled clip of that name; names are looked up among our own clips only.
+    static QString commentarySource(const QString& name);
+
     // The chasing camera sits ahead of the aim and beside it, looking back at the field.
     static constexpr QVector3D kCameraOffset{6.0f, 2.8f, 10.0f};
     void setCameraOffset(QVector3D offset) { m_cameraOffset = offset; }
 
   signals:
     void courseChanged();
+    void clipsChanged();
 
   private:
     void rebuildCourse();
@@ -86,9 +97,12 @@ class ReplayScene : public FigureScene {
     SimulationRun& m_run;
     std::vector<std::pair<RunnerGeometry*, AtlasTexture*>> m_figures;
     CourseLayout m_course;
+    const StrideRace* m_dressedFor = nullptr;
     QList<QVector3D> m_innerPosts, m_outerPosts, m_trees;
     QList<QVector3D> m_boards[3];
     QVariantList m_jumps;
+    QStringList m_clipSources;
+    std::vector<bool> m_clipsPlaying;
     QVector3D m_cameraPosition, m_cameraTarget;
     QQuaternion m_cameraRotation;
     QVector3D m_cameraOffset = kCameraOffset;

@@ -105,7 +105,9 @@ void SceneScreen::applyOrientation() {
     Clock& clock = *m_context.services().clock;
     const bool wasPaused = m_audioPaused;
     if (landscape()) {
-        if (clock.timeScale() != 1 && !userPaused()) {
+        if (userPaused()) {
+            m_audioPaused = true; // the play panel's pause stops the sound with the clock
+        } else if (clock.timeScale() != 1) {
             clock.setTimeScale(1);
             m_audioPaused = false;
         }

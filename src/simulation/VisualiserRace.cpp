@@ -35,6 +35,14 @@ void VisualiserRace::start(double, const QString& raceStatus) {
 }
 
 void VisualiserRace::frame(double now, double dt, const FeedState& feed) {
+    // A long frame (a stall, a jump of the clock) is taken in short steps: one step must never
+    // pass a runner's whole stride, or its distance left runs away.
+    for (; dt > kMaxStep; dt -= kMaxStep)
+        step(now - dt + kMaxStep, kMaxStep, feed);
+    step(now, dt, feed);
+}
+
+void VisualiserRace::step(double now, double dt, const FeedState& feed) {
     if (m_over || !m_ready || !feed.apiReady) return;
     m_sinceHandOver += dt;
     if (m_sinceHandOver > kHandOverInterval) {

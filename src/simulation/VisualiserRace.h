@@ -48,6 +48,7 @@ class VisualiserRace {
     void start(double now, const QString& raceStatus);
     // One frame: hands the feed over every two seconds, moves the runners, follows the leader.
     void frame(double now, double dt, const FeedState& feed);
+    static constexpr double kMaxStep = 0.1;
     // Ends or abandons the race: the runners go and the rig returns to its stand.
     void quitRace();
 
@@ -62,6 +63,7 @@ class VisualiserRace {
     int findRunner(const QString& runnerId) const;
 
   private:
+    void step(double now, double dt, const FeedState& feed);
     void handOver(const FeedState& feed);
     void move(LiveRunner& r, double now, float dt, const FeedState& feed);
     void findLeader(bool now, float dt);

@@ -51,12 +51,13 @@ void VisualiserScene::update() {
     const QVector3D target(rig.x() - 1.0f, 0.5f, laneCentre());
     m_cameraPosition = QVector3D(rig.x() - 5.0f, 2.6f, laneCentre() + 11.0f);
     m_cameraRotation = QQuaternion::fromDirection(m_cameraPosition - target, QVector3D(0, 1, 0));
-    // Sections are laid from x = 30 towards the finish; only those near the camera are drawn.
-    const int first = static_cast<int>(std::floor(rig.x() / kSection)) + 3;
+    // The runners go towards +x from the start at 0. Only the sections near the camera are drawn:
+    // three ahead of it and six behind, none far behind the start.
+    const int first = std::max(static_cast<int>(std::floor(rig.x() / kSection)) + 3, 7);
     if (first != m_firstSection) {
         m_firstSection = first;
         m_sections.clear();
-        for (int k = std::min(first, 1); k > first - 10; --k)
+        for (int k = first; k > first - 10; --k)
             m_sections.append(QVector3D(k * kSection, 0, 0));
         emit sectionsChanged();
     }

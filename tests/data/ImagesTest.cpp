@@ -1,6 +1,8 @@
+#include "data/HttpImageFetcher.h"
 #include "data/ImageLoaders.h"
 #include "data/TipsPriceLazyLoad.h"
 
+#include <QBuffer>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -26,6 +28,19 @@ class FakeFetcher : public ImageFetcher {
         p.done(std::move(picture));
     }
     std::deque<Pending> pending;
+};
+
+// Answers every request at once with the reply it was given.
+class CannedHttp : public HttpClient {
+  public:
+    std::unique_ptr<HttpCall> start(const HttpRequest& request,
+                                    std::function<void(HttpResult)> done) override {
+        seen.push_back(request);
+        done(reply);
+        return std::make_unique<HttpCall>();
+    }
+    HttpResult reply;
+    std::vector<HttpRequest> seen;
 };
 
 QImage picture(int w, int h) {
@@ -87,7 +102,11 @@ TEST(data_images, NewsFailureKeepsAnimationRunning) {
     fetcher.answer(picture(20, 10));
     EXPECT_FALSE(news.state().placeholder);
     EXPECT_FALSE(news.state().animating);
-    EXPECT_EQ(changes, 2);
+    news.StartDownloadingPreviewImage(QString("http://h/n.png"), false);
+    fetcher.answer(std::nullopt); // no response fails like a bad picture
+    EXPECT_TRUE(news.state().placeholder);
+    EXPECT_TRUE(news.state().animating);
+    EXPECT_EQ(changes, 3);
 }
 
 TEST(data_images, PaddockPhotoWaitsForActivePageAndLoadsOnce) {
@@ -127,6 +146,38 @@ TEST(data_images, PaddockPhotoWaitsForActivePageAndLoadsOnce) {
     empty.StartDownloadingPaddockImage();
     EXPECT_TRUE(fetcher.pending.empty());
     EXPECT_TRUE(empty.state().animating);
+}
+
+TEST(data_images, HttpFetcherDecodesWhateverTheStatus) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture(16, 9).save(&buffer, "PNG");
+    struct Case {
+        const char* name;
+        std::optional<HttpResponse> response;
+        bool answered;
+        bool failed;
+    };
+    const Case cases[] = {
+        {"picture", HttpResponse{200, png, {}}, true, false},
+        {"picture on an error status", HttpResponse{404, png, {}}, true, false},
+        {"html error page", HttpResponse{500, "<html>oops</html>", {}}, true, true},
+        {"no response", std::nullopt, false, true},
+    };
+    for (const Case& c : cases) {
+        CannedHttp http;
+        http.reply.state = c.response ? RequestState::Done : RequestState::Error;
+        http.reply.response = c.response;
+        HttpImageFetcher fetcher(http);
+        std::optional<std::optional<QImage>> got;
+        auto request = fetcher.fetch("http://h/p.png", [&](std::optional<QImage> image) { got = image; });
+        ASSERT_TRUE(got) << c.name;
+        EXPECT_EQ(got->has_value(), c.answered) << c.name;
+        EXPECT_EQ(IsFailedPicture(*got), c.failed) << c.name;
+        ASSERT_EQ(http.seen.size(), 1u);
+        EXPECT_TRUE(http.seen[0].headers.isEmpty()) << c.name;
+    }
 }
 
 TEST(data_tips_price, CellShowsDashUntilPriced) {

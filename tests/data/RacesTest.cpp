@@ -44,6 +44,10 @@ TEST(data_races, FailedLoadLeavesModelUnchanged) {
         EXPECT_EQ(model.GetCurrentTimeFromRaceAPI(), QString("28 Dec 2026 13:05")) << bad;
         EXPECT_EQ(model.GetTitle(), QString("First")) << bad;
     }
+    // The vibes list has no reader: a malformed one fails only its own cursor.
+    ASSERT_TRUE(model.SetRacesJasonFile(R"({"races": [], "vibes": 3})", false, false));
+    EXPECT_EQ(model.GeVibesCount(), 0);
+    EXPECT_THROW(model.VibesSetIndex(0), FeedError);
 }
 
 TEST(data_races, GettersKeepAbsentApartFromEmptyAndRaiseOnWrongType) {
@@ -177,6 +181,9 @@ TEST(data_results, LoadAndCursor) {
     EXPECT_EQ(model.GetRunnerPerfRatingColor(), std::nullopt);
     EXPECT_FALSE(model.SetFullResultJsonFile(R"({"report": "new", "time": 5})"));
     EXPECT_EQ(model.GetReport(), QString("R"));
+    // The short course name has no reader, so its wrong type does not fail the result.
+    ASSERT_TRUE(model.SetFullResultJsonFile(R"({"report": "R", "courseShort": 5, "runners": []})"));
+    EXPECT_THROW(model.GetCourseShort(), FeedError);
     ASSERT_TRUE(model.SetFullResultJsonFile(R"({"title": "T"})"));
     EXPECT_EQ(model.GetDataCount(), 0);
     EXPECT_EQ(model.GetReport(), std::nullopt);
@@ -199,6 +206,9 @@ TEST(data_messages, LookUpTakesFirstExactMatch) {
     EXPECT_EQ(model.GetTitle(), std::nullopt);
     EXPECT_EQ(model.GetMessageIndex("Signed In", "Android: betting", "2.78"), -1);
     EXPECT_EQ(model.GetTitle(), QString("second")); // on the last message
+    EXPECT_FALSE(model.SetMessagesJasonFile(R"({"messages": {}})"));
+    EXPECT_FALSE(model.SetMessagesJasonFile("[]"));
+    EXPECT_EQ(model.GetDataCount(), 4); // a failed load keeps the list
 }
 
 TEST(data_news, EmptyUntilLoaded) {

@@ -36,10 +36,21 @@ TEST(data_runners, LoadAndCounts) {
     EXPECT_EQ(model.GetDataCount(), 2);
     EXPECT_EQ(model.GetMinerType(), "H");
     EXPECT_EQ(model.GetPaddockVideoURL(), ""); // absent: replaced by the empty text
-    // A wrong type anywhere leaves every race value as it was.
-    EXPECT_FALSE(model.SetRunnerJSON(R"({"runners": [], "columnHeaders": 5})"));
+    // A wrong type under a key the app reads leaves every race value as it was.
+    EXPECT_FALSE(model.SetRunnerJSON(R"({"runners": [], "minorType": 5})"));
     EXPECT_EQ(model.GetDataCount(), 2);
     EXPECT_EQ(model.GetMinerType(), "H");
+    // Under keys nobody reads it fails only their getters: the card still loads.
+    ASSERT_TRUE(model.SetRunnerJSON(R"({"runners": [], "columnHeaders": 5, "visualVerdict": "x"})"));
+    EXPECT_EQ(model.GetDataCount(), 0);
+    EXPECT_EQ(model.GetMinerType(), "");
+    EXPECT_THROW(model.GetColoumnHeader(), FeedError);
+    EXPECT_THROW(model.GetVisualVerdictHeadLine(), FeedError);
+    ASSERT_TRUE(model.SetRunnerJSON(R"({"columnHeaders": "C"})"));
+    EXPECT_EQ(model.GetColoumnHeader(), QString("C"));
+    EXPECT_EQ(model.GetVisualVerdictHeadLine(), std::nullopt);
+    EXPECT_TRUE(model.GetVisualVerditData().empty());
+    EXPECT_FLOAT_EQ(model.GetVisualVerdictFrequency(), 0);
 }
 
 TEST(data_runners, SilksUrlEscapesTheRaceId) {
@@ -169,4 +180,5 @@ TEST(data_prices, PriceFeedAndLookUp) {
     open->push_back({11, "9/1", "A"});
     EXPECT_EQ(Runners::OddsValue(*open, "11"), "9/1"); // the later record wins
     EXPECT_FALSE(Runners::FromPriceFeed("<oxip>"));
+    EXPECT_FALSE(Runners::FromPriceFeed(QString(feed).replace("id=\"12\"", "id=\"x12\"")));
 }

@@ -251,6 +251,37 @@ TEST_F(Loaded, NextRaceOffJumpsDaysAndGivesTheListBackWhenTheCardFails) {
     EXPECT_EQ(data.m_RaceDayCode, 1);
     EXPECT_EQ(data.m_RaceDayCodeBeforeNextRaceOff, 100);
     EXPECT_TRUE(presenter.refreshPending());
+
+    // Once the card has come in over the list, a later failure report leaves the jump standing.
+    data.EventTriggered = false;
+    http.reply("nextrace/lists/1", 200, next);
+    presenter.OnNextRaceButtonClicked();
+    settle();
+    presenter.DissmissRacePanel();
+    host.cardFailed();
+    EXPECT_EQ(context.races().GetDataCount(), 1);
+    EXPECT_EQ(data.m_RaceDayCode, 0);
+    EXPECT_EQ(data.m_RaceDayCodeBeforeNextRaceOff, 1);
+}
+
+TEST_F(RaceListTest, TheDataServiceAddressFollowsTheApiVersion) {
+    settings.set("dataTestRoot", "http://test/");
+    settings.set("dataStageRoot", "http://stage/");
+    const struct {
+        int version;
+        bool nonBetting;
+        const char* url;
+    } cases[] = {{6, true, "http://sb/data/version/4-nb/quorvel/races/lists/0/"},
+                 {6, false, "http://sb/data/version/4/quorvel/races/lists/0/"},
+                 {3, true, "http://sb/data/version/3/quorvel/races/lists/0/"},
+                 {4, true, "http://test/version/4/quorvel/races/lists/0/"},
+                 {5, false, "http://stage/version/4/quorvel/races/lists/0/"}};
+    for (const auto& c : cases) {
+        data.APIVERSION = c.version;
+        data.IsAndroidNonBetting = c.nonBetting;
+        presenter.DownloadRacesList();
+        EXPECT_EQ(http.requests.last(), c.url) << c.version;
+    }
 }
 
 TEST_F(Loaded, AFailedNextRaceOffLeavesTheListUsable) {
@@ -268,6 +299,13 @@ TEST_F(Loaded, AFailedNextRaceOffLeavesTheListUsable) {
     }
 }
 
+TEST_F(RaceListTest, TheExpiryTimeThroughThePortWritesTheMonthBack) {
+    RaceListPort& port = presenter;
+    QStringList parts{"17", "Dec", "2019", "14:30"};
+    EXPECT_EQ(port.GetExpiryTime(parts), QDateTime(QDate(2019, 12, 17), QTime(14, 30), Qt::LocalTime));
+    EXPECT_EQ(parts[1], "12");
+}
+
 TEST_F(RaceListTest, CardPreferenceIsStoredAndReported) {
     SettingsPagePresenter settingsPage(context, host);
     EXPECT_EQ(settingsPage.cardPreference(), "StarRatingToggle");
@@ -283,6 +321,30 @@ TEST_F(RaceListTest, CardPreferenceIsStoredAndReported) {
 
     settingsPage.OnSettingsPrivacyStatementBtnClick();
     EXPECT_EQ(host.log.last(), "privacy " + data.PrivacyStatementLink);
+}
+
+} // namespace
+} // namespace hn::test
+
+namespace hn::test {
+namespace {
+
+// The day after tomorrow is named from the first race's date, counted from the day on screen.
+TEST_F(RaceListTest, TheDayAfterTomorrowIsNamedFromTheFirstRacesDate) {
+    http.reply("probe/", 200);
+    http.reply("races/lists/0/", 200, R"({"races":[{"race_id":"1","time":"13:20","course":"Stanbeck",
+        "race_date":"28 Dec 2026"}],"menuDays":[]})");
+    presenter.startCheckInternet("Loading", 3);
+    settle();
+    const struct {
+        int day;
+        const char* text;
+    } cases[] = {{-1, "Thu 31"}, {0, "Wed 30"}, {1, "Tue 29"}, {2, "Mon 28"}};
+    for (const auto& c : cases) {
+        data.m_RaceDayCode = c.day;
+        presenter.SetDayAfterTomorrowDate();
+        EXPECT_EQ(presenter.dayAfterTomorrowText(), QString::fromLatin1(c.text)) << c.day;
+    }
 }
 
 } // namespace

@@ -87,7 +87,7 @@ class Sandbox : public ::testing::Test {
         return std::stod(doc.child("balances").child("balance").child_value("amount"));
     }
     httplib::Result place(int outcome, const std::string& price, const std::string& perLine, int lines,
-                          const std::string& amount) {
+                          const std::string& amount, const std::string& priceType = "LP") {
         std::string num = price.substr(0, price.find('/')), den = price.substr(price.find('/') + 1);
         std::string body =
             "<placeBets xmlns=\"urn:bet\" xmlns:bcm=\"urn:bcm\"><betslip isAccountBet=\"Y\" documentId=\"1\" "
@@ -96,9 +96,9 @@ class Sandbox : public ::testing::Test {
             customerId +
             "\"/> <slipPlacement IPAddress=\"127.0.0.1\"><channelRef id=\"M\"/> </slipPlacement><betRef "
             "documentId=\"1\"/></betslip><leg documentId=\"1\"><bcm:sportsLeg><bcm:price num=\"" +
-            num + "\" den=\"" + den + "\"><bcm:priceTypeRef id=\"LP\"/> </bcm:price><bcm:winPlaceRef id=\"" +
-            (lines == 2 ? "EACH_WAY" : "WIN") + "\"/> <bcm:legPart><bcm:outcomeRef id=\"" +
-            std::to_string(outcome) +
+            num + "\" den=\"" + den + "\"><bcm:priceTypeRef id=\"" + priceType +
+            "\"/> </bcm:price><bcm:winPlaceRef id=\"" + (lines == 2 ? "EACH_WAY" : "WIN") +
+            "\"/> <bcm:legPart><bcm:outcomeRef id=\"" + std::to_string(outcome) +
             "\"/></bcm:legPart></bcm:sportsLeg></leg><bet documentId=\"1\"><betslipRef "
             "documentId=\"1\"/><betTypeRef "
             "id=\"SGL\"/><stake stakePerLine=\"" +
@@ -126,11 +126,12 @@ TEST_F(Sandbox, sandbox_feedsAgreeOnIdsNamesAndPrices) {
     json list = getJson("/data/version/4/quorvel/races/lists/0/");
     ASSERT_GE(list["races"].size(), 12u);
     EXPECT_EQ(list["currentTimestamp"], "28 Dec 2026 14:05:00");
-    std::set<std::string> courses, states;
+    std::set<std::string> courses, states, surfaces;
     bool sawForty = false, sawSuspendedMarket = false;
     for (const auto& race : list["races"]) {
         courses.insert(race["course"].get<std::string>());
         states.insert(race["liveStatus"].get<std::string>());
+        surfaces.insert(race["surface"].get<std::string>());
         const std::string id = race["race_id"];
         json runners = getJson("/data/version/4/quorvel/runners/lists/0/" + id);
         sawForty |= runners["runners"].size() == 40;
@@ -161,6 +162,8 @@ TEST_F(Sandbox, sandbox_feedsAgreeOnIdsNamesAndPrices) {
         EXPECT_EQ(runners["hfnSilksUrl"], server->base() + "web/b2b/img/Silks/hfn_" + id + ".png");
     }
     EXPECT_GE(courses.size(), 4u);
+    // The 3D scenes tell the all-weather ground by this exact spelling.
+    EXPECT_EQ(surfaces, (std::set<std::string>{"All-weather", "Turf"}));
     EXPECT_TRUE(states.count("Result") && states.count("") && states.count("Abandoned"));
     EXPECT_TRUE(sawForty);
     EXPECT_TRUE(sawSuspendedMarket);
@@ -286,6 +289,90 @@ TEST_F(Sandbox, sandbox_betDebitsTheWalletAndEntersLedgerAndHistory) {
     EXPECT_NE(mismatch->body.find("STAKE_MISMATCH"), std::string::npos);
     signIn("skint");
     EXPECT_EQ(subError(place(outcome, price, "5", 1, "5.00")->body), "INSUFFICIENT_FUNDS");
+}
+
+TEST_F(Sandbox, sandbox_everyRefusalCanBeProvoked) {
+    struct Pick {
+        int outcome = 0;
+        std::string price;
+    };
+    // The first runner (or the suspended one) of the first race of `day` that `want` accepts.
+    auto pick = [&](int day, auto want, bool suspendedRunner = false) {
+        json state = getJson("/_control/state");
+        for (const auto& d : state["days"]) {
+            if (d["day"] != day) continue;
+            for (const auto& r : d["races"]) {
+                if (!want(r)) continue;
+                auto prices = http->Get(
+                    ("/data/version/4/quorvel/zelko/prices/0/" + std::to_string(r["bm_race_id"].get<int>()))
+                        .c_str());
+                pugi::xml_document doc;
+                doc.load_string(prices->body.c_str());
+                for (auto o : doc.select_nodes("oxip/response/event/market/outcome")) {
+                    bool suspended = std::string(o.node().attribute("status").value()) == "S";
+                    if (suspended == suspendedRunner)
+                        return Pick{o.node().attribute("id").as_int(), o.node().attribute("odds").value()};
+                }
+            }
+        }
+        return Pick{};
+    };
+    auto open = [](const json& r) {
+        return (r["state"] == "Idle" || r["state"] == "Paddock") && !r["marketSuspended"].get<bool>();
+    };
+    const Pick started = pick(0, [](const json& r) { return r["state"] == "Result"; });
+    const Pick suspendedMarket = pick(0, [](const json& r) { return r["marketSuspended"].get<bool>(); });
+    const Pick suspendedRunner = pick(0, open, true);
+    const Pick winOnly = pick(1, [&](const json& r) { return open(r) && !r["eachWay"].get<bool>(); });
+    const Pick noLivePrice = pick(2, open);
+    const Pick noGuarantee = pick(0, [&](const json& r) { return open(r) && !r["bestPrice"].get<bool>(); });
+    const Pick good = pick(0, open);
+    for (const Pick& p : {started, suspendedMarket, suspendedRunner, winOnly, noLivePrice, noGuarantee, good})
+        ASSERT_NE(p.outcome, 0) << "the world lacks one of the cases";
+
+    signIn("punter");
+    auto deposit =
+        http->Post("/web/pages/deposit", "username=punter&amount=100", "application/x-www-form-urlencoded");
+    ASSERT_EQ(deposit->status, 200);
+    struct Case {
+        const char* expected;
+        Pick pick;
+        int lines;
+        const char* amount;
+        const char* priceType;
+    };
+    const Case cases[] = {
+        {"EVENT_STARTED", started, 1, "1.00", "SP"},
+        {"MARKET_SUSPENDED", suspendedMarket, 1, "1.00", "SP"},
+        {"OUTCOME_SUSPENDED", suspendedRunner, 1, "1.00", "SP"},
+        {"INVALID_OUTCOME_REF", {42, "2/1"}, 1, "1.00", "SP"},
+        {"EACHWAY_BETS_UNAVAILABLE", winOnly, 2, "2.00", "SP"},
+        {"LIVE_PRICE_UNAVAILABLE", {noLivePrice.outcome, "2/1"}, 1, "1.00", "LP"},
+        {"live price is not available", noGuarantee, 1, "1.00", "GUARANTEED"},
+        {"STAKE_TOO_HIGH", good, 1, "1000.50", "LP"},
+    };
+    for (const Case& c : cases) {
+        const double amount = std::stod(c.amount);
+        char perLine[16];
+        std::snprintf(perLine, sizeof perLine, "%.2f", amount / c.lines);
+        const std::string price = c.pick.price.empty() || c.pick.price == "-" ? "2/1" : c.pick.price;
+        auto r = place(c.pick.outcome, price, perLine, c.lines, c.amount, c.priceType);
+        ASSERT_TRUE(r) << c.expected;
+        EXPECT_EQ(subError(r->body), c.expected) << r->body;
+    }
+    // Above the cash-out limit the reply carries a reason instead of a bet.
+    auto big = place(good.outcome, good.price, "300.00", 1, "300.00");
+    EXPECT_NE(big->body.find("<reason>BET_NOT_ACTIVE</reason>"), std::string::npos) << big->body;
+
+    signIn("barred");
+    EXPECT_EQ(subError(place(good.outcome, good.price, "1.00", 1, "1.00")->body),
+              "system error: unknown bet placement error");
+
+    // A session left unused for long enough is forgotten.
+    signIn("punter");
+    control("clock", {{"advance", 21 * 60}});
+    auto expired = place(good.outcome, good.price, "1.00", 1, "1.00");
+    EXPECT_NE(expired->body.find("Platform Error: Session Invalid"), std::string::npos) << expired->body;
 }
 
 TEST_F(Sandbox, sandbox_malformedRequestsGetAReasonAndTheServerLivesOn) {

@@ -103,7 +103,7 @@ struct Recorder : search::SearchHost, AccountPort, BetSlipPort, BookmakerPort, R
     void UnSetRacesScroll(bool dates) override { log << QStringLiteral("race list emptied %1").arg(dates); }
     void DownloadRacesList() override {}
     void DissmissRacePanel() override { log << "race list gone"; }
-    QDateTime GetExpiryTime(const QStringList&) const override { return {}; }
+    QDateTime GetExpiryTime(QStringList&) const override { return {}; }
 };
 
 // A search document with `count` runners: names "Horse N", times from 12:00 in reverse order of

@@ -4,6 +4,7 @@
 #include "core/ports/BookmakerPort.h"
 #include "data/RacesJS.h"
 #include "data/RunnerJSON.h"
+#include "simulation/ReplayScene.h"
 #include "simulation/SimulationScreen.h"
 #include "simulation/VisualiserScreen.h"
 
@@ -137,11 +138,18 @@ TEST_F(SceneTest, UprightFreezesAPauseHoldsThroughATurnAndLeavingResumesEverythi
     EXPECT_TRUE(screen.audioPaused());
     device.setOrientation(DeviceService::Orientation::LandscapeLeft);
     EXPECT_EQ(clock.timeScale(), 1);
+    EXPECT_FALSE(screen.audioPaused());
     screen.pauseClicked();
+    EXPECT_TRUE(screen.audioPaused());
     device.setOrientation(DeviceService::Orientation::Portrait);
     device.setOrientation(DeviceService::Orientation::LandscapeRight);
     EXPECT_EQ(clock.timeScale(), 0);
     EXPECT_TRUE(screen.paused());
+    EXPECT_TRUE(screen.audioPaused());
+    screen.playClicked();
+    EXPECT_EQ(clock.timeScale(), 1);
+    EXPECT_FALSE(screen.audioPaused());
+    screen.pauseClicked();
     screen.leave();
     EXPECT_EQ(clock.timeScale(), 1);
     EXPECT_FALSE(screen.paused());
@@ -296,4 +304,13 @@ TEST_F(SceneTest, ReplayOfAnotherRacesDocumentShowsTheMessage) {
     EXPECT_EQ(screen.messageHeading(), QStringLiteral("Simulation"));
     screen.messageOkClicked();
     EXPECT_EQ(host.log, QStringList{QStringLiteral("main")});
+}
+
+TEST(CommentaryClips, OnlyOurBundledClipsAreFound) {
+    EXPECT_EQ(ReplayScene::commentarySource(QStringLiteral("crowd_start")),
+              QStringLiteral("qrc:/hoofnote/commentary/crowd_start.wav"));
+    EXPECT_FALSE(ReplayScene::commentarySource(QStringLiteral("crowd_finish")).isEmpty());
+    for (const char* name : {"", "unknown_clip", "../commentary/crowd_start", "crowd_start.wav",
+                             "/etc/passwd", "crowd_start/../crowd_start"})
+        EXPECT_TRUE(ReplayScene::commentarySource(QString::fromLatin1(name)).isEmpty()) << name;
 }

@@ -139,3 +139,22 @@ TEST(VisualiserRace, QuittingNamesNoWinner) {
     EXPECT_TRUE(race.runners().empty());
     EXPECT_EQ(race.cameraRig(), QVector3D(-10, 1.4f, 0));
 }
+
+TEST(VisualiserRace, ALongFrameMovesRunnersAsShortOnesDo) {
+    FeedState feed;
+    feed.raceStatus = QStringLiteral("Running");
+    feed.apiReady = true;
+    feed.runners = std::make_shared<std::vector<FeedRunner>>(
+        std::vector<FeedRunner>{{"a", QStringLiteral("20"), {}}, {"b", QStringLiteral("12.5"), {}}});
+    VisualiserRace stepped(field()), jumped(field());
+    stepped.start(0, feed.raceStatus);
+    jumped.start(0, feed.raceStatus);
+    double t = 0;
+    for (int i = 0; i < 600; ++i) {
+        t += VisualiserRace::kMaxStep;
+        stepped.frame(t, VisualiserRace::kMaxStep, feed);
+    }
+    jumped.frame(60, 60, feed);
+    for (std::size_t i = 0; i < 2; ++i)
+        EXPECT_NEAR(jumped.runners()[i].position.x(), stepped.runners()[i].position.x(), 1e-2) << i;
+}

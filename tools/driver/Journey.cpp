@@ -293,6 +293,15 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         m_app->clockDriver().jump(seconds);
         return true;
     }
+    if (verb == QLatin1String("wait")) {
+        // Real time, for what the views animate while the app never settles (a running 3D race).
+        bool ok = false;
+        const double seconds = w.value(0).toDouble(&ok);
+        if (!ok || seconds < 0 || seconds > 30)
+            return *error = QStringLiteral("wait takes 0 to 30 seconds"), false;
+        pump(static_cast<int>(seconds * 1000));
+        return true;
+    }
     if (verb == QLatin1String("pause")) return m_app->pause(), true;
     if (verb == QLatin1String("resume")) return m_app->resume(), true;
     if (verb == QLatin1String("restart")) {

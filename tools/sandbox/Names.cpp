@@ -5,13 +5,13 @@ namespace sandbox::names {
 const std::vector<CourseSeed>& courses() {
     static const std::vector<CourseSeed> v{
         {"Harrowby Downs", "HRB", "Undulating", "Galloping", "Left-handed", "Turf", false},
-        {"Quillmere", "QLM", "Flat", "Sharp", "Right-handed", "All Weather", false},
+        {"Quillmere", "QLM", "Flat", "Sharp", "Right-handed", "All-weather", false},
         {"Fenwick Vale", "FNV", "Stiff uphill finish", "Galloping", "Right-handed", "Turf", true},
-        {"Caddow Park", "CDP", "Flat", "Tight", "Left-handed", "All Weather", false},
+        {"Caddow Park", "CDP", "Flat", "Tight", "Left-handed", "All-weather", false},
         {"Brindlecombe", "BRC", "Undulating", "Stiff", "Left-handed", "Turf", true},
         {"Marlstone Heath", "MLH", "Flat", "Galloping", "Straight", "Turf", false},
         {"Orrin Bridge", "ORB", "Downhill run-in", "Sharp", "Right-handed", "Turf", true},
-        {"Tessington Sands", "TSS", "Flat", "Fair", "Left-handed", "All Weather", false},
+        {"Tessington Sands", "TSS", "Flat", "Fair", "Left-handed", "All-weather", false},
         {"Wexholm", "WXH", "Undulating", "Testing", "Right-handed", "Turf", true},
         {"Ludbury Common", "LDC", "Flat", "Galloping", "Straight", "Turf", false},
     };

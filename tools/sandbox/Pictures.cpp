@@ -63,8 +63,21 @@ const std::array<std::uint8_t, 7>* glyph(char ch) {
 
 Canvas::Canvas(int w, int h, std::uint32_t rgba) : m_w(w), m_h(h), m_px(static_cast<size_t>(w * h), rgba) {}
 
+// Draws over what is there, mixing by the colour's alpha (RGBA, alpha in the low byte).
 void Canvas::set(int x, int y, std::uint32_t rgba) {
-    if (x >= 0 && y >= 0 && x < m_w && y < m_h) m_px[static_cast<size_t>(y * m_w + x)] = rgba;
+    if (x < 0 || y < 0 || x >= m_w || y >= m_h) return;
+    std::uint32_t& px = m_px[static_cast<size_t>(y * m_w + x)];
+    const std::uint32_t a = rgba & 0xFF;
+    if (a == 0xFF || (px & 0xFF) == 0) {
+        px = rgba;
+        return;
+    }
+    std::uint32_t out = 0xFF;
+    for (int sh = 8; sh < 32; sh += 8) {
+        const std::uint32_t under = (px >> sh) & 0xFF, over = (rgba >> sh) & 0xFF;
+        out |= ((over * a + under * (255 - a)) / 255) << sh;
+    }
+    px = out;
 }
 
 std::uint32_t Canvas::get(int x, int y) const {
@@ -246,17 +259,58 @@ std::string runnerPhoto(const Runner& r) {
     return c.png();
 }
 
+namespace {
+
+// A horse at full stretch, seen side on, in one colour: body, neck, head, tail and four legs.
+void gallopingHorse(Canvas& c, int x, int y, int size, std::uint32_t rgba, double phase) {
+    const int s = size;
+    c.ellipse(x, y, s, s * 38 / 100, rgba);                                           // body
+    c.ellipse(x + s * 85 / 100, y - s * 45 / 100, s * 28 / 100, s * 50 / 100, rgba);  // neck
+    c.ellipse(x + s * 120 / 100, y - s * 80 / 100, s * 38 / 100, s * 18 / 100, rgba); // head
+    c.ellipse(x - s * 110 / 100, y - s * 10 / 100, s * 35 / 100, s * 10 / 100, rgba); // tail
+    for (int leg = 0; leg < 4; ++leg) {
+        const double swing = std::sin(phase + leg * 1.6) * s * 0.35;
+        const int lx = x + (leg < 2 ? s * 60 / 100 : -s * 60 / 100) + static_cast<int>(swing);
+        c.fill(lx, y + s * 30 / 100, lx + std::max(2, s / 7), y + s * 110 / 100, rgba);
+    }
+    c.ellipse(x + s * 10 / 100, y - s * 60 / 100, s * 22 / 100, s * 22 / 100, rgba); // jockey
+}
+
+} // namespace
+
+// A racecourse scene for promotions, previews, news and stills: sky, downs, the rail and a field of
+// runners in silhouette, laid out from the picture's name.
 std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed) {
     Canvas c(w, h);
     Rng rng(seed);
-    std::uint32_t top = 0x1A1A1AFF, bottom = (0x47750fu << 8 | 0xFF);
-    if (rng.chance(0.5)) std::swap(top, bottom);
-    c.gradient(top, bottom);
-    for (int k = 0; k < 6; ++k)
-        c.ellipse(rng.range(0, w), rng.range(0, h), rng.range(10, w / 6 + 11), rng.range(10, h / 6 + 11),
-                  0xFFFFFF22);
-    int scale = std::max(2, std::min(w / (static_cast<int>(title.size()) * 6 + 12), h / 12));
-    c.text(12, h / 2 - 7 * scale / 2, title, scale, 0xFFFFFFFF);
+    (void)title;
+    const bool evening = rng.chance(0.3);
+    c.gradient(evening ? 0xF2B36BFF : 0x8FC3EAFF, evening ? 0x7E5A8CFF : 0xDCEFF8FF);
+    const int horizon = h * 55 / 100;
+    for (int k = 0; k < 4; ++k) // the downs behind the course
+        c.ellipse(rng.range(0, w), horizon + h / 12, rng.range(w / 4, w / 2), rng.range(h / 10, h / 5),
+                  k % 2 ? 0x6E9E4AFF : 0x5F8F40FF);
+    for (int y = horizon; y < h; ++y) { // mown stripes on the turf
+        const bool light = ((y - horizon) / std::max(4, h / 14)) % 2 == 0;
+        c.fill(0, y, w, y + 1, light ? 0x4F9A3AFF : 0x468C33FF);
+    }
+    const int railY = horizon + h / 20;
+    c.fill(0, railY, w, railY + std::max(2, h / 90), 0xF4F4F4FF);
+    for (int x = rng.range(0, 40); x < w; x += std::max(20, w / 14))
+        c.fill(x, railY, x + std::max(2, w / 200), railY + h / 14, 0xF4F4F4FF);
+    const int field = rng.range(3, 7);
+    const int size = std::max(5, h / 15);
+    int x = rng.range(w / 8, w / 3);
+    for (int i = 0; i < field; ++i) {
+        const int y = railY + h / 7 + (i % 3) * size * 70 / 100 + rng.range(0, size / 3);
+        gallopingHorse(c, x, y, size, 0x2A1C12FF, rng.range(0, 628) / 100.0);
+        x += size * 3 + rng.range(0, size * 2);
+    }
+    for (int y = h - h / 3; y < h; ++y) { // a darker foot for titles drawn over the picture
+        const auto alpha = static_cast<std::uint32_t>((y - (h - h / 3)) * 150 / std::max(1, h / 3)) & 0xFF;
+        for (int px = 0; px < w; ++px)
+            c.set(px, y, alpha);
+    }
     return c.png();
 }
 

@@ -98,7 +98,7 @@ void World::build() {
         std::vector<int> picked(order.begin(), order.begin() + count);
         auto has = [&](auto pred) { return std::any_of(picked.begin(), picked.end(), pred); };
         if (!has([&](int i) { return courses[static_cast<size_t>(i)].jumps; })) picked[0] = 2;
-        if (!has([&](int i) { return courses[static_cast<size_t>(i)].surface == "All Weather"; }))
+        if (!has([&](int i) { return courses[static_cast<size_t>(i)].surface == "All-weather"; }))
             picked[1] = picked[0] == 1 ? 3 : 1;
         if (!has([&](int i) {
                 return !courses[static_cast<size_t>(i)].jumps &&
@@ -153,7 +153,7 @@ void World::build() {
                 race.distanceRounded = race.distance;
                 int yards = rng.range(0, 9) * 11;
                 race.trueDistance = race.distance + (yards ? " " + std::to_string(yards) + "y" : "");
-                race.going = rng.pick(course.surface == "All Weather" ? kAwGoing
+                race.going = rng.pick(course.surface == "All-weather" ? kAwGoing
                                       : course.jumps                  ? kJumpGoing
                                                                       : kFlatGoing);
                 race.goingShort = goingShort(race.going);

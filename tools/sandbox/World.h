@@ -52,7 +52,8 @@ struct Runner {
 enum class RaceState { Idle, Paddock, Running, Pending, Result, Abandoned };
 
 struct Course {
-    std::string name, shortName, topography, nature, direction, surface; // surface "Turf" or "All Weather"
+    std::string name, shortName, topography, nature, direction,
+        surface; // surface "Turf" or "All-weather", as the feed spells it
     bool jumps = false;
 };
 

@@ -8,6 +8,10 @@
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
 
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_PaddockHorsesPlugin)
+
 namespace hn::workbench {
 namespace {
 
@@ -75,6 +79,11 @@ const std::vector<Entry>& entries() {
          }},
         {"developer", "the developer test components and their log", developer},
         {"bookmaker-bench", "the bookmaker API bench against the sandbox", bookmakerBench},
+        {"paddock-horses", "the paddock's 3D horses: idling, walking, facing the camera (needs Xvfb to draw)",
+         [](Bench&) {
+             return Shown{QStringLiteral("qrc:/qt/qml/Hoofnote/PaddockHorses/horses/PaddockHorsesView.qml"),
+                          {}};
+         }},
     };
     return list;
 }

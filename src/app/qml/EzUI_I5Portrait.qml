@@ -3,8 +3,10 @@ import Hoofnote.UI
 import Hoofnote.RaceCard
 import Hoofnote.FormModel
 import Hoofnote.RaceList
+import Hoofnote.Paddock
 import Hoofnote.Search
 import Hoofnote.Tips
+import Hoofnote.Account
 import Hoofnote.App
 
 // The portrait UI root: the screens of every feature, over the same presenters as its twin.
@@ -18,49 +20,61 @@ Item {
         color: Theme.page
     }
 
-    Loader {
+    // The main screens; hidden while a 3D scene is open, so that only the scene is drawn.
+    Item {
         anchors.fill: parent
-        active: root.shell.raceList !== null
-        sourceComponent: RaceListView {
-            presenter: root.shell.raceList
-            settings: root.shell.settingsPage
+        visible: root.shell.sceneKind === 0
+
+        Loader {
+            anchors.fill: parent
+            active: root.shell.raceList !== null
+            sourceComponent: RaceListView {
+                presenter: root.shell.raceList
+                settings: root.shell.settingsPage
+                landscape: false
+                topSection: TopSection {
+                    presenter: root.shell.tips
+                    landscape: false
+                }
+                bestBets: BestBetsSection {
+                    presenter: root.shell.tips
+                    landscape: false
+                }
+                tipsPage: TipsPage {
+                    presenter: root.shell.tips
+                    landscape: false
+                }
+            }
+        }
+
+        SearchPanel {
+            anchors.fill: parent
+            presenter: root.shell.search
             landscape: false
-            topSection: TopSection {
-                presenter: root.shell.tips
-                landscape: false
-            }
-            bestBets: BestBetsSection {
-                presenter: root.shell.tips
-                landscape: false
-            }
-            tipsPage: TipsPage {
-                presenter: root.shell.tips
-                landscape: false
-            }
+        }
+
+        RaceCardView {
+            anchors.fill: parent
+            presenter: root.shell.raceCard
+            landscape: false
+        }
+
+        // The rating model's panel replaces the card while its Form or Compute tab is open.
+        ComputePanel {
+            anchors.fill: parent
+            presenter: root.shell.compute
+        }
+
+        FullResultView {
+            anchors.fill: parent
+            presenter: root.shell.fullResult
+            landscape: false
         }
     }
 
-    SearchPanel {
+    PaddockView {
         anchors.fill: parent
-        presenter: root.shell.search
-        landscape: false
-    }
-
-    RaceCardView {
-        anchors.fill: parent
-        presenter: root.shell.raceCard
-        landscape: false
-    }
-
-    // The rating model's panel replaces the card while its Form or Compute tab is open.
-    ComputePanel {
-        anchors.fill: parent
-        presenter: root.shell.compute
-    }
-
-    FullResultView {
-        anchors.fill: parent
-        presenter: root.shell.fullResult
+        presenter: root.shell.paddock
         landscape: false
     }
 
@@ -99,5 +113,21 @@ Item {
             shell: root.shell
             landscape: false
         }
+    }
+
+    AccountScreens {
+        anchors.fill: parent
+        account: root.shell.account
+        landscape: false
+    }
+
+    ZelkoTopBar {
+        width: parent.width
+        bar: root.shell.account.topBar
+    }
+
+    AccountOverlays {
+        anchors.fill: parent
+        account: root.shell.account
     }
 }

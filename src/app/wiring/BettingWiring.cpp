@@ -516,6 +516,9 @@ betslip::BetReceiptPresenter* BettingWiring::receipt() {
 bookmaker::SignInPresenter* BettingWiring::signIn() {
     return &m_parts->form;
 }
+bookmaker::BookmakerClient* BettingWiring::client() {
+    return &m_parts->client;
+}
 BettingCovers* BettingWiring::covers() {
     return &m_parts->covers;
 }

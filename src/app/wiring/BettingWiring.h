@@ -12,8 +12,9 @@ class UIController;
 class WebPageViewer;
 
 namespace bookmaker {
+class BookmakerClient;
 class SignInPresenter;
-}
+} // namespace bookmaker
 namespace betslip {
 class BetReceiptPresenter;
 class BetSlipPresenter;
@@ -27,6 +28,7 @@ class BettingWiring {
     betslip::BetSlipPresenter* slip();
     betslip::BetReceiptPresenter* receipt();
     bookmaker::SignInPresenter* signIn();
+    bookmaker::BookmakerClient* client();
     BettingCovers* covers();
 
   private:

@@ -29,6 +29,10 @@ class AccountPort {
     virtual void BringInZelkoErrorMsgPanel(QString heading, QString message) = 0;
     virtual void BringInLoadingAnimation(QString heading) = 0;
     virtual void DismissLoadingAnimation() = 0;
+    // The app's own registration form, from the sign-in form's "Register in the app" link.
+    virtual void ShowZelkoRegistrationForm() {}
+    // The forgotten-details panel, from the sign-in form's link.
+    virtual void BringInZelkoForgotPanel() {}
 };
 
 } // namespace hn

@@ -28,8 +28,14 @@ class RaceListPort {
     virtual void DownloadRacesList() = 0;
     // Hides the race panel and stops its refresh.
     virtual void DissmissRacePanel() = 0;
-    // A date-time from a time text split at blanks (day, month, year, hours:minutes).
-    virtual QDateTime GetExpiryTime(const QStringList& tokens) const = 0;
+    // A date-time from a time text split at blanks (day, month, year, hours:minutes); a month
+    // "Jan" … "Dec" is written back into `parts` as its number.
+    virtual QDateTime GetExpiryTime(QStringList& parts) const = 0;
+    // The same for a caller that keeps its pieces as they are.
+    QDateTime GetExpiryTime(const QStringList& parts) const {
+        QStringList copy = parts;
+        return GetExpiryTime(copy);
+    }
 };
 
 } // namespace hn

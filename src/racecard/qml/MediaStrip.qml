@@ -30,7 +30,7 @@ Rectangle {
         onSourceChanged: if (wanted)
             play()
         onPlaybackStateChanged: if (playbackState === MediaPlayer.PlayingState)
-            strip.presenter.videoStarted()
+            Qt.callLater(strip.presenter.videoStarted) // not from inside the player's own change
     }
     VideoOutput {
         id: output
@@ -140,5 +140,24 @@ Rectangle {
         TapHandler {
             onTapped: strip.presenter.OnVideoPlayBtnClicked()
         }
+    }
+    // "Watch in 3D": the replay on the Predictor tab, the live race on the Live tab.
+    AppButton {
+        objectName: "WatchSimBtn"
+        text: "Watch in 3D"
+        visible: strip.presenter.watchSimulation
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        onClicked: strip.presenter.OnWatchSimulationBtnClicked()
+    }
+    AppButton {
+        objectName: "WatchVisuBtn"
+        text: "Watch in 3D"
+        visible: strip.presenter.watchVisualiser
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.margin
+        onClicked: strip.presenter.OnWatchVisualiserBtnClicked()
     }
 }

@@ -18,7 +18,9 @@ View3D {
         id: camera
         position: root.scene.cameraPosition
         rotation: root.scene.cameraRotation
-        fieldOfView: 34
+        // Upright, the narrow screen keeps the field in view across its width.
+        fieldOfViewOrientation: root.width < root.height ? PerspectiveCamera.Horizontal : PerspectiveCamera.Vertical
+        fieldOfView: root.width < root.height ? 62 : 34
         clipNear: 0.3
         clipFar: 700
     }

@@ -28,6 +28,11 @@ Item {
         }
     }
 
+    CommentaryPlayer {
+        scene: root.presenter.scene
+        paused: root.presenter.audioPaused
+    }
+
     // Leaderboard: the first five with their silks, the race label and the insight comment.
     Column {
         objectName: "LeaderBoard"

@@ -29,6 +29,10 @@ Rectangle {
         currentIndex: root.currentIndex
         highlightFollowsCurrentItem: false
         onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+        // A strip that was hidden or resized (a turn) shows its active tab again.
+        onWidthChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+        onVisibleChanged: if (visible)
+            positionViewAtIndex(currentIndex, ListView.Contain)
 
         delegate: Rectangle {
             id: tab

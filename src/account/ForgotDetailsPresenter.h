@@ -1,0 +1,50 @@
+#pragma once
+// Forgotten details: the bookmaker's helpline, dialled from the app, and its forgotten-password page.
+#include "account/PanelGate.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn {
+
+class AccountController;
+
+class ForgotDetailsPresenter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the account screens")
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString phoneCaption READ phoneCaption NOTIFY changed)
+    Q_PROPERTY(QString webSiteCaption READ webSiteCaption NOTIFY changed)
+
+  public:
+    explicit ForgotDetailsPresenter(AccountController& account, QObject* parent = nullptr);
+
+    bool shown() const { return m_panel.shown(); }
+    QString phoneCaption() const { return m_phoneCaption; }
+    QString webSiteCaption() const { return m_webSiteCaption; }
+
+    void BringInZelkoForgotPanel();
+    void DismissZelkoForgotPanel();
+
+    // The landscape screen dials the number as shown, the portrait one its digits only. The phone
+    // button works whatever the busy flag says.
+    Q_INVOKABLE void OnZelkoPhoneBtnClicked(bool landscape);
+    Q_INVOKABLE void OnZelkoWebSiteLinkClicked();
+
+  signals:
+    void changed();
+
+  private:
+    Task<void> phoneTask(bool landscape);
+    Task<void> webSiteTask();
+
+    AccountController& m_account;
+    PanelGate m_panel;
+    bool m_built = false;
+    QString m_phoneCaption, m_webSiteCaption;
+    TaskScope m_tasks;
+};
+
+} // namespace hn

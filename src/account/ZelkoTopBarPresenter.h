@@ -1,0 +1,59 @@
+#pragma once
+// The bookmaker top bar: a heading and a back control whose number says where back leads. Every
+// screen that shows it chooses the number; the account controller's dispatcher acts on it.
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn {
+
+class AccountController;
+
+class ZelkoTopBarPresenter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the account screens")
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString heading READ heading NOTIFY changed)
+    Q_PROPERTY(int backNumber READ backNumber NOTIFY changed)
+    Q_PROPERTY(bool arrowWhite READ arrowWhite NOTIFY changed)
+    Q_PROPERTY(bool backShown READ backShown NOTIFY changed)
+    Q_PROPERTY(QString backCaption READ backCaption NOTIFY changed)
+    Q_PROPERTY(bool raceTopMenuShown READ raceTopMenuShown NOTIFY changed)
+
+  public:
+    explicit ZelkoTopBarPresenter(AccountController& account, QObject* parent = nullptr);
+
+    bool shown() const { return m_shown; }
+    QString heading() const { return m_heading; }
+    // The number the back control holds: 0 before the first change.
+    int backNumber() const { return m_backNumber; }
+    bool arrowWhite() const { return m_arrowWhite; }
+    bool backShown() const { return m_backShown; }
+    QString backCaption() const { return m_backCaption; }
+    // The race card's own top menu gives way to this bar.
+    bool raceTopMenuShown() const { return m_raceTopMenuShown; }
+
+    void SetZelkoTopObject(int zelkoBckNo, const QString& _zelkoHeadVal, const QString& _backcolor);
+    void UnSetZelkoTopObject();
+    void UnSetZelkoTopObjectForNonBettingAndroid();
+    void UnsetZelkoTopObjectOnly();
+
+    Q_INVOKABLE void OnZelkoBckBtnClicked();
+
+  signals:
+    void changed();
+
+  private:
+    AccountController& m_account;
+    bool m_made = false;
+    bool m_shown = false;
+    QString m_heading;
+    int m_backNumber = 0;
+    bool m_arrowWhite = false;
+    bool m_backShown = true;
+    QString m_backCaption;
+    bool m_raceTopMenuShown = true;
+};
+
+} // namespace hn

@@ -1,0 +1,48 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.Account
+
+// The account screens over everything else: the registration form with its own header, the
+// bookmaker message panels, the launch and upgrade messages and the loading overlay.
+Item {
+    id: root
+
+    required property AccountController account
+
+    RegistrationForm {
+        anchors.fill: parent
+        form: root.account.registration
+    }
+
+    DialogPanel {
+        objectName: "ZelkoErrorMsgPanel"
+        anchors.fill: parent
+        shown: root.account.messages.errorShown
+        title: root.account.messages.errorHeading
+        message: root.account.messages.errorMessage
+        buttons: [qsTr("OK")]
+        buttonObjectPrefix: "ZelkoErrorOKBtn"
+        onButtonClicked: root.account.messages.OnZelkoErrorOkBtnClicked()
+    }
+
+    DialogPanel {
+        objectName: "ZelkoTwoBtnMsgPanel"
+        anchors.fill: parent
+        shown: root.account.messages.twoBtnShown
+        title: root.account.messages.twoBtnHeading
+        message: root.account.messages.twoBtnMessage
+        buttons: [qsTr("Cancel"), root.account.messages.actionCaption]
+        buttonObjectPrefix: "ZelkoTwoBtn"
+        onButtonClicked: index => index === 0 ? root.account.messages.OnZelkoTwoBtnMsgCancelBtnClicked() : root.account.messages.OnZelkoTwoBtnMsgActiveBtnClicked()
+    }
+
+    LaunchMessagePanel {
+        anchors.fill: parent
+        launch: root.account.launch
+    }
+
+    LoadingOverlayView {
+        anchors.fill: parent
+        overlay: root.account.overlay
+    }
+}

@@ -1,0 +1,259 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.Account
+
+// What slides over the registration pages: the pick-lists (also the found addresses and the
+// suggested user names), the manual address, the message, terms, verifying and completion panels.
+Item {
+    id: root
+
+    required property RegistrationPresenter form
+
+    // The shade behind an open list or the manual address; a tap closes them.
+    Cover {
+        objectName: "Dropback"
+        anchors.fill: parent
+        active: root.form.openList.length > 0 || root.form.manualShown
+        onTapped: root.form.closeSelecterBackground()
+    }
+
+    Card {
+        objectName: "AddressSelecter"
+        visible: root.form.openList.length > 0
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.margin, 420)
+        height: Math.min(parent.height - 4 * Theme.margin, listColumn.implicitHeight + 2 * Theme.grid)
+
+        Flickable {
+            anchors.fill: parent
+            anchors.margins: Theme.grid
+            contentHeight: listColumn.implicitHeight
+            clip: true
+
+            Column {
+                id: listColumn
+                width: parent.width
+
+                AppText {
+                    visible: text.length > 0
+                    width: parent.width
+                    padding: Theme.grid
+                    text: root.form.listHeading
+                    font.pixelSize: Theme.fontLarge
+                    font.weight: Font.Bold
+                }
+
+                AppText {
+                    objectName: "UserNameBtn"
+                    visible: root.form.openList === "suggestions"
+                    width: parent.width
+                    padding: Theme.grid
+                    text: qsTr("Re-type or choose from:")
+                    color: Theme.textSecondary
+                }
+
+                Repeater {
+                    model: root.form.listRows
+
+                    Rectangle {
+                        id: listRow
+                        required property int index
+                        required property string modelData
+                        objectName: (root.form.openList === "suggestions" ? "UserName" : root.form.openList === "address" ? "Address" : root.form.openList) + index + "Btn"
+                        width: listColumn.width
+                        height: Math.max(Theme.touch, rowText.implicitHeight + Theme.margin)
+                        color: rowArea.pressed ? Theme.controlPressed : "transparent"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: modelData
+                        Accessible.onPressAction: root.form.chooseRow(index)
+
+                        AppText {
+                            id: rowText
+                            x: Theme.grid
+                            width: parent.width - 2 * Theme.grid
+                            anchors.verticalCenter: parent.verticalCenter
+                            wrapMode: Text.Wrap
+                            text: listRow.modelData
+                            font.pixelSize: Theme.fontLarge
+                        }
+
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 1
+                            color: Theme.divider
+                        }
+
+                        MouseArea {
+                            id: rowArea
+                            anchors.fill: parent
+                            onClicked: root.form.chooseRow(listRow.index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Card {
+        objectName: "ManualAddress"
+        visible: root.form.manualShown
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 2 * Theme.margin, 420)
+        height: Math.min(parent.height - 2 * Theme.margin, manualColumn.implicitHeight + 2 * Theme.margin)
+
+        Flickable {
+            id: manualFlick
+            anchors.fill: parent
+            anchors.margins: Theme.margin
+            contentHeight: manualColumn.implicitHeight
+            clip: true
+
+            Column {
+                id: manualColumn
+                width: parent.width
+                spacing: Theme.grid
+
+                ManualField {
+                    id: line1
+                    name: "address1"
+                    label: qsTr("Address line 1")
+                    nextField: line2
+                }
+                ManualField {
+                    id: line2
+                    name: "address2"
+                    label: qsTr("Address line 2")
+                    nextField: line3
+                }
+                ManualField {
+                    id: line3
+                    name: "address3"
+                    label: qsTr("Address line 3")
+                    nextField: town
+                }
+                ManualField {
+                    id: town
+                    name: "city"
+                    label: qsTr("Town")
+                    nextField: manualPostCode
+                }
+                ManualField {
+                    id: manualPostCode
+                    name: "manualPostCode"
+                    label: qsTr("Post code")
+                }
+
+                AppButton {
+                    objectName: "ManualAddressDoneBtn"
+                    width: parent.width
+                    text: qsTr("Done")
+                    onClicked: root.form.getmanualAddress()
+                }
+            }
+        }
+    }
+
+    component ManualField: TextField {
+        id: manualField
+        required property string name
+        property Item nextField
+        objectName: "Manual_" + name
+        width: manualColumn.width
+        text: root.form.values[name === "manualPostCode" ? "postCode" : name] ?? ""
+        errorText: root.form.errors[name] ? qsTr("Required") : ""
+        onEdited: text => root.form.setField(manualField.name, text)
+        onAccepted: nextField ? nextField.focusField() : root.form.getmanualAddress()
+        onFieldFocusChanged: if (fieldFocus) {
+            const pos = manualField.mapToItem(manualFlick.contentItem, 0, 0);
+            manualFlick.contentY = Math.max(0, Math.min(pos.y, manualFlick.contentHeight - manualFlick.height));
+        }
+    }
+
+    DialogPanel {
+        objectName: "ErrorMsgPanel"
+        anchors.fill: parent
+        shown: root.form.errorShown
+        title: root.form.panelHeading
+        message: root.form.panelMessage
+        buttonObjectPrefix: "RegErrorBtn"
+        onButtonClicked: root.form.DismissErrorMessage()
+    }
+
+    DialogPanel {
+        objectName: "TwoBtnPanel"
+        anchors.fill: parent
+        shown: root.form.twoBtnShown
+        title: root.form.panelHeading
+        message: root.form.panelMessage
+        buttons: [qsTr("Cancel"), qsTr("OK")]
+        buttonObjectPrefix: "RegTwoBtn"
+        onButtonClicked: index => index === 0 ? root.form.DismissTwoBtnErrorMessage() : root.form.OnOKBtnClicked()
+    }
+
+    DialogPanel {
+        objectName: "ZelkoErrorResPanel"
+        anchors.fill: parent
+        shown: root.form.responseShown
+        title: root.form.panelHeading
+        message: root.form.panelMessage
+        buttons: [root.form.responseCaption]
+        buttonObjectPrefix: "RegResponseBtn"
+        onButtonClicked: root.form.OnTryAgainBtnClicked()
+    }
+
+    DialogPanel {
+        objectName: "TermsAndConditionsPanel"
+        anchors.fill: parent
+        shown: root.form.termsShown
+        title: qsTr("Terms and Conditions")
+        message: qsTr("Please read and accept the updated terms to use your new account.")
+        buttons: [qsTr("Cancel"), qsTr("Accept")]
+        buttonObjectPrefix: "TncBtn"
+        onButtonClicked: index => index === 0 ? root.form.TncCancelBtnClicked() : root.form.TncAcceptBtnClicked()
+    }
+
+    Item {
+        objectName: "VerifyPanel"
+        anchors.fill: parent
+        visible: root.form.verifyShown
+
+        Cover {
+            anchors.fill: parent
+            active: parent.visible
+        }
+
+        Card {
+            anchors.centerIn: parent
+            width: 240
+            height: 120
+
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.grid
+
+                Spinner {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    running: root.form.verifyShown
+                }
+
+                AppText {
+                    text: qsTr("Verifying your details")
+                    font.pixelSize: Theme.fontLarge
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+
+    DialogPanel {
+        objectName: "RegCompletePanel"
+        anchors.fill: parent
+        shown: root.form.completeShown
+        title: qsTr("Welcome aboard!")
+        message: qsTr("Your account is open. Make a deposit now or start using the app.")
+        buttons: [qsTr("Use the app"), qsTr("Deposit now")]
+        buttonObjectPrefix: "RegCompleteBtn"
+        onButtonClicked: index => index === 0 ? root.form.UseTheAppBtnClicked() : root.form.DepositNowBtnClicked()
+    }
+}

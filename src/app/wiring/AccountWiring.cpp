@@ -1,0 +1,202 @@
+#include "app/wiring/AccountWiring.h"
+
+#include "account/AccountController.h"
+#include "account/AccountHost.h"
+#include "bookmaker/BookmakerClient.h"
+#include "bookmaker/SignInPresenter.h"
+#include "core/AppContext.h"
+#include "core/MessagePopUp.h"
+#include "core/SingletonDataClass.h"
+#include "core/UIController.h"
+#include "core/WebPageViewer.h"
+#include "core/ports/Ports.h"
+#include "data/RunnerJSON.h"
+#include "platform/Log.h"
+
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Hoofnote_AccountPlugin)
+
+namespace hn {
+
+namespace {
+
+using bookmaker::BookmakerClient;
+using bookmaker::SignInKind;
+
+// Forwards to the core's covers, panels and web page, to the bookmaker client and to the sign-in
+// form; one that is absent (the non-betting edition) is noted in the log and the busy flag cleared.
+class AppAccountHost : public AccountHost {
+  public:
+    AppAccountHost(AppContext& context, BookmakerClient* client, bookmaker::SignInPresenter* form,
+                   MessagePopUp& messages, UIController& covers, WebPageViewer& web)
+        : m_context(context), m_client(client), m_form(form), m_messages(messages), m_covers(covers),
+          m_web(web) {}
+
+    void BringInLoadingCovPanel(char code) override { m_covers.BringInLoadingCovPanel(code); }
+    void DismissLoadingCovPanel() override { m_covers.DismissLoadingCovPanel(); }
+    void BringInNoInterntPanel(int mode) override { m_messages.BringInNoInterntPanel(mode); }
+    void ShowDialogAppPopUp(QString head, QString body, QString yes, QString no) override {
+        m_messages.ShowDialogAppPopUp(head, body, yes, no);
+    }
+    void Call_WebView(QString url, bool restore) override { m_web.Call_WebView(url, restore); }
+    void CloseWebView() override { m_web.CloseWebView(); }
+    void CustomEvent(QString, QString) override {}
+    void SendAnalyticsEvent(QString name) override {
+        if (AnalyticsService* analytics = m_context.services().analytics) analytics->sendEvent(name);
+    }
+    void SendFireAndForgetRequest(QString page, QString, QString, QString, QString) override {
+        note(QStringLiteral("usage ping ") + page);
+    }
+    void CallZelkoRESTAPI_LogOut() override {
+        withClient([](BookmakerClient& c) { c.signOut(); });
+    }
+    // The page's close refreshes the balance (see the close handler below).
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override { CloseWebView(); }
+    void AutoSignInLogin(QString user, QString pass) override {
+        withClient([&](BookmakerClient& c) { c.signIn(SignInKind::Silent, user, pass); });
+    }
+    void BringInSignInPanel(int backNo) override {
+        if (m_form)
+            m_form->BringInSignInPanel(backNo);
+        else
+            absent(QStringLiteral("sign-in form"));
+    }
+    void DismissSignInPanel() override {
+        if (m_form) m_form->DismissSignInPanel();
+    }
+    void CallZelkoAPI_RegisterUser(QStringList data) override {
+        withClient([&](BookmakerClient& c) { c.registerCustomer(data); });
+    }
+    void Register_TnCAccept() override {
+        withClient([](BookmakerClient& c) { c.acceptTerms(); });
+    }
+    void ClearRegisterTnC() override {
+        withClient([](BookmakerClient& c) { c.cancelTerms(); });
+    }
+    void Zelko_logout() override { CallZelkoRESTAPI_LogOut(); }
+    QString RunnerHorseName(int index) override { return runner(index, &RunnerJSON::GetHorseName); }
+    QString RunnerBmOutcomeId(int index) override { return runner(index, &RunnerJSON::GetBmOutcomeId); }
+
+  private:
+    template <typename Call> void withClient(Call call) {
+        if (m_client)
+            call(*m_client);
+        else
+            absent(QStringLiteral("bookmaker"));
+    }
+    void absent(const QString& what) {
+        note(what);
+        m_context.data().EventTriggered = false;
+    }
+    template <typename Getter> QString runner(int index, Getter getter) {
+        try {
+            RunnerJSON& runners = m_context.runners();
+            runners.SetIndex(index);
+            return (runners.*getter)().value_or(QString());
+        } catch (const std::exception&) {
+            return QString();
+        }
+    }
+    static void note(const QString& what) { Log::info(QStringLiteral("Account screens ask for ") + what); }
+
+    AppContext& m_context;
+    BookmakerClient* m_client;
+    bookmaker::SignInPresenter* m_form;
+    MessagePopUp& m_messages;
+    UIController& m_covers;
+    WebPageViewer& m_web;
+};
+
+} // namespace
+
+struct AccountWiring::Parts {
+    Parts(AppContext& c, MessagePopUp& messages, UIController& covers, WebPageViewer& web,
+          BookmakerClient* client, bookmaker::SignInPresenter* form)
+        : context(c), host(c, client, form, messages, covers, web), controller(c, host) {}
+    AppContext& context;
+    AppAccountHost host;
+    AccountController controller;
+};
+
+AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UIController& covers,
+                             WebPageViewer& web, BookmakerClient* clientOrNull,
+                             bookmaker::SignInPresenter* signIn)
+    : m_parts(std::make_unique<Parts>(context, messages, covers, web, clientOrNull, signIn)) {
+    context.ports().account = &m_parts->controller;
+    AccountController& account = m_parts->controller;
+    QObject* guard = &account;
+
+    // A page closed by its own bar rather than the bookmaker bar: what back number 10 would do.
+    QObject::connect(&web, &WebPageViewer::closed, guard, [&account, clientOrNull] {
+        SingletonDataClass& d = account.data();
+        if (d.LaunchSignUpClicked.value_or(false)) {
+            d.LaunchSignUpClicked = false;
+            account.topBar()->UnSetZelkoTopObject();
+        } else if (d.NonBettingUpgradeClicked.value_or(false)) {
+            d.NonBettingUpgradeClicked = false;
+            account.topBar()->UnSetZelkoTopObjectForNonBettingAndroid();
+        } else if (account.topBar()->shown() && clientOrNull) {
+            clientOrNull->refreshBalance();
+        }
+        account.accountPanel()->refresh();
+    });
+    if (!clientOrNull) return;
+    BookmakerClient& client = *clientOrNull;
+
+    // The account platform stands under the bookmaker root ("platform/"); the settings carry no key
+    // of its own yet.
+    const QString platformRoot = context.services().settings->text(QStringLiteral("bookmakerPlatformRoot"));
+    context.data().BetPlatformProdURL =
+        platformRoot.isEmpty()
+            ? context.services().settings->text(QStringLiteral("bookmakerRoot")) + QStringLiteral("platform/")
+            : platformRoot;
+
+    // The betting road draws the client's covers and messages; the account screens add their own
+    // endings: the registration's, the bar and screens after a sign-in or sign-out.
+    RegistrationPresenter& form = *account.registration();
+    using Route = BookmakerClient::SignInRoute;
+    QObject::connect(&client, &BookmakerClient::userNameSuggestions, guard,
+                     [&form](const QStringList& names) { form.ShowUserNameSuggestions(names); });
+    QObject::connect(&client, &BookmakerClient::verifyEnded, guard,
+                     [&form] { form.DismissVerifyAnimators(); });
+    QObject::connect(&client, &BookmakerClient::newCustomerNotice, guard, [&account, &form] {
+        account.start(QStringLiteral("SendFireAndForgetRequestRegistration"),
+                      form.SendFireAndForgetRequestRegistration());
+    });
+    QObject::connect(&client, &BookmakerClient::signedOut, guard, [&account] {
+        account.DismissZelkoAccountPanel();
+        account.SetZelkoTopObject(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
+        account.BringInZelkoSignInPanel();
+    });
+    QObject::connect(&client, &BookmakerClient::signedIn, guard, [&account, &form](Route route) {
+        account.launch()->DismissLaunchMVPPanel();
+        account.DismissZelkoSignInPanel();
+        switch (route) {
+        case Route::Routed:
+            break;
+        case Route::BetSlip:
+            account.SetZelkoTopObject(4, QStringLiteral("BET SLIP"), QStringLiteral("green"));
+            break;
+        case Route::Registered:
+            account.SetZelkoTopObject(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
+            form.BringInRegCompleteAnimators();
+            break;
+        case Route::AccountPanel:
+            account.SetZelkoTopObject(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
+            break;
+        }
+        account.accountPanel()->refresh();
+    });
+}
+
+AccountWiring::~AccountWiring() {
+    Ports& ports = m_parts->context.ports();
+    if (ports.account == &m_parts->controller) ports.account = nullptr;
+}
+
+AccountController* AccountWiring::controller() {
+    return &m_parts->controller;
+}
+
+} // namespace hn

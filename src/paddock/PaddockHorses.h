@@ -1,0 +1,68 @@
+#pragma once
+// The paddock's small 3D scene as plain state: the profile horse whose idle clip runs for 20 s each
+// time it becomes active on a phone and which puts the rails and ground of the current orientation
+// on that orientation's layer while its horse is in range, the two horses that walk a walkway and
+// start again from its beginning, and the turn that keeps an object facing the camera.
+#include <QString>
+#include <QVector3D>
+#include <optional>
+
+namespace hn::paddock {
+
+// What the scene follows of the shared state.
+struct SceneState {
+    QString deviceType = QStringLiteral("5"); // "5" phone, "IPAD" tablet
+    std::optional<bool> landscape;
+    bool paddockPresent = false;
+};
+
+class ProfileHorse {
+  public:
+    static constexpr double kIdleSeconds = 20;
+    static constexpr int kLandscapeLayer = 10, kPortraitLayer = 12, kDefaultLayer = 0;
+
+    // The component became active: on a phone the idle clip starts (again) for 20 s.
+    void activate(const SceneState& state);
+    void StartPadAnim();
+    void StopPadAnim();
+    // One frame of `seconds`; `landscapeX` and `portraitX` are the world x of the two placed horses,
+    // absent while that horse is unset or inactive.
+    void frame(double seconds, const SceneState& state, std::optional<float> landscapeX,
+               std::optional<float> portraitX);
+
+    bool bPadAnim = false;
+    double clipTime = 0; // how long the idle clip has played
+    int landscapeLayer = kDefaultLayer, portraitLayer = kDefaultLayer;
+
+  private:
+    double m_stopIn = -1;
+};
+
+// A walking horse: forward along its own axis while a paddock is up and the profile horse idles.
+class PadHorse {
+  public:
+    struct Design {
+        float baseSpeed, x, z, restartHeight;
+        QString endNode;
+    };
+    static Design first() { return {1500, 9766, 13945, -378, QStringLiteral("node1")}; }
+    static Design second() { return {2500, 4072, 5815, -532, QStringLiteral("node2")}; }
+
+    PadHorse(Design design, QVector3D ground, QVector3D start, QVector3D forward);
+    void frame(double seconds, const SceneState& state, const ProfileHorse& profile);
+    // The start of a collision with the object named `other`.
+    void collide(const QString& other);
+
+    QVector3D position;
+    float spd;
+    bool walking = false;
+
+  private:
+    Design m_design;
+    QVector3D m_ground, m_forward;
+};
+
+// Yaw, in degrees about the up axis, that turns an object at `from` (forward +z at 0) to `to`.
+float lookAtYaw(QVector3D from, QVector3D to);
+
+} // namespace hn::paddock

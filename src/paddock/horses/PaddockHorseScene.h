@@ -1,0 +1,68 @@
+#pragma once
+// The paddock's 3D horses as a scene the views draw: the profile horse that idles and faces the
+// camera, two walkers on their walkways, and the layers of the rails and ground. Nothing in the app
+// opens it; a workbench does, and its frame animation calls advance().
+#include "paddock/PaddockHorses.h"
+#include "simulation/horse/RunnerGeometry.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QVector3D>
+#include <QtQml/qqmlregistration.h>
+#include <array>
+
+namespace hn {
+
+class PaddockHorseScene : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The shared state the scene follows; a workbench sets it, the defaults are a phone in landscape.
+    Q_PROPERTY(QString deviceType MEMBER m_deviceType NOTIFY stateChanged)
+    Q_PROPERTY(QVariant landscape READ landscape WRITE setLandscape NOTIFY stateChanged)
+    Q_PROPERTY(bool paddockPresent MEMBER m_paddockPresent NOTIFY stateChanged)
+    Q_PROPERTY(QVector3D camera MEMBER m_camera NOTIFY stateChanged)
+    Q_PROPERTY(QVector3D profilePosition READ profilePosition CONSTANT)
+    Q_PROPERTY(float profileYaw READ profileYaw NOTIFY frameChanged)
+    Q_PROPERTY(QVector3D walkerPosition0 READ walkerPosition0 NOTIFY frameChanged)
+    Q_PROPERTY(QVector3D walkerPosition1 READ walkerPosition1 NOTIFY frameChanged)
+    Q_PROPERTY(bool idling READ idling NOTIFY frameChanged)
+    Q_PROPERTY(bool railsShown READ railsShown NOTIFY frameChanged)
+
+  public:
+    explicit PaddockHorseScene(QObject* parent = nullptr);
+
+    // Figure 0 is the profile horse, 1 and 2 the walkers.
+    Q_INVOKABLE void attach(int figure, hn::sim::RunnerGeometry* geometry, hn::sim::AtlasTexture* atlas);
+    // The profile horse became active.
+    Q_INVOKABLE void activate();
+    Q_INVOKABLE void advance(double seconds);
+
+    QVariant landscape() const;
+    void setLandscape(const QVariant& value);
+    QVector3D profilePosition() const { return {0, 0, 0}; }
+    float profileYaw() const;
+    QVector3D walkerPosition0() const { return m_walkers[0].position; }
+    QVector3D walkerPosition1() const { return m_walkers[1].position; }
+    bool idling() const { return m_profile.bPadAnim; }
+    bool railsShown() const;
+
+  signals:
+    void stateChanged();
+    void frameChanged();
+
+  private:
+    paddock::SceneState state() const;
+    void pose();
+
+    QString m_deviceType = QStringLiteral("5");
+    std::optional<bool> m_landscape = true;
+    bool m_paddockPresent = true;
+    QVector3D m_camera{0, 2200, 7000};
+    paddock::ProfileHorse m_profile;
+    std::array<paddock::PadHorse, 2> m_walkers;
+    std::array<float, 2> m_endX, m_gateX;
+    std::array<double, 2> m_strides{0, 0};
+    std::array<hn::sim::RunnerGeometry*, 3> m_geometry{};
+};
+
+} // namespace hn

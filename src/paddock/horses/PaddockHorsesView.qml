@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick3D
+import Hoofnote.Simulation
+import Hoofnote.PaddockHorses
+
+// The paddock's 3D horses: the profile horse idling and turned to the camera, two walkers on their
+// walkways, and the rails and ground the camera sees while the profile horse is in range. Scene
+// units are millimetres. A workbench loads this view; nothing in the app does.
+Item {
+    id: root
+
+    property alias scene: horses
+    property bool landscape: width > height
+
+    PaddockHorseScene {
+        id: horses
+        landscape: root.landscape
+    }
+
+    FrameAnimation {
+        running: root.visible
+        onTriggered: horses.advance(frameTime)
+    }
+    Component.onCompleted: horses.activate()
+
+    View3D {
+        anchors.fill: parent
+        environment: SceneEnvironment {
+            clearColor: "#cfe3ee"
+            backgroundMode: SceneEnvironment.Color
+            antialiasingMode: SceneEnvironment.MSAA
+        }
+
+        Node {
+            scale: Qt.vector3d(0.001, 0.001, 0.001)
+
+            PerspectiveCamera {
+                objectName: "PadHorCam"
+                position: horses.camera
+                eulerRotation.x: -16
+                fieldOfView: 42
+                clipNear: 100
+                clipFar: 60000
+            }
+            DirectionalLight {
+                eulerRotation.x: -50
+                eulerRotation.y: 30
+                brightness: 1.1
+                castsShadow: true
+            }
+            DirectionalLight {
+                eulerRotation.x: -20
+                eulerRotation.y: 200
+                brightness: 0.35
+            }
+
+            // Ground pieces and rails of the orientation in view.
+            Model {
+                visible: horses.railsShown
+                source: "#Rectangle"
+                eulerRotation.x: -90
+                y: -540
+                scale: Qt.vector3d(140, 90, 1)
+                materials: PrincipledMaterial {
+                    baseColor: "#7fa650"
+                    roughness: 0.9
+                }
+            }
+            Repeater3D {
+                model: 2
+                Node {
+                    id: rail
+                    required property int index
+                    visible: horses.railsShown
+                    z: index === 0 ? 2400 : -3000
+                    y: -380
+                    Model {
+                        source: "#Cube"
+                        y: 900
+                        scale: Qt.vector3d(100, 0.8, 0.8)
+                        materials: PrincipledMaterial {
+                            baseColor: "#f4f4f0"
+                        }
+                    }
+                    Repeater3D {
+                        model: 11
+                        Model {
+                            required property int index
+                            source: "#Cube"
+                            x: -5000 + index * 1000
+                            y: 450
+                            scale: Qt.vector3d(0.9, 9, 0.9)
+                            materials: PrincipledMaterial {
+                                baseColor: "#f4f4f0"
+                            }
+                        }
+                    }
+                }
+            }
+
+            Figure {
+                figure: 0
+                position: horses.profilePosition
+                eulerRotation.y: horses.profileYaw
+            }
+            Figure {
+                figure: 1
+                position: horses.walkerPosition0
+            }
+            Figure {
+                figure: 2
+                position: horses.walkerPosition1
+            }
+        }
+    }
+
+    component Figure: Node {
+        id: node
+        property int figure
+        scale: Qt.vector3d(1000, 1000, 1000)
+        Model {
+            geometry: RunnerGeometry {
+                id: shape
+            }
+            materials: DefaultMaterial {
+                specularAmount: 0.12
+                specularRoughness: 0.4
+                diffuseMap: Texture {
+                    textureData: AtlasTexture {
+                        id: atlas
+                    }
+                }
+            }
+        }
+        Component.onCompleted: horses.attach(node.figure, shape, atlas)
+    }
+}

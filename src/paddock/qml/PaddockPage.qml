@@ -1,0 +1,398 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.Paddock
+
+// One runner's page: the main card with photo, chips, name, chance, price, stars and factor bars;
+// then vibes, summary, past performances and technical notes. In landscape the main card stands
+// beside the rest. Until the page is filled its marker covers it, with a spinner while it fills.
+Item {
+    id: page
+
+    required property PaddockPresenter presenter
+    required property int index
+    required property int pageState
+    required property string name
+    required property var chips
+    required property string chance
+    required property color chanceColour
+    required property string price
+    required property real stars
+    required property var factors
+    required property var vibes
+    required property var summary
+    required property var performances
+    required property var technical
+    required property string photo
+    required property bool photoLoading
+    property bool landscape: false
+    // The page the presenter shows, on the root that is up: it keeps the scroll place for a turn.
+    property bool current: false
+
+    readonly property real columnWidth: landscape ? (width - 3 * Theme.margin) / 2 : width - 2 * Theme.margin
+
+    Flickable {
+        id: sections
+        objectName: "PaddockCntScroll"
+        anchors.fill: parent
+        contentHeight: body.height + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        visible: page.pageState !== 0
+
+        readonly property real range: Math.max(contentHeight - height, 0)
+        // Where the page stands is kept for the other orientation, by the root that is up.
+        onContentYChanged: if (page.current && range > 0)
+            page.presenter.scrollFraction = contentY / range
+
+        Grid {
+            id: body
+            x: Theme.margin
+            y: Theme.margin
+            columns: page.landscape ? 2 : 1
+            columnSpacing: Theme.margin
+            rowSpacing: Theme.grid
+
+            MainCard {
+                width: page.columnWidth
+            }
+
+            Column {
+                width: page.columnWidth
+                spacing: Theme.grid
+
+                Repeater {
+                    model: page.vibes
+                    Card {
+                        id: vibe
+                        required property var modelData
+                        width: parent.width
+                        height: vibeText.y + vibeText.height + Theme.margin
+                        AppText {
+                            objectName: "VibesNameTxt"
+                            x: Theme.margin
+                            y: Theme.margin
+                            width: parent.width - 2 * Theme.margin
+                            text: vibe.modelData.name
+                            color: vibe.modelData.colour
+                            font.pixelSize: Theme.fontLarge
+                            font.weight: Font.DemiBold
+                        }
+                        AppText {
+                            id: vibeText
+                            objectName: "VibesDesTxt"
+                            x: Theme.margin
+                            y: Theme.margin + 24
+                            width: parent.width - 2 * Theme.margin
+                            text: vibe.modelData.text
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideNone
+                        }
+                    }
+                }
+
+                Card {
+                    width: parent.width
+                    height: summaryColumn.height + 2 * Theme.margin
+                    Column {
+                        id: summaryColumn
+                        x: Theme.margin
+                        y: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        spacing: 6
+                        AppText {
+                            objectName: page.landscape ? "SumTxt" : "PadPortSumTxt"
+                            width: parent.width
+                            text: page.summary.text
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideNone
+                            visible: text !== ""
+                        }
+                        Fact {
+                            caption: qsTr("Trainer")
+                            valueName: "TrainerTxt"
+                            value: page.summary.trainer
+                        }
+                        Fact {
+                            caption: qsTr("Trainer form")
+                            valueName: "TraFormIndexVal"
+                            value: page.summary.trainerForm
+                            valueColour: page.summary.trainerFormColour
+                        }
+                        Fact {
+                            caption: qsTr("Jockey")
+                            valueName: "JokyTxt"
+                            value: page.summary.jockey
+                        }
+                        Fact {
+                            caption: qsTr("Jockey rating")
+                            valueName: "RatingVal"
+                            value: page.summary.jockeyRating
+                            valueColour: page.summary.jockeyRatingColour
+                        }
+                    }
+                }
+
+                Card {
+                    width: parent.width
+                    height: runs.height
+                    clip: true
+                    Column {
+                        id: runs
+                        width: parent.width
+                        SectionHeader {
+                            objectName: "PerformanceHeading"
+                            width: parent.width
+                            title: page.performances.length > 0 ? qsTr("PAST PERFORMANCES") : qsTr("NO PAST PERFORMANCES")
+                            collapsible: false
+                        }
+                        AppText {
+                            objectName: "NoPerformanceTxt"
+                            visible: page.performances.length === 0
+                            x: Theme.margin
+                            width: parent.width - 2 * Theme.margin
+                            height: Theme.touch
+                            text: qsTr("This runner has no past runs to show.")
+                            color: Theme.textSecondary
+                        }
+                        Repeater {
+                            model: page.performances
+                            PerformanceRow {
+                                required property var modelData
+                                required property int index
+                                width: runs.width
+                                run: modelData
+                                landscape: page.landscape
+                                onClicked: page.presenter.OnPaddockPeforBtnClicked(page.index, index)
+                            }
+                        }
+                    }
+                }
+
+                Card {
+                    width: parent.width
+                    height: notes.height + 2 * Theme.margin
+                    Column {
+                        id: notes
+                        x: Theme.margin
+                        y: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        spacing: Theme.grid
+                        AppText {
+                            text: qsTr("TECHNICAL STUFF")
+                            font.pixelSize: Theme.fontSmall
+                            font.weight: Font.Bold
+                            color: Theme.textSecondary
+                        }
+                        Repeater {
+                            model: page.technical
+                            Column {
+                                id: line
+                                required property var modelData
+                                width: notes.width
+                                AppText {
+                                    objectName: "TechNameTxt"
+                                    width: parent.width
+                                    text: line.modelData.heading
+                                    font.weight: Font.DemiBold
+                                }
+                                AppText {
+                                    objectName: "TechDesTxt"
+                                    width: parent.width
+                                    text: line.modelData.text
+                                    wrapMode: Text.Wrap
+                                    elide: Text.ElideNone
+                                    color: Theme.textSecondary
+                                }
+                            }
+                        }
+                    }
+                }
+                // Room at the end of the page.
+                Item {
+                    width: 1
+                    height: Theme.margin
+                }
+            }
+        }
+    }
+
+    // The page marker: in front while the page is empty or filling.
+    Rectangle {
+        objectName: "TraBck"
+        anchors.fill: parent
+        visible: page.pageState !== 2
+        color: Theme.page
+        Spinner {
+            objectName: "PaddLoadAni"
+            anchors.centerIn: parent
+            running: page.pageState === 1
+        }
+    }
+
+    onCurrentChanged: restoreScroll()
+    Connections {
+        target: page.presenter
+        function onScrollChanged() {
+            if (!page.current || sections.moving)
+                return;
+            page.restoreScroll();
+        }
+    }
+    function restoreScroll() {
+        if (page.current)
+            sections.contentY = page.presenter.scrollFraction * sections.range;
+    }
+
+    component Fact: Row {
+        id: fact
+        property string caption
+        property string valueName
+        property string value
+        property color valueColour: Theme.textPrimary
+        width: parent.width
+        spacing: Theme.grid
+        AppText {
+            id: factCaption
+            width: 110
+            text: fact.caption
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontSmall + 1
+        }
+        AppText {
+            objectName: fact.valueName
+            width: parent.width - factCaption.width - Theme.grid
+            text: fact.value
+            color: fact.valueColour
+            font.weight: Font.Medium
+            wrapMode: Text.Wrap
+            elide: Text.ElideNone
+        }
+    }
+
+    component MainCard: Card {
+        id: card
+        height: cardColumn.height + Theme.margin
+        clip: true
+
+        Column {
+            id: cardColumn
+            width: parent.width
+            spacing: Theme.grid
+
+            Picture {
+                objectName: "PaddockImg"
+                width: parent.width
+                height: Math.round(width * 0.62)
+                source: page.photo
+                radius: Theme.radiusCard
+                placeholderIcon: "picture"
+                Accessible.name: qsTr("Photo of %1").arg(page.name)
+
+                Spinner {
+                    anchors.centerIn: parent
+                    running: page.photoLoading
+                }
+                Row {
+                    x: Theme.grid + 2
+                    y: Theme.grid + 2
+                    spacing: Theme.grid
+                    Repeater {
+                        model: page.chips
+                        Rectangle {
+                            required property string modelData
+                            width: chipText.implicitWidth + 10 + 6
+                            height: 24
+                            radius: 12
+                            color: "#e61a1a1a"
+                            AppText {
+                                id: chipText
+                                objectName: "CharTxt"
+                                anchors.centerIn: parent
+                                text: parent.modelData
+                                color: Theme.textOnDark
+                                font.pixelSize: Theme.fontSmall - 1
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                    }
+                }
+            }
+
+            Row {
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.grid
+                Column {
+                    width: parent.width - priceBtn.width - Theme.grid
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2
+                    AppText {
+                        objectName: "HorseNameTxt"
+                        width: parent.width
+                        text: page.name
+                        font.pixelSize: Theme.fontTitle
+                        font.weight: Font.DemiBold
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                    }
+                    AppText {
+                        objectName: "ChanceTxt"
+                        width: parent.width
+                        visible: text !== ""
+                        text: page.chance
+                        color: page.chanceColour
+                        font.pixelSize: Theme.fontSmall + 1
+                        font.weight: Font.Bold
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                    }
+                }
+                PriceButton {
+                    id: priceBtn
+                    objectName: "PriceBtn"
+                    anchors.verticalCenter: parent.verticalCenter
+                    odds: page.price
+                    enabled: page.presenter.betting && page.price !== "-"
+                    onClicked: page.presenter.OnPaddockPriceBtnClicked(page.index)
+                }
+            }
+
+            Item {
+                objectName: "RatPro"
+                x: Theme.margin
+                width: 5 * 19
+                height: 18
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("%1 of 5 stars").arg(Math.round(page.stars * 50) / 10)
+                StarBar {
+                    value: 0
+                    size: 18
+                }
+                Item {
+                    width: parent.width * page.stars
+                    height: parent.height
+                    clip: true
+                    StarBar {
+                        value: 5
+                        size: 18
+                    }
+                }
+            }
+
+            Column {
+                objectName: "WhiteBG_R"
+                x: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                spacing: Theme.grid
+                Repeater {
+                    model: page.factors
+                    FactorRow {
+                        required property var modelData
+                        width: parent.width
+                        factor: modelData
+                    }
+                }
+            }
+        }
+    }
+}

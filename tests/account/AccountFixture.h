@@ -1,0 +1,220 @@
+#pragma once
+// A fresh app context with a stepped clock, a scripted data service and bookmaker, and the screens
+// around the account screens recording what they are asked, in one log.
+#include "account/AccountController.h"
+#include "account/AccountHost.h"
+#include "core/AppContext.h"
+#include "core/SingletonDataClass.h"
+#include "core/ports/BetSlipPort.h"
+#include "core/ports/PaddockPort.h"
+#include "core/ports/RaceCardPort.h"
+#include "core/ports/RaceListPort.h"
+#include "core/ports/SearchPort.h"
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+namespace hn::test {
+
+// Answers a request whose URL contains a scripted key with its next reply a tick later; status -1
+// is a transport error. An unscripted request stays in flight. Every request is kept.
+class ScriptedHttp : public HttpClient {
+  public:
+    explicit ScriptedHttp(Clock& clock) : m_clock(clock) {}
+    void reply(const QString& key, int status, QByteArray body = {}) {
+        m_replies[key].push_back({status, std::move(body)});
+    }
+    int asked(const QString& key) const {
+        int n = 0;
+        for (const HttpRequest& r : requests)
+            if (QString::fromUtf8(r.url).contains(key)) ++n;
+        return n;
+    }
+    std::vector<HttpRequest> requests;
+
+    std::unique_ptr<HttpCall> start(const HttpRequest& request,
+                                    std::function<void(HttpResult)> done) override {
+        requests.push_back(request);
+        const QString url = QString::fromUtf8(request.url);
+        auto call = std::make_unique<Call>(m_clock);
+        for (auto& [key, queue] : m_replies) {
+            if (!url.contains(key) || queue.empty()) continue;
+            auto [status, body] = queue.front();
+            queue.pop_front();
+            HttpResult result;
+            result.state = status >= 0 ? RequestState::Done : RequestState::Error;
+            if (status >= 0) result.response = HttpResponse{status, body, {}};
+            call->timer = m_clock.after(0.01, [done, result] { done(result); });
+            break;
+        }
+        return call;
+    }
+
+  private:
+    struct Call : HttpCall {
+        explicit Call(Clock& c) : clock(c) {}
+        ~Call() override {
+            if (timer) clock.cancel(timer);
+        }
+        Clock& clock;
+        Clock::TimerId timer = 0;
+    };
+    Clock& m_clock;
+    std::map<QString, std::deque<std::pair<int, QByteArray>>> m_replies;
+};
+
+// Every outside call as one line of text, in order.
+struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockPort, SearchPort {
+    QStringList log;
+    bool paddockUp = false, cardUp = false, slipUp = false;
+    VexlorSelection vexlor;
+
+    void note(const QString& line) { log << line; }
+
+    // AccountHost
+    void BringInLoadingCovPanel(char code) override { note(QStringLiteral("cover ") + QChar(code)); }
+    void DismissLoadingCovPanel() override { note("cover off"); }
+    void BringInNoInterntPanel(int mode) override { note(QStringLiteral("no internet %1").arg(mode)); }
+    void ShowDialogAppPopUp(QString head, QString, QString, QString) override { note("dialog " + head); }
+    void Call_WebView(QString url, bool restore) override {
+        note("web " + url + (restore ? " restore" : ""));
+    }
+    void CloseWebView() override { note("web closed"); }
+    void CustomEvent(QString, QString) override {}
+    void SendAnalyticsEvent(QString) override {}
+    void SendFireAndForgetRequest(QString page, QString eventId, QString horseId, QString odds,
+                                  QString) override {
+        note(QStringLiteral("ping %1 %2 %3 %4").arg(page, eventId, horseId, odds));
+    }
+    void CallZelkoRESTAPI_LogOut() override { note("log out"); }
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override { note("balance for web view"); }
+    void AutoSignInLogin(QString user, QString) override { note("silent sign in " + user); }
+    void BringInSignInPanel(int backNo) override { note(QStringLiteral("sign-in form %1").arg(backNo)); }
+    void DismissSignInPanel() override { note("sign-in form away"); }
+    void CallZelkoAPI_RegisterUser(QStringList data) override { note("register " + data.value(0)); }
+    void Register_TnCAccept() override { note("accept terms"); }
+    void ClearRegisterTnC() override {}
+    void Zelko_logout() override { note("form log out"); }
+    QString RunnerHorseName(int index) override { return QStringLiteral("Runner%1").arg(index); }
+    QString RunnerBmOutcomeId(int index) override { return QStringLiteral("O%1").arg(index); }
+
+    // BetSlipPort
+    void BringInBetSlipPanel(QString horse, QString odds, QString id) override {
+        note("slip " + horse + " " + odds + " " + id);
+    }
+    void DismissBetSlipPanel() override { note("slip away"); }
+    bool IsBetSlipPanelPresent() const override { return slipUp; }
+    void SetBetStakeSection(bool) override {}
+    void PlaceRefusedBetAgain() override { note("place again"); }
+    void CallMVPMessageToGetCurrentTime(bool) override { note("bet history"); }
+    void DismissBetHistoryPanel() override { note("history away"); }
+    void UpdateTotalStakeFields() override {}
+    void BringInBetReceiptPanel() override {}
+    void DismissBetReceiptPanel() override { note("receipt away"); }
+    void SetBetReceiptCloseShown(bool) override {}
+    void BringInBetHistoryPanel() override {}
+    void AfterBetHistoryRefreshed() override {}
+
+    // RaceListPort
+    Task<void> CheckInternet(QString, int) override { co_return; }
+    void SetPropertiesBeforeBringingRace(int day) override { note(QStringLiteral("race list %1").arg(day)); }
+    void SetRacePanelProperties() override {}
+    void SetRacesScroll() override {}
+    void UnSetRacesScroll(bool) override {}
+    void DownloadRacesList() override {}
+    void DissmissRacePanel() override { note("race list away"); }
+    using RaceListPort::GetExpiryTime;
+    QDateTime GetExpiryTime(QStringList& t) const override {
+        static const QStringList months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+        const QStringList hm = t.value(3).split(':');
+        return QDateTime(QDate(t.value(2).toInt(), months.indexOf(t.value(1)) + 1, t.value(0).toInt()),
+                         QTime(hm.value(0).toInt(), hm.value(1).toInt()));
+    }
+
+    // RaceCardPort
+    Task<void> InitiateRunnerList(QString) override { co_return; }
+    Task<void> GetPricesFromZelko(QString next) override {
+        note("prices " + next);
+        co_return;
+    }
+    void BringInRaceCondPanel() override {}
+    void DismissRaceCondPanel() override { note("card away"); }
+    bool IsRaceCondPanelPresent() const override { return cardUp; }
+    void BringInFullResultPanel(bool isResult) override {
+        note(QStringLiteral("full result %1").arg(isResult));
+    }
+    void DismissFullResultPanel() override {}
+    bool HasTopMenu() const override { return true; }
+    void ScrollTopTabsToStart() override {}
+
+    // PaddockPort
+    void BringInPaddockPanel(int) override {}
+    void DismissPaddockPanel() override { note("paddock away"); }
+    bool IsPaddockPanelPresent() const override { return paddockUp; }
+
+    // SearchPort
+    void BringInVexlor() override { note("search"); }
+    void DismissVexlor() override { note("search away"); }
+    bool IsVexlorPanelPresent() const override { return false; }
+    VexlorSelection Selection() const override { return vexlor; }
+    void SetVexlorCalledBetSlip(bool on) override { vexlor.VexlorCalledBetSlip = on; }
+    void SetResultListShown(bool shown) override { note(shown ? "results shown" : "results hidden"); }
+};
+
+class AccountTest : public ::testing::Test {
+  public:
+    AccountTest() : http(clock) {
+        clock.setWallNow(QDateTime(QDate(2026, 12, 28), QTime(13, 5), Qt::UTC));
+        AppServices services;
+        services.clock = &clock;
+        services.activity = &activity;
+        services.http = &http;
+        services.settings = &settings;
+        services.location = &location;
+        services.device = &device;
+        context = std::make_unique<AppContext>(services);
+        Ports& p = context->ports();
+        p.betSlip = &screens;
+        p.raceList = &screens;
+        p.raceCard = &screens;
+        p.paddock = &screens;
+        p.search = &screens;
+        account = std::make_unique<AccountController>(*context, screens);
+        p.account = account.get();
+        data().ZelkoAccountSectList = {"Deposit", "Bet History", "Withdraw", "Terms & Conditions",
+                                       "Responsible Gambling"};
+    }
+
+    SingletonDataClass& data() { return context->data(); }
+
+    // Runs frames and time until nothing is waiting.
+    void settle(double seconds = 1.0) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            clock.runFrame();
+            clock.advance(0.05);
+        }
+    }
+
+    void signIn(int minutesAgo = 1) {
+        data().Token = "T";
+        data().Token_Signature = "S";
+        data().Username = "punter";
+        data().LoginTime = data().now().addSecs(-60 * minutesAgo);
+    }
+
+    Clock clock;
+    Activity activity;
+    ScriptedHttp http;
+    Settings settings = Settings::defaults(QStringLiteral("http://sandbox/"));
+    LocationService location;
+    DeviceService device;
+    std::unique_ptr<AppContext> context;
+    Recorder screens;
+    std::unique_ptr<AccountController> account;
+};
+
+} // namespace hn::test
