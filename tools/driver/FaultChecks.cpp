@@ -29,13 +29,29 @@
 namespace {
 
 // Controls that take the user a step back towards the race list, most specific first.
-const char* const kWayBack[] = {
-    "MessagePanelOkBtn", "MessagePanelCancelBtn", "TryAgainBtn",          "DialogBtn",
-    "SplashSkipBtn",     "SplashCloseBtn",        "PushAcceptanceYESBtn", "LaunchMessageCloseBtn",
-    "PickerDoneBtn",     "HfnFeedBckDoneBtn",     "BetReceiptClose",      "SignInBackBtn",
-    "ZelkoBackBtn",      "VexlorBackBtn",         "ComputeBackBtn",       "SettingsAnalyticsBackBtn",
-    "VideoCloseBtn",     "VexlorClosebtn",        "TopBarBackBtn",        "HfnMenuBtn",
-    "RaceTab0"};
+const char* const kWayBack[] = {"MessagePanelOkBtn",
+                                "MessagePanelCancelBtn",
+                                "TryAgainBtn",
+                                "DialogBtn",
+                                "LaterBtn",
+                                "SplashSkipBtn",
+                                "SplashCloseBtn",
+                                "PushAcceptanceYESBtn",
+                                "LaunchMessageCloseBtn",
+                                "PickerDoneBtn",
+                                "HfnFeedBckDoneBtn",
+                                "BetReceiptClose",
+                                "SignInBackBtn",
+                                "ZelkoBackBtn",
+                                "VexlorBackBtn",
+                                "ComputeBackBtn",
+                                "BckBtn",
+                                "SettingsAnalyticsBackBtn",
+                                "VideoCloseBtn",
+                                "VexlorClosebtn",
+                                "TopBarBackBtn",
+                                "HfnMenuBtn",
+                                "RaceTab0"};
 
 // The request headers that carry the bookmaker's session.
 const char* const kTokenHeaders[] = {"X-Token", "X-Token-Signature", "X-CustomerSessionToken",
@@ -74,7 +90,10 @@ bool Journey::idle(QString* error) {
     while (!stack.isEmpty()) {
         QQuickItem* item = stack.takeLast();
         if (!item->isVisible()) continue;
-        if (item->objectName().endsWith(QLatin1String("LoadingCover")) && scene::isShown(item)) {
+        const QString name = item->objectName();
+        if ((name.endsWith(QLatin1String("LoadingCover")) ||
+             name == QLatin1String("LoadingAnimationPanel")) &&
+            scene::isShown(item)) {
             *error = QStringLiteral("%1 is still shown").arg(item->objectName());
             return false;
         }
