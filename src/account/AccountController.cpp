@@ -83,8 +83,16 @@ void AccountController::returnToRaceList() {
 
 void AccountController::priceRefresh(char code) {
     m_host.BringInLoadingCovPanel(code);
-    if (RaceCardPort* card = ports().raceCard)
-        start(QStringLiteral("GetPricesFromZelko"), card->GetPricesFromZelko(QStringLiteral("pricesOnly")));
+    RaceCardPort* card = ports().raceCard;
+    if (!card) return;
+    // Back to the card: once it is drawn again, whatever bookmaker screen it was under goes, and with
+    // it the loading overlay that the back tap put up.
+    start(QStringLiteral("GetPricesFromZelko"), [](AccountController* self, RaceCardPort* port) -> Task<void> {
+        Task<void> refresh = port->GetPricesFromZelko(QStringLiteral("pricesOnly"));
+        co_await refresh;
+        self->DismissZelkoSignInPanel();
+        if (self->m_overlay.IsNewUIMngLoadingPresent) self->m_overlay.DismissLoadingAnimation();
+    }(this, card));
 }
 
 void AccountController::OnZelkoBackButtonPressed(int no) {

@@ -229,8 +229,9 @@ void HoofnoteApp::enterScene() {
     Parts& p = *m_parts;
     const QString scene = p.scenes->scene();
     p.messages->SceneChanged();
-    p.shell->setMainScreen(nullptr);
+    // The race list goes with the main screen, in the one change, so that no view outlives its presenter.
     p.shell->setRaceList(nullptr, nullptr);
+    p.shell->setMainScreen(nullptr);
     p.context->ports().raceList = nullptr;
     p.settingsPage.reset();
     p.raceList.reset();

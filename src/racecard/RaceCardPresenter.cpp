@@ -635,12 +635,19 @@ void RaceCardPresenter::playVideo(const QString& url, bool loop, bool mute) {
 }
 
 void RaceCardPresenter::videoStarted() {
-    m_videoLoading = false;
-    if (m_streamStarting && !m_streamTimer) {
-        m_streamStarting = false;
-        m_stillShown = m_playSign = m_pauseSign = false;
-    }
-    emit mediaChanged();
+    // The player can report this from inside its own change of source, which a change of the
+    // media state would re-enter: the update waits for the player's change to end.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_videoLoading = false;
+            if (m_streamStarting && !m_streamTimer) {
+                m_streamStarting = false;
+                m_stillShown = m_playSign = m_pauseSign = false;
+            }
+            emit mediaChanged();
+        },
+        Qt::QueuedConnection);
 }
 
 void RaceCardPresenter::stopVideo() {

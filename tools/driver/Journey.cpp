@@ -98,6 +98,9 @@ bool Journey::boot(QString* error) {
         if (!control("GET", QStringLiteral("ledger"), {}, error, &ledger)) return false;
         for (const QJsonValue bet : QJsonDocument::fromJson(ledger)["ledger"]["bets"].toArray())
             m_seedBets.insert(bet["betId"].toString());
+        if (!m_options.faultBody.isEmpty() &&
+            !control("POST", QStringLiteral("fault"), m_options.faultBody, error))
+            return false;
     }
     if (m_options.app.profileDir.isEmpty()) {
         static QTemporaryDir profile;
@@ -245,6 +248,7 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         return tap(w.join(QLatin1Char(' ')), std::max(1, nth), error);
     }
     if (verb == QLatin1String("type")) {
+        noteTyped(w.join(QLatin1Char(' ')));
         for (const QChar ch : w.join(QLatin1Char(' ')))
             QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(ch), Qt::NoModifier);
         return true;
@@ -375,6 +379,19 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         return false;
     }
     if (verb == QLatin1String("settle")) return true;
+    if (verb == QLatin1String("idle")) return idle(error);
+    if (verb == QLatin1String("recover")) return recover(error);
+    if (verb == QLatin1String("nosecrets")) return noSecrets(w, error);
+    if (verb == QLatin1String("prefs-kept")) return preferencesKept(error);
+    if (verb == QLatin1String("monkey")) {
+        // monkey SEED STEPS [SECONDS]: random taps, turns, pauses and clock jumps, checked as it goes.
+        bool seedOk = false, stepsOk = false;
+        const quint32 seed = w.value(0).toUInt(&seedOk);
+        const int steps = w.value(1).toInt(&stepsOk);
+        const double seconds = w.size() > 2 ? w.value(2).toDouble() : 120;
+        if (!seedOk || !stepsOk) return *error = QStringLiteral("monkey takes SEED STEPS [SECONDS]"), false;
+        return monkey(seed, steps, seconds, error);
+    }
     *error = QStringLiteral("unknown command %1").arg(verb);
     return false;
 }
@@ -385,15 +402,41 @@ int Journey::run(const QStringList& lines, const QString& name) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
         return 1;
     }
-    for (int i = 0; i < lines.size(); ++i) {
+    const bool faulted = !m_options.faultBody.isEmpty();
+    for (int i = 0; i <= lines.size(); ++i) {
         const int before = warnings().size();
-        if (qEnvironmentVariableIsSet("HOOFNOTE_TRACE")) std::fprintf(stderr, "> %s\n", qPrintable(lines[i]));
-        const bool ok = execute(lines[i], &error);
-        const QStringList all = warnings();
+        bool ok = true;
+        if (i == lines.size()) {
+            // The end: a faulted run checks the app came through; a recording run writes the log.
+            if (faulted)
+                ok = afterFault(&error);
+            else if (!m_options.recordFile.isEmpty())
+                ok = record(&error);
+        } else {
+            if (qEnvironmentVariableIsSet("HOOFNOTE_TRACE")) std::fprintf(stderr, "> %s\n", qPrintable(lines[i]));
+            ok = execute(lines[i], &error);
+            if (!ok && faulted) {
+                // The fault may well stop the journey; what matters is the state it leaves.
+                std::printf("%s:%d: stopped: %s\n", qPrintable(name), i + 1, qPrintable(error));
+                std::fflush(stdout);
+                i = int(lines.size()) - 1;
+                continue;
+            }
+        }
+        QStringList all = warnings();
+        if (faulted) {
+            // A picture that fails to arrive is reported by the image element itself.
+            static const QRegularExpression picture(QStringLiteral("QQuickImage: "));
+            QStringList kept = all.mid(0, before);
+            for (const QString& warning : all.mid(before))
+                if (!warning.contains(picture)) kept << warning;
+            all = kept;
+        }
         if (ok && all.size() > before)
             error = QStringLiteral("QML warning: ") + all.mid(before).join(QLatin1String("; "));
         if (!ok || all.size() > before) {
-            std::fprintf(stderr, "%s:%d: %s\n  %s\n", qPrintable(name), i + 1, qPrintable(lines[i].trimmed()),
+            std::fprintf(stderr, "%s:%d: %s\n  %s\n", qPrintable(name), i + 1,
+                         qPrintable(i < lines.size() ? lines[i].trimmed() : QStringLiteral("(checks)")),
                          qPrintable(error));
             if (m_app && m_app->window()) {
                 std::fprintf(stderr, "  on screen: %s\n",

@@ -19,6 +19,13 @@ struct JourneyOptions {
     bool useSandbox = true;
     QString failureShot; // where a failing journey leaves its screenshot
     double settleLimit = 30;
+    // A fault installed in the sandbox before the app starts. The journey may then stop at a line;
+    // what follows checks that the app came through it sound (see FaultChecks.cpp).
+    QByteArray faultBody;
+    // In a faulted run: the most bets the journey itself places when nothing fails.
+    int allowedBets = 0;
+    // The clean run writes the sandbox's request log here, for a sweep to replay.
+    QString recordFile;
 };
 
 class Journey {
@@ -40,9 +47,23 @@ class Journey {
     bool control(const QByteArray& method, const QString& path, const QByteArray& body, QString* error,
                  QByteArray* reply = nullptr);
 
+    // Checks that hold whatever went wrong on the wire (FaultChecks.cpp).
+    bool idle(QString* error);
+    bool recover(QString* error);
+    bool ledgerSound(QString* error);
+    bool noReceiptWithoutBet(QString* error);
+    bool noSecrets(const QStringList& extra, QString* error);
+    bool preferencesKept(QString* error);
+    bool afterFault(QString* error);
+    bool record(QString* error);
+    bool monkey(quint32 seed, int steps, double seconds, QString* error);
+    int newBets(QString* error, QStringList* keys = nullptr);
+    void noteTyped(const QString& text);
+
     JourneyOptions m_options;
     SandboxProcess m_sandbox;
     std::unique_ptr<hn::HoofnoteApp> m_app;
     QString m_profile;
     QSet<QString> m_seedBets;
+    QStringList m_secrets; // texts typed into hidden fields
 };

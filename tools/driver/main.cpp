@@ -1,5 +1,6 @@
 // hoofnote-drive: plays a journey from a file or standard input against the real app.
 #include "Journey.h"
+#include "Sweep.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,10 +20,41 @@ int main(int argc, char* argv[]) {
     JourneyOptions options;
     options.sandboxBinary = QStringLiteral(HOOFNOTE_SANDBOX_BINARY);
     QString journeyFile;
+    SweepOptions sweep;
+    bool sweeping = false;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--sandbox-bin") && i + 1 < args.size()) {
+        // A sweep passes every option but its own on to each play of the journey.
+        const bool sweepOwn = a == QLatin1String("--sweep") || a == QLatin1String("--full") ||
+                              a == QLatin1String("--budget") || a == QLatin1String("--seed") ||
+                              a == QLatin1String("--jobs");
+        if (!sweepOwn && a.startsWith(QLatin1String("--"))) {
+            sweep.childArguments << a;
+            static const QStringList valued = {
+                QStringLiteral("--sandbox-bin"),  QStringLiteral("--sandbox-arg"),
+                QStringLiteral("--failure-shot"), QStringLiteral("--size"),
+                QStringLiteral("--profile"),      QStringLiteral("--settings"),
+                QStringLiteral("--sandbox")};
+            if (valued.contains(a) && i + 1 < args.size()) sweep.childArguments << args[i + 1];
+        }
+        if (a == QLatin1String("--sweep")) {
+            sweeping = true;
+        } else if (a == QLatin1String("--full")) {
+            sweep.full = true;
+        } else if (a == QLatin1String("--budget") && i + 1 < args.size()) {
+            sweep.budgetSeconds = args[++i].toDouble();
+        } else if (a == QLatin1String("--seed") && i + 1 < args.size()) {
+            sweep.seed = args[++i].toUInt();
+        } else if (a == QLatin1String("--jobs") && i + 1 < args.size()) {
+            sweep.jobs = args[++i].toInt();
+        } else if (a == QLatin1String("--record") && i + 1 < args.size()) {
+            options.recordFile = args[++i];
+        } else if (a == QLatin1String("--fault-body") && i + 1 < args.size()) {
+            options.faultBody = args[++i].toUtf8();
+        } else if (a == QLatin1String("--allowed-bets") && i + 1 < args.size()) {
+            options.allowedBets = args[++i].toInt();
+        } else if (a == QLatin1String("--sandbox-bin") && i + 1 < args.size()) {
             options.sandboxBinary = args[++i];
         } else if (a == QLatin1String("--sandbox-arg") && i + 1 < args.size()) {
             options.sandboxArguments << args[++i];
@@ -37,6 +69,14 @@ int main(int argc, char* argv[]) {
                 i + 1 < args.size())
                 appArguments << args[++i];
         }
+    }
+    if (sweeping) {
+        if (journeyFile.isEmpty()) {
+            std::fprintf(stderr, "--sweep takes a journey file\n");
+            return 2;
+        }
+        sweep.journey = journeyFile;
+        return runSweep(sweep);
     }
     QString error;
     const auto appOptions = hn::AppOptions::parse(appArguments, &error);

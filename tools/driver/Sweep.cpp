@@ -1,0 +1,185 @@
+#include "Sweep.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <list>
+#include <memory>
+
+namespace {
+
+const QStringList kKinds = {QStringLiteral("status500"), QStringLiteral("drop-before"),
+                            QStringLiteral("garbage"),   QStringLiteral("drop-after"),
+                            QStringLiteral("notfound"),  QStringLiteral("truncated"),
+                            QStringLiteral("empty"),     QStringLiteral("delay")};
+constexpr int kChildLimitMs = 150'000;
+
+struct Replay {
+    QString method;
+    QString path;
+    int nth = 1; // among the requests whose path begins with `path`, as the sandbox counts them
+    QString kind;
+    QByteArray faultBody() const {
+        QJsonObject body{{QStringLiteral("path"), path},
+                         {QStringLiteral("nth"), nth},
+                         {QStringLiteral("times"), 1},
+                         {QStringLiteral("kind"), kind}};
+        if (kind == QLatin1String("delay")) body.insert(QStringLiteral("delayMs"), 2500);
+        return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    }
+    QString describe() const { return QStringLiteral("%1 %2 #%3 %4").arg(method, path).arg(nth).arg(kind); }
+};
+
+// Requests that differ only in their numbers (pictures, races, pages) are one shape.
+QString shapeOf(const QString& method, const QString& path) {
+    static const QRegularExpression digits(QStringLiteral("\\d+"));
+    return method + QLatin1Char(' ') + QString(path).replace(digits, QStringLiteral("#"));
+}
+
+// Money moves here, so this gets every kind even when sampling.
+bool isBetting(const QString& path) {
+    return path.endsWith(QLatin1String("betplacement/placeBets"));
+}
+
+struct Child {
+    std::unique_ptr<QProcess> process;
+    Replay replay;
+    QElapsedTimer timer;
+};
+
+QString childProgram() {
+    return QCoreApplication::applicationFilePath();
+}
+
+QString outcome(QProcess& process, bool timedOut) {
+    if (timedOut) return QStringLiteral("hung");
+    if (process.exitStatus() == QProcess::CrashExit) return QStringLiteral("crashed");
+    return process.exitCode() == 0 ? QString() : QStringLiteral("failed (%1)").arg(process.exitCode());
+}
+
+} // namespace
+
+int runSweep(const SweepOptions& options) {
+    QElapsedTimer clock;
+    clock.start();
+    QTemporaryDir work;
+    const QString recordFile = work.filePath(QStringLiteral("requests.json"));
+
+    // The clean play: it must pass, and it tells what to fail.
+    QProcess clean;
+    clean.setProcessChannelMode(QProcess::ForwardedChannels);
+    clean.start(childProgram(), options.childArguments +
+                                    QStringList{QStringLiteral("--record"), recordFile, options.journey});
+    if (!clean.waitForFinished(kChildLimitMs) || clean.exitStatus() != QProcess::NormalExit ||
+        clean.exitCode() != 0) {
+        std::fprintf(stderr, "sweep: %s does not pass without faults\n", qPrintable(options.journey));
+        return 1;
+    }
+    QFile file(recordFile);
+    if (!file.open(QIODevice::ReadOnly)) return 1;
+    const QJsonObject recorded = QJsonDocument::fromJson(file.readAll()).object();
+    const int bets = recorded[QStringLiteral("bets")].toInt();
+
+    QList<Replay> replays;
+    QList<QString> paths;
+    QSet<QString> shapes;
+    int shapeIndex = 0;
+    for (const QJsonValue request : recorded[QStringLiteral("requests")].toArray()) {
+        Replay r;
+        r.method = request[QStringLiteral("method")].toString();
+        r.path = request[QStringLiteral("path")].toString();
+        for (const QString& earlier : paths)
+            if (earlier.startsWith(r.path)) ++r.nth;
+        paths << r.path;
+        if (options.full || isBetting(r.path)) {
+            for (const QString& kind : kKinds) {
+                r.kind = kind;
+                replays << r;
+            }
+            continue;
+        }
+        if (shapes.contains(shapeOf(r.method, r.path))) continue;
+        shapes.insert(shapeOf(r.method, r.path));
+        r.kind = kKinds[int((options.seed + quint32(shapeIndex++)) % quint32(kKinds.size()))];
+        replays << r;
+    }
+    // Where money moves comes first, so that a short budget still covers it.
+    std::stable_partition(replays.begin(), replays.end(), [](const Replay& r) { return isBetting(r.path); });
+    std::printf("sweep %s: %lld requests, %lld replays%s\n", qPrintable(options.journey),
+                qlonglong(paths.size()), qlonglong(replays.size()), options.full ? " (full)" : "");
+    std::fflush(stdout);
+
+    QStringList failures;
+    std::list<Child> running;
+    int next = 0, done = 0;
+    while (next < replays.size() || !running.empty()) {
+        const bool inBudget = clock.elapsed() < options.budgetSeconds * 1000;
+        while (inBudget && next < replays.size() && int(running.size()) < std::max(1, options.jobs)) {
+            Child& child = running.emplace_back();
+            child.replay = replays[next++];
+            child.process = std::make_unique<QProcess>();
+            child.process->setProcessChannelMode(QProcess::MergedChannels);
+            child.process->start(childProgram(), options.childArguments +
+                                                     QStringList{QStringLiteral("--fault-body"),
+                                                                 QString::fromUtf8(child.replay.faultBody()),
+                                                                 QStringLiteral("--allowed-bets"),
+                                                                 QString::number(bets), options.journey});
+            child.timer.start();
+        }
+        if (!inBudget && next < replays.size()) {
+            std::printf("sweep: time is up; %lld replays not run\n", qlonglong(replays.size() - next));
+            next = int(replays.size());
+        }
+        for (auto it = running.begin(); it != running.end();) {
+            Child& child = *it;
+            const bool finished =
+                child.process->waitForFinished(0) || child.process->state() == QProcess::NotRunning;
+            const bool timedOut = !finished && child.timer.elapsed() > kChildLimitMs;
+            if (!finished && !timedOut) {
+                ++it;
+                continue;
+            }
+            if (timedOut) {
+                child.process->kill();
+                child.process->waitForFinished(5000);
+            }
+            const QString output = QString::fromUtf8(child.process->readAll());
+            const QString result = outcome(*child.process, timedOut);
+            ++done;
+            if (result.isEmpty()) {
+                static const QRegularExpression stopped(QStringLiteral("stopped: ([^\\n]*)"));
+                const auto m = stopped.match(output);
+                std::printf("  ok      %s%s\n", qPrintable(child.replay.describe()),
+                            m.hasMatch() ? qPrintable(QStringLiteral(" (journey stopped: ") + m.captured(1) +
+                                                      QLatin1Char(')'))
+                                         : "");
+            } else {
+                failures << child.replay.describe() + QStringLiteral(": ") + result;
+                std::printf(
+                    "  FAILED  %s: %s\n%s\n  replay: hoofnote-drive %s --fault-body '%s' --allowed-bets "
+                    "%d %s\n",
+                    qPrintable(child.replay.describe()), qPrintable(result), qPrintable(output.trimmed()),
+                    qPrintable(options.childArguments.join(QLatin1Char(' '))),
+                    child.replay.faultBody().constData(), bets, qPrintable(options.journey));
+            }
+            std::fflush(stdout);
+            it = running.erase(it);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    std::printf("sweep %s: %d replays in %.0f s, %lld failed\n", qPrintable(options.journey), done,
+                clock.elapsed() / 1000.0, qlonglong(failures.size()));
+    for (const QString& failure : failures)
+        std::printf("  %s\n", qPrintable(failure));
+    return failures.isEmpty() ? 0 : 1;
+}
