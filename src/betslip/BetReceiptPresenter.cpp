@@ -3,6 +3,7 @@
 #include "betslip/BetSlipHost.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/ports/AccountPort.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
 #include "core/ports/SearchPort.h"
@@ -21,6 +22,15 @@ void BetReceiptPresenter::BringInBetReceiptPanel(const AcceptedBet& bet) {
     m_shown = true;
     m_closeShown = true;
     m_rows = receiptRows(bet);
+    m_rowModel.reset({{QStringLiteral("BetRacePriceTxt"), m_rows.price, {}},
+                      {QStringLiteral("BetWinEachWayTxt"), m_rows.betType, {}},
+                      {QStringLiteral("BetStakeValTxt"), m_rows.unitStake, QStringLiteral("BetUnitStakeTxt")},
+                      {QStringLiteral("BetIDTxt"), m_rows.betId, {}},
+                      {QStringLiteral("BetDateTxt"), m_rows.date, {}},
+                      {QStringLiteral("BetTimeTxt"), m_rows.time, {}}});
+    m_totalModel.reset({{QStringLiteral("BetStakeTxt"), m_rows.totalStake, {}},
+                        {QStringLiteral("EstimateReturnTxt"), m_rows.estimatedReturn, {}},
+                        {QStringLiteral("FreeBetTxt"), m_rows.freeBet, {}}});
     // The busy flag is released when the bring-in has ended.
     m_tasks.start(QStringLiteral("BringInBetReceiptPanel"), bringInTask());
     emit changed();
@@ -49,6 +59,10 @@ void BetReceiptPresenter::SetBetReceiptCloseShown(bool shown) {
 void BetReceiptPresenter::closeClicked() {
     SingletonDataClass& data = m_context.data();
     Ports& ports = m_context.ports();
+    // The receipt goes with its bookmaker bar whichever screen comes back: a race card refreshed
+    // under the cover does not take them down itself.
+    DismissBetReceiptPanel();
+    if (ports.account) ports.account->UnSetZelkoTopObject();
     if (!data.IsBetSlipCalledFromRaces) {
         m_host.showCover('U');
         if (ports.raceCard)

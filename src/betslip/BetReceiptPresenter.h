@@ -1,6 +1,7 @@
 #pragma once
 // The bet receipt on both orientations: the rows of the accepted bet, and the close that returns to
-// where the slip was opened from.
+// where the slip was opened from and takes the receipt down.
+#include "betslip/ReceiptRowModel.h"
 #include "betslip/ReceiptText.h"
 #include "platform/Activity.h"
 #include "platform/Task.h"
@@ -24,15 +25,10 @@ class BetReceiptPresenter : public QObject {
     Q_PROPERTY(bool closeShown READ closeShown NOTIFY changed)
     Q_PROPERTY(QString horse READ horse NOTIFY changed)
     Q_PROPERTY(QString race READ race NOTIFY changed)
-    Q_PROPERTY(QString price READ price NOTIFY changed)
-    Q_PROPERTY(QString betType READ betType NOTIFY changed)
-    Q_PROPERTY(QString unitStake READ unitStake NOTIFY changed)
-    Q_PROPERTY(QString totalStake READ totalStake NOTIFY changed)
-    Q_PROPERTY(QString estimatedReturn READ estimatedReturn NOTIFY changed)
-    Q_PROPERTY(QString freeBet READ freeBet NOTIFY changed)
-    Q_PROPERTY(QString betId READ betId NOTIFY changed)
-    Q_PROPERTY(QString date READ date NOTIFY changed)
-    Q_PROPERTY(QString time READ time NOTIFY changed)
+    // The runner's bet: price, type, unit stake, then the bet id and when it was placed.
+    Q_PROPERTY(QAbstractListModel* rows READ rows CONSTANT)
+    // The money: total stake, estimated return and the free bet used, when one was.
+    Q_PROPERTY(QAbstractListModel* totals READ totals CONSTANT)
 
   public:
     BetReceiptPresenter(AppContext& context, BetSlipHost& host, QObject* parent = nullptr);
@@ -48,15 +44,10 @@ class BetReceiptPresenter : public QObject {
     bool closeShown() const { return m_shown && m_closeShown; }
     QString horse() const { return m_rows.horse; }
     QString race() const { return m_rows.race; }
-    QString price() const { return m_rows.price; }
-    QString betType() const { return m_rows.betType; }
-    QString unitStake() const { return m_rows.unitStake; }
-    QString totalStake() const { return m_rows.totalStake; }
-    QString estimatedReturn() const { return m_rows.estimatedReturn; }
-    QString freeBet() const { return m_rows.freeBet; }
-    QString betId() const { return m_rows.betId; }
-    QString date() const { return m_rows.date; }
-    QString time() const { return m_rows.time; }
+    QAbstractListModel* rows() { return &m_rowModel; }
+    QAbstractListModel* totals() { return &m_totalModel; }
+    const ReceiptRowModel& rowModel() const { return m_rowModel; }
+    const ReceiptRowModel& totalModel() const { return m_totalModel; }
 
   signals:
     void changed();
@@ -65,6 +56,8 @@ class BetReceiptPresenter : public QObject {
     AppContext& m_context;
     BetSlipHost& m_host;
     ReceiptRows m_rows;
+    ReceiptRowModel m_rowModel;
+    ReceiptRowModel m_totalModel;
     bool m_shown = false;
     bool m_closeShown = true;
     Task<void> bringInTask();

@@ -20,25 +20,25 @@ ReceiptRows receiptRows(const AcceptedBet& bet) {
     const bool win = bet.winPlaceRef == QLatin1String("WIN");
     rows.horse = bet.horseName;
     rows.race = bet.raceLine;
-    rows.price = QStringLiteral("Price: ") + bet.price;
-    rows.betType = QStringLiteral("Bet type: ") + (win ? bet.winPlaceRef : QStringLiteral("EACH-WAY"));
-    rows.unitStake = QStringLiteral("£") + (win ? bet.stake : twoDecimals(bet.stake, 0.5));
-    rows.totalStake = QStringLiteral("Total stake: £") + bet.stake;
-    rows.estimatedReturn = QStringLiteral("Estimated return: £") + twoDecimals(bet.payout);
+    rows.price = {QStringLiteral("Price"), bet.price};
+    rows.betType = {QStringLiteral("Bet type"), win ? bet.winPlaceRef : QStringLiteral("EACH-WAY")};
+    rows.unitStake = {QStringLiteral("Unit stake"),
+                      QStringLiteral("£") + (win ? bet.stake : twoDecimals(bet.stake, 0.5))};
+    rows.totalStake = {QStringLiteral("Total stake"), QStringLiteral("£") + bet.stake};
+    rows.estimatedReturn = {QStringLiteral("Estimated return"),
+                            QStringLiteral("£") + twoDecimals(bet.payout)};
     if (!bet.offerId.isEmpty() && bet.offerId != QLatin1String("0"))
-        rows.freeBet = QStringLiteral("Free bet used: £") + bet.offerValue;
-    rows.betId = QStringLiteral("Bet ID: ") + bet.betId;
+        rows.freeBet = {QStringLiteral("Free bet used"), QStringLiteral("£") + bet.offerValue};
+    rows.betId = {QStringLiteral("Bet ID"), bet.betId};
 
     const qsizetype t = bet.date.indexOf(QLatin1Char('T'));
     const QString day = t < 0 ? bet.date : bet.date.left(t);
     const QString time = t < 0 ? QString() : bet.date.mid(t + 1);
-    rows.date = QStringLiteral("Date placed: ") + day;
+    rows.date = {QStringLiteral("Date placed"), day};
     const qsizetype plus = time.indexOf(QLatin1Char('+'));
-    if (plus >= 0)
-        rows.time = QStringLiteral("Time placed: ") + time.left(plus) + QStringLiteral("(GMT +") +
-                    time.mid(plus + 1) + QStringLiteral(")");
-    else
-        rows.time = QStringLiteral("Time placed: ") + (time.size() > 5 ? time.chopped(5) : time);
+    rows.time = {QStringLiteral("Time placed"), plus >= 0 ? time.left(plus) + QStringLiteral("(GMT +") +
+                                                                time.mid(plus + 1) + QStringLiteral(")")
+                                                          : (time.size() > 5 ? time.chopped(5) : time)};
     return rows;
 }
 

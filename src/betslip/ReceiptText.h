@@ -18,8 +18,19 @@ struct AcceptedBet {
     QString date; // date "T" time, then "+" and the offset when there is one
 };
 
+// One row: its caption and its value, drawn apart or read as "caption: value". A row without a
+// caption is not on the receipt.
+struct ReceiptRow {
+    QString label;
+    QString value;
+
+    bool present() const { return !label.isEmpty(); }
+    QString text() const { return present() ? label + QStringLiteral(": ") + value : QString(); }
+};
+
 struct ReceiptRows {
-    QString horse, race, price, betType, unitStake, totalStake, estimatedReturn, freeBet, betId, date, time;
+    QString horse, race;
+    ReceiptRow price, betType, unitStake, totalStake, estimatedReturn, freeBet, betId, date, time;
 };
 
 ReceiptRows receiptRows(const AcceptedBet& bet);

@@ -68,6 +68,43 @@ TEST_F(SlipFixture, PlacesOnlyTheStakeAndTypeThatWerePriced) {
     EXPECT_EQ(receipt.horse(), "Harrow Gold");
 }
 
+// The receipt's rows as the view draws them, and its close takes it down on either road back.
+TEST_F(SlipFixture, TheReceiptSplitsItsRowsAndItsCloseTakesItDown) {
+    auto values = [](const ReceiptRowModel& model) {
+        QStringList out;
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const QModelIndex at = model.index(i);
+            out << model.data(at, ReceiptRowModel::NameRole).toString() + QLatin1Char('=') +
+                       model.data(at, ReceiptRowModel::LabelRole).toString() + QLatin1Char('|') +
+                       model.data(at, ReceiptRowModel::ValueRole).toString();
+        }
+        return out;
+    };
+    for (const bool fromRaces : {false, true}) {
+        SCOPED_TRACE(fromRaces);
+        slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
+        settle();
+        slip.stakeCommitted("5");
+        settle();
+        tapPlace();
+        ASSERT_TRUE(receipt.shown());
+        EXPECT_EQ(values(receipt.rowModel()),
+                  QStringList({"BetRacePriceTxt=Price|7/2", "BetWinEachWayTxt=Bet type|EACH-WAY",
+                               "BetStakeValTxt=Unit stake|£5.00", "BetIDTxt=Bet ID|B1",
+                               "BetDateTxt=Date placed|2026-12-28",
+                               "BetTimeTxt=Time placed|14:05:09(GMT +00:00)"}));
+        // No free bet was used, so the money card holds two rows.
+        EXPECT_EQ(values(receipt.totalModel()), QStringList({"BetStakeTxt=Total stake|£10.00",
+                                                             "EstimateReturnTxt=Estimated return|£0.00"}));
+
+        data.IsBetSlipCalledFromRaces = fromRaces;
+        receipt.closeClicked();
+        EXPECT_FALSE(receipt.shown());
+        EXPECT_FALSE(receipt.closeShown());
+        EXPECT_FALSE(data.IsBetSlipCalledFromRaces);
+    }
+}
+
 TEST_F(SlipFixture, ASecondTapWhilePlacingIsIgnored) {
     slip.stakeCommitted("5");
     settle();

@@ -2,63 +2,136 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.BetSlip
 
-// The receipt of an accepted bet, row by row, with its close button.
+// The receipt of an accepted bet in the slip's cards: the runner and race over the bet's rows, then
+// the money with the close button.
 Rectangle {
     id: root
 
     required property BetReceiptPresenter presenter
+
+    component ReceiptRowItem: Item {
+        id: line
+
+        required property string name
+        required property string label
+        required property string value
+        required property string labelName
+        property bool total: false
+
+        width: parent.width
+        height: Math.max(caption.implicitHeight, amount.implicitHeight, total ? Theme.touch - 16 : 0)
+
+        AppText {
+            id: caption
+            objectName: line.labelName
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: line.label
+            color: line.total ? Theme.textPrimary : Theme.textSecondary
+        }
+        AppText {
+            id: amount
+            objectName: line.name
+            anchors.left: caption.right
+            anchors.leftMargin: Theme.grid
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: line.value
+            font.pixelSize: line.total ? Theme.fontTitle : Theme.fontBody
+            font.weight: line.total ? Font.DemiBold : Font.Medium
+            elide: Text.ElideNone
+            wrapMode: Text.Wrap
+        }
+    }
 
     objectName: "BetReceiptPanel"
     color: Theme.page
     visible: presenter.shown
 
     Flickable {
+        id: page
         objectName: "BetReceptScroll"
         anchors.fill: parent
-        contentHeight: card.height + 2 * Theme.margin
+        contentHeight: column.implicitHeight + 2 * Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Card {
-            id: card
+        Column {
+            id: column
             x: Theme.margin
             y: Theme.margin
-            width: parent.width - 2 * Theme.margin
-            height: rows.implicitHeight + 2 * Theme.margin
+            width: page.width - 2 * Theme.margin
+            spacing: Theme.grid + 4
 
-            Column {
-                id: rows
-                x: Theme.margin
-                y: Theme.margin
-                width: parent.width - 2 * Theme.margin
-                spacing: Theme.grid
+            Card {
+                width: parent.width
+                height: bet.implicitHeight + 2 * Theme.margin
 
-                AppText {
-                    objectName: "BetHorseNameTxt"
-                    width: parent.width
-                    text: root.presenter.horse
-                    font.pixelSize: Theme.fontHeadline - 1
-                    font.weight: Font.DemiBold
-                    wrapMode: Text.Wrap
-                }
-                Repeater {
-                    model: [["BetRaceTimeNCourseTxt", root.presenter.race], ["BetRacePriceTxt", root.presenter.price], ["BetWinEachWayTxt", root.presenter.betType], ["BetStakeValTxt", qsTr("Unit stake: ") + root.presenter.unitStake], ["BetStakeTxt", root.presenter.totalStake], ["EstimateReturnTxt", root.presenter.estimatedReturn], ["FreeBetTxt", root.presenter.freeBet], ["BetIDTxt", root.presenter.betId], ["BetDateTxt", root.presenter.date], ["BetTimeTxt", root.presenter.time]]
+                Column {
+                    id: bet
+                    x: Theme.margin
+                    y: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    spacing: Theme.grid + 4
 
-                    AppText {
-                        required property var modelData
-                        objectName: modelData[0]
-                        visible: text.length > 0
-                        width: rows.width
-                        text: modelData[1]
-                        wrapMode: Text.Wrap
+                    Column {
+                        width: parent.width
+                        spacing: 2
+
+                        AppText {
+                            objectName: "BetHorseNameTxt"
+                            width: parent.width
+                            text: root.presenter.horse
+                            font.pixelSize: Theme.fontHeadline - 1
+                            font.weight: Font.DemiBold
+                        }
+                        AppText {
+                            objectName: "BetRaceTimeNCourseTxt"
+                            width: parent.width
+                            text: root.presenter.race
+                            color: Theme.textSecondary
+                        }
+                    }
+                    Column {
+                        width: parent.width
+                        spacing: Theme.grid + 2
+
+                        Repeater {
+                            model: root.presenter.rows
+
+                            ReceiptRowItem {
+                            }
+                        }
                     }
                 }
-                AppButton {
-                    objectName: "BetReceiptClose"
-                    visible: root.presenter.closeShown
-                    width: parent.width
-                    text: qsTr("Close")
-                    onClicked: root.presenter.closeClicked()
+            }
+
+            Card {
+                width: parent.width
+                height: totals.implicitHeight + 2 * Theme.margin
+
+                Column {
+                    id: totals
+                    x: Theme.margin
+                    y: Theme.margin
+                    width: parent.width - 2 * Theme.margin
+                    spacing: Theme.grid + 4
+
+                    Repeater {
+                        model: root.presenter.totals
+
+                        ReceiptRowItem {
+                            total: true
+                        }
+                    }
+                    AppButton {
+                        objectName: "BetReceiptClose"
+                        visible: root.presenter.closeShown
+                        width: parent.width
+                        text: qsTr("Close")
+                        onClicked: root.presenter.closeClicked()
+                    }
                 }
             }
         }
