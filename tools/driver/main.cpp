@@ -87,6 +87,11 @@ int main(int argc, char* argv[]) {
     options.app = *appOptions;
     options.app.quiet = qEnvironmentVariableIsEmpty("HOOFNOTE_VERBOSE");
     if (options.app.quiet) options.sandboxArguments << QStringLiteral("--quiet");
+    // A journey sees the same racing world whenever it runs, unless it names its own time
+    // (HOOFNOTE_SANDBOX_NOW changes the default).
+    if (!options.sandboxArguments.contains(QStringLiteral("--now")))
+        options.sandboxArguments << QStringLiteral("--now")
+                                 << qEnvironmentVariable("HOOFNOTE_SANDBOX_NOW", QStringLiteral("2026-12-28T14:47:00"));
     options.useSandbox = options.app.settingsFile.isEmpty() && options.app.sandboxRoot.isEmpty();
 
     QFile file;
