@@ -27,15 +27,8 @@ Item {
     property bool landscape: false
     // The page the presenter shows, on the root that is up: it keeps the scroll place for a turn.
     property bool current: false
-    property bool settling: false
-
-    onWidthChanged: settle()
-    onHeightChanged: settle()
 
     readonly property real columnWidth: landscape ? (width - 3 * Theme.margin) / 2 : width - 2 * Theme.margin
-    readonly property real photoHeight: Math.round(columnWidth * 0.62)
-    // Where the middle of the photo stands in the page as it scrolls, for the arrows beside it.
-    readonly property real photoMiddle: body.y + photoHeight / 2 - sections.contentY
 
     Flickable {
         id: sections
@@ -47,13 +40,9 @@ Item {
         visible: page.pageState !== 0
 
         readonly property real range: Math.max(contentHeight - height, 0)
-        // Where the page stands is kept for the other orientation, by the root that is up. While a
-        // new size lays the page out again, the lengths in between say nothing of that place: the
-        // kept one holds until the page has settled.
-        onContentYChanged: if (page.current && range > 0 && !page.settling)
+        // Where the page stands is kept for the other orientation, by the root that is up.
+        onContentYChanged: if (page.current && range > 0)
             page.presenter.scrollFraction = contentY / range
-        onRangeChanged: if (page.settling)
-            page.restoreScroll()
 
         Grid {
             id: body
@@ -249,16 +238,6 @@ Item {
             page.restoreScroll();
         }
     }
-    function settle() {
-        if (!current || settling)
-            return;
-        settling = true;
-        Qt.callLater(settled);
-    }
-    function settled() {
-        settling = false;
-        restoreScroll();
-    }
     function restoreScroll() {
         if (page.current)
             sections.contentY = page.presenter.scrollFraction * sections.range;
@@ -303,7 +282,7 @@ Item {
             Picture {
                 objectName: "PaddockImg"
                 width: parent.width
-                height: page.photoHeight
+                height: Math.round(width * 0.62)
                 source: page.photo
                 radius: Theme.radiusCard
                 placeholderIcon: "picture"

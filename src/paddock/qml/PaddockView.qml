@@ -9,9 +9,6 @@ Item {
 
     required property PaddockPresenter presenter
     property bool landscape: false
-    // The middle of the shown page's photo, below the bar: in portrait the arrows stand beside it
-    // and scroll with the page, so that they never lie over its text.
-    property real photoMiddle: 0
 
     objectName: "PaddockPanel"
     visible: opacity > 0
@@ -58,10 +55,6 @@ Item {
             width: pages.width
             height: pages.height
             current: index === root.presenter.currentPage && root.visible
-            onCurrentChanged: if (current)
-                root.photoMiddle = photoMiddle
-            onPhotoMiddleChanged: if (current)
-                root.photoMiddle = photoMiddle
         }
 
         onMovementEnded: root.presenter.OnPaddockPageDragged(Math.round(contentX / Math.max(width, 1)))
@@ -104,31 +97,21 @@ Item {
         }
     }
 
-    // The arrows' own layer over the pages, below the bar: an arrow that scrolls up with its photo
-    // leaves the screen there rather than crossing the bar.
-    Item {
-        id: arrows
-        anchors.fill: pages
-        anchors.leftMargin: -pages.x
-        anchors.rightMargin: -pages.x
-        clip: true
-
-        Arrow {
-            objectName: "ScrollLeftBtn"
-            anchors.left: parent.left
-            shown: root.presenter.leftArrow
-            icon: "chevron-left"
-            Accessible.name: qsTr("Previous runner")
-            onClicked: root.presenter.OnPaddockScrollLeftBtnClicked()
-        }
-        Arrow {
-            objectName: "ScrollRightBtn"
-            anchors.right: parent.right
-            shown: root.presenter.rightArrow
-            icon: "chevron-right"
-            Accessible.name: qsTr("Next runner")
-            onClicked: root.presenter.OnPaddockScrollRightBtnClicked()
-        }
+    Arrow {
+        objectName: "ScrollLeftBtn"
+        anchors.left: parent.left
+        shown: root.presenter.leftArrow
+        icon: "chevron-left"
+        Accessible.name: qsTr("Previous runner")
+        onClicked: root.presenter.OnPaddockScrollLeftBtnClicked()
+    }
+    Arrow {
+        objectName: "ScrollRightBtn"
+        anchors.right: parent.right
+        shown: root.presenter.rightArrow
+        icon: "chevron-right"
+        Accessible.name: qsTr("Next runner")
+        onClicked: root.presenter.OnPaddockScrollRightBtnClicked()
     }
 
     component Arrow: Rectangle {
@@ -138,8 +121,8 @@ Item {
         signal clicked
 
         visible: shown
-        y: (root.landscape ? Theme.margin + 110 : root.photoMiddle) - height / 2
-        anchors.margins: root.landscape ? 2 : Theme.grid
+        y: Theme.topBarHeight + Theme.margin + (root.landscape ? 110 : 120) - height / 2
+        anchors.margins: 2
         width: Theme.touch
         height: Theme.touch
         radius: width / 2

@@ -36,25 +36,17 @@ Rectangle {
         width: parent.width - 2 * Theme.margin
         spacing: Theme.grid
 
-        // The facts share one line where it is wide enough; where it is not, the course, race,
-        // class, distance and going go to a second line under the date, and the rating stays on
-        // the first. Each fact keeps a least width so that the rows line up as a table.
-        Item {
-            id: facts
-
-            readonly property real line: Theme.touch - Theme.grid
-            readonly property real oneLine: date.x + date.width + Theme.grid + race.widthWithout + Theme.grid + rating.width
-            readonly property bool wide: oneLine <= width
-
+        Row {
             width: parent.width
-            height: wide ? line : line + race.height
+            spacing: Theme.grid
+            height: Theme.touch - Theme.grid
 
             Rectangle {
                 objectName: "PeNormalBtn"
                 width: 32
                 height: 28
                 radius: 6
-                y: (facts.line - height) / 2
+                anchors.verticalCenter: parent.verticalCenter
                 color: row.run.expanded ? row.run.colour : Qt.lighter(row.run.colour, 1.9)
                 AppText {
                     objectName: row.run.placeNumeric ? "PePlaceValTxt" : "PeNorTxt"
@@ -65,63 +57,41 @@ Rectangle {
                 }
             }
             Fact {
-                id: date
                 name: "DateTxt"
                 value: row.run.date
-                least: 80
-                x: 32 + Theme.grid
-                height: facts.line
-            }
-            Row {
-                id: race
-
-                // The line's width without the race code, which shows only where it has room.
-                readonly property real widthWithout: course.width + raceClass.width + distance.width + going.width + 3 * spacing
-                readonly property real room: facts.wide ? facts.width - facts.oneLine : facts.width - x - widthWithout
-
-                x: facts.wide ? date.x + date.width + Theme.grid : date.x
-                y: facts.wide ? 0 : facts.line
-                height: facts.wide ? facts.line : Theme.touch / 2
-                spacing: Theme.grid
-
-                Fact {
-                    id: course
-                    name: "CourseTxt"
-                    value: row.run.course
-                    least: 38
-                }
-                Fact {
-                    name: "RaceCodeTxt"
-                    value: row.run.raceCode
-                    least: 44
-                    visible: row.landscape && race.room >= width + race.spacing
-                }
-                Fact {
-                    id: raceClass
-                    name: "ClassTxt"
-                    value: row.run.raceClass
-                    least: 28
-                }
-                Fact {
-                    id: distance
-                    name: "DisFurlongTxt"
-                    value: row.run.distance
-                    least: 22
-                }
-                Fact {
-                    id: going
-                    name: "AbbreGoingTxt"
-                    value: row.run.going
-                    least: 26
-                }
+                width: 80
             }
             Fact {
-                id: rating
+                name: "CourseTxt"
+                value: row.run.course
+                width: 38
+            }
+            Fact {
+                name: "RaceCodeTxt"
+                value: row.run.raceCode
+                width: 44
+                // Only where the line has room for it beside the rest.
+                visible: row.landscape && content.width >= 350
+            }
+            Fact {
+                name: "ClassTxt"
+                value: row.run.raceClass
+                width: 28
+            }
+            Fact {
+                name: "DisFurlongTxt"
+                value: row.run.distance
+                width: 22
+            }
+            Fact {
+                name: "AbbreGoingTxt"
+                value: row.run.going
+                width: 26
+            }
+            Fact {
                 name: "RatingTxt"
                 value: row.run.rating
-                least: 24
-                anchors.right: parent.right
-                height: facts.line
+                width: Math.max(parent.width - x, 24)
                 horizontalAlignment: Text.AlignRight
                 font.weight: Font.DemiBold
             }
@@ -161,10 +131,8 @@ Rectangle {
     component Fact: AppText {
         property string name
         property string value
-        property real least
         objectName: name
-        width: Math.max(implicitWidth, least)
-        height: parent.height
+        anchors.verticalCenter: parent.verticalCenter
         text: value
         color: row.run.colour
         font.pixelSize: Theme.fontSmall + 1
