@@ -87,12 +87,13 @@ void AccountController::priceRefresh(char code) {
     if (!card) return;
     // Back to the card: once it is drawn again, whatever bookmaker screen it was under goes, and with
     // it the loading overlay that the back tap put up.
-    start(QStringLiteral("GetPricesFromZelko"), [](AccountController* self, RaceCardPort* port) -> Task<void> {
-        Task<void> refresh = port->GetPricesFromZelko(QStringLiteral("pricesOnly"));
-        co_await refresh;
-        self->DismissZelkoSignInPanel();
-        if (self->m_overlay.IsNewUIMngLoadingPresent) self->m_overlay.DismissLoadingAnimation();
-    }(this, card));
+    start(QStringLiteral("GetPricesFromZelko"),
+          [](AccountController* self, RaceCardPort* port) -> Task<void> {
+              Task<void> refresh = port->GetPricesFromZelko(QStringLiteral("pricesOnly"));
+              co_await refresh;
+              self->DismissZelkoSignInPanel();
+              if (self->m_overlay.IsNewUIMngLoadingPresent) self->m_overlay.DismissLoadingAnimation();
+          }(this, card));
 }
 
 void AccountController::OnZelkoBackButtonPressed(int no) {

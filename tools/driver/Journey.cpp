@@ -413,7 +413,8 @@ int Journey::run(const QStringList& lines, const QString& name) {
             else if (!m_options.recordFile.isEmpty())
                 ok = record(&error);
         } else {
-            if (qEnvironmentVariableIsSet("HOOFNOTE_TRACE")) std::fprintf(stderr, "> %s\n", qPrintable(lines[i]));
+            if (qEnvironmentVariableIsSet("HOOFNOTE_TRACE"))
+                std::fprintf(stderr, "> %s\n", qPrintable(lines[i]));
             ok = execute(lines[i], &error);
             if (!ok && faulted) {
                 // The fault may well stop the journey; what matters is the state it leaves.

@@ -91,7 +91,8 @@ int main(int argc, char* argv[]) {
     // (HOOFNOTE_SANDBOX_NOW changes the default).
     if (!options.sandboxArguments.contains(QStringLiteral("--now")))
         options.sandboxArguments << QStringLiteral("--now")
-                                 << qEnvironmentVariable("HOOFNOTE_SANDBOX_NOW", QStringLiteral("2026-12-28T14:47:00"));
+                                 << qEnvironmentVariable("HOOFNOTE_SANDBOX_NOW",
+                                                         QStringLiteral("2026-12-28T14:47:00"));
     options.useSandbox = options.app.settingsFile.isEmpty() && options.app.sandboxRoot.isEmpty();
 
     QFile file;
