@@ -106,10 +106,10 @@ std::optional<Settings> Settings::parse(const QByteArray& json, const QString& s
     Settings s = defaults(sandboxRoot);
     for (const auto& [name, value] : doc.items()) {
         const QString key = QString::fromStdString(name);
-        const Key* spec = find(key);
-        if (!spec) return fail(QStringLiteral("settings: unknown key \"%1\"").arg(key));
+        const Key* known = find(key);
+        if (!known) return fail(QStringLiteral("settings: unknown key \"%1\"").arg(key));
         QString text;
-        switch (spec->kind) {
+        switch (known->kind) {
         case Kind::Number:
             if (!value.is_number_integer())
                 return fail(QStringLiteral("settings: \"%1\" must be a whole number").arg(key));
