@@ -103,13 +103,13 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
         m_top = scale.maxValue;
         m_bottom = scale.minValue;
     } else if (key == "key_stats") {
+        // A missing field reads empty: another race's heading or text must not stand here.
         const json::Value first = list.at(0);
-        if (!first["heading"].isAbsent() && !first["text"].isAbsent()) {
-            m_heading = textOf(first["heading"]);
-            m_text = textOf(first["text"]);
-        }
+        m_heading = textOf(first["heading"]);
+        m_text = textOf(first["text"]);
     } else {
         const json::Value first = list.at(0);
+        m_movers.clear();
         if (!first["horse_name"].isAbsent() && !first["longest_price"].isAbsent() &&
             !first["current_price"].isAbsent())
             m_movers = QStringLiteral("<b>") + textOf(first["horse_name"]).toHtmlEscaped() +

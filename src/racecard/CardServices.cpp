@@ -170,7 +170,8 @@ void CardServices::openBetSlip(const QString& horseName, const QString& odds, co
 bool CardServices::coversCard() const {
     const Ports& ports = m_context.ports();
     return (ports.betSlip && ports.betSlip->IsBetSlipPanelPresent()) ||
-           (ports.account && ports.account->IsZelkoSignInPanelPresent());
+           (ports.account &&
+            (ports.account->IsZelkoSignInPanelPresent() || ports.account->IsZelkoTopObjectShown()));
 }
 
 void CardServices::openBookmakerFromFullResult(bool account) {

@@ -59,7 +59,7 @@ RaceCardPresenter::RaceCardPresenter(CardServices& app, QObject* parent)
       m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()), m_panels(app.clock()) {}
 
 RaceCardPresenter::~RaceCardPresenter() {
-    for (auto id : {m_pollTimer, m_factsTimer, m_bringIn, m_streamTimer})
+    for (auto id : {m_pollTimer, m_factsTimer, m_bringIn, m_streamTimer, m_simTimer})
         if (id) m_clock.cancel(id);
 }
 
@@ -151,8 +151,9 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
         }
         next.runners = runners;
         next.runnerListText = list.text();
-        const HttpResult silks = co_await m_http.send(
-            HttpRequest::get(runners.GetSilksURL(next.raceId, m_app.webRoot()).toUtf8()));
+        // The silks image is asked for with the runner list's own Accept header.
+        const HttpResult silks =
+            co_await m_http.send(jsonGet(runners.GetSilksURL(next.raceId, m_app.webRoot())));
         if (silks.failed()) {
             loadFailed();
             co_return;
@@ -427,6 +428,16 @@ void RaceCardPresenter::OnWatchVisualiserBtnClicked() {
 void RaceCardPresenter::OnRunCondTimeBtnClicked() {
     m_showTitle = !m_showTitle;
     emit changed();
+}
+
+void RaceCardPresenter::InvokingTopMenuVisuliserAni() {
+    m_simText = m_simText != QLatin1String("Watch") ? QStringLiteral("Watch") : QStringLiteral("Live");
+    emit changed();
+    if (m_simTimer) m_clock.cancel(m_simTimer);
+    m_simTimer = m_clock.after(2, [this] {
+        m_simTimer = 0;
+        InvokingTopMenuVisuliserAni();
+    });
 }
 
 void RaceCardPresenter::OnRunCondHfnMenuBtnClicked() {
