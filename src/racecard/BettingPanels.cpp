@@ -64,6 +64,7 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
             m["tips"] = e["no_of_tips"].isAbsent() ? QStringLiteral("0") : textOf(e["no_of_tips"]);
             m["topTip"] = e["top_tip"].qstring() == QStringLiteral("true");
             m["blank"] = false;
+            m["dark"] = m["colour"].value<QColor>().lightnessF() < 0.3;
             m_pieEntries.push_back(m);
         }
         buildPieChart();
@@ -85,7 +86,7 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
         const GraphScale scale = GraphScaleFor(runners);
         std::vector<QVariantMap> lines;
         for (const auto& r : runners) {
-            QVariantMap row{{"name", r.name}, {"colour", r.colour}};
+            QVariantMap row{{"name", r.name}, {"colour", r.colour}, {"dark", r.colour.lightnessF() < 0.3}};
             row["percent"] = r.values[6] ? QString::number(*r.values[6]) + QStringLiteral("%") : QString();
             row["leader"] = r.values[6] && *r.values[6] == top;
             rows.push_back(row);
@@ -150,7 +151,8 @@ void BettingPanels::showPage(int page) {
                                {"colour", QColor(Qt::black)},
                                {"tips", QString()},
                                {"topTip", false},
-                               {"blank", true}});
+                               {"blank", true},
+                               {"dark", false}});
         }
     }
     m_legend.reset(entries);
