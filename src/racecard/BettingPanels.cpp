@@ -21,6 +21,11 @@ QColor sixDigitColour(const QString& hex) {
     return HexToColor(Text(hex.left(6)));
 }
 
+// A runner colour too dark to read on the panel's dark ground, by its perceived brightness.
+bool darkOnPanel(const QColor& c) {
+    return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF() < 0.22;
+}
+
 json::Value section(const json::Value& doc, std::string_view key) {
     const json::Value v = doc[key];
     return v.isArray() && !v.empty() ? v : json::Value();
@@ -64,7 +69,7 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
             m["tips"] = e["no_of_tips"].isAbsent() ? QStringLiteral("0") : textOf(e["no_of_tips"]);
             m["topTip"] = e["top_tip"].qstring() == QStringLiteral("true");
             m["blank"] = false;
-            m["dark"] = m["colour"].value<QColor>().lightnessF() < 0.3;
+            m["dark"] = darkOnPanel(m["colour"].value<QColor>());
             m_pieEntries.push_back(m);
         }
         buildPieChart();
@@ -86,7 +91,7 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
         const GraphScale scale = GraphScaleFor(runners);
         std::vector<QVariantMap> lines;
         for (const auto& r : runners) {
-            QVariantMap row{{"name", r.name}, {"colour", r.colour}, {"dark", r.colour.lightnessF() < 0.3}};
+            QVariantMap row{{"name", r.name}, {"colour", r.colour}, {"dark", darkOnPanel(r.colour)}};
             row["percent"] = r.values[6] ? QString::number(*r.values[6]) + QStringLiteral("%") : QString();
             row["leader"] = r.values[6] && *r.values[6] == top;
             rows.push_back(row);

@@ -208,6 +208,8 @@ Rectangle {
         visible: !root.presenter.resultTab
         model: root.landscape ? root.presenter.reportLandscape : root.presenter.reportPortrait
         spacing: Theme.grid
+        // The arrows stand in a band of their own above the report, not over its text.
+        topMargin: root.presenter.leftArrow || root.presenter.rightArrow ? Theme.touch : 0
         delegate: Rectangle {
             required property string modelData
             objectName: "WhiteBck"
