@@ -1,5 +1,6 @@
 #include "racecard/CardServices.h"
 
+#include "core/AnalyticsIntegration.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/BetSlipPort.h"
 #include "core/ports/BookmakerPort.h"
@@ -209,6 +210,10 @@ void CardServices::countScreenChange() {
 
 void CardServices::analytics(const QString& event) {
     if (AnalyticsService* service = m_context.services().analytics) service->sendEvent(event);
+}
+
+void CardServices::customEvent(const QString& category, const QString& label) {
+    m_context.analytics().CustomEvent(category, label);
 }
 
 bool CardServices::locationFailed() const {

@@ -81,7 +81,10 @@ class CardServices {
     void silentSignIn();
     // One more visit in the message-offer counters.
     void countScreenChange();
+    // An event under a fixed name, straight to the analytics service.
     void analytics(const QString& event);
+    // A category and label event of the tap handlers' hook, which sends nothing.
+    void customEvent(const QString& category, const QString& label = QString());
     bool locationFailed() const;
     bool signedIn() const { return m_context.data().signedIn(); }
     bool hasSavedCredentials() const { return m_context.data().hasSavedCredentials(); }

@@ -111,7 +111,7 @@ void FullResultPresenter::BringInFullResultPanel(bool isResult) {
     const QString report = str(m_result.GetReport());
     m_reportLandscape = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     m_reportPortrait = report.isEmpty() ? QStringList() : report.split(QStringLiteral("\n\n"));
-    m_app.analytics(QStringLiteral("Result"));
+    m_app.customEvent(QStringLiteral("Result"));
     emit changed();
     if (m_bringIn) m_clock.cancel(m_bringIn);
     m_transition = m_activity.begin(QStringLiteral("full result bring-in"));
@@ -144,7 +144,7 @@ void FullResultPresenter::OnFullResultTopResultBtnClicked() {
 void FullResultPresenter::OnFullResultTopReportBtnClicked() {
     m_data.IsLoadingFullResult = false;
     emit changed();
-    m_app.analytics(QStringLiteral("Report"));
+    m_app.customEvent(QStringLiteral("Report"));
 }
 
 void FullResultPresenter::step(int direction) {

@@ -232,7 +232,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
         m_app.dismissScreensUnderCard();
         m_app.dismissComputePanels();
     }
-    m_app.analytics(QStringLiteral("Racecard"));
+    m_app.customEvent(QStringLiteral("Racecard"));
     m_app.dismissLoadingCover();
     m_busy = false;
     emit changed();
@@ -492,6 +492,7 @@ void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
     const int index = m_rows.at(row).value("runnerIndex").toInt();
     m_card.runners.SetIndex(index);
     const QString outcome = str(m_card.runners.GetBmOutcomeId());
+    m_app.customEvent(QStringLiteral("Racecard"), QStringLiteral("Bet Button"));
     m_app.analytics(QStringLiteral("Racecard - price button"));
     m_app.openBetSlip(str(m_card.runners.GetHorseName()), odds, outcome); // the slip clears the busy flag
     m_app.screens().sendUsagePing(QStringLiteral("Card"), m_card.bmRaceId, outcome, odds);
@@ -500,7 +501,7 @@ void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
 void RaceCardPresenter::OnRunCondItemBtnClicked(int row) {
     if (m_busy || row < 0 || row >= m_rows.rowCount()) return;
     m_busy = true;
-    m_app.analytics(QStringLiteral("Runner Link to Paddock"));
+    m_app.customEvent(QStringLiteral("Racecard"), QStringLiteral("Runner Link to Paddock"));
     m_app.bringInLoadingCover('P');
     m_app.bringInPaddock(m_rows.at(row).value("runnerIndex").toInt());
 }
@@ -589,7 +590,7 @@ void RaceCardPresenter::fillMediaStrip() {
         break;
     case 7:
         if (s.running()) {
-            m_app.analytics(QStringLiteral("Paddock Live"));
+            m_app.customEvent(QStringLiteral("Paddock"), QStringLiteral("Live"));
             if (str(s.VisualiserVideo).isEmpty()) {
                 showStill(m_data.raceOff);
             } else {

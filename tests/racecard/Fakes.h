@@ -154,7 +154,8 @@ struct CardApp {
                                                            .activity = &activity,
                                                            .http = &http,
                                                            .prefs = prefs,
-                                                           .settings = &settings})) {
+                                                           .settings = &settings,
+                                                           .analytics = &analytics})) {
         context->data().IsAndroidNonBetting = false;
         context->ports().betSlip = &screens;
         context->ports().account = &account;
@@ -165,6 +166,7 @@ struct CardApp {
         return s;
     }
     Settings settings;
+    AnalyticsService analytics;
     std::unique_ptr<AppContext> context;
     FakeScreens screens;
     FakeAccount account;

@@ -254,6 +254,17 @@ TEST_F(RaceCardTest, WatchLiveLabelTurnsEveryTwoSecondsInOneLoop) {
     EXPECT_EQ(card.simText(), "Live");
 }
 
+TEST_F(RaceCardTest, OnlyTheFixedNamedEventsReachTheAnalyticsService) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    card.OnRunCondShrinkOrExpand(0);
+    card.OnRunnerPriceBtnClicked(0);
+    busy = false;
+    card.OnNewTopTabBtnClicked(2);
+    // The category events (the card's bring-in, "Bet Button") go to the hook that sends nothing.
+    EXPECT_EQ(app.analytics.events(), QStringList({"Racecard - expand runner row", "Racecard - price button",
+                                                   "Racecard-Trading tab"}));
+}
+
 TEST_F(RaceCardTest, TimeButtonAlwaysShowsThisRacesTexts) {
     load(0, "b1", "r1", {"2/1"}, {"X"});
     card.OnRunCondTimeBtnClicked();
