@@ -161,8 +161,9 @@ void FullResultPresenter::step(int direction) {
     const int row = (*place->rows)[std::size_t(target)];
     races.SetIndex(row);
     if (races.GetResultData().empty()) {
-        // No result there yet: the arrow goes and the result shown stays.
+        // No result there yet: the tapped arrow goes, the other shows, and the result shown stays.
         (direction < 0 ? m_left : m_right) = false;
+        (direction < 0 ? m_right : m_left) = true;
         races.SetIndex(m_shownRow);
         emit changed();
         return;

@@ -490,6 +490,7 @@ void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
         return;
     }
     const int index = m_rows.at(row).value("runnerIndex").toInt();
+    m_data.m_ProRunnerIndex = index;
     m_card.runners.SetIndex(index);
     const QString outcome = str(m_card.runners.GetBmOutcomeId());
     m_app.customEvent(QStringLiteral("Racecard"), QStringLiteral("Bet Button"));

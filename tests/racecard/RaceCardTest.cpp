@@ -120,8 +120,9 @@ TEST_F(RaceCardTest, FailedLoadKeepsTheOldCardWhole) {
     EXPECT_EQ(card.race().prices.front().odds, "2/1");
     EXPECT_FALSE(card.race().status.running());
     // A tap on a price still bets on the horse the row shows.
-    card.OnRunnerPriceBtnClicked(0);
-    EXPECT_EQ(host.calls.last(), "slip Old1 2/1");
+    card.OnRunnerPriceBtnClicked(1);
+    EXPECT_EQ(host.calls.last(), "slip Old2 3/1");
+    EXPECT_EQ(shared.m_ProRunnerIndex, 1);
 }
 
 TEST_F(RaceCardTest, ReplyForARaceNoLongerWantedIsDropped) {
