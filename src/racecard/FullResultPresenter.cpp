@@ -97,13 +97,16 @@ void FullResultPresenter::BringInFullResultPanel(bool isResult) {
     std::vector<QVariantMap> rows;
     for (int i = 0; i < m_result.GetDataCount(); ++i) {
         m_result.SetIndex(i);
+        const QColor box = HexToColor(m_result.GetRunnerPerfRatingColor());
         rows.push_back({{"position", str(m_result.GetRunnerPosition())},
                         {"horse", str(m_result.GetRunnerHorseName())},
                         {"distance", str(m_result.GetRunnerDistToHorse())},
                         {"price", str(m_result.GetRunnerOdds())},
                         {"trainer", str(m_result.GetRunnerTrainer())},
                         {"jockey", str(m_result.GetRunnerJocky())},
-                        {"ratingColour", HexToColor(m_result.GetRunnerPerfRatingColor())},
+                        {"ratingColour", box},
+                        // The rating is written white on a dark box, dark on a pale one.
+                        {"ratingOnDark", box.lightnessF() < 0.6},
                         {"rating", str(m_result.GetRunnerPerfRating())}});
     }
     m_finishers.reset(std::move(rows));

@@ -118,6 +118,7 @@ Rectangle {
             SectionHeader {
                 width: parent.width
                 title: "Pos   Horse"
+                collapsible: false
             }
         }
         delegate: Rectangle {
@@ -128,6 +129,7 @@ Rectangle {
             required property string trainer
             required property string jockey
             required property color ratingColour
+            required property bool ratingOnDark
             required property string rating
             width: results.width
             height: 64
@@ -186,6 +188,7 @@ Rectangle {
                     objectName: "PerforRatTxt"
                     anchors.centerIn: parent
                     text: rating
+                    color: ratingOnDark ? Theme.textOnDark : Theme.textPrimary
                     font.weight: Font.Bold
                 }
             }
