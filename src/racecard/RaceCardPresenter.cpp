@@ -614,7 +614,7 @@ void RaceCardPresenter::fillMediaStrip() {
 void RaceCardPresenter::showStill(const QString& url) {
     m_videoLoading = false;
     m_videoPlayCalled = true;
-    m_stillDone = false;
+    m_stillDone = url.isEmpty(); // no picture to wait for
     m_stillSource = url;
     m_stillShown = true;
     emit mediaChanged();

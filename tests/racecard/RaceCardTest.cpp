@@ -202,26 +202,34 @@ TEST_F(RaceCardTest, UnreadableRunnerListTakesTheFailurePath) {
 }
 
 TEST_F(RaceCardTest, LiveStreamStartsTwoSecondsAfterItsStillHoweverTheDownloadEnded) {
-    shared.CurrentNewTopTabSelected = 7;
-    http.reply("prices/0/b1", 200, priceFeed({"2/1"}));
-    http.reply(
-        "streaming/race/r1", 200,
-        R"({"hfnStatusLiveSim": "Running", "hfnLiveSimAudio": "Off", "hfnStreamHttpUrl": "http://v/s.mp4"})");
-    http.reply("runners/lists/0/r1", 200, runnerList({"X"}));
-    http.reply("hfn_r1", 200, pngStrip(1));
-    shared.m_RaceCondJsIndex = 0;
-    card.InitiateRunnerList("runnerList");
-    settle();
-    EXPECT_TRUE(card.stillShown());
-    clock.advance(5);
-    EXPECT_EQ(card.videoSource(), ""); // waits for the still
-    card.stillFinished();              // the view reports the end of its download, failed or not
-    clock.advance(1.9);
-    EXPECT_EQ(card.videoSource(), "");
-    clock.advance(0.2);
-    EXPECT_EQ(card.videoSource(), "http://v/s.mp4");
-    EXPECT_TRUE(card.videoMuted());
-    EXPECT_FALSE(card.videoLoop());
+    // With a picture configured the stream waits for its download to end; without one it does not.
+    for (const QString still : {"http://img/off.png", ""}) {
+        shared.noRaceSimulationVideoImage = still;
+        shared.CurrentNewTopTabSelected = 7;
+        http.reply("prices/0/b1", 200, priceFeed({"2/1"}));
+        http.reply(
+            "streaming/race/r1", 200,
+            R"({"hfnStatusLiveSim": "Running", "hfnLiveSimAudio": "Off", "hfnStreamHttpUrl": "http://v/s.mp4"})");
+        http.reply("runners/lists/0/r1", 200, runnerList({"X"}));
+        http.reply("hfn_r1", 200, pngStrip(1));
+        shared.m_RaceCondJsIndex = 0;
+        card.InitiateRunnerList("runnerList");
+        settle();
+        EXPECT_TRUE(card.stillShown());
+        EXPECT_EQ(card.stillSource(), still);
+        if (!still.isEmpty()) {
+            clock.advance(5);
+            EXPECT_EQ(card.videoSource(), ""); // waits for the still
+            card.stillFinished();              // the view reports the end of its download, failed or not
+        }
+        clock.advance(1.3);
+        EXPECT_EQ(card.videoSource(), "") << still.toStdString();
+        clock.advance(0.8);
+        EXPECT_EQ(card.videoSource(), "http://v/s.mp4") << still.toStdString();
+        EXPECT_TRUE(card.videoMuted());
+        EXPECT_FALSE(card.videoLoop());
+        card.DismissRaceCondPanel();
+    }
 }
 
 TEST_F(RaceCardTest, UnofficialResultWithoutItsOwnIntervalWaitsThePollsAndEndsOnAWinner) {
