@@ -185,6 +185,7 @@ Task<bool> RaceCardPresenter::readStatus(RaceCardRace& race) {
     auto status = ReadLiveStatus(reply.body(), race.status);
     if (!status) co_return false;
     race.status = *status;
+    raceOffRule(race.status, race.raceId); // the card's first read follows the same rule as the poll
     co_return true;
 }
 
@@ -539,22 +540,21 @@ Task<void> RaceCardPresenter::pollOnce() {
         m_card.status = *status;
         Log::info(QStringLiteral("-------Streaming API Called : ") + str(m_card.status.hfnStatusLiveSim) +
                   QStringLiteral(" ---------"));
-        raceOffRule();
+        raceOffRule(m_card.status, m_card.raceId);
         GetPricesFromZelko(kPricesOnly);
         co_return;
     }
     Log::info(QStringLiteral("-------Streaming API Called : ") + str(m_card.status.hfnStatusLiveSim) +
               QStringLiteral(" ---------"));
-    raceOffRule();
+    raceOffRule(m_card.status, m_card.raceId);
     armPoll();
 }
 
-void RaceCardPresenter::raceOffRule() {
-    if (!m_card.status.running()) {
+void RaceCardPresenter::raceOffRule(const LiveStatus& status, const QString& raceId) {
+    if (!status.running()) {
         m_app.screens().dismissRaceOffPopUp();
-    } else if (m_data.CurrentNewTopTabSelected != 7 &&
-               !m_data.RaceOffPopUpShownRaceIds.contains(m_card.raceId)) {
-        m_data.RaceOffPopUpShownRaceIds << m_card.raceId;
+    } else if (m_data.CurrentNewTopTabSelected != 7 && !m_data.RaceOffPopUpShownRaceIds.contains(raceId)) {
+        m_data.RaceOffPopUpShownRaceIds << raceId;
         m_app.screens().bringInRaceOffPopUp();
     }
 }

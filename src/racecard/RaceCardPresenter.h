@@ -156,7 +156,8 @@ class RaceCardPresenter : public QObject {
     void fillMediaStrip();
     void armPoll();
     void stopPoll();
-    void raceOffRule();
+    // Shows the race-off pop-up once per race when it runs off the Live tab; takes it away otherwise.
+    void raceOffRule(const LiveStatus& status, const QString& raceId);
     void loadFailed();
     QVariantMap buildRow(int runnerIndex, bool expanded);
     void placeArrows();

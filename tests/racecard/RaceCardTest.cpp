@@ -173,6 +173,28 @@ TEST_F(RaceCardTest, RedrawsKeepOnePollLoopAndAChangeRedrawsTheCard) {
     EXPECT_EQ(host.calls.count("race off"), 1);
 }
 
+TEST_F(RaceCardTest, OpeningARunningRaceBringsTheRaceOffPopUpOnceAndNotOnLive) {
+    http.reply("prices/0/b2", 200, priceFeed({"2/1"}));
+    http.reply("streaming/race/r2", 200, status("Running"));
+    http.reply("runners/lists/0/r2", 200, runnerList({"X"}));
+    http.reply("hfn_r2", 200, pngStrip(1));
+    shared.m_RaceCondJsIndex = 1;
+    card.InitiateRunnerList("runnerList");
+    settle();
+    EXPECT_EQ(host.calls.count("race off"), 1);
+    load(1, "b2", "r2", {"2/1"}, {"X"}); // its status now reads "", which takes the pop-up away
+    shared.CurrentNewTopTabSelected = 7;
+    http.reply("prices/0/b4", 200, priceFeed({"2/1"}));
+    http.reply("streaming/race/r4", 200, status("Running"));
+    http.reply("runners/lists/0/r4", 200, runnerList({"Y"}));
+    http.reply("hfn_r4", 200, pngStrip(1));
+    shared.m_RaceCondJsIndex = 3;
+    card.InitiateRunnerList("runnerList");
+    settle();
+    EXPECT_EQ(host.calls.count("race off"), 1);
+    EXPECT_FALSE(shared.RaceOffPopUpShownRaceIds.contains("r4"));
+}
+
 TEST_F(RaceCardTest, PollDoesNotRedrawUnderTheSlipReceiptOrAccountScreens) {
     // The slip itself, and the bookmaker top bar that stands over the receipt and the account screens.
     for (bool* up : {&host.slipUp, &app.account.topBarUp}) {
