@@ -716,18 +716,19 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
     o["eventGrade"] = r.eventGrade;
     json pie = json::array(), trading = json::array();
     for (const Runner& h : r.runners) {
-        double prob = 100.0 / World::decimalOdds(w.price(r, h, c.now));
+        // Win probabilities are fractions of 1; "probability_0" is the current one, each next half an hour
+        // older.
+        double prob = 1.0 / World::decimalOdds(w.price(r, h, c.now));
         pie.push_back({{"horse_name", h.name},
                        {"tip_colour", h.silks.bodyColour},
                        {"no_of_tips", str(h.chance == "Selection" ? 6
                                           : h.chance.empty()      ? 0
                                                                   : 2)},
                        {"top_tip", h.chance == "Selection" ? "true" : "false"},
-                       {"probability_0", str(prob, 1)}});
+                       {"probability_0", str(prob, 3)}});
         json t{{"horse_name", h.name}, {"trading_colour", h.silks.bodyColour}};
-        for (int k = 0; k < 6; ++k)
-            t["probability_" + str(k)] =
-                str(100.0 / World::decimalOdds(w.price(r, h, c.now - (5 - k) * 1800)), 1);
+        for (int k = 0; k <= 6; ++k)
+            t["probability_" + str(k)] = str(1.0 / World::decimalOdds(w.price(r, h, c.now - k * 1800)), 3);
         trading.push_back(t);
     }
     o["runners_pie_chart"] = pie;

@@ -10,6 +10,8 @@
 #include "core/ports/RaceListPort.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
+#include "racecard/CardServices.h"
+#include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceDayDates.h"
 #include "search/SearchHost.h"
 #include "search/SearchPresenter.h"
@@ -19,6 +21,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_PaddockHorsesPlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_RaceCardPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_TipsPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_SearchPlugin)
 
@@ -175,6 +178,65 @@ Shown searchPopUp(Bench& b, void (SearchPresenter::*raise)()) {
             {{QStringLiteral("presenter"), QVariant::fromValue(presenter)}}};
 }
 
+// The screens around a race card opened alone: what it asks of them goes to the log.
+class LoggingCardHost : public RaceCardHost {
+  public:
+    void bringInLoadingCover(char) override {}
+    void dismissLoadingCover() override {}
+    void bringInNoInternet(int mode) override { note(QStringLiteral("no-internet panel %1").arg(mode)); }
+    void bringInRaceOffPopUp() override { note(QStringLiteral("race-off pop-up")); }
+    void dismissRaceOffPopUp() override {}
+    void dismissScreensUnderCard() override {}
+    void showLocationDialog() override { note(QStringLiteral("location dialog")); }
+    void checkSession(std::function<void(std::optional<bool>)> done) override { done(false); }
+    void sendUsagePing(const QString& page, const QString&, const QString&, const QString&) override {
+        note(QStringLiteral("usage ping ") + page);
+    }
+
+  private:
+    static void note(const QString& what) { Log::info(QStringLiteral("Workbench card asks for ") + what); }
+};
+
+// A race card of the sandbox's day on tab `tab`: the first race with a result when `finished`, else
+// the first without. `drawn` runs once the card has come in and filled its media strip.
+Shown raceCard(Bench& b, int tab, bool finished, std::function<void(Bench&, RaceCardPresenter&)> drawn) {
+    auto* services = b.make<CardServices>(b.context(), *b.make<LoggingCardHost>());
+    auto* card = b.make<RaceCardPresenter>(*services);
+    SingletonDataClass& d = b.context().data();
+    d.IsAndroidNonBetting = false;
+    d.CurrentNewTopTabSelected = tab;
+    QObject::connect(
+        card, &RaceCardPresenter::changed, card, [&b, card, drawn, once = std::make_shared<bool>(false)] {
+            if (!card->shown() || *once) return;
+            *once = true;
+            b.clock().after(RaceCardPresenter::kTransition + 0.1, [&b, card, drawn] { drawn(b, *card); });
+        });
+    auto* tasks = b.make<TaskScope>();
+    const QByteArray url =
+        (b.sandboxRoot() + QStringLiteral("data/version/4/quorvel/races/lists/0/")).toUtf8();
+    tasks->start(QStringLiteral("workbench race card"),
+                 [](Bench* bench, RaceCardPresenter* p, QByteArray at, bool withResult) -> Task<void> {
+                     HttpRequest request = HttpRequest::get(at);
+                     request.header("Accept", "application/json");
+                     const HttpResult reply = co_await bench->context().services().http->send(request);
+                     RacesJS& races = bench->context().races();
+                     if (reply.failed() || !races.SetRacesJasonFile(reply.text(), false, false)) {
+                         Log::error(QStringLiteral("Workbench: the race list did not come"));
+                         co_return;
+                     }
+                     for (int row = 0; row < races.GetDataCount(); ++row) {
+                         races.SetIndex(row);
+                         if (races.GetResultData().empty() == withResult) continue;
+                         bench->context().data().m_RaceCondJsIndex = row;
+                         p->InitiateRunnerList(QStringLiteral("runnerList"));
+                         co_return;
+                     }
+                     Log::error(QStringLiteral("Workbench: no such race today"));
+                 }(&b, card, url, finished));
+    return {module("Hoofnote/RaceCard", "RaceCardView"),
+            {{QStringLiteral("presenter"), QVariant::fromValue(card)}}};
+}
+
 } // namespace
 
 const std::vector<Entry>& entries() {
@@ -207,6 +269,26 @@ const std::vector<Entry>& entries() {
          [](Bench& b) { return searchPopUp(b, &SearchPresenter::FindingSearchResult); }},
         {"search-other-odds", "the runner search's other-price selector",
          [](Bench& b) { return searchPopUp(b, &SearchPresenter::oddsOtherClick); }},
+        {"card-unofficial-result",
+         "a finished race's card on Live with the unofficial result over its still "
+         "(time runs 10 times faster)",
+         [](Bench& b) {
+             return raceCard(b, 7, true, [](Bench& bench, RaceCardPresenter& card) {
+                 bench.clock().setTimeScale(10); // the first read waits the status poll's interval
+                 card.PollVideoResultsAgain();
+             });
+         }},
+        {"card-market-movers", "a race card with the market movers panel in its media strip",
+         [](Bench& b) {
+             return raceCard(b, 0, false, [](Bench&, RaceCardPresenter& card) {
+                 card.panels()->InitiateBettingPanel(QStringLiteral("MarketMovers"));
+             });
+         }},
+        {"card-watch-label", "a race card whose watch-live label turns between Watch and Live",
+         [](Bench& b) {
+             return raceCard(b, 7, false,
+                             [](Bench&, RaceCardPresenter& card) { card.InvokingTopMenuVisuliserAni(); });
+         }},
         {"paddock-horses", "the paddock's 3D horses: idling, walking, facing the camera (needs Xvfb to draw)",
          [](Bench&) {
              return Shown{QStringLiteral("qrc:/qt/qml/Hoofnote/PaddockHorses/horses/PaddockHorsesView.qml"),
