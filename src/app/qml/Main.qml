@@ -21,9 +21,19 @@ Window {
         onActivated: window.shell.turnRequested()
     }
 
+    // A notched phone keeps a band free of the screens: at the top when upright, at the sides when
+    // turned. The top bar's colour runs on into it.
+    Rectangle {
+        width: window.width
+        height: window.shell.frameTop + window.shell.barEnd * window.shell.fitScale
+        color: Theme.bar
+    }
+
     Item {
         id: fitted
 
+        x: window.shell.frameLeft
+        y: window.shell.frameTop
         width: window.shell.layoutWidth
         height: window.shell.layoutHeight
         scale: window.shell.fitScale
@@ -82,10 +92,17 @@ Window {
             }
         }
 
-        // One player for the tips and news videos, over everything: a turn keeps it playing.
+        // The full-screen player, over everything: a turn keeps it playing. It shows the tips and
+        // news videos and the one a splash's play button opens.
         VideoOverlay {
             anchors.fill: parent
             presenter: window.shell.tips
+        }
+        FullScreenVideo {
+            objectName: "SplashVideoPanel"
+            anchors.fill: parent
+            source: window.shell.mainScreen ? window.shell.mainScreen.splashVideo : ""
+            onCloseClicked: window.shell.mainScreen.CloseSplashVideo()
         }
     }
 }
