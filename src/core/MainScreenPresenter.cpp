@@ -269,9 +269,13 @@ void MainScreenPresenter::OnSplashActionBtnPressed(int index) {
     }
     if (button.actionCall == QLatin1String("play")) {
         data.EventTriggered = false;
-        // The platform's full-screen player takes the video; only web addresses are handed over.
-        if (WebPageViewer::IsLoadable(button.targetUrl) && button.targetUrl.startsWith(QLatin1String("http")))
-            m_context->services().device->openUrl(button.targetUrl);
+        // The feed's video plays on the full-screen player; an address that is not http(s) counts
+        // as no video.
+        if (WebPageViewer::IsWebAddress(button.targetUrl)) {
+            m_splashVideo = button.targetUrl;
+        } else {
+            Log::error(QStringLiteral("Splash video not played : ") + button.targetUrl);
+        }
         DismissRaceLoadingCovPanel();
         return;
     }
@@ -303,6 +307,12 @@ void MainScreenPresenter::OnSplashActionBtnPressed(int index) {
         if (AccountPort* account = m_context->ports().account) account->BringInZelkoRegistrationPage();
     }
     DismissRaceLoadingCovPanel();
+}
+
+void MainScreenPresenter::CloseSplashVideo() {
+    if (m_splashVideo.isEmpty()) return;
+    m_splashVideo.clear();
+    emit changed();
 }
 
 void MainScreenPresenter::OnSplashWebViewClose() {
