@@ -262,8 +262,13 @@ void MainScreenPresenter::OnSplashActionBtnPressed(int index) {
         return;
     }
     if (button.actionCall == QLatin1String("link")) {
-        m_splashWebBar = true;
-        m_web->Call_WebView(button.targetUrl, true);
+        // A link from the feed opens only as a web address; anything else counts as no link.
+        if (WebPageViewer::IsWebAddress(button.targetUrl)) {
+            m_splashWebBar = true;
+            m_web->Call_WebView(button.targetUrl, true);
+        } else {
+            Log::error(QStringLiteral("Splash link not opened : ") + button.targetUrl);
+        }
         DismissRaceLoadingCovPanel();
         return;
     }
@@ -356,8 +361,11 @@ void MainScreenPresenter::ConsentDecision(const std::optional<ConsentItem>& gdpr
         push->initialise();
         return;
     }
-    data.PrivacyStatementLink = gdpr->privacyStatement;
-    data.PrivacyStatementUpdateLink = gdpr->privacyStatement;
+    // The statement's address comes from the feed: one that is not a web address counts as none.
+    const QString statement =
+        WebPageViewer::IsWebAddress(gdpr->privacyStatement) ? gdpr->privacyStatement : QString();
+    data.PrivacyStatementLink = statement;
+    data.PrivacyStatementUpdateLink = statement;
     Preferences* prefs = m_context->services().prefs;
     const QString version = gdpr->version.trimmed();
     if (prefs->getString(QStringLiteral("GDPRVersion")) == version || gdpr->showYN != QLatin1String("Y")) {
