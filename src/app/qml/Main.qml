@@ -14,19 +14,13 @@ Window {
 
     visible: true
     title: qsTr("The Hoofnote")
-    color: Theme.page
+    // A notched phone keeps a band free of the screens, at the top when upright and at the sides
+    // when turned; it stays dark, as the phone's own edge.
+    color: Theme.bar
 
     Shortcut {
         sequence: "Ctrl+R"
         onActivated: window.shell.turnRequested()
-    }
-
-    // A notched phone keeps a band free of the screens: at the top when upright, at the sides when
-    // turned. The top bar's colour runs on into it.
-    Rectangle {
-        width: window.width
-        height: window.shell.frameTop + window.shell.barEnd * window.shell.fitScale
-        color: Theme.bar
     }
 
     Item {
