@@ -247,6 +247,7 @@ void HoofnoteApp::enterScene() {
         // The screens are fitted to what the loading step has just measured.
         if (m_window) p.shell->windowResized(m_window->width(), m_window->height());
     } else if (scene == SceneFlow::kMain) {
+        Log::info(QStringLiteral("Load Start Time   :   ") + logTime(p.context->data().now()));
         p.mainScreen = std::make_unique<MainScreenPresenter>(p.context.get(), p.messages.get(),
                                                              p.covers.get(), p.web.get(), &p.pictures);
         if (!p.raceListHost)

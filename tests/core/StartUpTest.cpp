@@ -75,6 +75,21 @@ TEST_F(StartUpTest, LocationDialogSecondButtonOpensTheAppsSettings) {
     EXPECT_FALSE(messages.dialogShown());
 }
 
+TEST_F(StartUpTest, RateTheAppOpensTheStorePageOnlyFromItsFirstButton) {
+    data.apdroidAppUrl = QStringLiteral("https://store.test/hoofnote");
+    for (int button : {1, 2, 0}) {
+        messages.ShowRateTheAppPopUp();
+        EXPECT_EQ(messages.dialogTitle(), "Like this app?");
+        EXPECT_EQ(messages.dialogMessage(), "Please rate to support future updates!");
+        EXPECT_EQ(messages.dialogButtons(), (QStringList{QStringLiteral("Rate app"), QStringLiteral("later"),
+                                                         QStringLiteral("No, thanks")}));
+        messages.OnDialogButtonClicked(button);
+        EXPECT_FALSE(messages.dialogShown());
+        EXPECT_EQ(device.openedUrls().size(), button == 0 ? 1 : 0) << button;
+    }
+    EXPECT_EQ(device.openedUrls().first(), "https://store.test/hoofnote");
+}
+
 TEST(WebPageAddresses, OnlyWebAddressesAndPlainPageNames) {
     const struct {
         const char* url;
