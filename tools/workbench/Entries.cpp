@@ -4,6 +4,8 @@
 #include "bookmaker/BookmakerClient.h"
 #include "bookmaker/bench/PreLoading.h"
 #include "core/FeedbackPanel.h"
+#include "core/MessagePopUp.h"
+#include "core/SceneFlow.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
@@ -33,14 +35,17 @@ QString module(const char* uri, const char* file) {
 }
 
 // The core's overlays over a blank screen, with one of them brought in by `open`.
-Shown overlays(Bench& b, const std::function<void(UIController&, WebPageViewer&)>& open) {
+Shown overlays(Bench& b, const std::function<void(UIController&, WebPageViewer&, MessagePopUp&)>& open) {
     auto* web = b.make<WebPageViewer>(&b.context());
     auto* covers = b.make<UIController>(&b.clock(), &b.activity());
+    auto* messages = b.make<MessagePopUp>(&b.context().data(), b.make<SceneFlow>(&b.activity()),
+                                          b.context().services().device, &b.clock(), &b.activity());
     covers->attach(&b.context(), web);
-    open(*covers, *web);
+    open(*covers, *web, *messages);
     return {module("Hoofnote/Workbench", "OverlaysPage"),
             {{QStringLiteral("viewer"), QVariant::fromValue(web)},
-             {QStringLiteral("controller"), QVariant::fromValue(covers)}}};
+             {QStringLiteral("controller"), QVariant::fromValue(covers)},
+             {QStringLiteral("service"), QVariant::fromValue(messages)}}};
 }
 
 Shown feedback(Bench& b) {
@@ -248,17 +253,30 @@ const std::vector<Entry>& entries() {
         {"feedback", "the feedback panel", feedback},
         {"race-off", "the race-off pop-up over a screen",
          [](Bench& b) {
-             return overlays(b, [](UIController& c, WebPageViewer&) { c.BringInRaceOffPopUp(); });
+             return overlays(b,
+                             [](UIController& c, WebPageViewer&, MessagePopUp&) { c.BringInRaceOffPopUp(); });
          }},
         {"data-privacy", "the data-privacy panel, with its pages",
          [](Bench& b) {
-             return overlays(b, [](UIController& c, WebPageViewer&) { c.BringInSettingAnalyticsPanel(); });
+             return overlays(
+                 b, [](UIController& c, WebPageViewer&, MessagePopUp&) { c.BringInSettingAnalyticsPanel(); });
          }},
         {"web-page", "an in-app web page from the sandbox under the app's bar",
          [](Bench& b) {
-             return overlays(b, [&b](UIController&, WebPageViewer& w) {
+             return overlays(b, [&b](UIController&, WebPageViewer& w, MessagePopUp&) {
                  w.Call_WebView(b.sandboxRoot() + QStringLiteral("web/pages/terms.html"), true);
              });
+         }},
+        {"packaged-page", "a page packaged with the app, with its script and picture beside it",
+         [](Bench& b) {
+             return overlays(b, [](UIController&, WebPageViewer& w, MessagePopUp&) {
+                 w.Call_WebView(QStringLiteral("about.html"), true);
+             });
+         }},
+        {"rate-app", "the rate-the-app dialog; its Rate app opens the store page",
+         [](Bench& b) {
+             return overlays(b,
+                             [](UIController&, WebPageViewer&, MessagePopUp& m) { m.ShowRateTheAppPopUp(); });
          }},
         {"developer", "the developer test components and their log", developer},
         {"bookmaker-bench", "the bookmaker API bench against the sandbox", bookmakerBench},
