@@ -52,10 +52,9 @@ Item {
                     width: body.width
                     spacing: card.compact ? Theme.grid + 4 : Theme.margin
 
-                    Item {
+                    Column {
                         objectName: "MVPTop"
                         width: parent.width
-                        height: Math.max(logo.visible ? logo.height : 0, heading.visible ? heading.implicitHeight : 0)
 
                         Rectangle {
                             id: logo
