@@ -1,6 +1,8 @@
 // The workbench's entries: what the app itself never opens. Adding one is one line in the table.
 #include "Bench.h"
 #include "DeveloperComponents.h"
+#include "account/AccountController.h"
+#include "account/AccountHost.h"
 #include "bookmaker/BookmakerClient.h"
 #include "bookmaker/bench/PreLoading.h"
 #include "core/FeedbackPanel.h"
@@ -10,6 +12,7 @@
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
 #include "core/ports/RaceListPort.h"
+#include "data/MessagesJSON.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
 #include "racecard/CardServices.h"
@@ -22,6 +25,7 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+Q_IMPORT_QML_PLUGIN(Hoofnote_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_PaddockHorsesPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_RaceCardPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_TipsPlugin)
@@ -240,6 +244,48 @@ Shown raceCard(Bench& b, int tab, bool finished, std::function<void(Bench&, Race
                  }(&b, card, url, finished));
     return {module("Hoofnote/RaceCard", "RaceCardView"),
             {{QStringLiteral("presenter"), QVariant::fromValue(card)}}};
+// The account screens alone: what they ask of the screens around them goes to the log.
+class LoggingAccountHost : public AccountHost {
+  public:
+    void BringInLoadingCovPanel(char) override {}
+    void DismissLoadingCovPanel() override {}
+    void BringInNoInterntPanel(int mode) override { note(QStringLiteral("no-internet panel %1").arg(mode)); }
+    void ShowDialogAppPopUp(QString head, QString, QString, QString) override { note(head); }
+    void Call_WebView(QString url, bool) override { note(QStringLiteral("page ") + url); }
+    void CloseWebView() override {}
+    void CustomEvent(QString, QString) override {}
+    void SendAnalyticsEvent(QString) override {}
+    void SendFireAndForgetRequest(QString, QString, QString, QString, QString) override {}
+    void CallZelkoRESTAPI_LogOut() override { note(QStringLiteral("sign-out")); }
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
+    void AutoSignInLogin(QString, QString) override { note(QStringLiteral("silent sign-in")); }
+    void BringInSignInPanel(int) override { note(QStringLiteral("sign-in form")); }
+    void DismissSignInPanel() override {}
+    void OnSignInBackBtnPressed() override {}
+    void CallZelkoAPI_RegisterUser(QStringList) override {}
+    void Register_TnCAccept() override {}
+    void ClearRegisterTnC() override {}
+    void Zelko_logout() override {}
+    QString RunnerHorseName(int) override { return QString(); }
+    QString RunnerBmOutcomeId(int) override { return QString(); }
+
+  private:
+    static void note(const QString& what) { Log::info(QStringLiteral("Workbench account asks for ") + what); }
+};
+
+// The offer message, which no message type brings up in the app; its OK only closes it here.
+Shown accountOffer(Bench& b) {
+    b.context().data().IsAndroidNonBetting = false;
+    auto* account = b.make<AccountController>(b.context(), *b.make<LoggingAccountHost>());
+    MessagesJSON& messages = b.context().messages();
+    messages.SetMessagesJasonFile(QStringLiteral(
+        R"({"messages":[{"userStatus":"Signed In","type":"Android: betting","version":"2.78",)"
+        R"("title":"A free bet for you","description":"Bet &pound;10 on any race today and get a )"
+        R"(&pound;5 free bet.","messageType":"4","urlDesc":"See the offer","url":""}]})"));
+    messages.SetIndex(0);
+    account->launch()->BringInMVPOfferPanel();
+    return {module("Hoofnote/Account", "LaunchMessagePanel"),
+            {{QStringLiteral("launch"), QVariant::fromValue(account->launch())}}};
 }
 
 } // namespace
@@ -307,6 +353,8 @@ const std::vector<Entry>& entries() {
              return raceCard(b, 7, false,
                              [](Bench&, RaceCardPresenter& card) { card.InvokingTopMenuVisuliserAni(); });
          }},
+        {"account-offer", "the account screens' offer message, which no message in the app brings up",
+         accountOffer},
         {"paddock-horses", "the paddock's 3D horses: idling, walking, facing the camera (needs Xvfb to draw)",
          [](Bench&) {
              return Shown{QStringLiteral("qrc:/qt/qml/Hoofnote/PaddockHorses/horses/PaddockHorsesView.qml"),
