@@ -32,6 +32,10 @@ class TipsHost {
                                const QString& odds, const QString& stake) = 0;
     // Counted once per news-list fill towards the splash.
     virtual void countListBuild() = 0;
+    // The next race to go off, on whatever day it runs (the race list's own item does the same).
+    virtual void openNextRace() = 0;
+    // The consent panel over the privacy statement, as the race list's footer opens it.
+    virtual void openPrivacyStatement() = 0;
 };
 
 } // namespace hn

@@ -27,6 +27,8 @@ class RecordingTipsHost : public TipsHost {
         log << QStringLiteral("ping %1 %2 %3 %4").arg(page, eventId, horseId, odds);
     }
     void countListBuild() override { ++builds; }
+    void openNextRace() override { log << QStringLiteral("next race"); }
+    void openPrivacyStatement() override { log << QStringLiteral("privacy statement"); }
 
     QStringList log;
     int builds = 0;

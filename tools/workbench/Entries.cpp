@@ -83,6 +83,8 @@ class LoggingTipsHost : public TipsHost {
         note(QStringLiteral("usage ping ") + page);
     }
     void countListBuild() override {}
+    void openNextRace() override { note(QStringLiteral("the next race")); }
+    void openPrivacyStatement() override { note(QStringLiteral("the privacy statement")); }
 
   private:
     static void note(const QString& what) { Log::info(QStringLiteral("Workbench tips ask for ") + what); }
