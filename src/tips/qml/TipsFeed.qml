@@ -13,6 +13,14 @@ RecycledList {
     objectName: "TipsFeedScroll"
     model: presenter.feed
 
+    // The cards stand on the page colour that their rounded corners are cut in.
+    Rectangle {
+        parent: list
+        anchors.fill: parent
+        z: -1
+        color: Theme.page
+    }
+
     delegate: Loader {
         id: entry
 
