@@ -9,7 +9,7 @@ Rectangle {
     property color tint: Theme.accent
 
     objectName: "BestBetSec"
-    implicitHeight: 32
+    implicitHeight: 28
     color: Theme.surface
 
     Rectangle {

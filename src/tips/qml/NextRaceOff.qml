@@ -18,7 +18,7 @@ Item {
         x: Theme.margin
         y: Theme.grid
         width: parent.width - 2 * Theme.margin
-        height: 64
+        height: 56
         radius: Theme.radiusCard
         color: area.pressed ? Theme.controlPressed : Theme.surface
 

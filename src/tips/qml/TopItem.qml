@@ -27,7 +27,7 @@ Item {
             if (root.kind === "promotion")
                 return Math.round(Math.min(width * 0.34, 132));
             if (root.kind === "preview")
-                return Math.max(Math.round(Math.min(width * 0.5, 184)), description.implicitHeight + 64);
+                return Math.max(Math.round(Math.min(width * 0.42, 168)), description.implicitHeight + 64);
             return Math.max(88, story.implicitHeight + 2 * 12);
         }
         radius: Theme.radiusCard
