@@ -124,6 +124,8 @@ RecycledList {
                 price: entry.price
                 priceShown: entry.priceShown
                 pressed: entry.pressed
+                separatorOnTop: entry.kind === "runner"
+                separator: entry.kind !== "runner" || !entry.first
                 onTapped: entry.kind === "nap" ? list.presenter.OnNapItemClicked(entry.index) : list.presenter.OnHorsesToFollowItemBtnClicked(entry.index)
                 onPriceTapped: list.presenter.OnPriceClicked("page", entry.index)
             }
