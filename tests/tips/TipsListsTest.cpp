@@ -210,6 +210,19 @@ TEST_F(TipsTest, OnlyWebLinksFromFeedsAreOpenedOrPlayed) {
     tips.OnTippingNewsBtnClicked(2);
     run();
     EXPECT_EQ(tipsHost.log, QStringList{"page https://n/1 [TIPPING] white"});
+
+    // News stories: an article opens under its bar, a link of another scheme neither opens nor plays.
+    tipsHost.log.clear();
+    tips.CloseVideo();
+    ASSERT_TRUE(tips.loadNews(R"json({"news":[{"storyUrl":"https://n/a","description":"A"},
+        {"storyUrl":"javascript:alert(1)","storyUrlType":"video","description":"B"}]})json"));
+    tips.OnNewsDetailBtnClicked(1);
+    run();
+    EXPECT_FALSE(tips.videoShown());
+    EXPECT_FALSE(data.EventTriggered);
+    tips.OnNewsDetailBtnClicked(0);
+    run();
+    EXPECT_EQ(tipsHost.log, QStringList{"page https://n/a [ARTICLES] green"});
 }
 
 } // namespace
