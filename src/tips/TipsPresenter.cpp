@@ -367,7 +367,7 @@ std::vector<TipsItem> TipsPresenter::newsItems(int start, int count, bool firstP
 
 void TipsPresenter::SetNewsScroll() {
     m_news.apply(newsItems(0, kNewsFirstPage, true));
-    m_host.countListBuild();
+    m_host.newsListBuilt();
 }
 
 void TipsPresenter::OnNewsShowMoreBtnClicked(int row) {

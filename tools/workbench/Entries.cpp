@@ -83,7 +83,7 @@ class LoggingTipsHost : public TipsHost {
                        const QString&) override {
         note(QStringLiteral("usage ping ") + page);
     }
-    void countListBuild() override {}
+    void newsListBuilt() override {}
     void openNextRace() override { note(QStringLiteral("the next race")); }
     void openPrivacyStatement() override { note(QStringLiteral("the privacy statement")); }
 

@@ -73,7 +73,10 @@ class AppTipsHost : public TipsHost {
                        const QString& odds, const QString& stake) override {
         m_context.usagePing().Send(page, eventId, horseId, odds, stake);
     }
-    void countListBuild() override {}
+    // The race panel's own build does each of those steps.
+    void newsListBuilt() override {
+        if (RaceListPort* list = m_context.ports().raceList) list->SetRacePanelProperties();
+    }
     void openNextRace() override {
         if (RaceListPresenter* list = raceList()) list->OnNextRaceButtonClicked();
     }
