@@ -247,6 +247,8 @@ Shown raceCard(Bench& b, int tab, bool finished, std::function<void(Bench&, Race
                  }(&b, card, url, finished));
     return {module("Hoofnote/RaceCard", "RaceCardView"),
             {{QStringLiteral("presenter"), QVariant::fromValue(card)}}};
+}
+
 // The account screens alone: what they ask of the screens around them goes to the log.
 class LoggingAccountHost : public AccountHost {
   public:
