@@ -30,8 +30,13 @@ class TipsHost {
     // The fire-and-forget usage ping.
     virtual void sendUsagePing(const QString& page, const QString& eventId, const QString& horseId,
                                const QString& odds, const QString& stake) = 0;
-    // Counted once per news-list fill towards the splash.
-    virtual void countListBuild() = 0;
+    // After the news list's first page: the day picker closes, what lies over the race list goes,
+    // its panel comes in and one list build counts towards the splash.
+    virtual void newsListBuilt() = 0;
+    // The next race to go off, on whatever day it runs (the race list's own item does the same).
+    virtual void openNextRace() = 0;
+    // The consent panel over the privacy statement, as the race list's footer opens it.
+    virtual void openPrivacyStatement() = 0;
 };
 
 } // namespace hn

@@ -64,18 +64,34 @@ void TipsListModel::apply(std::vector<TipsItem> items) {
 }
 
 void TipsListModel::append(std::vector<TipsItem> items) {
-    if (items.empty()) return;
-    beginInsertRows({}, count(), count() + int(items.size()) - 1);
-    for (TipsItem& item : items)
-        m_items.push_back(std::move(item));
+    insertAt(count(), std::move(items));
+}
+
+void TipsListModel::insertAt(int row, std::vector<TipsItem> items) {
+    if (items.empty() || row < 0 || row > count()) return;
+    beginInsertRows({}, row, row + int(items.size()) - 1);
+    m_items.insert(m_items.begin() + row, std::make_move_iterator(items.begin()),
+                   std::make_move_iterator(items.end()));
+    if (m_pressed >= row) m_pressed += int(items.size());
     endInsertRows();
     emit countChanged();
 }
 
-void TipsListModel::removeAt(int row) {
+void TipsListModel::replaceAt(int row, TipsItem item) {
     if (!at(row)) return;
-    beginRemoveRows({}, row, row);
-    m_items.erase(m_items.begin() + row);
+    m_items[std::size_t(row)] = std::move(item);
+    emit dataChanged(index(row), index(row));
+}
+
+void TipsListModel::removeAt(int row, int count) {
+    count = std::min(count, this->count() - row);
+    if (!at(row) || count < 1) return;
+    beginRemoveRows({}, row, row + count - 1);
+    m_items.erase(m_items.begin() + row, m_items.begin() + row + count);
+    if (m_pressed >= row + count)
+        m_pressed -= count;
+    else if (m_pressed >= row)
+        m_pressed = -1;
     endRemoveRows();
     emit countChanged();
 }

@@ -78,9 +78,13 @@ class TipsListModel : public QAbstractListModel {
     const TipsItem* at(int row) const;
     void apply(std::vector<TipsItem> items);
     void append(std::vector<TipsItem> items);
-    void removeAt(int row);
+    // Puts `items` in at `row`, the first of them at that row.
+    void insertAt(int row, std::vector<TipsItem> items);
+    void replaceAt(int row, TipsItem item);
+    void removeAt(int row, int count = 1);
     // The row that shows its pressed look; -1 for none.
     void setPressed(int row);
+    int pressedRow() const { return m_pressed; }
 
   signals:
     void countChanged();

@@ -1,5 +1,7 @@
 #include "tips/TipsPresenter.h"
 
+#include "core/AnalyticEvents.h"
+#include "core/AnalyticsIntegration.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/RaceListPort.h"
@@ -142,6 +144,16 @@ void TipsPresenter::groupTippedRaces() {
 
 void TipsPresenter::rebuild() {
     m_top.apply(topItems());
+    bool news = false, feature = false;
+    for (const TipsItem& i : m_top.items()) {
+        news = news || i.kind == QLatin1String("news");
+        feature = feature || i.kind == QLatin1String("promotion") || i.kind == QLatin1String("preview");
+    }
+    if (news != m_topHasNews || feature != m_topHasFeature) {
+        m_topHasNews = news;
+        m_topHasFeature = feature;
+        emit topChanged();
+    }
     m_bestBets.apply(bestBetItems());
     const bool landscape = !m_bestIndexes.empty(), portrait = m_model.BestBetCount() >= 1;
     if (landscape != m_bestBetsLandscape || portrait != m_bestBetsPortrait) {
@@ -355,7 +367,7 @@ std::vector<TipsItem> TipsPresenter::newsItems(int start, int count, bool firstP
 
 void TipsPresenter::SetNewsScroll() {
     m_news.apply(newsItems(0, kNewsFirstPage, true));
-    m_host.countListBuild();
+    m_host.newsListBuilt();
 }
 
 void TipsPresenter::OnNewsShowMoreBtnClicked(int row) {
@@ -385,6 +397,8 @@ void TipsPresenter::OnNewsDetailBtnClicked(int row) {
 
 void TipsPresenter::SetTipsRacesScroll() {
     m_feed.apply(feedItems());
+    // The portrait build ends by taking the cover away, unless it stopped at "no tips".
+    if (!m_courses.empty()) m_host.dismissLoadingCover();
 }
 
 std::vector<TipsItem> TipsPresenter::feedItems() {
@@ -396,12 +410,12 @@ std::vector<TipsItem> TipsPresenter::feedItems() {
     items.push_back(item("nextRace", QStringLiteral("Next Race Off")));
     bool first = true;
     if (!m_bestIndexes.empty() || m_model.BestBetCount() >= 1) {
-        std::vector<TipsItem> best = bestBetItems();
         // The landscape list shows the section only with a chosen kind, the portrait one whenever
-        // the feed has best bets.
-        if (m_bestIndexes.empty()) best.front().extra = QStringLiteral("portrait");
-        for (TipsItem& i : best)
+        // the feed has best bets; without a chosen kind it is the header and its spacer.
+        for (TipsItem& i : bestBetItems()) {
+            if (m_bestIndexes.empty()) i.extra = QStringLiteral("portrait");
             items.push_back(std::move(i));
+        }
         first = false;
     }
     const QList<int>& open = state().TipsSelectedCourseIndexList;
@@ -413,31 +427,41 @@ std::vector<TipsItem> TipsPresenter::feedItems() {
         header.first = std::exchange(first, false);
         items.push_back(header);
         if (!header.expanded) continue;
-        for (int r : races) {
-            m_model.SetIndex(r);
-            TipsItem race = item("race", text(m_model.GetRaceTime()));
-            race.subtitle = text(m_model.GetCourse());
-            race.detail = text(m_model.GetTitle());
-            race.raceIndex = r;
-            const QString bmRace = text(m_model.GetBmRaceId());
-            for (const Row& t : m_model.GetTipData()) {
-                race.lines.append(QVariantMap{{QStringLiteral("horse"), text(t.at(0))},
-                                              {QStringLiteral("tip"), text(t.at(1))},
-                                              {QStringLiteral("colour"), HexToColor(t.at(4))},
-                                              {QStringLiteral("odds"), text(t.at(2))}});
-                race.linePrices.push_back(
-                    {{text(t.at(0)), text(t.at(2)), text(t.at(3)), bmRace}, {r, -1, -1}});
-            }
+        for (TipsItem& race : raceItems(races))
             items.push_back(std::move(race));
-        }
     }
     items.push_back(item("footer", state().AppVersionDisplay));
     return items;
 }
 
+std::vector<TipsItem> TipsPresenter::raceItems(const QList<int>& races) {
+    std::vector<TipsItem> items;
+    for (int r : races) {
+        m_model.SetIndex(r);
+        TipsItem race = item("race", text(m_model.GetRaceTime()));
+        race.subtitle = text(m_model.GetCourse()).trimmed();
+        race.detail = text(m_model.GetTitle());
+        const auto [channel, channelColour] = m_model.GetRaceChannelAndColor();
+        race.extra = channel;
+        race.colour = HexToColor(channelColour);
+        race.raceIndex = r;
+        const QString bmRace = text(m_model.GetBmRaceId());
+        for (const Row& t : m_model.GetTipData()) {
+            race.lines.append(QVariantMap{{QStringLiteral("horse"), text(t.at(0))},
+                                          {QStringLiteral("tip"), text(t.at(1))},
+                                          {QStringLiteral("colour"), HexToColor(t.at(4))},
+                                          {QStringLiteral("odds"), text(t.at(2))}});
+            race.linePrices.push_back({{text(t.at(0)), text(t.at(2)), text(t.at(3)), bmRace}, {r, -1, -1}});
+        }
+        items.push_back(std::move(race));
+    }
+    return items;
+}
+
 void TipsPresenter::OnTipSectionClicked(int row) {
     const TipsItem* header = m_feed.at(row);
-    if (!header || header->kind != QLatin1String("course")) return;
+    // A second tap before the first one's change would add or take away the races twice.
+    if (!header || header->kind != QLatin1String("course") || m_feed.pressedRow() == row) return;
     int position = -1;
     for (std::size_t k = 0; k < m_courses.size(); ++k)
         if (m_courses.at(k).first == header->detail) position = int(k);
@@ -449,8 +473,28 @@ void TipsPresenter::OnTipSectionClicked(int row) {
     m_tasks.start(QStringLiteral("OnTipSectionButtonClickCorotine"),
                   [](TipsPresenter* self, int at) -> Task<void> {
                       co_await self->pressed(self->m_feed, at);
-                      self->SetTipsRacesScroll();
+                      // The section changes in place, so the list keeps its scroll position.
+                      const TipsItem* now = self->m_feed.at(at);
+                      if (!now || now->kind != QLatin1String("course")) co_return;
+                      TipsItem changed = *now;
+                      changed.expanded = !changed.expanded;
+                      const QList<int>* races = self->m_courses.find(changed.detail);
+                      const QList<int> indexes = races ? *races : QList<int>{};
+                      const bool expand = changed.expanded;
+                      self->m_feed.replaceAt(at, std::move(changed));
+                      if (expand)
+                          self->m_feed.insertAt(at + 1, self->raceItems(indexes));
+                      else
+                          self->m_feed.removeAt(at + 1, int(indexes.size()));
                   }(this, row));
+}
+
+void TipsPresenter::OnNextRaceButtonClicked() {
+    m_host.openNextRace();
+}
+
+void TipsPresenter::OnPrivacyStatementBtnClick() {
+    m_host.openPrivacyStatement();
 }
 
 void TipsPresenter::OnFeedRaceClicked(int row) {
@@ -536,15 +580,39 @@ void TipsPresenter::OnBestBetHeadClicked(const QString& list) {
     int row = -1;
     for (int r = 0; r < target->count(); ++r)
         if (target->at(r)->kind == QLatin1String("header")) row = r;
-    if (row < 0) return;
+    if (row < 0 || target->pressedRow() == row) return;
     SingletonDataClass& d = state();
     d.BestBetSelected = !target->at(row)->expanded;
     m_tasks.start(QStringLiteral("OnBestBetHeadClickCorotine"),
                   [](TipsPresenter* self, TipsListModel* m, int at) -> Task<void> {
                       co_await self->pressed(*m, at);
                       self->m_bestBets.apply(self->bestBetItems());
-                      if (self->m_feed.count() > 0) self->SetTipsRacesScroll();
+                      self->syncFeedBestBets();
                   }(this, target, row));
+}
+
+void TipsPresenter::syncFeedBestBets() {
+    int header = -1;
+    for (int r = 0; r < m_feed.count() && header < 0; ++r)
+        if (m_feed.at(r)->kind == QLatin1String("header")) header = r;
+    const bool open = state().BestBetSelected;
+    if (header < 0 || m_feed.at(header)->expanded == open) return;
+    std::vector<TipsItem> section = bestBetItems();
+    if (section.empty()) return;
+    if (m_bestIndexes.empty())
+        for (TipsItem& i : section)
+            i.extra = QStringLiteral("portrait");
+    m_feed.replaceAt(header, section.front());
+    if (open) {
+        section.erase(section.begin());
+        m_feed.insertAt(header + 1, std::move(section));
+        return;
+    }
+    // The section's rows end with its spacer.
+    int end = header + 1;
+    while (end < m_feed.count() && m_feed.at(end)->kind != QLatin1String("spacer"))
+        ++end;
+    m_feed.removeAt(header + 1, end - header);
 }
 
 void TipsPresenter::OnBestBetBtnClicked(const QString& list, int row) {
@@ -575,6 +643,8 @@ void TipsPresenter::OnHorsesToFollowItemBtnClicked(int row) {
     SingletonDataClass& d = state();
     if (!tip || d.EventTriggered) return;
     d.EventTriggered = true;
+    m_context.analytics().CustomEvent(AnalyticEvents::VibesEvents::ToString(),
+                                      AnalyticEvents::VibesEvents::RacecardTab);
     m_tasks.start(QStringLiteral("OnHorsesToFollowItemBtnCorotine"),
                   openRace(&m_page, row, tip->raceId, tip->day), [this] { state().EventTriggered = false; });
 }

@@ -32,6 +32,8 @@ class TipsPresenter : public QObject, public TipsPort {
     Q_PROPERTY(int pageTab READ pageTab NOTIFY pageTabChanged)
     Q_PROPERTY(bool bestBetsLandscape READ bestBetsLandscape NOTIFY bestBetsShownChanged)
     Q_PROPERTY(bool bestBetsPortrait READ bestBetsPortrait NOTIFY bestBetsShownChanged)
+    Q_PROPERTY(bool topHasNews READ topHasNews NOTIFY topChanged)
+    Q_PROPERTY(bool topHasFeature READ topHasFeature NOTIFY topChanged)
     Q_PROPERTY(bool videoShown READ videoShown NOTIFY videoChanged)
     Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY videoChanged)
     Q_PROPERTY(double scrollFraction READ scrollFraction NOTIFY scrollFractionChanged)
@@ -48,6 +50,9 @@ class TipsPresenter : public QObject, public TipsPort {
     int pageTab() const { return m_pageTab; }
     bool bestBetsLandscape() const { return m_bestBetsLandscape; }
     bool bestBetsPortrait() const { return m_bestBetsPortrait; }
+    // The top of the Races tab holds tipping news; a promotion or a preview.
+    bool topHasNews() const { return m_topHasNews; }
+    bool topHasFeature() const { return m_topHasFeature; }
     bool videoShown() const { return !m_videoUrl.isEmpty(); }
     QString videoUrl() const { return m_videoUrl; }
     double scrollFraction() const { return m_scrollFraction; }
@@ -80,6 +85,8 @@ class TipsPresenter : public QObject, public TipsPort {
     Q_INVOKABLE void OnNewsShowMoreBtnClicked(int row);
     Q_INVOKABLE void OnTipSectionClicked(int row);
     Q_INVOKABLE void OnFeedRaceClicked(int row);
+    Q_INVOKABLE void OnNextRaceButtonClicked();
+    Q_INVOKABLE void OnPrivacyStatementBtnClick();
     Q_INVOKABLE void CloseVideo();
     // The tab page's resting place, kept so the other orientation opens at the same place.
     Q_INVOKABLE void rememberScroll(double fraction);
@@ -87,6 +94,7 @@ class TipsPresenter : public QObject, public TipsPort {
   signals:
     void pageTabChanged();
     void bestBetsShownChanged();
+    void topChanged();
     void videoChanged();
     void scrollFractionChanged();
 
@@ -102,6 +110,9 @@ class TipsPresenter : public QObject, public TipsPort {
     std::vector<TipsItem> pageItems(int tab);
     std::vector<TipsItem> newsItems(int start, int count, bool firstPage);
     std::vector<TipsItem> feedItems();
+    std::vector<TipsItem> raceItems(const QList<int>& races);
+    // Brings the BEST BETS section of the tips feed to the shared expanded state, in place.
+    void syncFeedBestBets();
     void groupTippedRaces();
     void priceButton(TipsItem& item, const Text& horse, const Text& odds, const Text& outcome,
                      const Text& bmRace, const Text& raceId, int day, const Text& time, bool hide);
@@ -124,6 +135,8 @@ class TipsPresenter : public QObject, public TipsPort {
     int m_pageTab = 0;
     bool m_bestBetsLandscape = false;
     bool m_bestBetsPortrait = false;
+    bool m_topHasNews = false;
+    bool m_topHasFeature = false;
     QString m_videoUrl;
     double m_scrollFraction = 0;
     TaskScope m_tasks;

@@ -26,7 +26,9 @@ class RecordingTipsHost : public TipsHost {
                        const QString& odds, const QString&) override {
         log << QStringLiteral("ping %1 %2 %3 %4").arg(page, eventId, horseId, odds);
     }
-    void countListBuild() override { ++builds; }
+    void newsListBuilt() override { ++builds; }
+    void openNextRace() override { log << QStringLiteral("next race"); }
+    void openPrivacyStatement() override { log << QStringLiteral("privacy statement"); }
 
     QStringList log;
     int builds = 0;

@@ -158,10 +158,32 @@ TEST_F(TipsTest, TheTipsFeedGroupsTippedRacesByTrimmedCourse) {
                                                "footer:App version: v2.78"}));
     EXPECT_EQ(tips.feed()->at(stanbeck + 1)->linePrices[0].numbers, (QList<int>{0, -1, -1}));
 
+    EXPECT_EQ(tipsHost.log, QStringList{"cover gone"});
+
+    // Sections open and close in place: the list is not rebuilt, so it keeps its scroll position.
+    int resets = 0;
+    QObject::connect(tips.feed(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
     tips.OnTipSectionClicked(int(feed.indexOf("course:WEXCOMBE")));
+    tips.OnTipSectionClicked(int(feed.indexOf("course:WEXCOMBE"))); // pending: ignored
     run();
     EXPECT_EQ(data.TipsSelectedCourseIndexList, (QList<int>{0, 1}));
-    EXPECT_TRUE(kinds(tips.feed()).contains("race:3:30"));
+    EXPECT_EQ(kinds(tips.feed()).mid(stanbeck + 3, 2), (QStringList{"course:WEXCOMBE", "race:3:30"}));
+    tips.OnTipSectionClicked(stanbeck);
+    run();
+    EXPECT_EQ(data.TipsSelectedCourseIndexList, (QList<int>{1}));
+    EXPECT_EQ(kinds(tips.feed()).mid(stanbeck, 4),
+              (QStringList{"course:STANBECK", "course:WEXCOMBE", "race:3:30", "footer:App version: v2.78"}));
+    // BEST BETS closes in place too, down to its header.
+    tips.OnBestBetHeadClicked("feed");
+    run();
+    feed = kinds(tips.feed());
+    EXPECT_EQ(feed.mid(feed.indexOf("header:BEST BETS"), 2),
+              (QStringList{"header:BEST BETS", "course:STANBECK"}));
+    EXPECT_EQ(resets, 0);
+
+    tips.OnNextRaceButtonClicked();
+    tips.OnPrivacyStatementBtnClick();
+    EXPECT_EQ(tipsHost.log.mid(1), (QStringList{"next race", "privacy statement"}));
 
     load(R"({"races":[{"race_id":"1","course":"Kelso"}]})", 1);
     tips.SetTipsRacesScroll();
@@ -188,6 +210,19 @@ TEST_F(TipsTest, OnlyWebLinksFromFeedsAreOpenedOrPlayed) {
     tips.OnTippingNewsBtnClicked(2);
     run();
     EXPECT_EQ(tipsHost.log, QStringList{"page https://n/1 [TIPPING] white"});
+
+    // News stories: an article opens under its bar, a link of another scheme neither opens nor plays.
+    tipsHost.log.clear();
+    tips.CloseVideo();
+    ASSERT_TRUE(tips.loadNews(R"json({"news":[{"storyUrl":"https://n/a","description":"A"},
+        {"storyUrl":"javascript:alert(1)","storyUrlType":"video","description":"B"}]})json"));
+    tips.OnNewsDetailBtnClicked(1);
+    run();
+    EXPECT_FALSE(tips.videoShown());
+    EXPECT_FALSE(data.EventTriggered);
+    tips.OnNewsDetailBtnClicked(0);
+    run();
+    EXPECT_EQ(tipsHost.log, QStringList{"page https://n/a [ARTICLES] green"});
 }
 
 } // namespace

@@ -102,6 +102,15 @@ TEST_F(Price, AFailedLoadOfAnotherDayKeepsTheDayAndOpensNoSlip) {
     EXPECT_EQ(context.races().GetDataCount(), 2);
     EXPECT_FALSE(data.EventTriggered);
     EXPECT_EQ(tipsHost.log, (QStringList{"cover L", "cover gone", "no internet 1"}));
+
+    // The day loads but the race is not in it: no slip on another race, and the flag is free.
+    tipsHost.log.clear();
+    tips.OnPriceClicked("page", harrow() + 1);
+    http.reply("prices/0/B99", 200, kMarket);
+    http.reply("races/lists/1/", 200, R"({"races":[{"race_id":"98"}]})");
+    run();
+    EXPECT_EQ(tipsHost.log, (QStringList{"cover L", "cover gone"}));
+    EXPECT_FALSE(data.EventTriggered);
 }
 
 TEST_F(Price, RowAndBestBetTapsOpenTheirRaceLoadingItsDayWhenNeeded) {

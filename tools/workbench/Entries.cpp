@@ -1,6 +1,7 @@
 // The workbench's entries: what the app itself never opens. Adding one is one line in the table.
 #include "Bench.h"
 #include "DeveloperComponents.h"
+#include "PriceCell.h"
 #include "account/AccountController.h"
 #include "account/AccountHost.h"
 #include "bookmaker/BookmakerClient.h"
@@ -94,7 +95,9 @@ class LoggingTipsHost : public TipsHost {
                        const QString&) override {
         note(QStringLiteral("usage ping ") + page);
     }
-    void countListBuild() override {}
+    void newsListBuilt() override {}
+    void openNextRace() override { note(QStringLiteral("the next race")); }
+    void openPrivacyStatement() override { note(QStringLiteral("the privacy statement")); }
 
   private:
     static void note(const QString& what) { Log::info(QStringLiteral("Workbench tips ask for ") + what); }
@@ -331,6 +334,11 @@ const std::vector<Entry>& entries() {
         {"news-list", "the news list: a pinned story, a video, and the page that ends in Show more",
          newsList},
         {"tips-feed", "the tips feed by course over the sandbox's race list", tipsFeed},
+        {"tips-price-cell", "a tip's price cell: the selection it holds and the price it shows",
+         [](Bench& b) {
+             return Shown{module("Hoofnote/Workbench", "PriceCellPage"),
+                          {{QStringLiteral("cell"), QVariant::fromValue(b.make<PriceCell>())}}};
+         }},
         {"search-no-match", "the runner search's no-match notice with its undo",
          [](Bench& b) { return searchPopUp(b, &SearchPresenter::FindingSearchResult); }},
         {"search-other-odds", "the runner search's other-price selector",

@@ -12,6 +12,7 @@
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
 #include "platform/Log.h"
+#include "racelist/RaceListPresenter.h"
 #include "tips/TipsHost.h"
 #include "tips/TipsPresenter.h"
 
@@ -72,10 +73,22 @@ class AppTipsHost : public TipsHost {
                        const QString& odds, const QString& stake) override {
         m_context.usagePing().Send(page, eventId, horseId, odds, stake);
     }
-    void countListBuild() override {}
+    // The race panel's own build does each of those steps.
+    void newsListBuilt() override {
+        if (RaceListPort* list = m_context.ports().raceList) list->SetRacePanelProperties();
+    }
+    void openNextRace() override {
+        if (RaceListPresenter* list = raceList()) list->OnNextRaceButtonClicked();
+    }
+    void openPrivacyStatement() override {
+        if (RaceListPresenter* list = raceList()) list->OnPrivacyStatementBtnClick();
+    }
 
   private:
     static void note(const QString& what) { Log::info(QStringLiteral("Tips ask for ") + what); }
+    RaceListPresenter* raceList() const {
+        return dynamic_cast<RaceListPresenter*>(m_context.ports().raceList);
+    }
 
     AppContext& m_context;
     MessagePopUp& m_messages;

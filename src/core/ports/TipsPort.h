@@ -11,7 +11,7 @@ namespace hn {
 class TipsPort {
   public:
     virtual ~TipsPort() = default;
-    // Fills the news list; counts one fill towards the splash.
+    // Fills the news list, then brings the race panel in as its build does (a splash count too).
     virtual void SetNewsScroll() = 0;
     // The race list has parsed a day: chooses the best bets, groups the tipped races by course and
     // rebuilds the tips lists for the active tab.

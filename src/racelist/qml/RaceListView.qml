@@ -10,7 +10,7 @@ Panel {
     required property RaceListPresenter presenter
     required property SettingsPagePresenter settings
     property bool landscape: false
-    // Filled by the tips feed: the top of the Races tab, its BEST BETS below the next race, and the
+    // Filled by the tips feed: the top of the Races tab down to the next race, BEST BETS, and the
     // pages of the four tips tabs.
     property Component topSection: null
     property Component bestBets: null
@@ -60,10 +60,6 @@ Panel {
                 Loader {
                     width: parent.width
                     sourceComponent: root.topSection
-                }
-                NextRaceItem {
-                    width: parent.width
-                    presenter: root.presenter
                 }
                 Loader {
                     width: parent.width

@@ -12,7 +12,7 @@ Column {
     property string list: "bestBets"
 
     visible: landscape ? presenter.bestBetsLandscape : presenter.bestBetsPortrait
-    topPadding: Theme.margin
+    topPadding: Theme.grid
 
     Repeater {
         model: root.presenter.bestBets
@@ -44,29 +44,9 @@ Column {
             }
             Component {
                 id: caption
-                Rectangle {
-                    objectName: "BestBetSec"
-                    implicitHeight: 28
-                    color: Theme.surface
-                    Rectangle {
-                        x: Theme.margin
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 4
-                        height: 14
-                        radius: 2
-                        color: entry.colour
-                    }
-                    AppText {
-                        objectName: "BestBetTxt"
-                        x: Theme.margin + 12
-                        anchors.verticalCenter: parent.verticalCenter
-                        anchors.verticalCenterOffset: 3
-                        text: entry.title
-                        color: entry.colour
-                        font.pixelSize: Theme.fontSmall
-                        font.weight: Font.Bold
-                        font.letterSpacing: 1
-                    }
+                BestBetKind {
+                    title: entry.title
+                    tint: entry.colour
                 }
             }
             Component {

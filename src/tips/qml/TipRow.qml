@@ -16,6 +16,8 @@ Rectangle {
     property bool priceShown: false
     property bool pressed: false
     property bool separator: true
+    // Rows under a header draw their line above them, so that the first one under it has none.
+    property bool separatorOnTop: false
 
     signal tapped
     signal priceTapped
@@ -92,7 +94,7 @@ Rectangle {
     Rectangle {
         objectName: "LineSep"
         visible: root.separator
-        anchors.bottom: parent.bottom
+        y: root.separatorOnTop ? 0 : root.height - height
         width: parent.width
         height: 1
         color: Theme.divider

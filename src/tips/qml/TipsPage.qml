@@ -79,16 +79,34 @@ RecycledList {
         Component {
             id: empty
             Item {
-                implicitHeight: 160
-                AppText {
-                    objectName: "NoVibTxt"
+                implicitHeight: 220
+                Column {
                     anchors.centerIn: parent
                     width: parent.width - 4 * Theme.margin
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: entry.title
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontLarge
+                    spacing: 12
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 64
+                        height: 64
+                        radius: 32
+                        color: Theme.badgeBackground
+                        Icon {
+                            anchors.centerIn: parent
+                            width: 30
+                            height: 30
+                            name: "star"
+                            color: Theme.accent
+                        }
+                    }
+                    AppText {
+                        objectName: "NoVibTxt"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: entry.title
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontLarge
+                    }
                 }
             }
         }
@@ -124,6 +142,8 @@ RecycledList {
                 price: entry.price
                 priceShown: entry.priceShown
                 pressed: entry.pressed
+                separatorOnTop: entry.kind === "runner"
+                separator: entry.kind !== "runner" || !entry.first
                 onTapped: entry.kind === "nap" ? list.presenter.OnNapItemClicked(entry.index) : list.presenter.OnHorsesToFollowItemBtnClicked(entry.index)
                 onPriceTapped: list.presenter.OnPriceClicked("page", entry.index)
             }
