@@ -102,6 +102,7 @@ void StrideRace::advance(float dt, float aspect) {
         m_forceFocus = false;
         return;
     }
+    const bool wasRunning = m_state == State::Running;
     float left = dt;
     while (left > 0) {
         const float step = std::min(left, m_maxStep);
@@ -128,7 +129,9 @@ void StrideRace::advance(float dt, float aspect) {
     if (m_forceFocus) {
         m_forceFocus = false;
         findLeader(true, dt, aspect);
-    } else if (m_state == State::Running) {
+    } else if (m_state == State::Running || wasRunning) {
+        // Also in the frame that ends the race: the camera comes to the post with the leader, however
+        // much of the race that frame ran.
         findLeader(false, dt, aspect);
     }
 }

@@ -23,7 +23,7 @@ int VisualiserRace::findRunner(const QString& runnerId) const {
     return -1;
 }
 
-void VisualiserRace::start(double, const QString& raceStatus) {
+void VisualiserRace::start(const QString& raceStatus) {
     m_ready = true;
     findLeader(true, 0);
     const bool live = raceStatus == QLatin1String("Running") || raceStatus == QLatin1String("Finished");
@@ -34,15 +34,17 @@ void VisualiserRace::start(double, const QString& raceStatus) {
     }
 }
 
-void VisualiserRace::frame(double now, double dt, const FeedState& feed) {
+void VisualiserRace::frame(double dt, const FeedState& feed) {
     // A long frame (a stall, a jump of the clock) is taken in short steps: one step must never
-    // pass a runner's whole stride, or its distance left runs away.
+    // pass a runner's whole stride, or its distance left runs away. None of it is dropped: the
+    // feed's values place a runner by the number of steps it has run since it joined.
     for (; dt > kMaxStep; dt -= kMaxStep)
-        step(now - dt + kMaxStep, kMaxStep, feed);
-    step(now, dt, feed);
+        step(kMaxStep, feed);
+    step(dt, feed);
 }
 
-void VisualiserRace::step(double now, double dt, const FeedState& feed) {
+void VisualiserRace::step(double dt, const FeedState& feed) {
+    m_time += dt;
     if (m_over || !m_ready || !feed.apiReady) return;
     m_sinceHandOver += dt;
     if (m_sinceHandOver > kHandOverInterval) {
@@ -51,7 +53,7 @@ void VisualiserRace::step(double now, double dt, const FeedState& feed) {
         handOver(feed);
     }
     for (LiveRunner& r : m_runners)
-        move(r, now, static_cast<float>(dt), feed);
+        move(r, m_time, static_cast<float>(dt), feed);
     findLeader(m_forceFocus, static_cast<float>(dt));
     m_forceFocus = false;
     if (m_over)
@@ -103,9 +105,11 @@ void VisualiserRace::move(LiveRunner& r, double now, float dt, const FeedState& 
         r.actualDistance = 0;
         r.position.setX(1.1f * r.currentPosition);
     }
-    // The share of what is left that this frame's time gives, never past the step's end.
+    // The share of what is left that this frame's time gives, never past the step's end. A runner
+    // already past its step's end (its value grew by more than a step: it lost that much ground on
+    // the pace line) holds its place until the others have caught up with it; it never runs on.
     const float share = r.timeLeft > dt ? dt / r.timeLeft : 1.0f;
-    const float d = std::fabs(r.distanceLeft) * share;
+    const float d = std::max(r.distanceLeft, 0.0f) * share;
     r.actualDistance += d;
     const float x = r.position.x() - d;
     if (std::isfinite(x)) r.position.setX(x);
@@ -162,6 +166,14 @@ void VisualiserRace::findLeader(bool now, float dt) {
         m_prevCameraDiff = 0;
     }
     m_rig += (p - m_rig) * std::min(1.0f, 1.8f * dt);
+}
+
+std::vector<float> VisualiserRace::sectionsAround(float rigX) {
+    const int ahead = static_cast<int>(std::floor(rigX / kSection)) - 3;
+    std::vector<float> xs;
+    for (int k = ahead; k < ahead + 10; ++k)
+        xs.push_back(static_cast<float>(k) * kSection);
+    return xs;
 }
 
 void VisualiserRace::quitRace() {

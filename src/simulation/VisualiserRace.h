@@ -44,11 +44,15 @@ class VisualiserRace {
 
     explicit VisualiserRace(std::vector<RunnerInfo> runners);
 
-    // Opens every gate; the race is ready and the poller starts.
-    void start(double now, const QString& raceStatus);
-    // One frame: hands the feed over every two seconds, moves the runners, follows the leader.
-    void frame(double now, double dt, const FeedState& feed);
     static constexpr double kMaxStep = 0.1;
+    static constexpr float kSection = 30.0f;
+
+    // Opens every gate; the race is ready and the poller starts.
+    void start(const QString& raceStatus);
+    // One frame of `dt` scaled seconds, however long: hands the feed over every two seconds, moves
+    // the runners, follows the leader. The race keeps its own time from these frames, so a runner's
+    // steps are timed by the same seconds that move it.
+    void frame(double dt, const FeedState& feed);
     // Ends or abandons the race: the runners go and the rig returns to its stand.
     void quitRace();
 
@@ -61,9 +65,14 @@ class VisualiserRace {
     int leader() const { return m_leader; }
     QVector3D cameraRig() const { return m_rig; }
     int findRunner(const QString& runnerId) const;
+    double time() const { return m_time; }
+
+    // The x of the track sections worth drawing around the camera rig: three ahead of it (the
+    // runners run towards -x) and six behind.
+    static std::vector<float> sectionsAround(float rigX);
 
   private:
-    void step(double now, double dt, const FeedState& feed);
+    void step(double dt, const FeedState& feed);
     void handOver(const FeedState& feed);
     void move(LiveRunner& r, double now, float dt, const FeedState& feed);
     void findLeader(bool now, float dt);
@@ -75,6 +84,7 @@ class VisualiserRace {
     bool m_adjustNext = false;
     float m_prevCameraDiff = 0;
     double m_sinceHandOver = 999;
+    double m_time = 0;
     int m_leader = 0;
     QVector3D m_rig{-10, 1.4f, 0};
 };

@@ -51,14 +51,13 @@ void VisualiserScene::update() {
     const QVector3D target(rig.x() - 1.0f, 0.5f, laneCentre());
     m_cameraPosition = QVector3D(rig.x() - 5.0f, 2.6f, laneCentre() + 11.0f);
     m_cameraRotation = QQuaternion::fromDirection(m_cameraPosition - target, QVector3D(0, 1, 0));
-    // The runners go towards +x from the start at 0. Only the sections near the camera are drawn:
-    // three ahead of it and six behind, none far behind the start.
-    const int first = std::max(static_cast<int>(std::floor(rig.x() / kSection)) + 3, 7);
-    if (first != m_firstSection) {
-        m_firstSection = first;
+    // The runners go towards -x; only the sections around the camera are drawn.
+    const std::vector<float> xs = VisualiserRace::sectionsAround(rig.x());
+    if (xs.front() != m_firstSection) {
+        m_firstSection = xs.front();
         m_sections.clear();
-        for (int k = first; k > first - 10; --k)
-            m_sections.append(QVector3D(k * kSection, 0, 0));
+        for (float x : xs)
+            m_sections.append(QVector3D(x, 0, 0));
         emit sectionsChanged();
     }
     nextFrame();

@@ -22,7 +22,6 @@ class VisualiserScene : public FigureScene {
     Q_PROPERTY(QList<QVector3D> sections READ sections NOTIFY sectionsChanged)
     Q_PROPERTY(float laneCentre READ laneCentre NOTIFY runnersChanged)
   public:
-    static constexpr float kSection = 30.0f;
     using FigureScene::FigureScene;
 
     // A new race (or none); the figures are made again.
@@ -51,7 +50,7 @@ class VisualiserScene : public FigureScene {
     QVector3D m_cameraPosition{0, 3, 14};
     QQuaternion m_cameraRotation;
     QList<QVector3D> m_sections;
-    int m_firstSection = 1 << 30;
+    float m_firstSection = 1e30f;
 };
 
 } // namespace hn::sim

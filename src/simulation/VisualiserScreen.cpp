@@ -132,7 +132,7 @@ Task<> VisualiserScreen::startTheRace(int raceId) {
     emit barChanged();
     m_scene->setRace(m_race.get(), m_runners);
     co_await m_context.services().clock->nextFrame();
-    m_race->start(m_context.services().clock->time(), m_context.races().GetRaceStatus());
+    m_race->start(m_context.races().GetRaceStatus());
     m_waitingCover = false;
     m_panel = true;
     m_raceRunning = true;
@@ -146,12 +146,12 @@ Task<> VisualiserScreen::frames() {
     for (;;) {
         co_await clock.nextFrame();
         const double now = clock.time();
-        // A frame's step stays below one stride however long the frame took.
-        const double dt = std::min(now - last, 0.25);
+        // The whole of a long frame is run, in steps below one stride: the live race has gone on.
+        const double dt = now - last;
         last = now;
         if (!m_race || !m_poller) co_return;
         m_poller->frame(dt, m_raceId, m_race->raceReady(), m_race->raceOver());
-        m_race->frame(now, dt, m_poller->state());
+        m_race->frame(dt, m_poller->state());
         repaintBar();
         m_scene->update();
         // The race-over panel names a winner only of a race the feed has finished.

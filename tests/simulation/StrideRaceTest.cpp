@@ -146,3 +146,17 @@ TEST(SimulationReplay, LeftHandedCameraHoldsUntilTheLeaderPassesItsAim) {
     EXPECT_TRUE(race.cameraFollowing());
     EXPECT_GT(race.cameraAim().z(), 20.0f);
 }
+
+TEST(SimulationReplay, AFrameThatEndsTheRaceBringsTheCameraToThePost) {
+    // Mid-race, then one long frame (a stall, a jump of the clock) past the winner's post.
+    StrideRace race(*readSimulation({1, simulation(kField, 220)}, 1, 3).document,
+                    readRunnerList(runnerList(kField)), 'R');
+    race.start();
+    for (int i = 0; i < 60 * 10; ++i)
+        race.advance(1.0f / 60);
+    ASSERT_EQ(race.state(), StrideRace::State::Running);
+    race.advance(30.0f);
+    ASSERT_EQ(race.state(), StrideRace::State::Over);
+    const float leaderZ = race.runners()[static_cast<std::size_t>(race.leader())].position.z();
+    EXPECT_NEAR(race.cameraAim().z(), leaderZ, 10.0f);
+}

@@ -101,13 +101,10 @@ TEST(VisualiserRace, RunnersStepTowardsTheFeedAndTheBarFollowsIt) {
                                 {"b", QStringLiteral("12.5"), {}},
                                 {"zz", QStringLiteral("1"), {}},
                                 {"a", QStringLiteral("x"), {}}});
-    race.start(0, feed.raceStatus);
-    double t = 0;
+    race.start(feed.raceStatus);
     auto run = [&](double seconds) {
-        for (double s = 0; s < seconds - 1e-9; s += Clock::kFixedStep) {
-            t += Clock::kFixedStep;
-            race.frame(t, Clock::kFixedStep, feed);
-        }
+        for (double s = 0; s < seconds - 1e-9; s += Clock::kFixedStep)
+            race.frame(Clock::kFixedStep, feed);
     };
     run(Clock::kFixedStep);
     EXPECT_NEAR(race.runners()[0].position.x(), 22 - VisualiserRace::kBaseStep / 240, 1e-3);
@@ -132,7 +129,7 @@ TEST(VisualiserRace, RunnersStepTowardsTheFeedAndTheBarFollowsIt) {
 
 TEST(VisualiserRace, QuittingNamesNoWinner) {
     VisualiserRace race(field());
-    race.start(0, QStringLiteral("Running"));
+    race.start(QStringLiteral("Running"));
     race.quitRace();
     EXPECT_TRUE(race.raceOver());
     EXPECT_FALSE(race.finished());
@@ -147,14 +144,107 @@ TEST(VisualiserRace, ALongFrameMovesRunnersAsShortOnesDo) {
     feed.runners = std::make_shared<std::vector<FeedRunner>>(
         std::vector<FeedRunner>{{"a", QStringLiteral("20"), {}}, {"b", QStringLiteral("12.5"), {}}});
     VisualiserRace stepped(field()), jumped(field());
-    stepped.start(0, feed.raceStatus);
-    jumped.start(0, feed.raceStatus);
-    double t = 0;
-    for (int i = 0; i < 600; ++i) {
-        t += VisualiserRace::kMaxStep;
-        stepped.frame(t, VisualiserRace::kMaxStep, feed);
-    }
-    jumped.frame(60, 60, feed);
+    stepped.start(feed.raceStatus);
+    jumped.start(feed.raceStatus);
+    for (int i = 0; i < 600; ++i)
+        stepped.frame(VisualiserRace::kMaxStep, feed);
+    jumped.frame(60, feed);
     for (std::size_t i = 0; i < 2; ++i)
         EXPECT_NEAR(jumped.runners()[i].position.x(), stepped.runners()[i].position.x(), 1e-2) << i;
+}
+
+namespace {
+
+// The feed as the data service sends it while a race is run: each runner's value is how far it
+// lies behind a line moving at the standard pace (ten strides of 7.33 yards every 4 s), so the
+// leader has the smallest value, and the value stands still once the runner has passed the post.
+struct PaceLineRace {
+    std::vector<double> yardsPerSecond;
+    double yards = 0;
+    static constexpr double kPace = VisualiserRace::kBaseStep / 4; // world units a second
+
+    double finish(std::size_t i) const { return yards / yardsPerSecond[i]; }
+    double covered(std::size_t i, double t) const {
+        return std::min(yardsPerSecond[i] * std::max(t, 0.0), yards) * kUnitConversion;
+    }
+    double value(std::size_t i, double t) const {
+        const double at = std::min(t, finish(i));
+        return at * kPace - covered(i, at);
+    }
+    FeedState at(double t) const {
+        auto list = std::make_shared<std::vector<FeedRunner>>();
+        bool done = true;
+        for (std::size_t i = 0; i < yardsPerSecond.size(); ++i) {
+            list->push_back({QString::number(i), QString::number(value(i, t), 'f', 2), {}});
+            done = done && t >= finish(i);
+        }
+        FeedState feed;
+        feed.raceStatus = done ? QStringLiteral("Finished") : QStringLiteral("Running");
+        feed.apiReady = true;
+        feed.runners = std::move(list);
+        return feed;
+    }
+    std::vector<RunnerInfo> field() const {
+        std::vector<RunnerInfo> r(yardsPerSecond.size());
+        for (std::size_t i = 0; i < r.size(); ++i)
+            r[i].runnerId = QString::number(i);
+        return r;
+    }
+};
+
+} // namespace
+
+// Joined ten seconds after the off, polled every four seconds, with one stall of a minute (the app
+// held back, or a clock moved on) after which the feed comes a frame late: the runners keep the
+// gaps of the race, run towards -x over drawn track, and the camera rig stays with the leader.
+TEST(VisualiserRace, RunnersFollowThePaceLineFeedOverDrawnTrack) {
+    const PaceLineRace field{{15.6, 15.2, 15.0, 14.6, 14.1}, 2200};
+    VisualiserRace race(field.field());
+    race.start(QStringLiteral("Running"));
+    double t = 10; // race time of the feed
+    FeedState feed = field.at(t);
+    double polled = t, stallEnds = -1;
+    const double joined = t;
+    std::vector<double> firstValue;
+    for (std::size_t i = 0; i < field.yardsPerSecond.size(); ++i)
+        firstValue.push_back(field.value(i, t));
+    int frames = 0;
+    while (!race.raceOver() && frames < 60 * 400) {
+        const bool stall = frames == 60 * 40;
+        const double dt = stall ? 60.0 : Clock::kFixedStep;
+        race.frame(dt, feed);
+        t += dt;
+        ++frames;
+        if (stall) {
+            stallEnds = t;
+            continue; // the poll after the stall answers on the next frame
+        }
+        if (t - polled >= 4 || stallEnds == t - Clock::kFixedStep) feed = field.at(polled = t);
+
+        const QVector3D rig = race.cameraRig();
+        const std::vector<float> sections = VisualiserRace::sectionsAround(rig.x());
+        const float leaderX = race.runners()[static_cast<std::size_t>(race.leader())].position.x();
+        const float front =
+            *std::min_element(sections.begin(), sections.end()) - VisualiserRace::kSection / 2;
+        const float back = *std::max_element(sections.begin(), sections.end()) + VisualiserRace::kSection / 2;
+        for (const LiveRunner& r : race.runners()) {
+            ASSERT_GT(r.position.x(), front) << "runner " << r.horseID << " past the drawn track at " << t;
+            ASSERT_LT(r.position.x(), back) << "runner " << r.horseID << " behind the drawn track at " << t;
+        }
+        if (t > joined + 8 && !(t > stallEnds - 60 && t < stallEnds + 12)) {
+            ASSERT_NEAR(rig.x(), leaderX, 8) << "the rig lost the leader at " << t;
+        }
+
+        // Away from the stall a runner stands where its ground covered puts it, up to a tenth of its
+        // first value: a step behind the value it was handed, which was a poll behind the race.
+        if (t > joined + 8 && (stallEnds < 0 || t > stallEnds + 24) && t < field.finish(0)) {
+            for (std::size_t i = 0; i < field.yardsPerSecond.size(); ++i) {
+                const double expected =
+                    0.1 * firstValue[i] + field.value(i, t - 8) - (t - joined) * PaceLineRace::kPace;
+                ASSERT_NEAR(race.runners()[i].position.x(), expected, 1.0) << "runner " << i << " at " << t;
+            }
+        }
+    }
+    EXPECT_TRUE(race.finished());
+    EXPECT_EQ(race.leader(), 0);
 }

@@ -2,7 +2,9 @@
 // video. Usage:
 //   hoofnote-capture --api URL [--api-version 3] [--list-path quorvel/races/lists] [--day 0]
 //                    [--folder DIR/]
+//   hoofnote-capture --prototype      (the app's early prototype menu)
 #include "CaptureTool.h"
+#include "PrototypeMenu.h"
 
 #include "platform/ClockDriver.h"
 #include "platform/QtHttpClient.h"
@@ -15,10 +17,28 @@
 Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_SimulationPlugin)
 
+namespace {
+
+// Opens one of the tool's windows over its presenter and runs until it closes.
+int runWindow(QGuiApplication& app, const char* property, QObject* presenter, const char* file) {
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{QString::fromLatin1(property), QVariant::fromValue(presenter)}});
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Hoofnote/Capture/") + QString::fromLatin1(file)));
+    if (engine.rootObjects().isEmpty()) return 1;
+    return app.exec();
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     hn::capture::CaptureOptions options;
     const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 2 && args[1] == QLatin1String("--prototype")) {
+        hn::capture::PrototypeMenu menu;
+        return runWindow(app, "menu", &menu, "PrototypeWindow.qml");
+    }
     for (int i = 1; i + 1 < args.size(); i += 2) {
         const QString& a = args[i];
         const QString& v = args[i + 1];
@@ -50,10 +70,5 @@ int main(int argc, char* argv[]) {
     hn::ClockDriver driver(&clock);
     hn::QtHttpClient http;
     hn::capture::CaptureTool tool(clock, http, options);
-    QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("tool"), QVariant::fromValue(&tool)}});
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Hoofnote/Capture/CaptureWindow.qml")));
-    if (engine.rootObjects().isEmpty()) return 1;
-    return app.exec();
+    return runWindow(app, "tool", &tool, "CaptureWindow.qml");
 }

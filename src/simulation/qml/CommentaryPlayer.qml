@@ -2,8 +2,9 @@ import QtQuick
 import QtMultimedia
 import Hoofnote.Simulation
 
-// The replay's commentary: each clip loops while the scene says it plays, and the scene's pause
-// freezes it where it is.
+// The replay's commentary: each clip loops while the scene says it plays. The clips are short loops,
+// played as sound effects rather than media streams, so that a scene can be taken down at any moment
+// without a decoding pipeline still running; the scene's pause silences them until it ends.
 Item {
     id: root
 
@@ -17,27 +18,22 @@ Item {
 
             required property string modelData
             required property int index
-            readonly property bool wanted: root.scene.clipsPlaying[index] === true
-            readonly property int want: !wanted || modelData === "" ? MediaPlayer.StoppedState : root.paused ? MediaPlayer.PausedState : MediaPlayer.PlayingState
+            readonly property bool wanted: root.scene.clipsPlaying[index] === true && modelData !== "" && !root.paused
 
             function follow() {
-                if (want === MediaPlayer.PlayingState)
-                    player.play();
-                else if (want === MediaPlayer.PausedState)
-                    player.pause();
+                if (clip.wanted)
+                    effect.play();
                 else
-                    player.stop();
+                    effect.stop();
             }
 
-            onWantChanged: follow()
+            onWantedChanged: follow()
             Component.onCompleted: follow()
 
-            MediaPlayer {
-                id: player
+            SoundEffect {
+                id: effect
                 source: clip.modelData
-                loops: MediaPlayer.Infinite
-                audioOutput: AudioOutput {
-                }
+                loops: SoundEffect.Infinite
             }
         }
     }

@@ -92,8 +92,9 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.grid
                     anchors.verticalCenter: parent.verticalCenter
-                    text: modelData.marker === 1 ? "▲" : modelData.marker === 0 ? "▼" : "•"
-                    color: modelData.marker === 1 ? "#7cd34b" : modelData.marker === 0 ? "#ff6b5b" : "#bbbbbb"
+                    // A larger value lies further behind: it lost ground; a smaller one gained.
+                    text: modelData.marker === 1 ? "▼" : modelData.marker === 0 ? "▲" : "•"
+                    color: modelData.marker === 1 ? "#ff6b5b" : modelData.marker === 0 ? "#7cd34b" : "#bbbbbb"
                 }
             }
         }
