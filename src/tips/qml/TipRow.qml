@@ -12,6 +12,10 @@ Rectangle {
     property color subtitleColour: Theme.textSecondary
     property string extra
     property string detail
+    // A race line of time, course and title under the runner (the movers' rows).
+    property string raceTime
+    property string raceCourse
+    property string raceName
     property string price
     property bool priceShown: false
     property bool pressed: false
@@ -68,6 +72,30 @@ Rectangle {
             text: root.subtitle
             color: root.subtitleColour
             font.pixelSize: Theme.fontSmall + 1
+        }
+        Flow {
+            objectName: "ObjKeeper"
+            visible: root.raceTime !== ""
+            width: parent.width
+            topPadding: 4
+            spacing: 6
+            AppText {
+                objectName: "TimeTxt"
+                text: root.raceTime
+                font.weight: Font.DemiBold
+            }
+            AppText {
+                objectName: "CourseTxt"
+                text: root.raceCourse
+                color: Theme.textSecondary
+            }
+            AppText {
+                objectName: "RaceNameTxt"
+                width: Math.min(implicitWidth, parent.width)
+                text: root.raceName
+                wrapMode: Text.WordWrap
+                color: Theme.textPrimary
+            }
         }
         AppText {
             objectName: "DesTxt"

@@ -138,7 +138,10 @@ RecycledList {
                 subtitle: entry.subtitle
                 subtitleColour: entry.kind === "mover" && entry.colour !== Qt.rgba(1, 1, 1, 1) ? entry.colour : Theme.textSecondary
                 extra: entry.kind === "nap" ? entry.extra : ""
-                detail: entry.kind === "mover" ? entry.extra + " · " + entry.detail : entry.detail
+                detail: entry.kind === "mover" ? "" : entry.detail
+                raceTime: entry.kind === "mover" ? entry.extra.split(" ")[0] : ""
+                raceCourse: entry.kind === "mover" ? entry.extra.substring(entry.extra.indexOf(" ") + 1) : ""
+                raceName: entry.kind === "mover" ? entry.detail : ""
                 price: entry.price
                 priceShown: entry.priceShown
                 pressed: entry.pressed
