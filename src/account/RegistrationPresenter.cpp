@@ -235,6 +235,11 @@ void RegistrationPresenter::closeSelecterBackground() {
     emit changed();
 }
 
+void RegistrationPresenter::closeSelecter() {
+    m_openList.clear();
+    emit changed();
+}
+
 void RegistrationPresenter::mrBtnClicked() {
     defaultTitleText();
     m_marks &= ~unsigned(MarkTitle);

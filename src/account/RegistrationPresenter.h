@@ -103,6 +103,8 @@ class RegistrationPresenter : public QObject {
     Q_INVOKABLE void showList(const QString& list);
     Q_INVOKABLE void chooseRow(int index);
     Q_INVOKABLE void closeSelecterBackground();
+    // The selector's own close: the open list goes without a choice, nothing else.
+    Q_INVOKABLE void closeSelecter();
     Q_INVOKABLE void mrBtnClicked();
     Q_INVOKABLE void MrsBtnClicked();
     Q_INVOKABLE void UKBtnClicked();

@@ -115,6 +115,15 @@ Rectangle {
             target.forceActiveFocus();
     }
 
+    // An on-screen keyboard takes the foot of the screen: the pages end above it, and the focused
+    // field is brought into view again when it comes or changes.
+    readonly property real keyboardInset: Qt.inputMethod.visible && Qt.inputMethod.keyboardRectangle.height > 0 ? Math.max(0, height - mapFromItem(null, 0, Qt.inputMethod.keyboardRectangle.y).y) : 0
+    onKeyboardInsetChanged: {
+        const field = fields[form.focusedField];
+        if (field)
+            Qt.callLater(bringIntoView, field);
+    }
+
     // A turn shows the other root's form: it takes the place and the focus the presenter kept.
     function restore() {
         for (const [page, flick] of [[1, page1], [2, page2]])
@@ -184,6 +193,7 @@ Rectangle {
         visible: root.form.page === 1
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.keyboardInset
         width: parent.width
         contentHeight: column1.implicitHeight + 2 * Theme.margin
         clip: true
@@ -411,6 +421,7 @@ Rectangle {
         visible: root.form.page === 2
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.keyboardInset
         width: parent.width
         contentHeight: column2.implicitHeight + 2 * Theme.margin
         clip: true

@@ -93,13 +93,33 @@ Item {
                 id: listColumn
                 width: parent.width
 
-                AppText {
-                    visible: text.length > 0
+                // The heading (a post code, or "Username available") beside the selector's close.
+                Item {
+                    visible: heading.text.length > 0
                     width: parent.width
-                    padding: Theme.grid
-                    text: root.form.listHeading
-                    font.pixelSize: Theme.fontLarge
-                    font.weight: Font.Bold
+                    height: Math.max(heading.implicitHeight, Theme.touch)
+
+                    AppText {
+                        id: heading
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - close.width
+                        padding: Theme.grid
+                        text: root.form.listHeading
+                        font.pixelSize: Theme.fontLarge
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                    }
+
+                    IconButton {
+                        id: close
+                        objectName: "AddressSelecterClose"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "close"
+                        color: Theme.textSecondary
+                        Accessible.name: qsTr("Close")
+                        onClicked: root.form.closeSelecter()
+                    }
                 }
 
                 AppText {
