@@ -41,7 +41,9 @@ struct ScriptedHost : BetSlipHost {
         co_await clock.wait(0.2);
         co_return balanceReply;
     }
+    int sessionChecks = 0;
     Task<std::optional<bool>> checkSession() override {
+        ++sessionChecks;
         co_await clock.wait(0.1);
         co_return true;
     }

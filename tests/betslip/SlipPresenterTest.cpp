@@ -249,11 +249,19 @@ TEST_F(SlipFixture, ACardPriceTapNeverNamesTheSearchesRunner) {
     Search search;
     context.ports().search = &search;
     slip.DismissBetSlipPanel();
-    slip.priceTapped("Winter Parade", "4/1", "OUT2");
+    // A tip earlier left its selection in the shared state; the card's price goes back to the card.
+    data.IsBetSlipCalledFromRaces = true;
+    data.CalledFromRaceOutCome = QStringLiteral("OUT7");
+    TaskScope tasks;
+    tasks.start(QStringLiteral("tap"),
+                slip.OnRunPriceBtnClickedCoroutine(PriceTapFrom::Card, "Winter Parade", "4/1", "OUT2"));
     settle();
     EXPECT_TRUE(slip.shown());
     EXPECT_EQ(slip.horseName(), "Winter Parade");
     EXPECT_FALSE(search.selection.VexlorCalledBetSlip);
+    EXPECT_FALSE(data.IsBetSlipCalledFromRaces);
+    EXPECT_EQ(data.CalledFromRaceOutCome, "");
+    ASSERT_EQ(host.sessionChecks, 1);
 
     // Even while the flag stands, a slip for another outcome names its own runner.
     search.selection.VexlorCalledBetSlip = true;

@@ -438,17 +438,9 @@ void BettingWiring::Parts::connectClient() {
             slip.BringInBetSlipPanelAgain();
             break;
         case BookmakerClient::SignInRoute::Routed:
-            if (!account) break;
-            // A card price tap keeps its selection in the shared state (other origins set it only
-            // after the sign-in); the routing
-            // opens the slip from it.
-            if (data().IsBetSlipCalledFromRaces) {
-                account->PriceBtnClickedFrom = QStringLiteral("Card");
-                account->PriceHorseName = data().CalledFromRaceHorseName;
-                account->PriceOdds = data().CalledFromRaceOdds;
-                account->PriceBmOutComeId = data().CalledFromRaceOutCome;
-            }
-            account->BringBetSlipAfterAutoSignIn();
+            // The routing opens what the silent sign-in was for, from the selection the account
+            // screens keep.
+            if (account) account->BringBetSlipAfterAutoSignIn();
             break;
         case BookmakerClient::SignInRoute::AccountPanel:
         case BookmakerClient::SignInRoute::Registered:

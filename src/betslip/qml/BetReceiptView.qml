@@ -8,6 +8,8 @@ Rectangle {
     id: root
 
     required property BetReceiptPresenter presenter
+    // The regulators' and information links under the receipt; the account screens own them.
+    property Component compliance: null
 
     component ReceiptRowItem: Item {
         id: line
@@ -133,6 +135,10 @@ Rectangle {
                         onClicked: root.presenter.closeClicked()
                     }
                 }
+            }
+            Loader {
+                width: parent.width
+                sourceComponent: root.compliance
             }
         }
     }

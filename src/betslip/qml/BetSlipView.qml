@@ -9,6 +9,8 @@ Rectangle {
 
     required property BetSlipPresenter presenter
     property bool landscape: false
+    // The regulators' and information links at the foot of the slip; the account screens own them.
+    property Component compliance: null
 
     color: Theme.page
     visible: presenter.shown
@@ -270,6 +272,10 @@ Rectangle {
                         onClicked: root.presenter.placeBetClicked()
                     }
                 }
+            }
+            Loader {
+                width: parent.width
+                sourceComponent: root.compliance
             }
         }
     }
