@@ -526,7 +526,10 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
         x["weight"] = h.weight;
         x["weight_allowance"] = h.allowance ? str(h.allowance) : "";
         x["trainer_name"] = h.trainer;
-        x["tfi_desc"] = str(h.trainerForm);
+        // The trainer's strike rate of the last fortnight: a fraction first, then a word for the reader.
+        x["tfi_desc"] = str(h.trainerForm / 100.0, 2) + (h.trainerForm >= 20   ? " in form"
+                                                         : h.trainerForm >= 10 ? " steady"
+                                                                               : " cold");
         x["tfi_colour"] = h.trainerForm >= 20 ? "47750f" : "C8102E";
         x["jockey_name"] = h.jockey;
         x["jockey_ability_desc"] = (h.jockeyUplift >= 0 ? "+" : "") + str(h.jockeyUplift);
