@@ -40,6 +40,7 @@ Item {
         BetReceiptView {
             anchors.fill: parent
             presenter: root.shell.betReceipt
+            landscape: root.landscape
             compliance: compliance
         }
         BetHistoryView {
