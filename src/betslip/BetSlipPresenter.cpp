@@ -376,6 +376,8 @@ Task<void> BetSlipPresenter::commitTask(double stake) {
         setStakeText(QString());
         co_return;
     }
+    // The check took the one loading cover down with its own; "Updating" stands until the price.
+    m_host.showCover('U');
     UpdateTotalStakeFields(stake);
 }
 

@@ -45,6 +45,7 @@ struct ScriptedHost : BetSlipHost {
     Task<std::optional<bool>> checkSession() override {
         ++sessionChecks;
         co_await clock.wait(0.1);
+        covers = 0; // as the account screens' check does: its cover is the one loading cover
         co_return true;
     }
     void showCover(char) override { covers = 1; }

@@ -245,6 +245,20 @@ struct Search : SearchPort {
     void SetResultListShown(bool) override {}
 };
 
+TEST_F(SlipFixture, UpdatingStandsUntilThePriceArrivesAlsoAcrossTheSessionCheck) {
+    slip.stakeCommitted("4");
+    for (int i = 0; i < 6; ++i) { // past the session check, before the price
+        clock.runFrame();
+        clock.advance(0.05);
+    }
+    ASSERT_EQ(host.sessionChecks, 1);
+    EXPECT_EQ(host.covers, 1);
+    EXPECT_FALSE(slip.estimatedReturnShown());
+    settle();
+    EXPECT_EQ(host.covers, 0);
+    EXPECT_TRUE(slip.estimatedReturnShown());
+}
+
 TEST_F(SlipFixture, ACardPriceTapNeverNamesTheSearchesRunner) {
     Search search;
     context.ports().search = &search;
