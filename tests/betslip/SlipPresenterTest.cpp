@@ -282,6 +282,14 @@ TEST_F(SlipFixture, ACardPriceTapNeverNamesTheSearchesRunner) {
     slip.DismissBetSlipPanel();
     slip.BringInBetSlipPanel("Salt Meadow", "13/2", "OUT3");
     EXPECT_EQ(slip.horseName(), "Salt Meadow");
+
+    // A tip's price clears it too, and keeps the tip's selection for the receipt's way back.
+    search.selection.VexlorCalledBetSlip = true;
+    slip.DismissBetSlipPanel();
+    slip.OpenBetSlipFromPrice(PriceTapFrom::Tips, "Search Horse", "5/1", "OUT9");
+    EXPECT_FALSE(search.selection.VexlorCalledBetSlip);
+    EXPECT_TRUE(data.IsBetSlipCalledFromRaces);
+    EXPECT_EQ(data.CalledFromRaceOutCome, "OUT9");
     context.ports().search = nullptr;
 }
 
