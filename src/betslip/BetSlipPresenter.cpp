@@ -49,6 +49,17 @@ QString raceLineOfRow(RacesJS& races, int row) {
     }
 }
 
+// The bookmaker's id of a race-list row's race; empty when the list has no such row.
+QString bmRaceIdOfRow(RacesJS& races, int row) {
+    try {
+        races.SetIndex(row);
+        return races.GetBmRaceId().value_or(QString());
+    } catch (const std::exception& error) {
+        Log::error(QStringLiteral("Bet slip race id: ") + QString::fromUtf8(error.what()));
+        return QString();
+    }
+}
+
 } // namespace
 
 // The port through which earlier folders reach the slip, the receipt and the history.
@@ -559,6 +570,14 @@ Task<void> BetSlipPresenter::placeTask(bool signedInAtBuild) {
     PricedBet placed = *m_priced;
     placed.bet.useOffer = bet.useOffer;
     m_host.analytics(kCategory, QStringLiteral("Place Bet Button"));
+    // The usage ping follows the placement request onto the wire, at the end of this frame.
+    m_tasks.start(QStringLiteral("SendFireAndForgetRequest"),
+                  [](BetSlipPresenter* self, QString eventId, QString outcome, QString odds,
+                     QString stake) -> Task<void> {
+                      co_await self->m_context.services().clock->endOfFrame();
+                      self->m_host.usagePing(QStringLiteral("Bet Slip"), eventId, outcome, odds, stake);
+                  }(this, bmRaceIdOfRow(m_context.races(), d.m_RaceCondJsIndex), placed.bet.outcomeId,
+                                    placed.bet.odds, amountText(placed.bet.total())));
     co_await placementTask(std::move(placed));
 }
 

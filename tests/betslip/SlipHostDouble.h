@@ -3,6 +3,7 @@
 #include "betslip/BetSlipHost.h"
 #include "platform/Clock.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace hn::betslip {
@@ -53,6 +54,11 @@ struct ScriptedHost : BetSlipHost {
     void showMessage(const Message& m) override { messages.push_back(m); }
     bool locationRefused() override { return false; }
     void analytics(const QString&, const QString&) override {}
+    QStringList pings;
+    void usagePing(const QString& page, const QString& eventId, const QString& outcomeId, const QString& odds,
+                   const QString& stake) override {
+        pings << QStringList{page, eventId, outcomeId, odds, stake}.join(QLatin1Char('|'));
+    }
 };
 
 } // namespace hn::betslip

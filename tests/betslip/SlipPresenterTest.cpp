@@ -64,6 +64,7 @@ TEST_F(SlipFixture, PlacesOnlyTheStakeAndTypeThatWerePriced) {
     EXPECT_TRUE(host.placed[0].bet.eachWay);
     EXPECT_EQ(host.placed[0].bet.outcomeId, "OUT1");
     EXPECT_EQ(host.placed[0].bet.odds, "7/2");
+    EXPECT_EQ(host.pings, QStringList({"Bet Slip||OUT1|7/2|16.00"}));
     EXPECT_TRUE(receipt.shown());
     EXPECT_EQ(receipt.horse(), "Harrow Gold");
 }

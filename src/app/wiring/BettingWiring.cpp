@@ -13,6 +13,7 @@
 #include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
+#include "core/UsagePing.h"
 #include "core/WebPageViewer.h"
 #include "core/ports/BookmakerPort.h"
 #include "core/ports/Ports.h"
@@ -162,6 +163,10 @@ class ClientSlipHost : public betslip::BetSlipHost {
     }
     void analytics(const QString& category, const QString& label) override {
         Log::info(QStringLiteral("Analytics: ") + category + QStringLiteral(" / ") + label);
+    }
+    void usagePing(const QString& page, const QString& eventId, const QString& outcomeId, const QString& odds,
+                   const QString& stake) override {
+        m_context.usagePing().Send(page, eventId, outcomeId, odds, stake);
     }
 
   private:
