@@ -65,10 +65,22 @@ Rectangle {
             root.presenter.scrollFraction = contentHeight > height ? contentY / (contentHeight - height) : 0
         Component.onCompleted: contentY = Math.max(0, contentHeight - height) * root.presenter.scrollFraction
 
+        // Over 0.3 s, to the totals, but no further than the stake field being typed into: the field
+        // stays at the top with the totals under it, above the keyboard.
+        NumberAnimation {
+            id: toTotals
+            target: page
+            property: "contentY"
+            duration: 300
+            easing.type: Easing.OutCubic
+        }
         Connections {
             target: root.presenter
             function onScrollToTotals() {
-                page.contentY = Math.max(0, Math.min(side.y + totals.y, page.contentHeight - page.height));
+                const field = stake.mapToItem(column, 0, 0).y;
+                const top = column.y + Math.min(field, side.y + totals.y) - Theme.grid;
+                toTotals.to = Math.max(0, Math.min(top, page.contentHeight - page.height));
+                toTotals.restart();
             }
         }
 
