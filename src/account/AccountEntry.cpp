@@ -299,6 +299,8 @@ Task<void> AccountController::tipsRouting() {
     d.CalledFromRaceHorseName = horse;
     d.CalledFromRaceOdds = m_TempPriceOdds;
     d.CalledFromRaceOutCome = outcome;
+    // A tip's price is not the search's runner, whatever the search last opened.
+    if (p.search) p.search->SetVexlorCalledBetSlip(false);
     if (p.raceList) p.raceList->DissmissRacePanel();
     SetZelkoTopObject(12, QStringLiteral("BET SLIP"), kGreen);
     if (p.betSlip) p.betSlip->BringInBetSlipPanel(horse, m_TempPriceOdds, outcome);

@@ -186,7 +186,6 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         p.shell->setBetting(p.betting->slip(), p.betting->receipt(), p.betting->signIn(),
                             p.betting->history());
         p.search->listenTo(*p.betting->client());
-        p.paddock->setBetSlip(p.betting->slip());
     }
     // After betting: the account screens take over the account port and share its bookmaker client.
     p.account = std::make_unique<AccountWiring>(*p.context, *p.messages, *p.covers, *p.web,

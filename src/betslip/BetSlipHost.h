@@ -28,6 +28,9 @@ class BetSlipHost {
     // True when the location service failed; the host has then shown its dialog.
     virtual bool locationRefused() = 0;
     virtual void analytics(const QString& category, const QString& label) = 0;
+    // The product site's fire-and-forget usage ping.
+    virtual void usagePing(const QString& page, const QString& eventId, const QString& outcomeId,
+                           const QString& odds, const QString& stake) = 0;
 };
 
 } // namespace hn::betslip

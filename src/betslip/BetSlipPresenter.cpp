@@ -8,6 +8,7 @@
 #include "core/ports/BookmakerPort.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceCardPort.h"
+#include "core/ports/RaceListPort.h"
 #include "core/ports/SearchPort.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
@@ -48,6 +49,17 @@ QString raceLineOfRow(RacesJS& races, int row) {
     }
 }
 
+// The bookmaker's id of a race-list row's race; empty when the list has no such row.
+QString bmRaceIdOfRow(RacesJS& races, int row) {
+    try {
+        races.SetIndex(row);
+        return races.GetBmRaceId().value_or(QString());
+    } catch (const std::exception& error) {
+        Log::error(QStringLiteral("Bet slip race id: ") + QString::fromUtf8(error.what()));
+        return QString();
+    }
+}
+
 } // namespace
 
 // The port through which earlier folders reach the slip, the receipt and the history.
@@ -59,6 +71,14 @@ class BetSlipPresenter::Port : public BetSlipPort {
     }
     void DismissBetSlipPanel() override { m_slip.DismissBetSlipPanel(); }
     bool IsBetSlipPanelPresent() const override { return m_slip.shown(); }
+    Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QString horseName, QString odds,
+                                             QString bmOutcomeId) override {
+        return m_slip.OnRunPriceBtnClickedCoroutine(from, horseName, odds, bmOutcomeId);
+    }
+    void OpenBetSlipFromPrice(PriceTapFrom from, QString horseName, QString odds,
+                              QString bmOutcomeId) override {
+        m_slip.OpenBetSlipFromPrice(from, horseName, odds, bmOutcomeId);
+    }
     void SetBetStakeSection(bool withOffer) override { m_slip.SetBetStakeSection(withOffer); }
     void UpdateTotalStakeFields() override {
         if (auto stake = parseStake(m_slip.stakeText())) m_slip.UpdateTotalStakeFields(*stake);
@@ -170,32 +190,12 @@ void BetSlipPresenter::transition() {
 
 // ---- The price tap ----
 
-void BetSlipPresenter::priceTapped(const QString& horseName, const QString& odds,
-                                   const QString& bmOutcomeId) {
-    SingletonDataClass& d = data();
-    if (d.EventTriggered) return;
-    d.EventTriggered = true;
-    if (d.IsAndroidNonBetting || odds.trimmed() == QLatin1String("-") || m_host.locationRefused()) {
-        d.EventTriggered = false;
-        return;
-    }
-    m_tasks.start(QStringLiteral("OnRunPriceBtnClickedCoroutine"),
-                  OnRunPriceBtnClickedCoroutine(horseName, odds.trimmed(), bmOutcomeId),
-                  [this] { data().EventTriggered = false; });
-}
-
-Task<void> BetSlipPresenter::OnRunPriceBtnClickedCoroutine(QString horseName, QString odds,
+Task<void> BetSlipPresenter::OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QString horseName, QString odds,
                                                            QString bmOutcomeId) {
     SingletonDataClass& d = data();
     Ports& ports = m_context.ports();
-    PriceBtnClickedFrom = QLatin1String("");
-    PriceHorseName = horseName;
-    PriceOdds = odds;
-    PriceBmOutComeId = bmOutcomeId;
     // The routing after a silent sign-in reads the selection from the account screens.
-    if (ports.account) ports.account->KeepPriceSelection(PriceBtnClickedFrom, horseName, odds, bmOutcomeId);
-    // A card or paddock price is not the search's runner, whatever the search last opened.
-    if (ports.search) ports.search->SetVexlorCalledBetSlip(false);
+    if (ports.account) ports.account->KeepPriceSelection(QLatin1String(""), horseName, odds, bmOutcomeId);
     co_await m_context.services().clock->endOfFrame();
     co_await m_context.services().clock->endOfFrame();
 
@@ -207,19 +207,43 @@ Task<void> BetSlipPresenter::OnRunPriceBtnClickedCoroutine(QString horseName, QS
     }
     if (!*session) d.Token = QString();
     if (d.signedIn() || !d.hasSavedCredentials()) {
-        d.IsBetSlipCalledFromRaces = false;
-        d.CalledFromRaceHorseName = d.CalledFromRaceOdds = d.CalledFromRaceOutCome = QLatin1String("");
-        if (ports.raceCard) ports.raceCard->DismissRaceCondPanel();
-        if (ports.paddock) ports.paddock->DismissPaddockPanel();
-        if (ports.account)
-            ports.account->SetZelkoTopObject(4, QStringLiteral("BET SLIP"), QStringLiteral("green"));
-        BringInBetSlipPanel(horseName, odds, bmOutcomeId);
+        OpenBetSlipFromPrice(from, horseName, odds, bmOutcomeId);
         co_return;
     }
+    // A card or paddock price is not the search's runner, whatever the search last opened.
+    if (ports.search) ports.search->SetVexlorCalledBetSlip(false);
     m_host.showCover('C');
-    PriceBtnClickedFrom = QStringLiteral("Card");
-    if (ports.account) ports.account->KeepPriceSelection(PriceBtnClickedFrom, horseName, odds, bmOutcomeId);
+    if (ports.account)
+        ports.account->KeepPriceSelection(QStringLiteral("Card"), horseName, odds, bmOutcomeId);
     if (ports.bookmaker) ports.bookmaker->CallZelkoRESTAPI_Login(d.ZelkoSavedUserName, d.ZelkoSavedPassword);
+}
+
+void BetSlipPresenter::OpenBetSlipFromPrice(PriceTapFrom from, const QString& horseName, const QString& odds,
+                                            const QString& bmOutcomeId) {
+    SingletonDataClass& d = data();
+    Ports& ports = m_context.ports();
+    // A slip from the tips or the search keeps its selection in the shared state, and the receipt's
+    // close goes back to the race list; from the card or the paddock it goes back to the card.
+    const bool fromRaces = from == PriceTapFrom::Tips || from == PriceTapFrom::Vexlor;
+    d.IsBetSlipCalledFromRaces = fromRaces;
+    d.CalledFromRaceHorseName = fromRaces ? horseName : QLatin1String("");
+    d.CalledFromRaceOdds = fromRaces ? odds : QLatin1String("");
+    d.CalledFromRaceOutCome = fromRaces ? bmOutcomeId : QLatin1String("");
+    if (from != PriceTapFrom::Vexlor && ports.search) ports.search->SetVexlorCalledBetSlip(false);
+    if (fromRaces && ports.raceList) ports.raceList->DissmissRacePanel();
+    if (from != PriceTapFrom::Tips) {
+        if (ports.raceCard) ports.raceCard->DismissRaceCondPanel();
+        if (ports.paddock) ports.paddock->DismissPaddockPanel();
+    }
+    if (ports.account) {
+        if (from == PriceTapFrom::Vexlor) {
+            ports.account->DismissZelkoAccountPanel();
+            ports.account->DismissZelkoSignInPanel();
+        }
+        ports.account->SetZelkoTopObject(from == PriceTapFrom::Tips ? 12 : 4, QStringLiteral("BET SLIP"),
+                                         QStringLiteral("green"));
+    }
+    BringInBetSlipPanel(horseName, odds, bmOutcomeId);
 }
 
 // ---- Bring-in and dismiss ----
@@ -363,6 +387,8 @@ Task<void> BetSlipPresenter::commitTask(double stake) {
         setStakeText(QString());
         co_return;
     }
+    // The check took the one loading cover down with its own; "Updating" stands until the price.
+    m_host.showCover('U');
     UpdateTotalStakeFields(stake);
 }
 
@@ -544,6 +570,14 @@ Task<void> BetSlipPresenter::placeTask(bool signedInAtBuild) {
     PricedBet placed = *m_priced;
     placed.bet.useOffer = bet.useOffer;
     m_host.analytics(kCategory, QStringLiteral("Place Bet Button"));
+    // The usage ping follows the placement request onto the wire, at the end of this frame.
+    m_tasks.start(QStringLiteral("SendFireAndForgetRequest"),
+                  [](BetSlipPresenter* self, QString eventId, QString outcome, QString odds,
+                     QString stake) -> Task<void> {
+                      co_await self->m_context.services().clock->endOfFrame();
+                      self->m_host.usagePing(QStringLiteral("Bet Slip"), eventId, outcome, odds, stake);
+                  }(this, bmRaceIdOfRow(m_context.races(), d.m_RaceCondJsIndex), placed.bet.outcomeId,
+                                    placed.bet.odds, amountText(placed.bet.total())));
     co_await placementTask(std::move(placed));
 }
 

@@ -57,9 +57,13 @@ class BetSlipPresenter : public QObject {
     BetSlipPort& port();
 
     // A price tap on the race card or in the paddock: session check, then the slip or a silent sign-in.
-    Task<void> OnRunPriceBtnClickedCoroutine(QString horseName, QString odds, QString bmOutcomeId);
-    // The selection of the last price tap, for the slip that opens after a silent sign-in.
-    QString PriceHorseName, PriceOdds, PriceBmOutComeId, PriceBtnClickedFrom;
+    // The account screens keep the selection for the slip that opens after the sign-in.
+    Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QString horseName, QString odds,
+                                             QString bmOutcomeId);
+    // The last step of every price tap, also of the tips' and the search's and of the routing after a
+    // silent sign-in: the origin's screens closed, the bar set, the slip brought in.
+    void OpenBetSlipFromPrice(PriceTapFrom from, const QString& horseName, const QString& odds,
+                              const QString& bmOutcomeId);
 
     void BringInBetSlipPanel(const QString& horseName, const QString& odds, const QString& bmOutcomeId);
     void DismissBetSlipPanel();
@@ -67,7 +71,6 @@ class BetSlipPresenter : public QObject {
     void BringInBetSlipPanelAgain();
 
     // The view's handlers.
-    Q_INVOKABLE void priceTapped(const QString& horseName, const QString& odds, const QString& bmOutcomeId);
     Q_INVOKABLE void stakeEdited(const QString& text);
     Q_INVOKABLE void stakeFocused();
     Q_INVOKABLE void stakeCommitted(const QString& text);

@@ -129,43 +129,15 @@ void CardServices::bringInPaddock(int runnerIndex) {
     paddock->BringInPaddockPanel(runnerIndex);
 }
 
-void CardServices::openBetSlip(const QString& horseName, const QString& odds, const QString& bmOutcomeId) {
-    SingletonDataClass& d = data();
-    d.IsBetSlipCalledFromRaces = true;
-    d.IsZelkoInterfacesCalledByRunners = true;
-    d.CalledFromRaceHorseName = horseName;
-    d.CalledFromRaceOdds = odds;
-    d.CalledFromRaceOutCome = bmOutcomeId;
-    auto open = [this, horseName, odds, bmOutcomeId] {
-        BetSlipPort* slip = m_context.ports().betSlip;
-        if (!slip) {
-            Log::info(QStringLiteral("No bet slip in this build"));
-            busy() = false;
-            return;
-        }
-        if (AccountPort* account = m_context.ports().account)
-            account->SetZelkoTopObject(4, QStringLiteral("BET SLIP"), QStringLiteral("green"));
-        slip->BringInBetSlipPanel(horseName, odds, bmOutcomeId);
-    };
-    if (!signedIn()) {
-        if (hasSavedCredentials()) {
-            silentSignIn(); // the slip follows the sign-in
-        } else {
-            open();
-        }
-        return;
+Task<void> CardServices::priceTap(QString horseName, QString odds, QString bmOutcomeId) {
+    if (BetSlipPort* slip = m_context.ports().betSlip) {
+        Task<void> tap =
+            slip->OnRunPriceBtnClickedCoroutine(PriceTapFrom::Card, horseName, odds, bmOutcomeId);
+        co_await tap;
+        co_return;
     }
-    m_screens.checkSession([this, open](std::optional<bool> valid) {
-        if (!valid) {
-            busy() = false;
-            return;
-        }
-        if (!*valid && hasSavedCredentials()) {
-            silentSignIn();
-            return;
-        }
-        open();
-    });
+    Log::info(QStringLiteral("No bet slip in this build"));
+    busy() = false;
 }
 
 bool CardServices::coversCard() const {

@@ -7,6 +7,7 @@
 
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "platform/Task.h"
 
 #include <QString>
 
@@ -71,9 +72,9 @@ class CardServices {
     // The later features.
     void showRaceList(int dayCode);
     void bringInPaddock(int runnerIndex);
-    // Takes a runner's price to the bet slip, through a silent sign-in when credentials are saved and
-    // no session is held; the slip's bring-in clears the busy flag.
-    void openBetSlip(const QString& horseName, const QString& odds, const QString& bmOutcomeId);
+    // The slip's price-tap task for a runner's price: the session check, then the slip or a silent
+    // sign-in. The slip's bring-in clears the busy flag; without a slip the task only clears it.
+    Task<void> priceTap(QString horseName, QString odds, QString bmOutcomeId);
     // True while the slip, the receipt or a bookmaker screen is up: the status poll redraws nothing then.
     bool coversCard() const;
     // Opens the sign-in panel (account false) or the account panel; the back leads to the full result.

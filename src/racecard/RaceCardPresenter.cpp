@@ -493,10 +493,15 @@ void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
     const int index = m_rows.at(row).value("runnerIndex").toInt();
     m_data.m_ProRunnerIndex = index;
     m_card.runners.SetIndex(index);
+    m_app.data().m_ProRunnerIndex = index;
+    m_app.data().IsZelkoInterfacesCalledByRunners = true;
     const QString outcome = str(m_card.runners.GetBmOutcomeId());
     m_app.customEvent(QStringLiteral("Racecard"), QStringLiteral("Bet Button"));
     m_app.analytics(QStringLiteral("Racecard - price button"));
-    m_app.openBetSlip(str(m_card.runners.GetHorseName()), odds, outcome); // the slip clears the busy flag
+    // The slip's bring-in clears the busy flag; a task ended early clears it here.
+    m_tasks.start(QStringLiteral("OnRunPriceBtnClickedCoroutine"),
+                  m_app.priceTap(str(m_card.runners.GetHorseName()), odds, outcome),
+                  [this] { m_busy = false; });
     m_app.screens().sendUsagePing(QStringLiteral("Card"), m_card.bmRaceId, outcome, odds);
 }
 

@@ -109,6 +109,8 @@ struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockP
     }
     void DismissBetSlipPanel() override { note("slip away"); }
     bool IsBetSlipPanelPresent() const override { return slipUp; }
+    Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString, QString, QString) override { co_return; }
+    void OpenBetSlipFromPrice(PriceTapFrom, QString, QString, QString) override {}
     void SetBetStakeSection(bool) override {}
     void PlaceRefusedBetAgain() override { note("place again"); }
     void CallMVPMessageToGetCurrentTime(bool) override { note("bet history"); }

@@ -140,8 +140,10 @@ TEST_F(Routing, ATipSignsInSilentlyAndItsSlipFollowsOnItsOwnDay) {
     EXPECT_EQ(screens.log, (QStringList{"cover C", "silent sign in punter"}));
     EXPECT_EQ(account->PriceBtnClickedFrom, "Tips");
 
-    // Signed in: the race's day comes from the tips screens' loader, then the slip.
+    // Signed in: the race's day comes from the tips screens' loader, then the slip, which does not
+    // name the search's runner.
     screens.dayRow = 0;
+    screens.vexlor.VexlorCalledBetSlip = true;
     account->BringBetSlipAfterAutoSignIn();
     settle(0.3);
     EXPECT_TRUE(screens.log.contains("load day 1 for 501"));
@@ -150,6 +152,7 @@ TEST_F(Routing, ATipSignsInSilentlyAndItsSlipFollowsOnItsOwnDay) {
     EXPECT_EQ(account->topBar()->backNumber(), 12);
     EXPECT_TRUE(screens.log.contains("slip Quiet Harbour 9/1 88"));
     EXPECT_TRUE(screens.log.contains("ping Tips BM501 88 9/1"));
+    EXPECT_FALSE(screens.vexlor.VexlorCalledBetSlip);
 }
 
 TEST_F(Routing, ATipWhoseDayFailsOrLacksTheRaceOpensNoSlip) {

@@ -209,6 +209,10 @@ TEST_F(HistoryFixture, ThePortSendsHistoryOperationsHereAndTheRestToTheSlip) {
         void BringInBetSlipPanel(QString, QString, QString) override {}
         void DismissBetSlipPanel() override { ++dismissed; }
         bool IsBetSlipPanelPresent() const override { return false; }
+        Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString, QString, QString) override {
+            co_return;
+        }
+        void OpenBetSlipFromPrice(PriceTapFrom, QString, QString, QString) override {}
         void SetBetStakeSection(bool) override {}
         void PlaceRefusedBetAgain() override {}
         void UpdateTotalStakeFields() override {}

@@ -3,6 +3,7 @@
 #include "betslip/BetSlipHost.h"
 #include "platform/Clock.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace hn::betslip {
@@ -41,8 +42,11 @@ struct ScriptedHost : BetSlipHost {
         co_await clock.wait(0.2);
         co_return balanceReply;
     }
+    int sessionChecks = 0;
     Task<std::optional<bool>> checkSession() override {
+        ++sessionChecks;
         co_await clock.wait(0.1);
+        covers = 0; // as the account screens' check does: its cover is the one loading cover
         co_return true;
     }
     void showCover(char) override { covers = 1; }
@@ -50,6 +54,11 @@ struct ScriptedHost : BetSlipHost {
     void showMessage(const Message& m) override { messages.push_back(m); }
     bool locationRefused() override { return false; }
     void analytics(const QString&, const QString&) override {}
+    QStringList pings;
+    void usagePing(const QString& page, const QString& eventId, const QString& outcomeId, const QString& odds,
+                   const QString& stake) override {
+        pings << QStringList{page, eventId, outcomeId, odds, stake}.join(QLatin1Char('|'));
+    }
 };
 
 } // namespace hn::betslip

@@ -64,6 +64,7 @@ TEST_F(SlipFixture, PlacesOnlyTheStakeAndTypeThatWerePriced) {
     EXPECT_TRUE(host.placed[0].bet.eachWay);
     EXPECT_EQ(host.placed[0].bet.outcomeId, "OUT1");
     EXPECT_EQ(host.placed[0].bet.odds, "7/2");
+    EXPECT_EQ(host.pings, QStringList({"Bet Slip||OUT1|7/2|16.00"}));
     EXPECT_TRUE(receipt.shown());
     EXPECT_EQ(receipt.horse(), "Harrow Gold");
 }
@@ -245,21 +246,51 @@ struct Search : SearchPort {
     void SetResultListShown(bool) override {}
 };
 
+TEST_F(SlipFixture, UpdatingStandsUntilThePriceArrivesAlsoAcrossTheSessionCheck) {
+    slip.stakeCommitted("4");
+    for (int i = 0; i < 6; ++i) { // past the session check, before the price
+        clock.runFrame();
+        clock.advance(0.05);
+    }
+    ASSERT_EQ(host.sessionChecks, 1);
+    EXPECT_EQ(host.covers, 1);
+    EXPECT_FALSE(slip.estimatedReturnShown());
+    settle();
+    EXPECT_EQ(host.covers, 0);
+    EXPECT_TRUE(slip.estimatedReturnShown());
+}
+
 TEST_F(SlipFixture, ACardPriceTapNeverNamesTheSearchesRunner) {
     Search search;
     context.ports().search = &search;
     slip.DismissBetSlipPanel();
-    slip.priceTapped("Winter Parade", "4/1", "OUT2");
+    // A tip earlier left its selection in the shared state; the card's price goes back to the card.
+    data.IsBetSlipCalledFromRaces = true;
+    data.CalledFromRaceOutCome = QStringLiteral("OUT7");
+    TaskScope tasks;
+    tasks.start(QStringLiteral("tap"),
+                slip.OnRunPriceBtnClickedCoroutine(PriceTapFrom::Card, "Winter Parade", "4/1", "OUT2"));
     settle();
     EXPECT_TRUE(slip.shown());
     EXPECT_EQ(slip.horseName(), "Winter Parade");
     EXPECT_FALSE(search.selection.VexlorCalledBetSlip);
+    EXPECT_FALSE(data.IsBetSlipCalledFromRaces);
+    EXPECT_EQ(data.CalledFromRaceOutCome, "");
+    ASSERT_EQ(host.sessionChecks, 1);
 
     // Even while the flag stands, a slip for another outcome names its own runner.
     search.selection.VexlorCalledBetSlip = true;
     slip.DismissBetSlipPanel();
     slip.BringInBetSlipPanel("Salt Meadow", "13/2", "OUT3");
     EXPECT_EQ(slip.horseName(), "Salt Meadow");
+
+    // A tip's price clears it too, and keeps the tip's selection for the receipt's way back.
+    search.selection.VexlorCalledBetSlip = true;
+    slip.DismissBetSlipPanel();
+    slip.OpenBetSlipFromPrice(PriceTapFrom::Tips, "Search Horse", "5/1", "OUT9");
+    EXPECT_FALSE(search.selection.VexlorCalledBetSlip);
+    EXPECT_TRUE(data.IsBetSlipCalledFromRaces);
+    EXPECT_EQ(data.CalledFromRaceOutCome, "OUT9");
     context.ports().search = nullptr;
 }
 

@@ -95,6 +95,11 @@ class FakeScreens : public RaceCardHost, public BetSlipPort {
     }
     void DismissBetSlipPanel() override {}
     bool IsBetSlipPanelPresent() const override { return slipUp; }
+    Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString horse, QString odds, QString) override {
+        calls << "slip " + horse + " " + odds;
+        co_return;
+    }
+    void OpenBetSlipFromPrice(PriceTapFrom, QString, QString, QString) override {}
     void SetBetStakeSection(bool) override {}
     void PlaceRefusedBetAgain() override {}
     void UpdateTotalStakeFields() override {}

@@ -76,6 +76,8 @@ struct Recorder : search::SearchHost, AccountPort, BetSlipPort, BookmakerPort, R
     }
     void DismissBetSlipPanel() override { slipShown = false; }
     bool IsBetSlipPanelPresent() const override { return slipShown; }
+    Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString, QString, QString) override { co_return; }
+    void OpenBetSlipFromPrice(PriceTapFrom, QString, QString, QString) override {}
     void SetBetStakeSection(bool) override {}
     void PlaceRefusedBetAgain() override {}
     void UpdateTotalStakeFields() override {}

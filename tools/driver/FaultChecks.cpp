@@ -29,8 +29,12 @@
 namespace {
 
 // Controls that take the user a step back towards the race list, most specific first.
+// The bookmaker's two-button panel is left by its Cancel only (ZelkoTwoBtn1 is its action, which may
+// place a bet).
 const char* const kWayBack[] = {"MessagePanelOkBtn",
                                 "MessagePanelCancelBtn",
+                                "ZelkoErrorOKBtn",
+                                "ZelkoTwoBtn0",
                                 "TryAgainBtn",
                                 "DialogBtn",
                                 "LaterBtn",

@@ -13,6 +13,7 @@
 #include "core/MessagePopUp.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
+#include "core/UsagePing.h"
 #include "core/WebPageViewer.h"
 #include "core/ports/BookmakerPort.h"
 #include "core/ports/Ports.h"
@@ -162,6 +163,10 @@ class ClientSlipHost : public betslip::BetSlipHost {
     }
     void analytics(const QString& category, const QString& label) override {
         Log::info(QStringLiteral("Analytics: ") + category + QStringLiteral(" / ") + label);
+    }
+    void usagePing(const QString& page, const QString& eventId, const QString& outcomeId, const QString& odds,
+                   const QString& stake) override {
+        m_context.usagePing().Send(page, eventId, outcomeId, odds, stake);
     }
 
   private:
@@ -438,17 +443,9 @@ void BettingWiring::Parts::connectClient() {
             slip.BringInBetSlipPanelAgain();
             break;
         case BookmakerClient::SignInRoute::Routed:
-            if (!account) break;
-            // A card price tap keeps its selection in the shared state (other origins set it only
-            // after the sign-in); the routing
-            // opens the slip from it.
-            if (data().IsBetSlipCalledFromRaces) {
-                account->PriceBtnClickedFrom = QStringLiteral("Card");
-                account->PriceHorseName = data().CalledFromRaceHorseName;
-                account->PriceOdds = data().CalledFromRaceOdds;
-                account->PriceBmOutComeId = data().CalledFromRaceOutCome;
-            }
-            account->BringBetSlipAfterAutoSignIn();
+            // The routing opens what the silent sign-in was for, from the selection the account
+            // screens keep.
+            if (account) account->BringBetSlipAfterAutoSignIn();
             break;
         case BookmakerClient::SignInRoute::AccountPanel:
         case BookmakerClient::SignInRoute::Registered:

@@ -1,7 +1,5 @@
 #include "app/wiring/PaddockWiring.h"
 
-#include "betslip/BetSlipPresenter.h"
-
 #include "core/AppContext.h"
 #include "core/MessagePopUp.h"
 #include "core/Pictures.h"
@@ -68,7 +66,8 @@ class AppPaddockHost : public PaddockHost {
             QStringLiteral("Don’t Allow"), QStringLiteral("Allow"));
     }
     Task<void> OnRunPriceBtnClickedCoroutine(QString horseName, QString odds, QString bmOutcomeId) override {
-        if (slip) return slip->OnRunPriceBtnClickedCoroutine(horseName, odds, bmOutcomeId);
+        if (BetSlipPort* slip = m_context.ports().betSlip)
+            return slip->OnRunPriceBtnClickedCoroutine(PriceTapFrom::Paddock, horseName, odds, bmOutcomeId);
         return noSlip();
     }
     void sendUsagePing(const QString& page, const QString& eventId, const QString& horseId,
@@ -79,8 +78,6 @@ class AppPaddockHost : public PaddockHost {
         return m_pictures.put(key, picture);
     }
     void removePicture(const QString& key) override { m_pictures.remove(key); }
-
-    betslip::BetSlipPresenter* slip = nullptr;
 
   private:
     Task<void> noSlip() {
@@ -115,10 +112,6 @@ PaddockWiring::PaddockWiring(AppContext& context, MessagePopUp& messages, UICont
     : m_parts(std::make_unique<Parts>(context, messages, covers, pictures)) {}
 
 PaddockWiring::~PaddockWiring() = default;
-
-void PaddockWiring::setBetSlip(betslip::BetSlipPresenter* slip) {
-    m_parts->host.slip = slip;
-}
 
 PaddockPresenter* PaddockWiring::paddock() {
     return &m_parts->presenter;

@@ -10,9 +10,6 @@ class MessagePopUp;
 class PaddockPresenter;
 class Pictures;
 class UIController;
-namespace betslip {
-class BetSlipPresenter;
-}
 
 class PaddockWiring {
   public:
@@ -20,8 +17,6 @@ class PaddockWiring {
     ~PaddockWiring();
 
     PaddockPresenter* paddock();
-    // The betting edition's slip, which takes the price taps; without it a tap only frees the app.
-    void setBetSlip(betslip::BetSlipPresenter* slip);
 
   private:
     struct Parts;

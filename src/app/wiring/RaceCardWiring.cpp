@@ -7,6 +7,7 @@
 #include "core/UIController.h"
 #include "core/UsagePing.h"
 #include "core/ports/AccountPort.h"
+#include "core/ports/BetSlipPort.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/Ports.h"
 #include "core/ports/RaceListPort.h"
@@ -40,6 +41,12 @@ class AppRaceCardHost : public RaceCardHost {
         Ports& ports = m_context.ports();
         if (ports.raceList) ports.raceList->DissmissRacePanel();
         if (ports.paddock && ports.paddock->IsPaddockPanelPresent()) ports.paddock->DismissPaddockPanel();
+        // The card comes in over the bookmaker's screens: the slip it was left for, the receipt and
+        // the bookmaker bar go with them.
+        if (ports.betSlip) {
+            ports.betSlip->DismissBetSlipPanel();
+            ports.betSlip->DismissBetReceiptPanel();
+        }
         if (ports.account) {
             ports.account->DismissZelkoSignInPanel();
             ports.account->DismissZelkoAccountPanel();

@@ -50,12 +50,8 @@ class AppTipsHost : public TipsHost {
                       [this] { m_context.data().EventTriggered = false; });
     }
     void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId) override {
-        Ports& ports = m_context.ports();
-        if (ports.raceList) ports.raceList->DissmissRacePanel();
-        if (ports.account)
-            ports.account->SetZelkoTopObject(12, QStringLiteral("BET SLIP"), QStringLiteral("green"));
-        if (ports.betSlip) {
-            ports.betSlip->BringInBetSlipPanel(horse, odds, outcomeId);
+        if (BetSlipPort* slip = m_context.ports().betSlip) {
+            slip->OpenBetSlipFromPrice(PriceTapFrom::Tips, horse, odds, outcomeId);
             return;
         }
         note(QStringLiteral("bet slip for ") + horse + QLatin1Char(' ') + odds);

@@ -31,6 +31,14 @@ class BetHistoryPresenter::Port : public BetSlipPort {
     }
     void DismissBetSlipPanel() override { m_slip.DismissBetSlipPanel(); }
     bool IsBetSlipPanelPresent() const override { return m_slip.IsBetSlipPanelPresent(); }
+    Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QString horseName, QString odds,
+                                             QString bmOutcomeId) override {
+        return m_slip.OnRunPriceBtnClickedCoroutine(from, horseName, odds, bmOutcomeId);
+    }
+    void OpenBetSlipFromPrice(PriceTapFrom from, QString horseName, QString odds,
+                              QString bmOutcomeId) override {
+        m_slip.OpenBetSlipFromPrice(from, horseName, odds, bmOutcomeId);
+    }
     void SetBetStakeSection(bool withOffer) override { m_slip.SetBetStakeSection(withOffer); }
     void UpdateTotalStakeFields() override { m_slip.UpdateTotalStakeFields(); }
     void PlaceRefusedBetAgain() override { m_slip.PlaceRefusedBetAgain(); }

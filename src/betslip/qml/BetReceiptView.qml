@@ -8,6 +8,9 @@ Rectangle {
     id: root
 
     required property BetReceiptPresenter presenter
+    property bool landscape: false
+    // The regulators' and information links under the receipt; the account screens own them.
+    property Component compliance: null
 
     component ReceiptRowItem: Item {
         id: line
@@ -57,15 +60,21 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Column {
+        // Landscape sets the money and the close button beside the bet, so both are in sight.
+        Grid {
             id: column
+
+            readonly property real cellWidth: root.landscape ? (width - columnSpacing) / 2 : width
+
             x: Theme.margin
             y: Theme.margin
             width: page.width - 2 * Theme.margin
-            spacing: Theme.grid + 4
+            columns: root.landscape ? 2 : 1
+            columnSpacing: Theme.margin
+            rowSpacing: Theme.grid + 4
 
             Card {
-                width: parent.width
+                width: column.cellWidth
                 height: bet.implicitHeight + 2 * Theme.margin
 
                 Column {
@@ -107,31 +116,40 @@ Rectangle {
                 }
             }
 
-            Card {
-                width: parent.width
-                height: totals.implicitHeight + 2 * Theme.margin
+            Column {
+                width: column.cellWidth
+                spacing: Theme.grid + 4
 
-                Column {
-                    id: totals
-                    x: Theme.margin
-                    y: Theme.margin
-                    width: parent.width - 2 * Theme.margin
-                    spacing: Theme.grid + 4
+                Card {
+                    width: parent.width
+                    height: totals.implicitHeight + 2 * Theme.margin
 
-                    Repeater {
-                        model: root.presenter.totals
+                    Column {
+                        id: totals
+                        x: Theme.margin
+                        y: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        spacing: Theme.grid + 4
 
-                        ReceiptRowItem {
-                            total: true
+                        Repeater {
+                            model: root.presenter.totals
+
+                            ReceiptRowItem {
+                                total: true
+                            }
+                        }
+                        AppButton {
+                            objectName: "BetReceiptClose"
+                            visible: root.presenter.closeShown
+                            width: parent.width
+                            text: qsTr("Close")
+                            onClicked: root.presenter.closeClicked()
                         }
                     }
-                    AppButton {
-                        objectName: "BetReceiptClose"
-                        visible: root.presenter.closeShown
-                        width: parent.width
-                        text: qsTr("Close")
-                        onClicked: root.presenter.closeClicked()
-                    }
+                }
+                Loader {
+                    width: parent.width
+                    sourceComponent: root.compliance
                 }
             }
         }

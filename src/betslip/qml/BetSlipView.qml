@@ -9,6 +9,8 @@ Rectangle {
 
     required property BetSlipPresenter presenter
     property bool landscape: false
+    // The regulators' and information links at the foot of the slip; the account screens own them.
+    property Component compliance: null
 
     color: Theme.page
     visible: presenter.shown
@@ -63,22 +65,40 @@ Rectangle {
             root.presenter.scrollFraction = contentHeight > height ? contentY / (contentHeight - height) : 0
         Component.onCompleted: contentY = Math.max(0, contentHeight - height) * root.presenter.scrollFraction
 
+        // Over 0.3 s, to the totals, but no further than the stake field being typed into: the field
+        // stays at the top with the totals under it, above the keyboard.
+        NumberAnimation {
+            id: toTotals
+            target: page
+            property: "contentY"
+            duration: 300
+            easing.type: Easing.OutCubic
+        }
         Connections {
             target: root.presenter
             function onScrollToTotals() {
-                page.contentY = Math.max(0, Math.min(totals.y, page.contentHeight - page.height));
+                const field = stake.mapToItem(column, 0, 0).y;
+                const top = column.y + Math.min(field, side.y + totals.y) - Theme.grid;
+                toTotals.to = Math.max(0, Math.min(top, page.contentHeight - page.height));
+                toTotals.restart();
             }
         }
 
-        Column {
+        // Landscape sets the totals and the place button beside the selection, so both are in sight.
+        Grid {
             id: column
+
+            readonly property real cellWidth: root.landscape ? (width - columnSpacing) / 2 : width
+
             x: Theme.margin
             y: Theme.margin
             width: page.width - 2 * Theme.margin
-            spacing: Theme.grid + 4
+            columns: root.landscape ? 2 : 1
+            columnSpacing: Theme.margin
+            rowSpacing: Theme.grid + 4
 
             Card {
-                width: parent.width
+                width: column.cellWidth
                 height: slip.implicitHeight + 2 * Theme.margin
 
                 Column {
@@ -213,62 +233,72 @@ Rectangle {
                 }
             }
 
-            Card {
-                id: totals
-                objectName: "TotalStakeSec"
-                width: parent.width
-                height: totalColumn.implicitHeight + 2 * Theme.margin
+            Column {
+                id: side
+                width: column.cellWidth
+                spacing: Theme.grid + 4
 
-                Column {
-                    id: totalColumn
-                    x: Theme.margin
-                    y: Theme.margin
-                    width: parent.width - 2 * Theme.margin
-                    spacing: Theme.grid + 4
+                Card {
+                    id: totals
+                    objectName: "TotalStakeSec"
+                    width: parent.width
+                    height: totalColumn.implicitHeight + 2 * Theme.margin
 
-                    Item {
-                        width: parent.width
-                        height: Theme.touch - 16
-                        AppText {
-                            objectName: "TotStakeTxt"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Total stake")
+                    Column {
+                        id: totalColumn
+                        x: Theme.margin
+                        y: Theme.margin
+                        width: parent.width - 2 * Theme.margin
+                        spacing: Theme.grid + 4
+
+                        Item {
+                            width: parent.width
+                            height: Theme.touch - 16
+                            AppText {
+                                objectName: "TotStakeTxt"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Total stake")
+                            }
+                            AppText {
+                                objectName: "TotStakeValTxt"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.presenter.totalStakeText
+                                font.pixelSize: Theme.fontTitle
+                                font.weight: Font.DemiBold
+                            }
                         }
-                        AppText {
-                            objectName: "TotStakeValTxt"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.presenter.totalStakeText
-                            font.pixelSize: Theme.fontTitle
-                            font.weight: Font.DemiBold
+                        Item {
+                            width: parent.width
+                            height: Theme.touch - 16
+                            visible: root.presenter.estimatedReturnShown
+                            AppText {
+                                objectName: "TotEstTxt"
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTr("Estimated return")
+                            }
+                            AppText {
+                                objectName: "TotEstValTxt"
+                                anchors.right: parent.right
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: root.presenter.estimatedReturnText
+                                color: Theme.price
+                                font.pixelSize: Theme.fontTitle
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                        AppButton {
+                            objectName: "SignInOpenAccBtn"
+                            width: parent.width
+                            text: qsTr("Place Bet")
+                            enabled: !root.presenter.placing
+                            onClicked: root.presenter.placeBetClicked()
                         }
                     }
-                    Item {
-                        width: parent.width
-                        height: Theme.touch - 16
-                        visible: root.presenter.estimatedReturnShown
-                        AppText {
-                            objectName: "TotEstTxt"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Estimated return")
-                        }
-                        AppText {
-                            objectName: "TotEstValTxt"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.presenter.estimatedReturnText
-                            color: Theme.price
-                            font.pixelSize: Theme.fontTitle
-                            font.weight: Font.DemiBold
-                        }
-                    }
-                    AppButton {
-                        objectName: "SignInOpenAccBtn"
-                        width: parent.width
-                        text: qsTr("Place Bet")
-                        enabled: !root.presenter.placing
-                        onClicked: root.presenter.placeBetClicked()
-                    }
+                }
+                Loader {
+                    width: parent.width
+                    sourceComponent: root.compliance
                 }
             }
         }

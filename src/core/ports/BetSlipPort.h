@@ -1,8 +1,14 @@
 #pragma once
 // What earlier folders ask of the bet slip, the receipt and the bet history.
+#include "platform/Task.h"
+
 #include <QString>
 
 namespace hn {
+
+// Where a price was tapped. The one road from a price into the slip differs by it only where those
+// screens differ: what they close first, the bar's number and what the receipt's close goes back to.
+enum class PriceTapFrom { Card, Paddock, Tips, Vexlor };
 
 class BetSlipPort {
   public:
@@ -10,6 +16,14 @@ class BetSlipPort {
     virtual void BringInBetSlipPanel(QString horseName, QString odds, QString bmOutcomeId) = 0;
     virtual void DismissBetSlipPanel() = 0;
     virtual bool IsBetSlipPanelPresent() const = 0;
+    // A price tap on the race card or in the paddock: keeps the selection, checks an open session,
+    // then opens the slip or signs in silently first. The caller has set the busy flag, passed the
+    // location gate and starts the task on its own scope.
+    virtual Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QString horseName, QString odds,
+                                                     QString bmOutcomeId) = 0;
+    // The last step of every price tap: the origin's screens closed, the bar set, the slip brought in.
+    virtual void OpenBetSlipFromPrice(PriceTapFrom from, QString horseName, QString odds,
+                                      QString bmOutcomeId) = 0;
     // Rebuilds the stake section with or without the free-bet offer; the offer is not used until chosen.
     virtual void SetBetStakeSection(bool withOffer) = 0;
     virtual void UpdateTotalStakeFields() = 0;
