@@ -76,6 +76,7 @@ class AccountController : public QObject, public AccountPort {
     void BringInZelkoSignInPanel() override;
     void DismissZelkoSignInPanel() override;
     bool IsZelkoSignInPanelPresent() const override { return m_IsZelkoSignInPanelPresent; }
+    bool IsZelkoTopObjectShown() const override { return m_topBar.shown(); }
     void BringInZelkoAccountPanel() override;
     void DismissZelkoAccountPanel() override;
     void BringInZelkoRegistrationPage() override;

@@ -284,8 +284,11 @@ Task<void> AccountController::tipsRouting() {
         // and has shown the no-internet panel when it did not.
         TipsPort* tips = p.tips;
         if (tips) raceIndex = co_await tips->LoadRaceDayFor(tip.numbers[1], QString::number(tip.numbers[2]));
+        // A race that is not in the fetched list ends as a failed fetch does (the panel is shown
+        // once, whoever asks first).
         if (raceIndex < 0) {
             d.EventTriggered = false;
+            m_host.BringInNoInterntPanel(1);
             co_return;
         }
     } else {

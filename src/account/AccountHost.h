@@ -38,6 +38,8 @@ class AccountHost {
     // The sign-in form: opened with the back number its own back button uses.
     virtual void BringInSignInPanel(int backNo) = 0;
     virtual void DismissSignInPanel() = 0;
+    // The form's own back: the "Loading" overlay, then back with the number it opened with.
+    virtual void OnSignInBackBtnPressed() = 0;
     virtual void CallZelkoAPI_RegisterUser(QStringList registrationData) = 0;
     virtual void Register_TnCAccept() = 0;
     virtual void ClearRegisterTnC() = 0;

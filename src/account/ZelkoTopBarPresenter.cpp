@@ -1,6 +1,7 @@
 #include "account/ZelkoTopBarPresenter.h"
 
 #include "account/AccountController.h"
+#include "account/AccountHost.h"
 #include "core/SingletonDataClass.h"
 
 namespace hn {
@@ -40,6 +41,8 @@ void ZelkoTopBarPresenter::SetZelkoTopObject(int zelkoBckNo, const QString& _zel
 
     if (zelkoBckNo == 10) data.BeforeWebViewOpenBackBtnNo = m_backNumber;
     m_backNumber = zelkoBckNo;
+    // Only the paddock shows this pair.
+    m_paddockBar = zelkoBckNo == 0 && _zelkoHeadVal == QLatin1String("DETAILS");
     emit changed();
 }
 
@@ -60,9 +63,32 @@ void ZelkoTopBarPresenter::UnsetZelkoTopObjectOnly() {
     emit changed();
 }
 
+bool ZelkoTopBarPresenter::accountButton() const {
+    const SingletonDataClass& d = m_account.data();
+    return m_shown && m_paddockBar && !d.IsAndroidNonBetting && !d.signedIn() && !d.hasSavedCredentials();
+}
+
+bool ZelkoTopBarPresenter::myAccountButton() const {
+    const SingletonDataClass& d = m_account.data();
+    return m_shown && m_paddockBar && !d.IsAndroidNonBetting && (d.signedIn() || d.hasSavedCredentials());
+}
+
+void ZelkoTopBarPresenter::OnAccountBtnClicked(bool myAccount) {
+    if (myAccount)
+        m_account.OnRunCondZelkoMyAccLogBtnClicked();
+    else
+        m_account.OnRunCondZelkoAccLogBtnClicked();
+}
+
 void ZelkoTopBarPresenter::OnZelkoBckBtnClicked() {
     SingletonDataClass& data = m_account.data();
     if (data.EventTriggered) return;
+    // Over the sign-in form the bar's back is the form's own, which leaves the busy flag alone; over
+    // a page opened from the form it closes the page.
+    if (m_account.IsZelkoSignInPanelPresent() && m_backNumber != 10) {
+        m_account.host().OnSignInBackBtnPressed();
+        return;
+    }
     data.EventTriggered = true;
     m_account.OnZelkoBackButtonPressed(m_backNumber);
 }

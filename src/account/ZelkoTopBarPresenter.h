@@ -20,6 +20,8 @@ class ZelkoTopBarPresenter : public QObject {
     Q_PROPERTY(bool backShown READ backShown NOTIFY changed)
     Q_PROPERTY(QString backCaption READ backCaption NOTIFY changed)
     Q_PROPERTY(bool raceTopMenuShown READ raceTopMenuShown NOTIFY changed)
+    Q_PROPERTY(bool accountButton READ accountButton NOTIFY changed)
+    Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY changed)
 
   public:
     explicit ZelkoTopBarPresenter(AccountController& account, QObject* parent = nullptr);
@@ -33,6 +35,10 @@ class ZelkoTopBarPresenter : public QObject {
     QString backCaption() const { return m_backCaption; }
     // The race card's own top menu gives way to this bar.
     bool raceTopMenuShown() const { return m_raceTopMenuShown; }
+    // The paddock's "DETAILS" bar stands where the race card's top menu was and carries its account
+    // buttons: the account button while signed out with nothing saved, else the my-account button.
+    bool accountButton() const;
+    bool myAccountButton() const;
 
     void SetZelkoTopObject(int zelkoBckNo, const QString& _zelkoHeadVal, const QString& _backcolor);
     void UnSetZelkoTopObject();
@@ -40,6 +46,7 @@ class ZelkoTopBarPresenter : public QObject {
     void UnsetZelkoTopObjectOnly();
 
     Q_INVOKABLE void OnZelkoBckBtnClicked();
+    Q_INVOKABLE void OnAccountBtnClicked(bool myAccount);
 
   signals:
     void changed();
@@ -54,6 +61,7 @@ class ZelkoTopBarPresenter : public QObject {
     bool m_backShown = true;
     QString m_backCaption;
     bool m_raceTopMenuShown = true;
+    bool m_paddockBar = false;
 };
 
 } // namespace hn

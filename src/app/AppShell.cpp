@@ -1,9 +1,14 @@
 #include "app/AppShell.h"
 
 #include "core/ScreenFit.h"
+#include "core/shared/ScreenExtents.h"
 #include "platform/Services.h"
 
 namespace hn {
+namespace {
+// The height of the shared top bar, in design points (the theme's bar).
+constexpr double kTopBarPoints = 58;
+} // namespace
 
 AppShell::AppShell(DeviceService* device, bool betting, QObject* parent)
     : QObject(parent), m_device(device), m_betting(betting) {
@@ -19,10 +24,13 @@ void AppShell::windowResized(int width, int height) {
     m_device->setOrientation(width > height ? DeviceService::Orientation::LandscapeLeft
                                             : DeviceService::Orientation::Portrait);
     const bool wide = width > height;
-    m_fitScale = ScreenFit::Factor(width, height, wide);
-    const QSizeF layout = ScreenFit::LayoutSize(width, height, wide);
-    m_layoutWidth = layout.width();
-    m_layoutHeight = layout.height();
+    if (!m_extents) return;
+    const QSize size(width, height);
+    if (size != m_measured && size.transposed() != m_measured) {
+        ScreenFit::Measure(*m_extents, width, height, wide);
+        m_measured = size;
+    }
+    m_fit = ScreenFit::Frame(*m_extents, wide, width, height, kTopBarPoints);
     emit fitChanged();
 }
 

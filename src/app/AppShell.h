@@ -7,6 +7,7 @@
 #include "bookmaker/SignInPresenter.h"
 #include "core/MainScreenPresenter.h"
 #include "core/MessagePopUp.h"
+#include "core/ScreenFit.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
 #include "formmodel/ComputePresenter.h"
@@ -19,11 +20,13 @@
 #include "tips/TipsPresenter.h"
 
 #include <QObject>
+#include <QSize>
 #include <QtQml/qqmlregistration.h>
 
 namespace hn {
 
 class DeviceService;
+struct ScreenExtents;
 class MainScreenPresenter;
 class MessagePopUp;
 class UIController;
@@ -38,6 +41,13 @@ class AppShell : public QObject {
     Q_PROPERTY(double fitScale READ fitScale NOTIFY fitChanged)
     Q_PROPERTY(double layoutWidth READ layoutWidth NOTIFY fitChanged)
     Q_PROPERTY(double layoutHeight READ layoutHeight NOTIFY fitChanged)
+    // Where the fitted screens stand in the window, in window pixels; a notched phone keeps a band
+    // free at the top.
+    Q_PROPERTY(double frameLeft READ frameLeft NOTIFY fitChanged)
+    Q_PROPERTY(double frameTop READ frameTop NOTIFY fitChanged)
+    // Where the top bar ends and how tall the list below it is, in design points.
+    Q_PROPERTY(double barEnd READ barEnd NOTIFY fitChanged)
+    Q_PROPERTY(double listHeight READ listHeight NOTIFY fitChanged)
     Q_PROPERTY(hn::MainScreenPresenter* mainScreen READ mainScreen NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::RaceListPresenter* raceList READ raceList NOTIFY mainScreenChanged)
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
@@ -63,9 +73,15 @@ class AppShell : public QObject {
     AppShell(DeviceService* device, bool betting, QObject* parent = nullptr);
     bool landscape() const;
     bool betting() const { return m_betting; }
-    double fitScale() const { return m_fitScale; }
-    double layoutWidth() const { return m_layoutWidth; }
-    double layoutHeight() const { return m_layoutHeight; }
+    double fitScale() const { return m_fit.scale; }
+    double layoutWidth() const { return m_fit.width; }
+    double layoutHeight() const { return m_fit.height; }
+    double frameLeft() const { return m_fit.left; }
+    double frameTop() const { return m_fit.top; }
+    double barEnd() const { return m_fit.barEnd; }
+    double listHeight() const { return m_fit.listHeight; }
+    // Where the window's measured extents live; the screens are fitted to them.
+    void setExtents(ScreenExtents* extents) { m_extents = extents; }
 
     // The app-wide services the roots show; the main-screen presenter changes with each main scene.
     void setServices(MessagePopUp* messages, UIController* covers, WebPageViewer* web);
@@ -106,7 +122,9 @@ class AppShell : public QObject {
         m_betHistory = history;
     }
 
-    // The window reports its size; a window wider than tall is a device held in landscape.
+    // The window reports its size; a window wider than tall is a device held in landscape. The
+    // screens are fitted to the extents measured for it; only a window that changes size other than
+    // by turning is measured again, as another screen.
     Q_INVOKABLE void windowResized(int width, int height);
 
   signals:
@@ -120,7 +138,9 @@ class AppShell : public QObject {
   private:
     DeviceService* m_device;
     bool m_betting;
-    double m_fitScale = 1, m_layoutWidth = 390, m_layoutHeight = 844;
+    ScreenExtents* m_extents = nullptr;
+    QSize m_measured;
+    FrameFit m_fit;
     MainScreenPresenter* m_mainScreen = nullptr;
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_settingsPage = nullptr;

@@ -159,6 +159,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.context = std::make_unique<AppContext>(services);
     p.driver = std::make_unique<ClockDriver>(&p.clock);
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
+    p.shell->setExtents(&p.context->data());
     p.scenes = std::make_unique<SceneFlow>(&p.activity);
     p.messages =
         std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device, &p.clock, &p.activity);
@@ -243,7 +244,10 @@ void HoofnoteApp::enterScene() {
         const int width = m_window ? int(m_window->width() * ratio) : 390;
         const int height = m_window ? int(m_window->height() * ratio) : 844;
         p.loading->Start(width, height, p.device.isLandscape() || (width > height));
+        // The screens are fitted to what the loading step has just measured.
+        if (m_window) p.shell->windowResized(m_window->width(), m_window->height());
     } else if (scene == SceneFlow::kMain) {
+        Log::info(QStringLiteral("Load Start Time   :   ") + logTime(p.context->data().now()));
         p.mainScreen = std::make_unique<MainScreenPresenter>(p.context.get(), p.messages.get(),
                                                              p.covers.get(), p.web.get(), &p.pictures);
         if (!p.raceListHost)

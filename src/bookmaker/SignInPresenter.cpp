@@ -117,6 +117,9 @@ QString SignInPresenter::testPage(const QString& page) const {
 void SignInPresenter::openPage(const QString& url) {
     m_pageBarShown = true;
     emit changed();
+    // A page over a bookmaker screen: back closes it and brings this screen's bar again.
+    if (AccountPort* account = m_context.ports().account)
+        account->SetZelkoTopObject(10, QString(), QStringLiteral("green"));
     m_host.openWebPage(url, true);
 }
 

@@ -262,16 +262,25 @@ void MainScreenPresenter::OnSplashActionBtnPressed(int index) {
         return;
     }
     if (button.actionCall == QLatin1String("link")) {
-        m_splashWebBar = true;
-        m_web->Call_WebView(button.targetUrl, true);
+        // A link from the feed opens only as a web address; anything else counts as no link.
+        if (WebPageViewer::IsWebAddress(button.targetUrl)) {
+            m_splashWebBar = true;
+            m_web->Call_WebView(button.targetUrl, true);
+        } else {
+            Log::error(QStringLiteral("Splash link not opened : ") + button.targetUrl);
+        }
         DismissRaceLoadingCovPanel();
         return;
     }
     if (button.actionCall == QLatin1String("play")) {
         data.EventTriggered = false;
-        // The platform's full-screen player takes the video; only web addresses are handed over.
-        if (WebPageViewer::IsLoadable(button.targetUrl) && button.targetUrl.startsWith(QLatin1String("http")))
-            m_context->services().device->openUrl(button.targetUrl);
+        // The feed's video plays on the full-screen player; an address that is not http(s) counts
+        // as no video.
+        if (WebPageViewer::IsWebAddress(button.targetUrl)) {
+            m_splashVideo = button.targetUrl;
+        } else {
+            Log::error(QStringLiteral("Splash video not played : ") + button.targetUrl);
+        }
         DismissRaceLoadingCovPanel();
         return;
     }
@@ -303,6 +312,12 @@ void MainScreenPresenter::OnSplashActionBtnPressed(int index) {
         if (AccountPort* account = m_context->ports().account) account->BringInZelkoRegistrationPage();
     }
     DismissRaceLoadingCovPanel();
+}
+
+void MainScreenPresenter::CloseSplashVideo() {
+    if (m_splashVideo.isEmpty()) return;
+    m_splashVideo.clear();
+    emit changed();
 }
 
 void MainScreenPresenter::OnSplashWebViewClose() {
@@ -346,8 +361,11 @@ void MainScreenPresenter::ConsentDecision(const std::optional<ConsentItem>& gdpr
         push->initialise();
         return;
     }
-    data.PrivacyStatementLink = gdpr->privacyStatement;
-    data.PrivacyStatementUpdateLink = gdpr->privacyStatement;
+    // The statement's address comes from the feed: one that is not a web address counts as none.
+    const QString statement =
+        WebPageViewer::IsWebAddress(gdpr->privacyStatement) ? gdpr->privacyStatement : QString();
+    data.PrivacyStatementLink = statement;
+    data.PrivacyStatementUpdateLink = statement;
     Preferences* prefs = m_context->services().prefs;
     const QString version = gdpr->version.trimmed();
     if (prefs->getString(QStringLiteral("GDPRVersion")) == version || gdpr->showYN != QLatin1String("Y")) {

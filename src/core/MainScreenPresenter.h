@@ -32,6 +32,8 @@ class MainScreenPresenter : public QObject {
     Q_PROPERTY(bool splashWebBarShown READ splashWebBarShown NOTIFY changed)
     Q_PROPERTY(bool consentShown READ consentShown NOTIFY changed)
     Q_PROPERTY(bool consentBackShown READ consentBackShown NOTIFY changed)
+    // The video a splash's play button opened full screen; empty when none is playing.
+    Q_PROPERTY(QString splashVideo READ splashVideo NOTIFY changed)
 
   public:
     MainScreenPresenter(AppContext* context, MessagePopUp* messages, UIController* covers, WebPageViewer* web,
@@ -53,6 +55,7 @@ class MainScreenPresenter : public QObject {
     Q_INVOKABLE void OnSplashSkipBtnPressed();
     Q_INVOKABLE void OnSplashActionBtnPressed(int index);
     Q_INVOKABLE void OnSplashWebViewClose();
+    Q_INVOKABLE void CloseSplashVideo();
 
     void BringInPushAcceptance(bool bringBackBtn, const QString& link, bool isFirstTime);
     void DismissPushAcceptance();
@@ -75,6 +78,7 @@ class MainScreenPresenter : public QObject {
     bool splashWebBarShown() const { return m_splashWebBar; }
     bool consentShown() const { return m_consentShown; }
     bool consentBackShown() const { return m_consentBack; }
+    QString splashVideo() const { return m_splashVideo; }
     bool firstConfigCall() const { return m_IsFirstConfigAPICall; }
     double waitTime() const { return m_WaitTime; }
 
@@ -105,6 +109,7 @@ class MainScreenPresenter : public QObject {
     QString m_splashPicture;
     QList<SplashButton> m_buttons;
     bool m_splashWebBar = false;
+    QString m_splashVideo;
     // The first race-list fill after a configuration load is counted but starts no new load.
     bool m_fillFromConfigLoad = false;
     bool m_consentShown = false;

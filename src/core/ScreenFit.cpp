@@ -1,6 +1,8 @@
 #include "core/ScreenFit.h"
 
-#include "core/SingletonDataClass.h"
+#include "core/ScreenAnchoring.h"
+#include "core/ScreenRows.h"
+#include "core/shared/ScreenExtents.h"
 
 #include <algorithm>
 
@@ -24,7 +26,7 @@ struct Camera {
 };
 } // namespace
 
-void ScreenFit::Measure(SingletonDataClass& d, int widthPx, int heightPx, bool landscape) {
+void ScreenFit::Measure(ScreenExtents& d, int widthPx, int heightPx, bool landscape) {
     const float aspect = heightPx > 0 ? float(widthPx) / float(heightPx) : 1.f;
     const Camera L{kLandscapeHalfHeight, aspect};
     const Camera P{kPortraitHalfHeight, aspect};
@@ -64,17 +66,48 @@ void ScreenFit::Measure(SingletonDataClass& d, int widthPx, int heightPx, bool l
     }
 }
 
-double ScreenFit::Factor(double widthPx, double heightPx, bool landscape) {
-    if (widthPx <= 0 || heightPx <= 0) return 1;
-    // The designs are drawn for 16:9; the design height in points follows from that.
-    const double designWidth = landscape ? kLandscapeDesignPoints : kPortraitDesignPoints;
-    const double designHeight = landscape ? designWidth * 9.0 / 16.0 : designWidth * 16.0 / 9.0;
-    return std::min(widthPx / designWidth, heightPx / designHeight);
-}
+FrameFit ScreenFit::Frame(ScreenExtents& extents, bool landscape, double widthPx, double heightPx,
+                          double barPoints) {
+    FrameFit fit;
+    if (widthPx <= 0 || heightPx <= 0) return fit;
+    const float designPoints = landscape ? kLandscapeDesignPoints : kPortraitDesignPoints;
+    const float designWorld = landscape ? AnchoringEzElemant::LANDSCAPE_CAM_AREA_WIDTH
+                                        : AnchoringEzElemant::PORTRAIT_CAM_AREA_WIDTH;
+    const float halfHeight = landscape ? kLandscapeHalfHeight : kPortraitHalfHeight;
+    const float worldPerPoint = designWorld / designPoints;
 
-QSizeF ScreenFit::LayoutSize(double widthPx, double heightPx, bool landscape) {
-    const double f = Factor(widthPx, heightPx, landscape);
-    return {widthPx / f, heightPx / f};
+    // The frame is a top bar pinned to the top with one list filling the space below it.
+    AnchoredElement frame;
+    frame.IsPortrait = !landscape;
+    frame.IsTop = frame.IsTopMenu = frame.HasChildren = frame.IsUsingTopMenu = true;
+    frame.ownButtonHeight = float(barPoints) * worldPerPoint;
+    frame.children.push_back({0, 0, 0, {}, {}, QSizeF(designWorld, 0)});
+    AnchoringEzElemant anchoring;
+    anchoring.Fit(frame, extents, ThisPlatform::IsIphoneX(int(widthPx), int(heightPx)));
+
+    const double pxPerWorld = heightPx / (2.0 * halfHeight);
+    const double s = frame.localScale.y();
+    const double pointWorld = double(anchoring.m_XWidth) * worldPerPoint;
+    if (pointWorld <= 0) return fit;
+    fit.scale = pointWorld * pxPerWorld;
+    const double topWorld = frame.worldPosition.y() + *frame.ownButtonHeight * 0.5 * s;
+    const double barEndWorld = extents.TopMenuEndPositionY[landscape ? 1 : 0];
+    const double listWorld = frame.children.front().scrollArea->height() * s;
+    fit.width = designPoints;
+    fit.barEnd = (topWorld - barEndWorld) / pointWorld;
+    fit.listHeight = listWorld / pointWorld;
+    fit.height = fit.barEnd + fit.listHeight;
+    fit.top = (halfHeight - topWorld) * pxPerWorld;
+    // The frame keeps its place in the middle of the camera.
+    fit.left = widthPx / 2 - fit.width * fit.scale / 2;
+
+    Fit2Scr4LandShortList shortList;
+    shortList.IsLandscape = landscape;
+    shortList.ShouldSetSize = true;
+    std::optional<QSizeF> area = QSizeF(0, 0);
+    shortList.Fit(extents, area);
+    fit.shortListWidth = area->width() / pointWorld;
+    return fit;
 }
 
 } // namespace hn

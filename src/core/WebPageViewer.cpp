@@ -22,25 +22,37 @@ WebPageViewer::~WebPageViewer() {
 }
 
 WebPageViewer* WebPageViewer::GetInstace() {
-    if (!instance) Log::error(QStringLiteral("WebPageViewer instance has not been created yet"));
+    if (!instance) Log::error(QStringLiteral("WebPageViewer instance has not being created yet !!!"));
     return instance;
+}
+
+bool WebPageViewer::IsWebAddress(const QString& url) {
+    // Blanks travel as "%20"; nothing else in the address is changed.
+    const QUrl parsed(QString(url).replace(QLatin1Char(' '), QLatin1String("%20")), QUrl::StrictMode);
+    const QString scheme = parsed.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && parsed.isValid() &&
+           !parsed.host().isEmpty();
 }
 
 bool WebPageViewer::IsLoadable(const QString& url) {
     if (url.isEmpty()) return false;
+    if (IsWebAddress(url)) return true;
     const QUrl parsed(url, QUrl::StrictMode);
-    const QString scheme = parsed.scheme().toLower();
-    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return parsed.isValid() && !parsed.host().isEmpty();
     if (!parsed.scheme().isEmpty()) return false;
     return !url.contains(QLatin1Char('/')) && !url.contains(QLatin1Char('\\')) &&
            !url.contains(QLatin1String(".."));
 }
 
 QUrl WebPageViewer::Resolve(const QString& url) {
-    const QUrl parsed(url);
+    const QUrl parsed(QString(url).replace(QLatin1Char(' '), QLatin1String("%20")), QUrl::StrictMode);
     if (!parsed.scheme().isEmpty()) return parsed;
     return QUrl(QStringLiteral("qrc:/pages/") + url);
+}
+
+QString WebPageViewer::title() const {
+    if (m_url.isEmpty()) return {};
+    if (m_url.scheme() == QLatin1String("qrc")) return QStringLiteral("The Hoofnote");
+    return m_url.port() < 0 ? m_url.host() : m_url.host() + QLatin1Char(':') + QString::number(m_url.port());
 }
 
 bool WebPageViewer::bottomMargin() const {

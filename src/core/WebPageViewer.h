@@ -18,6 +18,8 @@ class WebPageViewer : public QObject {
     QML_UNCREATABLE("made by the app")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QUrl url READ url NOTIFY changed)
+    // What the page's bar says: the site's host, or the app's name for a page packaged with it.
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool bottomMargin READ bottomMargin NOTIFY changed)
     // The web loading cover: up from the open until the page has been handed to the web view.
@@ -33,6 +35,8 @@ class WebPageViewer : public QObject {
     // An http(s) address, or the plain name of a page packaged with the app; anything else is
     // refused, so that an address from a feed never opens a local file.
     static bool IsLoadable(const QString& url);
+    // An http(s) address with a host: what a link or video from a feed must be to count.
+    static bool IsWebAddress(const QString& url);
     // The address the view loads for a URL that IsLoadable accepts.
     static QUrl Resolve(const QString& url);
 
@@ -51,6 +55,7 @@ class WebPageViewer : public QObject {
 
     bool shown() const { return m_shown; }
     QUrl url() const { return m_url; }
+    QString title() const;
     bool loading() const { return m_loading; }
     bool webLoadingShown() const { return m_IsWebLoadingCovPanelPresent; }
     bool paused() const { return m_paused; }

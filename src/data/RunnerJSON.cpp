@@ -1,5 +1,7 @@
 #include "data/RunnerJSON.h"
 
+#include "data/PerformanceColumns.h"
+
 #include "platform/Log.h"
 
 #include <QUrl>
@@ -28,29 +30,7 @@ const Columns kPerformanceColumns{"date",
                                   "race_code",
                                   "distance_furlongs",
                                   "abbreviated_going"};
-const Columns kIndexPerformanceColumns{"date",
-                                       "courseShort",
-                                       "distance_furlongs",
-                                       "abbreviated_going",
-                                       "class",
-                                       "raceType",
-                                       "pace",
-                                       "tactics",
-                                       "draw",
-                                       "sp",
-                                       "finished",
-                                       "runners",
-                                       "jockey_name",
-                                       "weightCarriedStLbs",
-                                       "OR",
-                                       "rating",
-                                       "rating_colour",
-                                       "insight",
-                                       "tacticsColourFlag",
-                                       "spColourFlag",
-                                       "goingColourFlag",
-                                       "principalHeadGear",
-                                       "distanceColourFlag"};
+const Columns kIndexPerformanceColumns(kPerformanceColumnsByIndex.begin(), kPerformanceColumnsByIndex.end());
 const Columns kProfileColumns{"fn", "fp", "fv", "fs", "fen", "fnr", "fpr", "fc"};
 const Columns kTechnicalColumns{"tsh", "tsd"};
 const Columns kVibeColumns{"vd", "vv", "vc", "vs"};

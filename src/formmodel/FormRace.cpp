@@ -1,5 +1,7 @@
 #include "formmodel/FormRace.h"
 
+#include "data/PerformanceColumns.h"
+
 namespace hoofnote::formmodel {
 namespace {
 
@@ -12,30 +14,7 @@ std::optional<std::string> textOf(const Value& object, std::string_view key) {
     return value.dump();
 }
 
-constexpr const char* kPerformanceKeys[] = {"date",
-                                            "courseShort",
-                                            "distance_furlongs",
-                                            "abbreviated_going",
-                                            "class",
-                                            "raceType",
-                                            "pace",
-                                            "tactics",
-                                            "draw",
-                                            "sp",
-                                            "finished",
-                                            "runners",
-                                            "jockey_name",
-                                            "weightCarriedStLbs",
-                                            "OR",
-                                            "rating",
-                                            "rating_colour",
-                                            "insight",
-                                            "tacticsColourFlag",
-                                            "spColourFlag",
-                                            "goingColourFlag",
-                                            "principalHeadGear",
-                                            "distanceColourFlag"};
-static_assert(std::size(kPerformanceKeys) == std::tuple_size_v<PerformanceRecord>);
+static_assert(hn::kPerformanceColumnsByIndex.size() == std::tuple_size_v<PerformanceRecord>);
 
 std::vector<PerformanceRecord> performancesOf(const Value& runner) {
     std::vector<PerformanceRecord> records;
@@ -46,7 +25,7 @@ std::vector<PerformanceRecord> performancesOf(const Value& runner) {
         if (!object.isObject() || object.empty()) break;
         PerformanceRecord record;
         for (std::size_t i = 0; i < record.size(); ++i)
-            record[i] = textOf(object, kPerformanceKeys[i]);
+            record[i] = textOf(object, hn::kPerformanceColumnsByIndex[i]);
         records.push_back(std::move(record));
     }
     return records;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace hn {
@@ -32,13 +33,24 @@ struct PromiseBase {
 };
 } // namespace detail
 
-template <typename T = void> class [[nodiscard]] Task {
+template <typename T = void> class Task;
+
+namespace detail {
+// What a task leaves behind: its value, or nothing for a task of void.
+template <typename T> struct Promise : PromiseBase {
+    std::optional<T> value;
+    Task<T> get_return_object();
+    template <typename U> void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
+};
+template <> struct Promise<void> : PromiseBase {
+    Task<void> get_return_object();
+    void return_void() {}
+};
+} // namespace detail
+
+template <typename T> class [[nodiscard]] Task {
   public:
-    struct promise_type : detail::PromiseBase {
-        std::optional<T> value;
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        template <typename U> void return_value(U&& v) { value.emplace(std::forward<U>(v)); }
-    };
+    using promise_type = detail::Promise<T>;
     using Handle = std::coroutine_handle<promise_type>;
 
     Task() = default;
@@ -64,7 +76,7 @@ template <typename T = void> class [[nodiscard]] Task {
     T await_resume() {
         auto& p = m_handle.promise();
         if (p.error) std::rethrow_exception(p.error);
-        return std::move(*p.value);
+        if constexpr (!std::is_void_v<T>) return std::move(*p.value);
     }
 
     Handle release() { return std::exchange(m_handle, {}); }
@@ -77,47 +89,12 @@ template <typename T = void> class [[nodiscard]] Task {
     Handle m_handle;
 };
 
-template <> class [[nodiscard]] Task<void> {
-  public:
-    struct promise_type : detail::PromiseBase {
-        Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        void return_void() {}
-    };
-    using Handle = std::coroutine_handle<promise_type>;
-
-    Task() = default;
-    explicit Task(Handle h) : m_handle(h) {}
-    Task(Task&& other) noexcept : m_handle(std::exchange(other.m_handle, {})) {}
-    Task& operator=(Task&& other) noexcept {
-        if (this != &other) {
-            reset();
-            m_handle = std::exchange(other.m_handle, {});
-        }
-        return *this;
-    }
-    ~Task() { reset(); }
-
-    bool valid() const { return bool(m_handle); }
-    bool done() const { return !m_handle || m_handle.done(); }
-
-    bool await_ready() const noexcept { return !m_handle || m_handle.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> caller) noexcept {
-        m_handle.promise().continuation = caller;
-        return m_handle;
-    }
-    void await_resume() {
-        if (m_handle.promise().error) std::rethrow_exception(m_handle.promise().error);
-    }
-
-    Handle release() { return std::exchange(m_handle, {}); }
-
-  private:
-    void reset() {
-        if (m_handle) m_handle.destroy();
-        m_handle = {};
-    }
-    Handle m_handle;
-};
+template <typename T> Task<T> detail::Promise<T>::get_return_object() {
+    return Task<T>(std::coroutine_handle<Promise>::from_promise(*this));
+}
+inline Task<void> detail::Promise<void>::get_return_object() {
+    return Task<void>(std::coroutine_handle<Promise>::from_promise(*this));
+}
 
 // A handle to a started task, for stopping it.
 struct TaskHandle {

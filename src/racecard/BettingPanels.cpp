@@ -21,6 +21,11 @@ QColor sixDigitColour(const QString& hex) {
     return HexToColor(Text(hex.left(6)));
 }
 
+// A runner colour too dark to read on the panel's dark ground, by its perceived brightness.
+bool darkOnPanel(const QColor& c) {
+    return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF() < 0.22;
+}
+
 json::Value section(const json::Value& doc, std::string_view key) {
     const json::Value v = doc[key];
     return v.isArray() && !v.empty() ? v : json::Value();
@@ -64,6 +69,7 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
             m["tips"] = e["no_of_tips"].isAbsent() ? QStringLiteral("0") : textOf(e["no_of_tips"]);
             m["topTip"] = e["top_tip"].qstring() == QStringLiteral("true");
             m["blank"] = false;
+            m["dark"] = darkOnPanel(m["colour"].value<QColor>());
             m_pieEntries.push_back(m);
         }
         buildPieChart();
@@ -85,7 +91,7 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
         const GraphScale scale = GraphScaleFor(runners);
         std::vector<QVariantMap> lines;
         for (const auto& r : runners) {
-            QVariantMap row{{"name", r.name}, {"colour", r.colour}};
+            QVariantMap row{{"name", r.name}, {"colour", r.colour}, {"dark", darkOnPanel(r.colour)}};
             row["percent"] = r.values[6] ? QString::number(*r.values[6]) + QStringLiteral("%") : QString();
             row["leader"] = r.values[6] && *r.values[6] == top;
             rows.push_back(row);
@@ -103,13 +109,13 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
         m_top = scale.maxValue;
         m_bottom = scale.minValue;
     } else if (key == "key_stats") {
+        // A missing field reads empty: another race's heading or text must not stand here.
         const json::Value first = list.at(0);
-        if (!first["heading"].isAbsent() && !first["text"].isAbsent()) {
-            m_heading = textOf(first["heading"]);
-            m_text = textOf(first["text"]);
-        }
+        m_heading = textOf(first["heading"]);
+        m_text = textOf(first["text"]);
     } else {
         const json::Value first = list.at(0);
+        m_movers.clear();
         if (!first["horse_name"].isAbsent() && !first["longest_price"].isAbsent() &&
             !first["current_price"].isAbsent())
             m_movers = QStringLiteral("<b>") + textOf(first["horse_name"]).toHtmlEscaped() +
@@ -150,7 +156,8 @@ void BettingPanels::showPage(int page) {
                                {"colour", QColor(Qt::black)},
                                {"tips", QString()},
                                {"topTip", false},
-                               {"blank", true}});
+                               {"blank", true},
+                               {"dark", false}});
         }
     }
     m_legend.reset(entries);

@@ -73,8 +73,8 @@ class BettingPanels : public QObject {
     json::Value m_sections; // the runner list last read, shared with the card
     double m_displayTime = 10;
     RowsModel m_wedges{{"turn", "fill", "colour"}};
-    RowsModel m_legend{{"name", "colour", "tips", "topTip", "blank"}};
-    RowsModel m_trading{{"name", "colour", "percent", "leader"}};
+    RowsModel m_legend{{"name", "colour", "tips", "topTip", "blank", "dark"}};
+    RowsModel m_trading{{"name", "colour", "percent", "leader", "dark"}};
     RowsModel m_graph{{"name", "colour", "points"}};
     std::vector<QVariantMap> m_pieEntries;
     int m_pageCount = 0;

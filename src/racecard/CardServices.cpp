@@ -1,5 +1,6 @@
 #include "racecard/CardServices.h"
 
+#include "core/AnalyticsIntegration.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/BetSlipPort.h"
 #include "core/ports/BookmakerPort.h"
@@ -170,7 +171,8 @@ void CardServices::openBetSlip(const QString& horseName, const QString& odds, co
 bool CardServices::coversCard() const {
     const Ports& ports = m_context.ports();
     return (ports.betSlip && ports.betSlip->IsBetSlipPanelPresent()) ||
-           (ports.account && ports.account->IsZelkoSignInPanelPresent());
+           (ports.account &&
+            (ports.account->IsZelkoSignInPanelPresent() || ports.account->IsZelkoTopObjectShown()));
 }
 
 void CardServices::openBookmakerFromFullResult(bool account) {
@@ -208,6 +210,10 @@ void CardServices::countScreenChange() {
 
 void CardServices::analytics(const QString& event) {
     if (AnalyticsService* service = m_context.services().analytics) service->sendEvent(event);
+}
+
+void CardServices::customEvent(const QString& category, const QString& label) {
+    m_context.analytics().CustomEvent(category, label);
 }
 
 bool CardServices::locationFailed() const {

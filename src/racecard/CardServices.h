@@ -74,14 +74,17 @@ class CardServices {
     // Takes a runner's price to the bet slip, through a silent sign-in when credentials are saved and
     // no session is held; the slip's bring-in clears the busy flag.
     void openBetSlip(const QString& horseName, const QString& odds, const QString& bmOutcomeId);
-    // True while the slip or a bookmaker panel is up: the status poll redraws nothing then.
+    // True while the slip, the receipt or a bookmaker screen is up: the status poll redraws nothing then.
     bool coversCard() const;
     // Opens the sign-in panel (account false) or the account panel; the back leads to the full result.
     void openBookmakerFromFullResult(bool account);
     void silentSignIn();
     // One more visit in the message-offer counters.
     void countScreenChange();
+    // An event under a fixed name, straight to the analytics service.
     void analytics(const QString& event);
+    // A category and label event of the tap handlers' hook, which sends nothing.
+    void customEvent(const QString& category, const QString& label = QString());
     bool locationFailed() const;
     bool signedIn() const { return m_context.data().signedIn(); }
     bool hasSavedCredentials() const { return m_context.data().hasSavedCredentials(); }

@@ -97,13 +97,16 @@ void FullResultPresenter::BringInFullResultPanel(bool isResult) {
     std::vector<QVariantMap> rows;
     for (int i = 0; i < m_result.GetDataCount(); ++i) {
         m_result.SetIndex(i);
+        const QColor box = HexToColor(m_result.GetRunnerPerfRatingColor());
         rows.push_back({{"position", str(m_result.GetRunnerPosition())},
                         {"horse", str(m_result.GetRunnerHorseName())},
                         {"distance", str(m_result.GetRunnerDistToHorse())},
                         {"price", str(m_result.GetRunnerOdds())},
                         {"trainer", str(m_result.GetRunnerTrainer())},
                         {"jockey", str(m_result.GetRunnerJocky())},
-                        {"ratingColour", HexToColor(m_result.GetRunnerPerfRatingColor())},
+                        {"ratingColour", box},
+                        // The rating is written white on a dark box, dark on a pale one.
+                        {"ratingOnDark", box.lightnessF() < 0.6},
                         {"rating", str(m_result.GetRunnerPerfRating())}});
     }
     m_finishers.reset(std::move(rows));
@@ -111,7 +114,7 @@ void FullResultPresenter::BringInFullResultPanel(bool isResult) {
     const QString report = str(m_result.GetReport());
     m_reportLandscape = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     m_reportPortrait = report.isEmpty() ? QStringList() : report.split(QStringLiteral("\n\n"));
-    m_app.analytics(QStringLiteral("Result"));
+    m_app.customEvent(QStringLiteral("Result"));
     emit changed();
     if (m_bringIn) m_clock.cancel(m_bringIn);
     m_transition = m_activity.begin(QStringLiteral("full result bring-in"));
@@ -144,7 +147,7 @@ void FullResultPresenter::OnFullResultTopResultBtnClicked() {
 void FullResultPresenter::OnFullResultTopReportBtnClicked() {
     m_data.IsLoadingFullResult = false;
     emit changed();
-    m_app.analytics(QStringLiteral("Report"));
+    m_app.customEvent(QStringLiteral("Report"));
 }
 
 void FullResultPresenter::step(int direction) {
@@ -161,8 +164,9 @@ void FullResultPresenter::step(int direction) {
     const int row = (*place->rows)[std::size_t(target)];
     races.SetIndex(row);
     if (races.GetResultData().empty()) {
-        // No result there yet: the arrow goes and the result shown stays.
+        // No result there yet: the tapped arrow goes, the other shows, and the result shown stays.
         (direction < 0 ? m_left : m_right) = false;
+        (direction < 0 ? m_right : m_left) = true;
         races.SetIndex(m_shownRow);
         emit changed();
         return;

@@ -104,8 +104,8 @@ class FullResultPresenter : public QObject {
     int m_shownRow = -1; // the race-list row of the result on screen
     QString m_time, m_title, m_distance, m_going, m_class, m_pace;
     bool m_left = false, m_right = false;
-    RowsModel m_finishers{
-        {"position", "horse", "distance", "price", "trainer", "jockey", "ratingColour", "rating"}};
+    RowsModel m_finishers{{"position", "horse", "distance", "price", "trainer", "jockey", "ratingColour",
+                           "ratingOnDark", "rating"}};
     QStringList m_reportLandscape, m_reportPortrait;
 };
 

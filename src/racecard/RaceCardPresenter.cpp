@@ -59,7 +59,7 @@ RaceCardPresenter::RaceCardPresenter(CardServices& app, QObject* parent)
       m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()), m_panels(app.clock()) {}
 
 RaceCardPresenter::~RaceCardPresenter() {
-    for (auto id : {m_pollTimer, m_factsTimer, m_bringIn, m_streamTimer})
+    for (auto id : {m_pollTimer, m_factsTimer, m_bringIn, m_streamTimer, m_simTimer})
         if (id) m_clock.cancel(id);
 }
 
@@ -151,8 +151,9 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
         }
         next.runners = runners;
         next.runnerListText = list.text();
-        const HttpResult silks = co_await m_http.send(
-            HttpRequest::get(runners.GetSilksURL(next.raceId, m_app.webRoot()).toUtf8()));
+        // The silks image is asked for with the runner list's own Accept header.
+        const HttpResult silks =
+            co_await m_http.send(jsonGet(runners.GetSilksURL(next.raceId, m_app.webRoot())));
         if (silks.failed()) {
             loadFailed();
             co_return;
@@ -184,6 +185,7 @@ Task<bool> RaceCardPresenter::readStatus(RaceCardRace& race) {
     auto status = ReadLiveStatus(reply.body(), race.status);
     if (!status) co_return false;
     race.status = *status;
+    raceOffRule(race.status, race.raceId); // the card's first read follows the same rule as the poll
     co_return true;
 }
 
@@ -231,7 +233,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
         m_app.dismissScreensUnderCard();
         m_app.dismissComputePanels();
     }
-    m_app.analytics(QStringLiteral("Racecard"));
+    m_app.customEvent(QStringLiteral("Racecard"));
     m_app.dismissLoadingCover();
     m_busy = false;
     emit changed();
@@ -429,6 +431,16 @@ void RaceCardPresenter::OnRunCondTimeBtnClicked() {
     emit changed();
 }
 
+void RaceCardPresenter::InvokingTopMenuVisuliserAni() {
+    m_simText = m_simText != QLatin1String("Watch") ? QStringLiteral("Watch") : QStringLiteral("Live");
+    emit changed();
+    if (m_simTimer) m_clock.cancel(m_simTimer);
+    m_simTimer = m_clock.after(2, [this] {
+        m_simTimer = 0;
+        InvokingTopMenuVisuliserAni();
+    });
+}
+
 void RaceCardPresenter::OnRunCondHfnMenuBtnClicked() {
     if (m_busy) return;
     m_busy = true;
@@ -479,8 +491,10 @@ void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
         return;
     }
     const int index = m_rows.at(row).value("runnerIndex").toInt();
+    m_data.m_ProRunnerIndex = index;
     m_card.runners.SetIndex(index);
     const QString outcome = str(m_card.runners.GetBmOutcomeId());
+    m_app.customEvent(QStringLiteral("Racecard"), QStringLiteral("Bet Button"));
     m_app.analytics(QStringLiteral("Racecard - price button"));
     m_app.openBetSlip(str(m_card.runners.GetHorseName()), odds, outcome); // the slip clears the busy flag
     m_app.screens().sendUsagePing(QStringLiteral("Card"), m_card.bmRaceId, outcome, odds);
@@ -489,7 +503,7 @@ void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
 void RaceCardPresenter::OnRunCondItemBtnClicked(int row) {
     if (m_busy || row < 0 || row >= m_rows.rowCount()) return;
     m_busy = true;
-    m_app.analytics(QStringLiteral("Runner Link to Paddock"));
+    m_app.customEvent(QStringLiteral("Racecard"), QStringLiteral("Runner Link to Paddock"));
     m_app.bringInLoadingCover('P');
     m_app.bringInPaddock(m_rows.at(row).value("runnerIndex").toInt());
 }
@@ -526,22 +540,21 @@ Task<void> RaceCardPresenter::pollOnce() {
         m_card.status = *status;
         Log::info(QStringLiteral("-------Streaming API Called : ") + str(m_card.status.hfnStatusLiveSim) +
                   QStringLiteral(" ---------"));
-        raceOffRule();
+        raceOffRule(m_card.status, m_card.raceId);
         GetPricesFromZelko(kPricesOnly);
         co_return;
     }
     Log::info(QStringLiteral("-------Streaming API Called : ") + str(m_card.status.hfnStatusLiveSim) +
               QStringLiteral(" ---------"));
-    raceOffRule();
+    raceOffRule(m_card.status, m_card.raceId);
     armPoll();
 }
 
-void RaceCardPresenter::raceOffRule() {
-    if (!m_card.status.running()) {
+void RaceCardPresenter::raceOffRule(const LiveStatus& status, const QString& raceId) {
+    if (!status.running()) {
         m_app.screens().dismissRaceOffPopUp();
-    } else if (m_data.CurrentNewTopTabSelected != 7 &&
-               !m_data.RaceOffPopUpShownRaceIds.contains(m_card.raceId)) {
-        m_data.RaceOffPopUpShownRaceIds << m_card.raceId;
+    } else if (m_data.CurrentNewTopTabSelected != 7 && !m_data.RaceOffPopUpShownRaceIds.contains(raceId)) {
+        m_data.RaceOffPopUpShownRaceIds << raceId;
         m_app.screens().bringInRaceOffPopUp();
     }
 }
@@ -578,7 +591,7 @@ void RaceCardPresenter::fillMediaStrip() {
         break;
     case 7:
         if (s.running()) {
-            m_app.analytics(QStringLiteral("Paddock Live"));
+            m_app.customEvent(QStringLiteral("Paddock"), QStringLiteral("Live"));
             if (str(s.VisualiserVideo).isEmpty()) {
                 showStill(m_data.raceOff);
             } else {
@@ -601,7 +614,7 @@ void RaceCardPresenter::fillMediaStrip() {
 void RaceCardPresenter::showStill(const QString& url) {
     m_videoLoading = false;
     m_videoPlayCalled = true;
-    m_stillDone = false;
+    m_stillDone = url.isEmpty(); // no picture to wait for
     m_stillSource = url;
     m_stillShown = true;
     emit mediaChanged();

@@ -64,6 +64,8 @@ class RaceCardPresenter : public QObject {
     Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollChanged)
     Q_PROPERTY(bool watchSimulation READ watchSimulation NOTIFY changed)
     Q_PROPERTY(bool watchVisualiser READ watchVisualiser NOTIFY changed)
+    // The watch-live sign's label beside the race time: empty until its alternation starts.
+    Q_PROPERTY(QString simText READ simText NOTIFY changed)
 
   public:
     static constexpr double kTransition = 0.3;
@@ -81,6 +83,8 @@ class RaceCardPresenter : public QObject {
     void ScrollTopTabsToStart() { emit tabsToStart(); }
     // Starts the unofficial result read over the media strip.
     void PollVideoResultsAgain();
+    // Turns the watch-live sign's label between "Watch" and "Live", and again every 2 s.
+    void InvokingTopMenuVisuliserAni();
 
     const RaceCardRace& race() const { return m_card; }
     bool pollArmed() const { return m_pollTimer != 0; }
@@ -131,6 +135,7 @@ class RaceCardPresenter : public QObject {
     void setScrollFraction(double f);
     bool watchSimulation() const { return currentTabName() == QLatin1String("Predictor"); }
     bool watchVisualiser() const { return currentTabName() == QLatin1String("Live"); }
+    QString simText() const { return m_simText; }
 
   signals:
     void changed();
@@ -151,7 +156,8 @@ class RaceCardPresenter : public QObject {
     void fillMediaStrip();
     void armPoll();
     void stopPoll();
-    void raceOffRule();
+    // Shows the race-off pop-up once per race when it runs off the Live tab; takes it away otherwise.
+    void raceOffRule(const LiveStatus& status, const QString& raceId);
     void loadFailed();
     QVariantMap buildRow(int runnerIndex, bool expanded);
     void placeArrows();
@@ -174,12 +180,13 @@ class RaceCardPresenter : public QObject {
     FullResultPresenter* m_fullResult = nullptr;
     TaskScope m_tasks;
     TaskHandle m_road, m_poll, m_reload, m_result;
-    Clock::TimerId m_pollTimer = 0, m_factsTimer = 0, m_bringIn = 0, m_streamTimer = 0;
+    Clock::TimerId m_pollTimer = 0, m_factsTimer = 0, m_bringIn = 0, m_streamTimer = 0, m_simTimer = 0;
     Activity::Token m_transition;
 
     RaceCardRace m_card;
     bool m_shown = false;
     bool m_showTitle = false;
+    QString m_simText;
     bool m_left = false, m_right = false;
     RowsModel m_rows{{"runnerIndex",  "expanded",     "number",      "draw",           "horse",
                       "jockey",       "trainer",      "weight",      "badge",          "badgeColour",

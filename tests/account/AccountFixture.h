@@ -95,6 +95,7 @@ struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockP
     void AutoSignInLogin(QString user, QString) override { note("silent sign in " + user); }
     void BringInSignInPanel(int backNo) override { note(QStringLiteral("sign-in form %1").arg(backNo)); }
     void DismissSignInPanel() override { note("sign-in form away"); }
+    void OnSignInBackBtnPressed() override { note("sign-in form back"); }
     void CallZelkoAPI_RegisterUser(QStringList data) override { note("register " + data.value(0)); }
     void Register_TnCAccept() override { note("accept terms"); }
     void ClearRegisterTnC() override {}

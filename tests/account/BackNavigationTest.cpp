@@ -97,9 +97,10 @@ TEST_F(BackNavigation, TheBusyFlagEndsWhenTheTargetIsUpOrThereIsNone) {
 
     // Back 1 finds the sign-in screen already up: nothing else would clear the flag.
     account->BringInZelkoSignInPanel();
-    account->SetZelkoTopObject(1, "FORGOTTEN DETAILS", "green");
-    account->topBar()->OnZelkoBckBtnClicked();
+    data().EventTriggered = true;
+    account->OnZelkoBackButtonPressed(1);
     EXPECT_FALSE(data().EventTriggered);
+    account->DismissZelkoSignInPanel();
 
     // Back 13 brings the account panel in; its transition's end clears the flag.
     account->SetZelkoTopObject(13, "BET HISTORY", "green");
@@ -121,6 +122,55 @@ TEST_F(BackNavigation, ALoadErrorOnAnArticleOrHistoryPageActsAsItsBack) {
     account->SetZelkoTopObject(10, "", "green");
     account->OnWebPageLoadFailed();
     EXPECT_TRUE(screens.log.isEmpty());
+}
+
+TEST_F(BackNavigation, OverTheSignInFormTheBarsBackIsTheFormsOwn) {
+    ZelkoTopBarPresenter& bar = *account->topBar();
+    account->SetZelkoTopObject(12, "MY ACCOUNT", "green");
+    account->BringInZelkoSignInPanel();
+    screens.log.clear();
+    bar.OnZelkoBckBtnClicked();
+    EXPECT_EQ(screens.log, QStringList({"sign-in form back"}));
+    EXPECT_FALSE(data().EventTriggered); // the form's back leaves the busy flag alone
+
+    // A page opened from the form: back closes the page, the form stays.
+    screens.log.clear();
+    account->SetZelkoTopObject(10, "", "green");
+    bar.OnZelkoBckBtnClicked();
+    EXPECT_EQ(screens.log, QStringList({"balance for web view"}));
+    EXPECT_TRUE(account->IsZelkoSignInPanelPresent());
+}
+
+TEST_F(BackNavigation, ThePaddocksBarCarriesTheAccountButtons) {
+    ZelkoTopBarPresenter& bar = *account->topBar();
+    data().IsAndroidNonBetting = false;
+    data().ZelkoSavedUserName = data().ZelkoSavedPassword = "null";
+    account->SetZelkoTopObject(0, "DETAILS", "green");
+    EXPECT_TRUE(bar.accountButton());
+    EXPECT_FALSE(bar.myAccountButton());
+    data().ZelkoSavedUserName = "punter";
+    data().ZelkoSavedPassword = "pw";
+    EXPECT_FALSE(bar.accountButton());
+    EXPECT_TRUE(bar.myAccountButton());
+    data().ZelkoSavedUserName = data().ZelkoSavedPassword = "null";
+
+    // From the paddock the sign-in screen takes 6, whose back rebuilds the card as a paddock return.
+    screens.paddockUp = true;
+    bar.OnAccountBtnClicked(false);
+    settle(0.5);
+    EXPECT_TRUE(screens.log.contains("paddock away"));
+    EXPECT_TRUE(screens.log.contains("sign-in form 6"));
+    EXPECT_FALSE(data().IsZelkoInterfacesCalledByRunners);
+    EXPECT_FALSE(bar.accountButton()); // the "MY ACCOUNT" bar has none
+    account->DismissZelkoSignInPanel();
+    screens.log.clear();
+    data().EventTriggered = false;
+    bar.OnZelkoBckBtnClicked();
+    EXPECT_EQ(screens.log, QStringList({"cover P", "prices pricesOnly"}));
+
+    data().IsAndroidNonBetting = true;
+    account->SetZelkoTopObject(0, "DETAILS", "green");
+    EXPECT_FALSE(bar.accountButton() || bar.myAccountButton());
 }
 
 } // namespace

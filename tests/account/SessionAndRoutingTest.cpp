@@ -160,6 +160,7 @@ TEST_F(Routing, ATipWhoseDayFailsOrLacksTheRaceOpensNoSlip) {
     settle(0.3);
     EXPECT_TRUE(screens.log.contains("load day 1 for 999"));
     EXPECT_FALSE(screens.log.filter("slip ").size());
+    EXPECT_TRUE(screens.log.contains("no internet 1"));
     EXPECT_FALSE(data().EventTriggered);
 }
 

@@ -136,6 +136,43 @@ TEST_F(MainScreen, InteractiveSplashButtons) {
     EXPECT_EQ(web.url().toString(), data.PrivacyStatementLink);
 }
 
+TEST_F(MainScreen, PlayButtonOpensTheFullScreenPlayerOnlyForAWebAddress) {
+    http.route("/splash.png", 200, png(40, 60));
+    feed(splashFeed(R"({"imageUrl":"http://sandbox.test/web/splash.png","appModel":"Android: Non-betting",
+        "appVersion":"2.78","splashType":"interactive","buttons":[
+        {"buttonStyle":"solid","buttonText":"Watch","actionCall":"play","targetUrl":"http://sandbox.test/clip.avi"},
+        {"buttonStyle":"solid","buttonText":"Local","actionCall":"play","targetUrl":"file:///etc/hosts"}]})"));
+    start();
+    ASSERT_EQ(presenter.splashKind(), "interactive");
+    data.EventTriggered = true;
+    presenter.OnSplashActionBtnPressed(0);
+    EXPECT_EQ(presenter.splashVideo(), "http://sandbox.test/clip.avi");
+    EXPECT_FALSE(presenter.raceLoadingShown());
+    EXPECT_FALSE(data.EventTriggered);
+    EXPECT_TRUE(device.openedUrls().isEmpty());
+    presenter.CloseSplashVideo();
+    EXPECT_EQ(presenter.splashVideo(), "");
+
+    presenter.OnSplashActionBtnPressed(1);
+    EXPECT_EQ(presenter.splashVideo(), "");
+}
+
+TEST_F(MainScreen, FeedLinksOpenOnlyAsWebAddresses) {
+    http.route("/splash.png", 200, png(40, 60));
+    feed(R"({"GDPR":[{"privacyStatement":"about.html","version":"1","showYN":"N"}],
+        "splashUnsavedCredentials":[{"imageUrl":"http://sandbox.test/web/splash.png",
+        "appModel":"Android: Non-betting","appVersion":"2.78","splashType":"interactive","buttons":[
+        {"buttonStyle":"solid","buttonText":"Read","actionCall":"link","targetUrl":"about.html"}]}]})");
+    start();
+    EXPECT_TRUE(data.PrivacyStatementLink.isNull());
+    EXPECT_TRUE(data.PrivacyStatementUpdateLink.isNull());
+    ASSERT_EQ(presenter.splashKind(), "interactive");
+    presenter.OnSplashActionBtnPressed(0);
+    EXPECT_FALSE(web.shown());
+    EXPECT_FALSE(presenter.splashWebBarShown());
+    EXPECT_FALSE(presenter.raceLoadingShown());
+}
+
 TEST_F(MainScreen, ListFillsRestartTheLoadAtTheGroupsFrequency) {
     feed(R"({"splashNonBettingFrequency":"3"})");
     start();

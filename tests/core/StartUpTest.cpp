@@ -1,7 +1,10 @@
 // The start of a run, the message service, the web page address rule and the screen fitting.
 #include "core/StartUp.h"
 #include "CoreFixture.h"
+#include "core/ScreenAnchoring.h"
 #include "core/ScreenFit.h"
+
+#include <QFile>
 
 namespace hn::test {
 namespace {
@@ -72,6 +75,21 @@ TEST_F(StartUpTest, LocationDialogSecondButtonOpensTheAppsSettings) {
     EXPECT_FALSE(messages.dialogShown());
 }
 
+TEST_F(StartUpTest, RateTheAppOpensTheStorePageOnlyFromItsFirstButton) {
+    data.apdroidAppUrl = QStringLiteral("https://store.test/hoofnote");
+    for (int button : {1, 2, 0}) {
+        messages.ShowRateTheAppPopUp();
+        EXPECT_EQ(messages.dialogTitle(), "Like this app?");
+        EXPECT_EQ(messages.dialogMessage(), "Please rate to support future updates!");
+        EXPECT_EQ(messages.dialogButtons(), (QStringList{QStringLiteral("Rate app"), QStringLiteral("later"),
+                                                         QStringLiteral("No, thanks")}));
+        messages.OnDialogButtonClicked(button);
+        EXPECT_FALSE(messages.dialogShown());
+        EXPECT_EQ(device.openedUrls().size(), button == 0 ? 1 : 0) << button;
+    }
+    EXPECT_EQ(device.openedUrls().first(), "https://store.test/hoofnote");
+}
+
 TEST(WebPageAddresses, OnlyWebAddressesAndPlainPageNames) {
     const struct {
         const char* url;
@@ -84,6 +102,19 @@ TEST(WebPageAddresses, OnlyWebAddressesAndPlainPageNames) {
         EXPECT_EQ(WebPageViewer::IsLoadable(QString::fromUtf8(c.url)), c.ok) << c.url;
 }
 
+TEST_F(StartUpTest, APackagedPageOpensWithItsScriptAndPicture) {
+    web.Call_WebView(QStringLiteral("about.html"), true);
+    EXPECT_EQ(web.url().toString(), "qrc:/pages/about.html");
+    EXPECT_EQ(web.title(), "The Hoofnote");
+    for (const char* companion : {"about.html", "about.js", "about.jpg"})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/pages/") + QLatin1String(companion))) << companion;
+    web.CloseWebView();
+    // Blanks travel as "%20", and the bar names the site.
+    web.Call_WebView(QStringLiteral("http://127.0.0.1:8080/web/a b.html"), true);
+    EXPECT_EQ(web.url().toString(QUrl::FullyEncoded), "http://127.0.0.1:8080/web/a%20b.html");
+    EXPECT_EQ(web.title(), "127.0.0.1:8080");
+}
+
 TEST_F(StartUpTest, ARefusedAddressClosesAsThePageWould) {
     data.BeforeWebViewOpenBackBtnNo = 4;
     data.EventTriggered = true;
@@ -94,26 +125,13 @@ TEST_F(StartUpTest, ARefusedAddressClosesAsThePageWould) {
     EXPECT_FALSE(data.EventTriggered);
 }
 
-TEST(ScreenFit, NotchedAspectAndFittingOfPhonesAndTablets) {
-    EXPECT_TRUE(ThisPlatform::IsIphoneX(2436, 1125));
-    EXPECT_TRUE(ThisPlatform::IsIphoneX(1080, 2340));
-    EXPECT_FALSE(ThisPlatform::IsIphoneX(2220, 1080));
-    EXPECT_FALSE(ThisPlatform::IsIphoneX(1920, 1080));
-    EXPECT_FALSE(ThisPlatform::IsIphoneX(2200, 1000));
-    // 16:9 and 19.5:9 phones keep the design width; a 4:3 tablet is fitted by height and grows wider.
-    EXPECT_DOUBLE_EQ(ScreenFit::LayoutSize(1080, 1920, false).width(), 390);
-    EXPECT_DOUBLE_EQ(ScreenFit::LayoutSize(1170, 2532, false).width(), 390);
-    EXPECT_GT(ScreenFit::LayoutSize(1170, 2532, false).height(), 693);
-    const QSizeF tablet = ScreenFit::LayoutSize(1536, 2048, false);
-    EXPECT_NEAR(tablet.height(), 390 * 16.0 / 9.0, 1e-6);
-    EXPECT_GT(tablet.width(), 390);
-}
-
 TEST_F(StartUpTest, MeasurementOfAPortraitPhone) {
     ScreenFit::Measure(data, 1080, 1920, false);
-    EXPECT_NEAR(data.I5CamPortNewMaxX - data.I5CamPortNewMinX, ScreenFit::kPortraitDesignWorld, 2);
+    EXPECT_NEAR(data.I5CamPortNewMaxX - data.I5CamPortNewMinX, AnchoringEzElemant::PORTRAIT_CAM_AREA_WIDTH,
+                2);
     EXPECT_FLOAT_EQ(data.I5CamPortNewMaxY, 1584);
-    EXPECT_NEAR(data.I5CamLandNewMaxX - data.I5CamLandNewMinX, ScreenFit::kLandscapeDesignWorld, 2);
+    EXPECT_NEAR(data.I5CamLandNewMaxX - data.I5CamLandNewMinX, AnchoringEzElemant::LANDSCAPE_CAM_AREA_WIDTH,
+                2);
     EXPECT_FLOAT_EQ(data.I5CamLandNewMinX, -data.I5CamLandNewMaxX);
 }
 

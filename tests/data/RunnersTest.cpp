@@ -162,23 +162,12 @@ TEST(data_colours, TheTwoHexReaders) {
     }
 }
 
-TEST(data_prices, PriceFeedAndLookUp) {
-    const QString feed = R"(<oxip><response><event><market status=" S ">
-        <outcome id="11" odds="5/2" status="A"/><outcome id="12" odds="3/1" status="S"/>
-        </market></event></response></oxip>)";
-    auto suspended = Runners::FromPriceFeed(feed);
-    ASSERT_TRUE(suspended);
-    ASSERT_EQ(suspended->size(), 2u);
-    EXPECT_EQ((*suspended)[0].odds, "-");
-    EXPECT_EQ((*suspended)[0].status, "A");
-
-    auto open = Runners::FromPriceFeed(QString(feed).replace(" S ", "A"));
-    ASSERT_TRUE(open);
-    EXPECT_EQ(Runners::OddsValue(*open, "11"), "5/2");
-    EXPECT_EQ(Runners::OddsValue(*open, "011"), "-");
-    EXPECT_EQ(Runners::OddsValue(*open, "12"), "-"); // the outcome is suspended
-    open->push_back({11, "9/1", "A"});
-    EXPECT_EQ(Runners::OddsValue(*open, "11"), "9/1"); // the later record wins
-    EXPECT_FALSE(Runners::FromPriceFeed("<oxip>"));
-    EXPECT_FALSE(Runners::FromPriceFeed(QString(feed).replace("id=\"12\"", "id=\"x12\"")));
+TEST(data_prices, OddsLookUp) {
+    std::vector<Runners> prices{{11, "5/2", "A"}, {12, "3/1", "S"}};
+    EXPECT_EQ(Runners::OddsValue(prices, "11"), "5/2");
+    EXPECT_EQ(Runners::OddsValue(prices, "011"), "-");
+    EXPECT_EQ(Runners::OddsValue(prices, "12"), "-"); // the outcome is suspended
+    EXPECT_EQ(Runners::OddsValue(prices, "13"), "-"); // not listed
+    prices.push_back({11, "9/1", "A"});
+    EXPECT_EQ(Runners::OddsValue(prices, "11"), "9/1"); // the later record wins
 }

@@ -2,6 +2,7 @@
 // A scripted data service and the screens around the card, for the card's presenter tests.
 #include "racecard/CardServices.h"
 
+#include "core/ports/AccountPort.h"
 #include "core/ports/BetSlipPort.h"
 #include "data/RacesJS.h"
 
@@ -31,11 +32,16 @@ class ScriptedHttp : public HttpClient {
         return n;
     }
     QStringList urls;
+    QStringList accepts; // the Accept header of each request, beside its URL
 
     std::unique_ptr<HttpCall> start(const HttpRequest& request,
                                     std::function<void(HttpResult)> done) override {
         const QString url = QString::fromUtf8(request.url);
         urls << url;
+        QString accept;
+        for (const auto& [name, value] : request.headers)
+            if (name == "Accept") accept = QString::fromUtf8(value);
+        accepts << accept;
         auto call = std::make_unique<Call>(m_clock);
         for (auto& [key, queue] : m_replies) {
             if (!url.contains(key) || queue.empty()) continue;
@@ -99,6 +105,27 @@ class FakeScreens : public RaceCardHost, public BetSlipPort {
     void AfterBetHistoryRefreshed() override {}
 };
 
+// The account screens, of which the card only asks whether the bookmaker top bar is up.
+class FakeAccount : public AccountPort {
+  public:
+    bool topBarUp = false;
+    void SetZelkoTopObject(int, QString, QString) override {}
+    void UnSetZelkoTopObject() override {}
+    void OnZelkoBackButtonPressed(int) override {}
+    Task<void> OnZelkoAccBtnOnRaceTopMenuClicked() override { co_return; }
+    void BringInZelkoSignInPanel() override {}
+    void DismissZelkoSignInPanel() override {}
+    bool IsZelkoSignInPanelPresent() const override { return false; }
+    bool IsZelkoTopObjectShown() const override { return topBarUp; }
+    void BringInZelkoAccountPanel() override {}
+    void DismissZelkoAccountPanel() override {}
+    void BringInZelkoRegistrationPage() override {}
+    void BringBetSlipAfterAutoSignIn() override {}
+    void BringInZelkoErrorMsgPanel(QString, QString) override {}
+    void BringInLoadingAnimation(QString) override {}
+    void DismissLoadingAnimation() override {}
+};
+
 // Plain preferences in memory.
 class MemoryPreferences : public Preferences {
   public:
@@ -127,9 +154,11 @@ struct CardApp {
                                                            .activity = &activity,
                                                            .http = &http,
                                                            .prefs = prefs,
-                                                           .settings = &settings})) {
+                                                           .settings = &settings,
+                                                           .analytics = &analytics})) {
         context->data().IsAndroidNonBetting = false;
         context->ports().betSlip = &screens;
+        context->ports().account = &account;
     }
     static Settings bettingSettings() {
         Settings s = Settings::defaults(QStringLiteral("http://sb/"));
@@ -137,8 +166,10 @@ struct CardApp {
         return s;
     }
     Settings settings;
+    AnalyticsService analytics;
     std::unique_ptr<AppContext> context;
     FakeScreens screens;
+    FakeAccount account;
     CardServices services{*context, screens};
 };
 

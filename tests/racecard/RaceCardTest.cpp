@@ -95,6 +95,15 @@ TEST_F(RaceCardTest, DrawsRunnersByPriceWithEqualPricesInListOrder) {
     EXPECT_FALSE(card.leftArrow());
     EXPECT_TRUE(card.rightArrow());
     EXPECT_TRUE(host.calls.contains("cover off"));
+    // Prices are asked for as XML; the runner list and the silks image as JSON.
+    for (const auto& [key, accept] :
+         {std::pair{"prices/0/b1", "application/xml"}, std::pair{"runners/lists/0/r1", "application/json"},
+          std::pair{"hfn_r1", "application/json"}}) {
+        const auto at = std::find_if(http.urls.begin(), http.urls.end(),
+                                     [key = key](const QString& u) { return u.contains(key); });
+        ASSERT_NE(at, http.urls.end()) << key;
+        EXPECT_EQ(http.accepts.at(at - http.urls.begin()), accept) << key;
+    }
 }
 
 TEST_F(RaceCardTest, FailedLoadKeepsTheOldCardWhole) {
@@ -111,8 +120,9 @@ TEST_F(RaceCardTest, FailedLoadKeepsTheOldCardWhole) {
     EXPECT_EQ(card.race().prices.front().odds, "2/1");
     EXPECT_FALSE(card.race().status.running());
     // A tap on a price still bets on the horse the row shows.
-    card.OnRunnerPriceBtnClicked(0);
-    EXPECT_EQ(host.calls.last(), "slip Old1 2/1");
+    card.OnRunnerPriceBtnClicked(1);
+    EXPECT_EQ(host.calls.last(), "slip Old2 3/1");
+    EXPECT_EQ(shared.m_ProRunnerIndex, 1);
 }
 
 TEST_F(RaceCardTest, ReplyForARaceNoLongerWantedIsDropped) {
@@ -163,14 +173,127 @@ TEST_F(RaceCardTest, RedrawsKeepOnePollLoopAndAChangeRedrawsTheCard) {
     EXPECT_EQ(host.calls.count("race off"), 1);
 }
 
-TEST_F(RaceCardTest, PollDoesNotRedrawUnderTheSlip) {
-    load(0, "b1", "r1", {"2/1"}, {"X"});
-    host.slipUp = true;
-    http.reply("streaming/race/r1", 200, status("Running"));
-    clock.advance(20.05);
+TEST_F(RaceCardTest, OpeningARunningRaceBringsTheRaceOffPopUpOnceAndNotOnLive) {
+    http.reply("prices/0/b2", 200, priceFeed({"2/1"}));
+    http.reply("streaming/race/r2", 200, status("Running"));
+    http.reply("runners/lists/0/r2", 200, runnerList({"X"}));
+    http.reply("hfn_r2", 200, pngStrip(1));
+    shared.m_RaceCondJsIndex = 1;
+    card.InitiateRunnerList("runnerList");
     settle();
-    EXPECT_EQ(http.asked("prices/0/b1"), 1);
-    EXPECT_TRUE(card.pollArmed());
+    EXPECT_EQ(host.calls.count("race off"), 1);
+    load(1, "b2", "r2", {"2/1"}, {"X"}); // its status now reads "", which takes the pop-up away
+    shared.CurrentNewTopTabSelected = 7;
+    http.reply("prices/0/b4", 200, priceFeed({"2/1"}));
+    http.reply("streaming/race/r4", 200, status("Running"));
+    http.reply("runners/lists/0/r4", 200, runnerList({"Y"}));
+    http.reply("hfn_r4", 200, pngStrip(1));
+    shared.m_RaceCondJsIndex = 3;
+    card.InitiateRunnerList("runnerList");
+    settle();
+    EXPECT_EQ(host.calls.count("race off"), 1);
+    EXPECT_FALSE(shared.RaceOffPopUpShownRaceIds.contains("r4"));
+}
+
+TEST_F(RaceCardTest, PollDoesNotRedrawUnderTheSlipReceiptOrAccountScreens) {
+    // The slip itself, and the bookmaker top bar that stands over the receipt and the account screens.
+    for (bool* up : {&host.slipUp, &app.account.topBarUp}) {
+        load(0, "b1", "r1", {"2/1"}, {"X"});
+        const int asked = http.asked("prices/0/b1");
+        *up = true;
+        http.reply("streaming/race/r1", 200, status("Running"));
+        clock.advance(20.05);
+        settle();
+        EXPECT_EQ(http.asked("prices/0/b1"), asked);
+        EXPECT_TRUE(card.pollArmed());
+        EXPECT_FALSE(host.calls.contains("race off"));
+        *up = false;
+    }
+}
+
+TEST_F(RaceCardTest, UnreadableRunnerListTakesTheFailurePath) {
+    http.reply("prices/0/b1", 200, "<oxip");
+    http.reply("runners/lists/0/r1", 200, "{\"runners\": [");
+    shared.m_RaceCondJsIndex = 0;
+    busy = true;
+    card.InitiateRunnerList("runnerList");
+    settle();
+    EXPECT_FALSE(card.shown());
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(host.calls.mid(host.calls.size() - 2), QStringList({"no internet 1", "cover off"}));
+}
+
+TEST_F(RaceCardTest, LiveStreamStartsTwoSecondsAfterItsStillHoweverTheDownloadEnded) {
+    // With a picture configured the stream waits for its download to end; without one it does not.
+    for (const QString still : {"http://img/off.png", ""}) {
+        shared.noRaceSimulationVideoImage = still;
+        shared.CurrentNewTopTabSelected = 7;
+        http.reply("prices/0/b1", 200, priceFeed({"2/1"}));
+        http.reply(
+            "streaming/race/r1", 200,
+            R"({"hfnStatusLiveSim": "Running", "hfnLiveSimAudio": "Off", "hfnStreamHttpUrl": "http://v/s.mp4"})");
+        http.reply("runners/lists/0/r1", 200, runnerList({"X"}));
+        http.reply("hfn_r1", 200, pngStrip(1));
+        shared.m_RaceCondJsIndex = 0;
+        card.InitiateRunnerList("runnerList");
+        settle();
+        EXPECT_TRUE(card.stillShown());
+        EXPECT_EQ(card.stillSource(), still);
+        if (!still.isEmpty()) {
+            clock.advance(5);
+            EXPECT_EQ(card.videoSource(), ""); // waits for the still
+            card.stillFinished();              // the view reports the end of its download, failed or not
+        }
+        clock.advance(1.3);
+        EXPECT_EQ(card.videoSource(), "") << still.toStdString();
+        clock.advance(0.8);
+        EXPECT_EQ(card.videoSource(), "http://v/s.mp4") << still.toStdString();
+        EXPECT_TRUE(card.videoMuted());
+        EXPECT_FALSE(card.videoLoop());
+        card.DismissRaceCondPanel();
+    }
+}
+
+TEST_F(RaceCardTest, UnofficialResultWithoutItsOwnIntervalWaitsThePollsAndEndsOnAWinner) {
+    load(0, "b1", "r1", {"2/1"}, {"X"}); // poll_time 20, no resultPollFrequency
+    card.PollVideoResultsAgain();
+    clock.advance(19.9);
+    EXPECT_EQ(http.asked("result/lists/0/r1"), 0);
+    http.reply("result/lists/0/r1", 200, R"({"resultPending": "Yes", "runners": []})");
+    http.reply("result/lists/0/r1", 200,
+               R"({"runners": [{"position": "2nd", "horse": "B"}, {"position": "1st", "horse": "A"}]})");
+    clock.advance(0.2);
+    EXPECT_EQ(card.resultLabels().value(0), "Waiting for result");
+    clock.advance(20);
+    EXPECT_EQ(card.resultLabels(), QStringList({"UNOFFICIAL RESULT", "1st A", "2nd B", ""}));
+    clock.advance(60);
+    EXPECT_EQ(http.asked("result/lists/0/r1"), 2);
+}
+
+TEST_F(RaceCardTest, WatchLiveLabelTurnsEveryTwoSecondsInOneLoop) {
+    EXPECT_EQ(card.simText(), "");
+    card.InvokingTopMenuVisuliserAni();
+    EXPECT_EQ(card.simText(), "Watch");
+    clock.advance(1);
+    card.InvokingTopMenuVisuliserAni(); // a second start replaces the pending turn
+    EXPECT_EQ(card.simText(), "Live");
+    clock.advance(1.5);
+    EXPECT_EQ(card.simText(), "Live");
+    clock.advance(0.6);
+    EXPECT_EQ(card.simText(), "Watch");
+    clock.advance(2);
+    EXPECT_EQ(card.simText(), "Live");
+}
+
+TEST_F(RaceCardTest, OnlyTheFixedNamedEventsReachTheAnalyticsService) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    card.OnRunCondShrinkOrExpand(0);
+    card.OnRunnerPriceBtnClicked(0);
+    busy = false;
+    card.OnNewTopTabBtnClicked(2);
+    // The category events (the card's bring-in, "Bet Button") go to the hook that sends nothing.
+    EXPECT_EQ(app.analytics.events(), QStringList({"Racecard - expand runner row", "Racecard - price button",
+                                                   "Racecard-Trading tab"}));
 }
 
 TEST_F(RaceCardTest, TimeButtonAlwaysShowsThisRacesTexts) {
@@ -196,6 +319,22 @@ TEST_F(RaceCardTest, ArrowsStepWithinTheCourseAndOpenAFinishedRacesResult) {
     EXPECT_EQ(shared.m_RaceCondJsIndex, 2);
     EXPECT_TRUE(result.reportLandscape().isEmpty()); // a result without a report shows an empty one
     EXPECT_FALSE(card.pollArmed());
+}
+
+TEST_F(RaceCardTest, ArrowFromACardOutsideTheListInMemoryReloadsThenSteps) {
+    load(1, "b2", "r2", {"2/1"}, {"Y"});
+    // The next race off has left another day's list in memory, where row 1 is another race.
+    ASSERT_TRUE(app.context->races().SetRacesJasonFile(
+        R"({"races": [{"race_id": "n1", "course": "A"}, {"race_id": "n2", "course": "A"}]})", false, false));
+    http.reply("races/lists/0/", 200, kDay);
+    http.reply("result/lists/0/r3", 200, R"({"runners": [{"position": "1", "horse": "W"}]})");
+    card.OnRunnerRightBtnClicked();
+    clock.advance(0.005);
+    EXPECT_EQ(http.asked("races/lists/0/"), 1);
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 1); // unmoved until the target is known
+    settle();
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 2);
+    EXPECT_TRUE(result.shown()); // r3 has finished
 }
 
 TEST_F(RaceCardTest, ResultArrowKeepsTheIndexUntilTheNewResultArrives) {

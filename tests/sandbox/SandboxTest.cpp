@@ -191,6 +191,44 @@ TEST_F(Sandbox, sandbox_feedsAgreeOnIdsNamesAndPrices) {
     EXPECT_EQ(config["defaultDay"], "0");
 }
 
+// Every day of the world has fields of five to twenty (one of forty), small fields offered win only,
+// each grade the rating model tells apart, and a trainer form that reads as a fraction.
+TEST(SandboxWorld, sandbox_fieldsGradesAndTrainerFormAreBelievable) {
+    std::set<std::string> grades;
+    for (std::uint64_t seed : {1u, 11u, 42u}) {
+        sandbox::World world(seed, *sandbox::Clock::parseIso("2026-12-28T14:05:00"));
+        int graded = 0;
+        int forty = 0;
+        for (const auto& race : world.races) {
+            const size_t n = race.runners.size();
+            forty += n == 40;
+            EXPECT_TRUE((n >= 5 && n <= 20) || n == 40) << race.raceId << " has " << n;
+            if (n < 5) continue;
+            if (!race.eventGrade.empty()) grades.insert(race.eventGrade), ++graded;
+            for (const auto& h : race.runners) {
+                EXPECT_GE(h.trainerForm, 0);
+                EXPECT_LE(h.trainerForm, 100);
+            }
+        }
+        EXPECT_EQ(forty, 1) << "seed " << seed;
+        EXPECT_GT(graded, 0) << "seed " << seed;
+    }
+    EXPECT_EQ(grades, (std::set<std::string>{"Gp1", "Gp2", "Gp3", "Listed"}));
+}
+
+TEST_F(Sandbox, sandbox_trainerFormLeadsWithAFraction) {
+    for (const auto& race : todaysRaces()) {
+        json runners =
+            getJson("/data/version/4/quorvel/runners/lists/0/" + race["race_id"].get<std::string>());
+        for (const auto& r : runners["runners"]) {
+            const std::string text = r["tfi_desc"];
+            const double fraction = std::stod(text.substr(0, text.find(' ')));
+            EXPECT_TRUE(fraction >= 0 && fraction <= 1) << text;
+            EXPECT_NE(text.find(' '), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(Sandbox, sandbox_clockMovesARaceThroughItsStates) {
     json chosen;
     for (const auto& r : todaysRaces())

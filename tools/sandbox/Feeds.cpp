@@ -526,7 +526,10 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
         x["weight"] = h.weight;
         x["weight_allowance"] = h.allowance ? str(h.allowance) : "";
         x["trainer_name"] = h.trainer;
-        x["tfi_desc"] = str(h.trainerForm);
+        // The trainer's strike rate of the last fortnight: a fraction first, then a word for the reader.
+        x["tfi_desc"] = str(h.trainerForm / 100.0, 2) + (h.trainerForm >= 20   ? " in form"
+                                                         : h.trainerForm >= 10 ? " steady"
+                                                                               : " cold");
         x["tfi_colour"] = h.trainerForm >= 20 ? "47750f" : "C8102E";
         x["jockey_name"] = h.jockey;
         x["jockey_ability_desc"] = (h.jockeyUplift >= 0 ? "+" : "") + str(h.jockeyUplift);
@@ -713,18 +716,19 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
     o["eventGrade"] = r.eventGrade;
     json pie = json::array(), trading = json::array();
     for (const Runner& h : r.runners) {
-        double prob = 100.0 / World::decimalOdds(w.price(r, h, c.now));
+        // Win probabilities are fractions of 1; "probability_0" is the current one, each next half an hour
+        // older.
+        double prob = 1.0 / World::decimalOdds(w.price(r, h, c.now));
         pie.push_back({{"horse_name", h.name},
                        {"tip_colour", h.silks.bodyColour},
                        {"no_of_tips", str(h.chance == "Selection" ? 6
                                           : h.chance.empty()      ? 0
                                                                   : 2)},
                        {"top_tip", h.chance == "Selection" ? "true" : "false"},
-                       {"probability_0", str(prob, 1)}});
+                       {"probability_0", str(prob, 3)}});
         json t{{"horse_name", h.name}, {"trading_colour", h.silks.bodyColour}};
-        for (int k = 0; k < 6; ++k)
-            t["probability_" + str(k)] =
-                str(100.0 / World::decimalOdds(w.price(r, h, c.now - (5 - k) * 1800)), 1);
+        for (int k = 0; k <= 6; ++k)
+            t["probability_" + str(k)] = str(1.0 / World::decimalOdds(w.price(r, h, c.now - k * 1800)), 3);
         trading.push_back(t);
     }
     o["runners_pie_chart"] = pie;

@@ -118,6 +118,55 @@ void World::build() {
             std::swap(nameOrder[i], nameOrder[rng.next() % (i + 1)]);
         size_t nameCursor = 0;
 
+        // One runner of a race; the generator is the day's for the first field and a race's own for
+        // runners added to a small field, so that adding them leaves the rest of the day as it was.
+        auto addRunner = [&](Rng& rng, Race& race, const Course& course, int n, int draw, int seq) {
+            Runner h;
+            h.number = n;
+            h.runnerId = race.raceId + (n < 10 ? "0" : "") + std::to_string(n);
+            h.draw = course.jumps ? 0 : draw;
+            int ni = nameOrder[nameCursor++ % nameOrder.size()];
+            h.name = first[static_cast<size_t>(ni) / second.size()] + " " +
+                     second[static_cast<size_t>(ni) % second.size()];
+            h.jockey = rng.pick(names::firstInitials()) + ". " + rng.pick(names::surnames());
+            h.trainer = rng.pick(names::firstInitials()) + ". " + rng.pick(names::surnames());
+            h.owner = rng.pick(names::surnames()) + " Racing";
+            h.ageYears = course.jumps ? rng.range(4, 10) : (race.ages == "2yo" ? 2 : rng.range(3, 6));
+            h.age = std::to_string(h.ageYears) + "yo";
+            int lbs = course.jumps ? rng.range(140, 168) : rng.range(112, 138);
+            h.weight = std::to_string(lbs / 14) + "-" + std::to_string(lbs % 14);
+            h.allowance = rng.chance(0.15) ? rng.range(1, 3) * 2 + 1 : 0;
+            h.bmOutcomeId = 5000000 + seq * 50 + n;
+            h.ability = rng.unit() * 2.2 + (n == 1 ? 0.2 : 0);
+            h.breeding = rng.pick(first) + " - " + rng.pick(first) + " (" + rng.pick(second) + ")";
+            h.tactics = rng.pick(kTactics);
+            h.coat = rng.pick(kCoats);
+            h.headMark = rng.pick(kHeadMarks);
+            for (auto& leg : h.legs)
+                leg = rng.pick(kLegMarks);
+            h.silks.bodyColour = rng.pick(kColours);
+            h.silks.bodyPattern = rng.pick(kBodyPatterns);
+            do
+                h.silks.bodyPatternColour = rng.pick(kColours);
+            while (h.silks.bodyPatternColour == h.silks.bodyColour);
+            h.silks.sleevesColour = rng.chance(0.5) ? h.silks.bodyColour : h.silks.bodyPatternColour;
+            h.silks.sleevesPattern = rng.pick(kSleevePatterns);
+            h.silks.sleevesPatternColour = h.silks.sleevesPattern == "none" ? "none" : rng.pick(kColours);
+            h.silks.capColour = rng.pick(kColours);
+            h.silks.capPattern = rng.pick(kCapPatterns);
+            h.silks.capPatternColour = h.silks.capPattern == "none" ? "" : rng.pick(kColours);
+            h.size = rng.pick(kSizes);
+            h.substance = rng.pick(kSubstance);
+            h.athleticism = rng.pick(kAthletic);
+            h.model3d = rng.range(1, 6);
+            h.outing = rng.range(1, 20);
+            h.trainerForm = rng.range(0, 35);
+            h.jockeyUplift = rng.range(-5, 12);
+            for (double& f : h.factors)
+                f = std::round(rng.unit() * 1000) / 100;
+            race.runners.push_back(std::move(h));
+        };
+
         std::vector<int> dayRaces;
         bool fortyDone = false;
         for (size_t ci = 0; ci < picked.size(); ++ci) {
@@ -145,8 +194,11 @@ void World::build() {
                                 : "N";
                 int cls = rng.range(1, 6);
                 race.quality = std::to_string(cls);
-                race.eventGrade =
-                    race.type == "Listed Stakes" ? "Listed" : (cls == 1 && rng.chance(0.4) ? "Gp3" : "");
+                // A third of the class-one races carry a group grade, spread over the three groups.
+                static const char* const kGroups[] = {"Gp1", "Gp2", "Gp3"};
+                race.eventGrade = race.type == "Listed Stakes"  ? "Listed"
+                                  : cls == 1 && rng.chance(0.4) ? kGroups[raceSeq % 3]
+                                                                : "";
                 race.title = rng.pick(names::raceSponsors()) + " " + race.type;
                 race.furlongs = course.jumps ? rng.range(16, 26) : rng.range(5, 14);
                 race.distance = distanceText(race.furlongs);
@@ -177,55 +229,40 @@ void World::build() {
                 std::iota(draws.begin(), draws.end(), 1);
                 for (size_t i = draws.size() - 1; i > 0; --i)
                     std::swap(draws[i], draws[rng.next() % (i + 1)]);
-                for (int n = 1; n <= runnerCount; ++n) {
-                    Runner h;
-                    h.number = n;
-                    h.runnerId = race.raceId + (n < 10 ? "0" : "") + std::to_string(n);
-                    h.draw = course.jumps ? 0 : draws[static_cast<size_t>(n - 1)];
-                    int ni = nameOrder[nameCursor++ % nameOrder.size()];
-                    h.name = first[static_cast<size_t>(ni) / second.size()] + " " +
-                             second[static_cast<size_t>(ni) % second.size()];
-                    h.jockey = rng.pick(names::firstInitials()) + ". " + rng.pick(names::surnames());
-                    h.trainer = rng.pick(names::firstInitials()) + ". " + rng.pick(names::surnames());
-                    h.owner = rng.pick(names::surnames()) + " Racing";
-                    h.ageYears = course.jumps ? rng.range(4, 10) : (race.ages == "2yo" ? 2 : rng.range(3, 6));
-                    h.age = std::to_string(h.ageYears) + "yo";
-                    int lbs = course.jumps ? rng.range(140, 168) : rng.range(112, 138);
-                    h.weight = std::to_string(lbs / 14) + "-" + std::to_string(lbs % 14);
-                    h.allowance = rng.chance(0.15) ? rng.range(1, 3) * 2 + 1 : 0;
-                    h.bmOutcomeId = 5000000 + raceSeq * 50 + n;
-                    h.ability = rng.unit() * 2.2 + (n == 1 ? 0.2 : 0);
-                    h.breeding = rng.pick(first) + " - " + rng.pick(first) + " (" + rng.pick(second) + ")";
-                    h.tactics = rng.pick(kTactics);
-                    h.coat = rng.pick(kCoats);
-                    h.headMark = rng.pick(kHeadMarks);
-                    for (auto& leg : h.legs)
-                        leg = rng.pick(kLegMarks);
-                    h.silks.bodyColour = rng.pick(kColours);
-                    h.silks.bodyPattern = rng.pick(kBodyPatterns);
-                    do
-                        h.silks.bodyPatternColour = rng.pick(kColours);
-                    while (h.silks.bodyPatternColour == h.silks.bodyColour);
-                    h.silks.sleevesColour = rng.chance(0.5) ? h.silks.bodyColour : h.silks.bodyPatternColour;
-                    h.silks.sleevesPattern = rng.pick(kSleevePatterns);
-                    h.silks.sleevesPatternColour =
-                        h.silks.sleevesPattern == "none" ? "none" : rng.pick(kColours);
-                    h.silks.capColour = rng.pick(kColours);
-                    h.silks.capPattern = rng.pick(kCapPatterns);
-                    h.silks.capPatternColour = h.silks.capPattern == "none" ? "" : rng.pick(kColours);
-                    h.size = rng.pick(kSizes);
-                    h.substance = rng.pick(kSubstance);
-                    h.athleticism = rng.pick(kAthletic);
-                    h.model3d = rng.range(1, 6);
-                    h.outing = rng.range(1, 20);
-                    h.trainerForm = rng.range(0, 35);
-                    h.jockeyUplift = rng.range(-5, 12);
-                    for (double& f : h.factors)
-                        f = std::round(rng.unit() * 1000) / 100;
-                    race.runners.push_back(std::move(h));
-                }
+                for (int n = 1; n <= runnerCount; ++n)
+                    addRunner(rng, race, course, n, draws[static_cast<size_t>(n - 1)], raceSeq);
                 dayRaces.push_back(static_cast<int>(races.size()));
                 races.push_back(std::move(race));
+            }
+        }
+
+        // The last race of a meeting sometimes draws a field of three or four: make it up to five from the
+        // race's own generator and offer it win only, as a small field's market would be.
+        for (int i : dayRaces) {
+            Race& race = races[static_cast<size_t>(i)];
+            if (race.runners.size() >= 5) continue;
+            Rng extra(mix(m_seed, static_cast<std::uint64_t>(race.bmRaceId) * 31 + 7));
+            const Course& course = courses[static_cast<size_t>(race.courseIndex)];
+            int seq = std::stoi(race.raceId) - 41000;
+            for (int n = static_cast<int>(race.runners.size()) + 1; n <= 5; ++n)
+                addRunner(extra, race, course, n, course.jumps ? 0 : n, seq);
+            race.eachWay = false;
+        }
+        // Today holds one field of forty on the flat turf; when the third race of that meeting was not
+        // drawn (its meeting has a single race), the first flat turf race is made up to forty instead.
+        if (code == 0 && !fortyDone) {
+            for (int i : dayRaces) {
+                Race& race = races[static_cast<size_t>(i)];
+                const Course& course = courses[static_cast<size_t>(race.courseIndex)];
+                if (course.jumps || course.surface != "Turf") continue;
+                Rng extra(mix(m_seed, static_cast<std::uint64_t>(race.bmRaceId) * 31 + 11));
+                int seq = std::stoi(race.raceId) - 41000;
+                for (int n = static_cast<int>(race.runners.size()) + 1; n <= 40; ++n)
+                    addRunner(extra, race, course, n, n, seq);
+                race.eachWay = true;
+                race.eachWayPlaces = 4;
+                race.eachWayFactor = race.hcap == "Y" ? "1/4" : "1/5";
+                break;
             }
         }
 

@@ -1,15 +1,22 @@
 // The workbench's entries: what the app itself never opens. Adding one is one line in the table.
 #include "Bench.h"
 #include "DeveloperComponents.h"
+#include "account/AccountController.h"
+#include "account/AccountHost.h"
 #include "bookmaker/BookmakerClient.h"
 #include "bookmaker/bench/PreLoading.h"
 #include "core/FeedbackPanel.h"
+#include "core/MessagePopUp.h"
+#include "core/SceneFlow.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
 #include "core/ports/RaceListPort.h"
+#include "data/MessagesJSON.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
+#include "racecard/CardServices.h"
+#include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceDayDates.h"
 #include "search/SearchHost.h"
 #include "search/SearchPresenter.h"
@@ -18,7 +25,9 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+Q_IMPORT_QML_PLUGIN(Hoofnote_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_PaddockHorsesPlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_RaceCardPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_TipsPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_SearchPlugin)
 
@@ -30,14 +39,17 @@ QString module(const char* uri, const char* file) {
 }
 
 // The core's overlays over a blank screen, with one of them brought in by `open`.
-Shown overlays(Bench& b, const std::function<void(UIController&, WebPageViewer&)>& open) {
+Shown overlays(Bench& b, const std::function<void(UIController&, WebPageViewer&, MessagePopUp&)>& open) {
     auto* web = b.make<WebPageViewer>(&b.context());
     auto* covers = b.make<UIController>(&b.clock(), &b.activity());
+    auto* messages = b.make<MessagePopUp>(&b.context().data(), b.make<SceneFlow>(&b.activity()),
+                                          b.context().services().device, &b.clock(), &b.activity());
     covers->attach(&b.context(), web);
-    open(*covers, *web);
+    open(*covers, *web, *messages);
     return {module("Hoofnote/Workbench", "OverlaysPage"),
             {{QStringLiteral("viewer"), QVariant::fromValue(web)},
-             {QStringLiteral("controller"), QVariant::fromValue(covers)}}};
+             {QStringLiteral("controller"), QVariant::fromValue(covers)},
+             {QStringLiteral("service"), QVariant::fromValue(messages)}}};
 }
 
 Shown feedback(Bench& b) {
@@ -175,6 +187,109 @@ Shown searchPopUp(Bench& b, void (SearchPresenter::*raise)()) {
             {{QStringLiteral("presenter"), QVariant::fromValue(presenter)}}};
 }
 
+// The screens around a race card opened alone: what it asks of them goes to the log.
+class LoggingCardHost : public RaceCardHost {
+  public:
+    void bringInLoadingCover(char) override {}
+    void dismissLoadingCover() override {}
+    void bringInNoInternet(int mode) override { note(QStringLiteral("no-internet panel %1").arg(mode)); }
+    void bringInRaceOffPopUp() override { note(QStringLiteral("race-off pop-up")); }
+    void dismissRaceOffPopUp() override {}
+    void dismissScreensUnderCard() override {}
+    void showLocationDialog() override { note(QStringLiteral("location dialog")); }
+    void checkSession(std::function<void(std::optional<bool>)> done) override { done(false); }
+    void sendUsagePing(const QString& page, const QString&, const QString&, const QString&) override {
+        note(QStringLiteral("usage ping ") + page);
+    }
+
+  private:
+    static void note(const QString& what) { Log::info(QStringLiteral("Workbench card asks for ") + what); }
+};
+
+// A race card of the sandbox's day on tab `tab`: the first race with a result when `finished`, else
+// the first without. `drawn` runs once the card has come in and filled its media strip.
+Shown raceCard(Bench& b, int tab, bool finished, std::function<void(Bench&, RaceCardPresenter&)> drawn) {
+    auto* services = b.make<CardServices>(b.context(), *b.make<LoggingCardHost>());
+    auto* card = b.make<RaceCardPresenter>(*services);
+    SingletonDataClass& d = b.context().data();
+    d.IsAndroidNonBetting = false;
+    d.CurrentNewTopTabSelected = tab;
+    QObject::connect(
+        card, &RaceCardPresenter::changed, card, [&b, card, drawn, once = std::make_shared<bool>(false)] {
+            if (!card->shown() || *once) return;
+            *once = true;
+            b.clock().after(RaceCardPresenter::kTransition + 0.1, [&b, card, drawn] { drawn(b, *card); });
+        });
+    auto* tasks = b.make<TaskScope>();
+    const QByteArray url =
+        (b.sandboxRoot() + QStringLiteral("data/version/4/quorvel/races/lists/0/")).toUtf8();
+    tasks->start(QStringLiteral("workbench race card"),
+                 [](Bench* bench, RaceCardPresenter* p, QByteArray at, bool withResult) -> Task<void> {
+                     HttpRequest request = HttpRequest::get(at);
+                     request.header("Accept", "application/json");
+                     const HttpResult reply = co_await bench->context().services().http->send(request);
+                     RacesJS& races = bench->context().races();
+                     if (reply.failed() || !races.SetRacesJasonFile(reply.text(), false, false)) {
+                         Log::error(QStringLiteral("Workbench: the race list did not come"));
+                         co_return;
+                     }
+                     for (int row = 0; row < races.GetDataCount(); ++row) {
+                         races.SetIndex(row);
+                         if (races.GetResultData().empty() == withResult) continue;
+                         bench->context().data().m_RaceCondJsIndex = row;
+                         p->InitiateRunnerList(QStringLiteral("runnerList"));
+                         co_return;
+                     }
+                     Log::error(QStringLiteral("Workbench: no such race today"));
+                 }(&b, card, url, finished));
+    return {module("Hoofnote/RaceCard", "RaceCardView"),
+            {{QStringLiteral("presenter"), QVariant::fromValue(card)}}};
+}
+
+// The account screens alone: what they ask of the screens around them goes to the log.
+class LoggingAccountHost : public AccountHost {
+  public:
+    void BringInLoadingCovPanel(char) override {}
+    void DismissLoadingCovPanel() override {}
+    void BringInNoInterntPanel(int mode) override { note(QStringLiteral("no-internet panel %1").arg(mode)); }
+    void ShowDialogAppPopUp(QString head, QString, QString, QString) override { note(head); }
+    void Call_WebView(QString url, bool) override { note(QStringLiteral("page ") + url); }
+    void CloseWebView() override {}
+    void CustomEvent(QString, QString) override {}
+    void SendAnalyticsEvent(QString) override {}
+    void SendFireAndForgetRequest(QString, QString, QString, QString, QString) override {}
+    void CallZelkoRESTAPI_LogOut() override { note(QStringLiteral("sign-out")); }
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
+    void AutoSignInLogin(QString, QString) override { note(QStringLiteral("silent sign-in")); }
+    void BringInSignInPanel(int) override { note(QStringLiteral("sign-in form")); }
+    void DismissSignInPanel() override {}
+    void OnSignInBackBtnPressed() override {}
+    void CallZelkoAPI_RegisterUser(QStringList) override {}
+    void Register_TnCAccept() override {}
+    void ClearRegisterTnC() override {}
+    void Zelko_logout() override {}
+    QString RunnerHorseName(int) override { return QString(); }
+    QString RunnerBmOutcomeId(int) override { return QString(); }
+
+  private:
+    static void note(const QString& what) { Log::info(QStringLiteral("Workbench account asks for ") + what); }
+};
+
+// The offer message, which no message type brings up in the app; its OK only closes it here.
+Shown accountOffer(Bench& b) {
+    b.context().data().IsAndroidNonBetting = false;
+    auto* account = b.make<AccountController>(b.context(), *b.make<LoggingAccountHost>());
+    MessagesJSON& messages = b.context().messages();
+    messages.SetMessagesJasonFile(QStringLiteral(
+        R"({"messages":[{"userStatus":"Signed In","type":"Android: betting","version":"2.78",)"
+        R"("title":"A free bet for you","description":"Bet &pound;10 on any race today and get a )"
+        R"(&pound;5 free bet.","messageType":"4","urlDesc":"See the offer","url":""}]})"));
+    messages.SetIndex(0);
+    account->launch()->BringInMVPOfferPanel();
+    return {module("Hoofnote/Account", "LaunchMessagePanel"),
+            {{QStringLiteral("launch"), QVariant::fromValue(account->launch())}}};
+}
+
 } // namespace
 
 const std::vector<Entry>& entries() {
@@ -186,17 +301,30 @@ const std::vector<Entry>& entries() {
         {"feedback", "the feedback panel", feedback},
         {"race-off", "the race-off pop-up over a screen",
          [](Bench& b) {
-             return overlays(b, [](UIController& c, WebPageViewer&) { c.BringInRaceOffPopUp(); });
+             return overlays(b,
+                             [](UIController& c, WebPageViewer&, MessagePopUp&) { c.BringInRaceOffPopUp(); });
          }},
         {"data-privacy", "the data-privacy panel, with its pages",
          [](Bench& b) {
-             return overlays(b, [](UIController& c, WebPageViewer&) { c.BringInSettingAnalyticsPanel(); });
+             return overlays(
+                 b, [](UIController& c, WebPageViewer&, MessagePopUp&) { c.BringInSettingAnalyticsPanel(); });
          }},
         {"web-page", "an in-app web page from the sandbox under the app's bar",
          [](Bench& b) {
-             return overlays(b, [&b](UIController&, WebPageViewer& w) {
+             return overlays(b, [&b](UIController&, WebPageViewer& w, MessagePopUp&) {
                  w.Call_WebView(b.sandboxRoot() + QStringLiteral("web/pages/terms.html"), true);
              });
+         }},
+        {"packaged-page", "a page packaged with the app, with its script and picture beside it",
+         [](Bench& b) {
+             return overlays(b, [](UIController&, WebPageViewer& w, MessagePopUp&) {
+                 w.Call_WebView(QStringLiteral("about.html"), true);
+             });
+         }},
+        {"rate-app", "the rate-the-app dialog; its Rate app opens the store page",
+         [](Bench& b) {
+             return overlays(b,
+                             [](UIController&, WebPageViewer&, MessagePopUp& m) { m.ShowRateTheAppPopUp(); });
          }},
         {"developer", "the developer test components and their log", developer},
         {"bookmaker-bench", "the bookmaker API bench against the sandbox", bookmakerBench},
@@ -207,6 +335,28 @@ const std::vector<Entry>& entries() {
          [](Bench& b) { return searchPopUp(b, &SearchPresenter::FindingSearchResult); }},
         {"search-other-odds", "the runner search's other-price selector",
          [](Bench& b) { return searchPopUp(b, &SearchPresenter::oddsOtherClick); }},
+        {"card-unofficial-result",
+         "a finished race's card on Live with the unofficial result over its still "
+         "(time runs 10 times faster)",
+         [](Bench& b) {
+             return raceCard(b, 7, true, [](Bench& bench, RaceCardPresenter& card) {
+                 bench.clock().setTimeScale(10); // the first read waits the status poll's interval
+                 card.PollVideoResultsAgain();
+             });
+         }},
+        {"card-market-movers", "a race card with the market movers panel in its media strip",
+         [](Bench& b) {
+             return raceCard(b, 0, false, [](Bench&, RaceCardPresenter& card) {
+                 card.panels()->InitiateBettingPanel(QStringLiteral("MarketMovers"));
+             });
+         }},
+        {"card-watch-label", "a race card whose watch-live label turns between Watch and Live",
+         [](Bench& b) {
+             return raceCard(b, 7, false,
+                             [](Bench&, RaceCardPresenter& card) { card.InvokingTopMenuVisuliserAni(); });
+         }},
+        {"account-offer", "the account screens' offer message, which no message in the app brings up",
+         accountOffer},
         {"paddock-horses", "the paddock's 3D horses: idling, walking, facing the camera (needs Xvfb to draw)",
          [](Bench&) {
              return Shown{QStringLiteral("qrc:/qt/qml/Hoofnote/PaddockHorses/horses/PaddockHorsesView.qml"),

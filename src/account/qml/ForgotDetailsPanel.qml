@@ -23,44 +23,53 @@ Panel {
         color: Theme.page
     }
 
-    Column {
-        x: Theme.margin
-        y: 2 * Theme.margin
-        width: parent.width - 2 * Theme.margin
-        spacing: Theme.margin
+    // On a card, so that the helpline's button stands out from the page; a readable width on its side.
+    Card {
+        x: (parent.width - width) / 2
+        y: Theme.margin
+        width: Math.min(parent.width - 2 * Theme.margin, 560)
+        height: column.implicitHeight + 2 * Theme.margin
 
-        AppText {
-            width: parent.width
-            wrapMode: Text.Wrap
-            text: qsTr("Forgotten your username or password? Call us or reset it on our web site.")
-            color: Theme.textSecondary
-            font.pixelSize: Theme.fontLarge
-        }
+        Column {
+            id: column
+            x: Theme.margin
+            y: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.margin
 
-        AppButton {
-            objectName: "PhoneNoBtn"
-            width: parent.width
-            kind: "secondary"
-            text: root.forgot.phoneCaption
-            Accessible.name: qsTr("Call") + " " + root.forgot.phoneCaption
-            onClicked: root.forgot.OnZelkoPhoneBtnClicked(root.landscape)
-        }
+            AppText {
+                width: parent.width
+                wrapMode: Text.Wrap
+                text: qsTr("Forgotten your username or password? Call us or reset it on our web site.")
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontLarge
+            }
 
-        AppButton {
-            objectName: "WebSiteBtn"
-            width: parent.width
-            text: qsTr("Reset on the web site")
-            onClicked: root.forgot.OnZelkoWebSiteLinkClicked()
-        }
+            AppButton {
+                objectName: "PhoneNoBtn"
+                width: parent.width
+                kind: "secondary"
+                text: root.forgot.phoneCaption
+                Accessible.name: qsTr("Call") + " " + root.forgot.phoneCaption
+                onClicked: root.forgot.OnZelkoPhoneBtnClicked(root.landscape)
+            }
 
-        AppText {
-            objectName: "WebSiteTxt"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            elide: Text.ElideMiddle
-            text: root.forgot.webSiteCaption
-            color: Theme.textSecondary
-            font.pixelSize: Theme.fontSmall
+            AppButton {
+                objectName: "WebSiteBtn"
+                width: parent.width
+                text: qsTr("Reset on the web site")
+                onClicked: root.forgot.OnZelkoWebSiteLinkClicked()
+            }
+
+            AppText {
+                objectName: "WebSiteTxt"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideMiddle
+                text: root.forgot.webSiteCaption
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontSmall
+            }
         }
     }
 }

@@ -26,10 +26,13 @@ Rectangle {
         width: parent ? parent.width : 200
         text: root.form.values[name] ?? ""
         errorText: root.form.errors[name] ? qsTr("Please check this field") : ""
+        readonly property bool formControl: true
         onEdited: text => root.form.setField(field.name, text)
         onAccepted: if (nextField)
             nextField.focusField()
         onFieldFocusChanged: {
+            if (fieldFocus)
+                root.lastControl = field;
             if (fieldFocus) {
                 root.form.fieldSelected(field.name);
                 root.bringIntoView(field);
@@ -39,13 +42,77 @@ Rectangle {
         }
     }
 
-    component Choice: AppButton {
-        property bool chosen
+    // A button that Tab reaches and Space or Return presses; what it opens from the keyboard hands
+    // the focus back to it when it closes.
+    component KeyButton: AppButton {
+        id: keyButton
         property bool marked
+        readonly property bool formControl: true
+        activeFocusOnTab: true
+        border.width: marked || activeFocus ? 2 : 0
+        border.color: marked ? Theme.error : (kind === "primary" ? Theme.textPrimary : Theme.accent)
+        Keys.onPressed: event => {
+            if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Return && event.key !== Qt.Key_Enter)
+                return;
+            event.accepted = true;
+            root.keyOpened = true;
+            keyButton.clicked();
+        }
+        onActiveFocusChanged: if (activeFocus)
+            root.bringIntoView(keyButton)
+    }
+
+    component Choice: KeyButton {
+        property bool chosen
         kind: chosen ? "selected" : "secondary"
         fontSize: Theme.fontBody
-        border.width: marked ? 2 : 0
-        border.color: Theme.error
+    }
+
+    // Keyboard use: what opened a list, a panel or a message from the keys gets the focus back
+    // when it has gone; a list opened so takes the focus on its first row.
+    property bool keyOpened: false
+    property Item lastControl: null
+    readonly property bool overlayUp: form.openList.length > 0 || form.manualShown || form.errorShown || form.twoBtnShown || form.responseShown || form.termsShown || form.verifyShown || form.completeShown
+
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem;
+            if (item && item.formControl === true)
+                root.lastControl = item;
+        }
+    }
+    // One panel can give way to the next within a moment (verifying, then the suggestions): act on
+    // where that settles.
+    readonly property string overlayState: [form.openList, form.manualShown, form.errorShown, form.twoBtnShown, form.responseShown, form.termsShown, form.verifyShown, form.completeShown].join()
+    onOverlayStateChanged: Qt.callLater(overlaySettled)
+    function overlaySettled() {
+        if (!keyOpened)
+            return;
+        if (overlayUp) {
+            panels.takeFocus();
+            return;
+        }
+        keyOpened = false;
+        if (lastControl)
+            focusControl(lastControl);
+    }
+    // Next from the keys starts page 2 on its first field, back page 1 on its first.
+    readonly property int page: form.page
+    onPageChanged: if (keyOpened) {
+        keyOpened = false;
+        Qt.callLater(focusControl, page === 2 ? userName : firstName);
+    }
+
+    // A control that has gone (the post code once an address is chosen) hands on to the next one.
+    function focusControl(control) {
+        const target = control.visible ? control : control.nextItemInFocusChain(true);
+        if (!target)
+            return;
+        if (target.focusField)
+            target.focusField();
+        else
+            target.forceActiveFocus();
     }
 
     // A turn shows the other root's form: it takes the place and the focus the presenter kept.
@@ -288,10 +355,13 @@ Rectangle {
                 name: "postCode"
                 visible: !root.form.addressBoxShown
                 label: qsTr("Post code")
-                onAccepted: root.form.findAddressBtnCllicked()
+                onAccepted: {
+                    root.keyOpened = true;
+                    root.form.findAddressBtnCllicked();
+                }
             }
 
-            AppButton {
+            KeyButton {
                 objectName: "FindAddressBtn"
                 visible: !root.form.addressBoxShown
                 width: parent.width
@@ -316,7 +386,7 @@ Rectangle {
                 }
             }
 
-            AppButton {
+            KeyButton {
                 objectName: "EnterAddManuallyBtn"
                 width: parent.width
                 kind: "quiet"
@@ -324,7 +394,7 @@ Rectangle {
                 onClicked: root.form.manualAddress()
             }
 
-            AppButton {
+            KeyButton {
                 objectName: "NextBtn"
                 width: parent.width
                 text: qsTr("Next")
@@ -387,7 +457,10 @@ Rectangle {
                 id: security
                 name: "security"
                 label: qsTr("Your answer")
-                onAccepted: root.form.completeRegistration()
+                onAccepted: {
+                    root.keyOpened = true;
+                    root.form.completeRegistration();
+                }
             }
 
             Row {
@@ -413,7 +486,10 @@ Rectangle {
             }
 
             Switch {
+                id: ageOKToggle
                 objectName: "AgeOKToggle"
+                onActiveFocusChanged: if (activeFocus)
+                    root.bringIntoView(ageOKToggle)
                 width: parent.width
                 text: qsTr("I am over 18 and accept the terms")
                 checked: root.form.values.ageOk
@@ -421,14 +497,17 @@ Rectangle {
             }
 
             Switch {
+                id: offerOKToggle
                 objectName: "OfferOKToggle"
+                onActiveFocusChanged: if (activeFocus)
+                    root.bringIntoView(offerOKToggle)
                 width: parent.width
                 text: qsTr("Send me offers")
                 checked: root.form.values.offerOk
                 onClicked: root.form.OfferCheck(!checked)
             }
 
-            AppButton {
+            KeyButton {
                 objectName: "CompleteBtn"
                 width: parent.width
                 text: qsTr("Complete")
@@ -438,6 +517,7 @@ Rectangle {
     }
 
     RegistrationPanels {
+        id: panels
         anchors.fill: parent
         form: root.form
     }

@@ -9,6 +9,64 @@ Item {
 
     required property RegistrationPresenter form
 
+    // After a list or the manual address opened from the keyboard: the first row or field.
+    function takeFocus() {
+        if (root.form.manualShown)
+            line1.focusField();
+        else if (rows.count > 0)
+            rows.itemAt(0).forceActiveFocus();
+    }
+
+    // Return takes a message's main button, Escape its other one; only the root in view listens.
+    component DialogKeys: Item {
+        id: keys
+        property bool on
+        signal primary
+        signal other
+        Shortcut {
+            enabled: keys.on && root.visible
+            sequences: ["Return", "Enter"]
+            onActivated: keys.primary()
+        }
+        Shortcut {
+            enabled: keys.on && root.visible
+            sequence: "Escape"
+            onActivated: keys.other()
+        }
+    }
+
+    DialogKeys {
+        on: root.form.errorShown
+        onPrimary: root.form.DismissErrorMessage()
+        onOther: root.form.DismissErrorMessage()
+    }
+    DialogKeys {
+        on: root.form.twoBtnShown
+        onPrimary: root.form.OnOKBtnClicked()
+        onOther: root.form.DismissTwoBtnErrorMessage()
+    }
+    DialogKeys {
+        on: root.form.responseShown
+        onPrimary: root.form.OnTryAgainBtnClicked()
+        onOther: root.form.OnTryAgainBtnClicked()
+    }
+    DialogKeys {
+        on: root.form.termsShown
+        onPrimary: root.form.TncAcceptBtnClicked()
+        onOther: root.form.TncCancelBtnClicked()
+    }
+    DialogKeys {
+        on: root.form.completeShown
+        onPrimary: root.form.DepositNowBtnClicked()
+        onOther: root.form.UseTheAppBtnClicked()
+    }
+    // A list or the manual address: Escape closes it as a tap on the shade does.
+    Shortcut {
+        enabled: (root.form.openList.length > 0 || root.form.manualShown) && root.visible
+        sequence: "Escape"
+        onActivated: root.form.closeSelecterBackground()
+    }
+
     // The shade behind an open list or the manual address; a tap closes them.
     Cover {
         objectName: "Dropback"
@@ -25,6 +83,7 @@ Item {
         height: Math.min(parent.height - 4 * Theme.margin, listColumn.implicitHeight + 2 * Theme.grid)
 
         Flickable {
+            id: listFlick
             anchors.fill: parent
             anchors.margins: Theme.grid
             contentHeight: listColumn.implicitHeight
@@ -53,16 +112,37 @@ Item {
                 }
 
                 Repeater {
+                    id: rows
                     model: root.form.listRows
 
+                    // Tab, or Up and Down, moves between the rows; Space or Return takes one.
                     Rectangle {
                         id: listRow
                         required property int index
                         required property string modelData
+                        activeFocusOnTab: true
+                        Keys.onPressed: event => {
+                            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                root.form.chooseRow(listRow.index);
+                            else if (event.key === Qt.Key_Down && listRow.index + 1 < rows.count)
+                                rows.itemAt(listRow.index + 1).forceActiveFocus();
+                            else if (event.key === Qt.Key_Up && listRow.index > 0)
+                                rows.itemAt(listRow.index - 1).forceActiveFocus();
+                            else
+                                return;
+                            event.accepted = true;
+                        }
+                        onActiveFocusChanged: if (activeFocus) {
+                            const pos = listRow.mapToItem(listFlick.contentItem, 0, 0);
+                            if (pos.y < listFlick.contentY)
+                                listFlick.contentY = pos.y;
+                            else if (pos.y + height > listFlick.contentY + listFlick.height)
+                                listFlick.contentY = pos.y + height - listFlick.height;
+                        }
                         objectName: (root.form.openList === "suggestions" ? "UserName" : root.form.openList === "address" ? "Address" : root.form.openList) + index + "Btn"
                         width: listColumn.width
                         height: Math.max(Theme.touch, rowText.implicitHeight + Theme.margin)
-                        color: rowArea.pressed ? Theme.controlPressed : "transparent"
+                        color: rowArea.pressed || activeFocus ? Theme.controlPressed : "transparent"
                         Accessible.role: Accessible.Button
                         Accessible.name: modelData
                         Accessible.onPressAction: root.form.chooseRow(index)

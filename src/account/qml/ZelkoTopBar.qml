@@ -70,10 +70,31 @@ Rectangle {
         }
     }
 
+    // Over the paddock: the account buttons of the race card's top menu, which this bar replaces.
+    Row {
+        id: account
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        IconButton {
+            objectName: "ZelkoAccBtn"
+            icon: "account"
+            Accessible.name: qsTr("Sign in")
+            visible: root.bar.accountButton
+            onClicked: root.bar.OnAccountBtnClicked(false)
+        }
+        IconButton {
+            objectName: "MyAccBtn"
+            icon: "account"
+            Accessible.name: qsTr("My account")
+            visible: root.bar.myAccountButton
+            onClicked: root.bar.OnAccountBtnClicked(true)
+        }
+    }
+
     AppText {
         objectName: "ZelkoHeadTxt"
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, parent.width - 2 * (back.width + Theme.margin))
+        width: Math.min(implicitWidth, parent.width - 2 * (Math.max(back.width, account.width) + Theme.margin))
         horizontalAlignment: Text.AlignHCenter
         text: root.bar.heading
         color: Theme.textOnDark

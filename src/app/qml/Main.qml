@@ -14,7 +14,9 @@ Window {
 
     visible: true
     title: qsTr("The Hoofnote")
-    color: Theme.page
+    // A notched phone keeps a band free of the screens, at the top when upright and at the sides
+    // when turned; it stays dark, as the phone's own edge.
+    color: Theme.bar
 
     Shortcut {
         sequence: "Ctrl+R"
@@ -24,6 +26,8 @@ Window {
     Item {
         id: fitted
 
+        x: window.shell.frameLeft
+        y: window.shell.frameTop
         width: window.shell.layoutWidth
         height: window.shell.layoutHeight
         scale: window.shell.fitScale
@@ -82,10 +86,17 @@ Window {
             }
         }
 
-        // One player for the tips and news videos, over everything: a turn keeps it playing.
+        // The full-screen player, over everything: a turn keeps it playing. It shows the tips and
+        // news videos and the one a splash's play button opens.
         VideoOverlay {
             anchors.fill: parent
             presenter: window.shell.tips
+        }
+        FullScreenVideo {
+            objectName: "SplashVideoPanel"
+            anchors.fill: parent
+            source: window.shell.mainScreen ? window.shell.mainScreen.splashVideo : ""
+            onCloseClicked: window.shell.mainScreen.CloseSplashVideo()
         }
     }
 }

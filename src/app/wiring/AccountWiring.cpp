@@ -67,6 +67,9 @@ class AppAccountHost : public AccountHost {
     void DismissSignInPanel() override {
         if (m_form) m_form->DismissSignInPanel();
     }
+    void OnSignInBackBtnPressed() override {
+        if (m_form) m_form->backClicked();
+    }
     void CallZelkoAPI_RegisterUser(QStringList data) override {
         withClient([&](BookmakerClient& c) { c.registerCustomer(data); });
     }

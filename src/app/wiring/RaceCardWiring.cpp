@@ -43,6 +43,7 @@ class AppRaceCardHost : public RaceCardHost {
         if (ports.account) {
             ports.account->DismissZelkoSignInPanel();
             ports.account->DismissZelkoAccountPanel();
+            ports.account->UnSetZelkoTopObject();
         }
     }
     void showLocationDialog() override { note(QStringLiteral("location dialog")); }

@@ -15,21 +15,11 @@ Rectangle {
     color: Theme.page
     visible: presenter.shown
 
-    TopBar {
-        id: bar
-        width: parent.width
-        title: qsTr("SIGN IN")
-        centreTitle: true
-        showBack: true
-        showRefresh: false
-        showAccount: false
-        backName: "SignInBackBtn"
-        onBackClicked: root.presenter.backClicked()
-    }
-
+    // The account screens' bookmaker top bar ("MY ACCOUNT" and its back) stands above the form.
     Flickable {
         id: page
-        anchors.top: bar.bottom
+        anchors.top: parent.top
+        anchors.topMargin: Theme.topBarHeight
         anchors.bottom: parent.bottom
         width: parent.width
         contentHeight: column.implicitHeight + 2 * Theme.margin
@@ -121,20 +111,22 @@ Rectangle {
                         text: root.presenter.offerText
                         wrapMode: Text.Wrap
                     }
-                    Row {
+                    // Side by side where both captions fit, else one above the other.
+                    Grid {
                         width: parent.width
+                        columns: width >= 400 ? 2 : 1
                         spacing: Theme.grid
 
                         AppButton {
                             objectName: "ZelkoOpenAccBtn"
-                            width: (parent.width - Theme.grid) / 2
+                            width: parent.columns === 2 ? (parent.width - Theme.grid) / 2 : parent.width
                             kind: "secondary"
                             text: qsTr("Open Account")
                             onClicked: root.presenter.openAccountClicked()
                         }
                         AppButton {
                             objectName: "ZelkoRegisterInAppBtn"
-                            width: (parent.width - Theme.grid) / 2
+                            width: parent.columns === 2 ? (parent.width - Theme.grid) / 2 : parent.width
                             kind: "secondary"
                             text: qsTr("Register in the app")
                             onClicked: root.presenter.registerInAppClicked()

@@ -23,6 +23,8 @@ class AccountPort {
     virtual void BringInZelkoSignInPanel() = 0;
     virtual void DismissZelkoSignInPanel() = 0;
     virtual bool IsZelkoSignInPanelPresent() const = 0;
+    // True while the bookmaker top bar is up: over the slip, the receipt and every account screen.
+    virtual bool IsZelkoTopObjectShown() const { return false; }
     virtual void BringInZelkoAccountPanel() = 0;
     virtual void DismissZelkoAccountPanel() = 0;
     // Opens the bookmaker's open-account page under the bookmaker top bar.

@@ -98,25 +98,35 @@ Item {
                     Component {
                         id: linkButton
 
-                        Rectangle {
-                            objectName: slot.modelData.name
-                            Accessible.role: Accessible.Button
-                            Accessible.name: slot.modelData.text
+                        // The link's frame hugs its caption, in the caption's colour.
+                        Item {
                             implicitHeight: Theme.touch
-                            color: linkArea.pressed ? "#33ffffff" : "transparent"
-                            border.color: slot.modelData.colour
-                            radius: Theme.radiusControl
 
-                            AppText {
-                                anchors.centerIn: parent
-                                text: slot.modelData.text
-                                color: slot.modelData.colour
-                                font.pixelSize: Theme.fontLarge
-                            }
-                            MouseArea {
-                                id: linkArea
-                                anchors.fill: parent
-                                onClicked: root.presenter.OnSplashActionBtnPressed(slot.modelData.index)
+                            Rectangle {
+                                objectName: slot.modelData.name
+                                Accessible.role: Accessible.Button
+                                Accessible.name: slot.modelData.text
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: Math.min(parent.width, caption.implicitWidth + 2 * Theme.margin)
+                                height: parent.height
+                                color: linkArea.pressed ? "#33ffffff" : "transparent"
+                                border.color: slot.modelData.colour
+                                radius: Theme.radiusControl
+
+                                AppText {
+                                    id: caption
+                                    anchors.centerIn: parent
+                                    width: Math.min(implicitWidth, parent.parent.width - 2 * Theme.margin)
+                                    elide: Text.ElideRight
+                                    text: slot.modelData.text
+                                    color: slot.modelData.colour
+                                    font.pixelSize: Theme.fontLarge
+                                }
+                                MouseArea {
+                                    id: linkArea
+                                    anchors.fill: parent
+                                    onClicked: root.presenter.OnSplashActionBtnPressed(slot.modelData.index)
+                                }
                             }
                         }
                     }

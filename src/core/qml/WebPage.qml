@@ -34,7 +34,7 @@ Item {
             objectName: "WebPageBar"
             width: parent.width
             visible: root.topInset === 0
-            title: root.viewer.url.toString().replace(/^https?:\/\//, "").split("/")[0]
+            title: root.viewer.title
             showBack: root.backShown
             showRefresh: false
             showAccount: false

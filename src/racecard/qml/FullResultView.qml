@@ -118,6 +118,7 @@ Rectangle {
             SectionHeader {
                 width: parent.width
                 title: "Pos   Horse"
+                collapsible: false
             }
         }
         delegate: Rectangle {
@@ -128,6 +129,7 @@ Rectangle {
             required property string trainer
             required property string jockey
             required property color ratingColour
+            required property bool ratingOnDark
             required property string rating
             width: results.width
             height: 64
@@ -186,6 +188,7 @@ Rectangle {
                     objectName: "PerforRatTxt"
                     anchors.centerIn: parent
                     text: rating
+                    color: ratingOnDark ? Theme.textOnDark : Theme.textPrimary
                     font.weight: Font.Bold
                 }
             }
@@ -208,6 +211,8 @@ Rectangle {
         visible: !root.presenter.resultTab
         model: root.landscape ? root.presenter.reportLandscape : root.presenter.reportPortrait
         spacing: Theme.grid
+        // The arrows stand in a band of their own above the report, not over its text.
+        topMargin: root.presenter.leftArrow || root.presenter.rightArrow ? Theme.touch : 0
         delegate: Rectangle {
             required property string modelData
             objectName: "WhiteBck"

@@ -90,13 +90,18 @@ Rectangle {
         Rectangle {
             objectName: strip.presenter.panels.panel === "KeyStats" ? "KeyStatsPanel" : "MarketMoversPanel"
             color: Theme.panelDark
+            // Centred in the strip, clear of the arrows at its top corners.
             Column {
-                anchors.fill: parent
-                anchors.margins: Theme.margin
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: Theme.touch + Theme.grid
+                anchors.rightMargin: Theme.touch + Theme.grid
                 spacing: Theme.grid
                 AppText {
                     width: parent.width
                     text: strip.presenter.panels.panel === "KeyStats" ? strip.presenter.panels.keyStatsHeading : ""
+                    visible: text !== ""
                     color: Theme.textOnDark
                     font.pixelSize: Theme.fontTitle
                     font.weight: Font.Bold
@@ -107,7 +112,10 @@ Rectangle {
                     textFormat: strip.presenter.panels.panel === "KeyStats" ? Text.PlainText : Text.StyledText
                     text: strip.presenter.panels.panel === "KeyStats" ? strip.presenter.panels.keyStatsText : strip.presenter.panels.marketMoversText
                     color: Theme.textOnDark
+                    font.pixelSize: Theme.fontLarge
                     wrapMode: Text.Wrap
+                    maximumLineCount: 5
+                    elide: Text.ElideRight
                 }
             }
         }

@@ -21,6 +21,13 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
         anchors.verticalCenter: parent.verticalCenter
+        // A pale ring under the wedges, so that a dark runner colour still shows its wedge.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -2
+            radius: width / 2
+            color: Theme.textOnDarkMuted
+        }
         Repeater {
             model: panel.panels.wedges
             delegate: Shape {
@@ -79,6 +86,7 @@ Rectangle {
                 required property string tips
                 required property bool topTip
                 required property bool blank
+                required property bool dark
                 spacing: Theme.grid
                 height: 22
                 Rectangle {
@@ -100,6 +108,9 @@ Rectangle {
                 AppText {
                     text: name
                     color: colour
+                    // A dark runner colour gets a pale edge to stand out from the panel.
+                    style: dark ? Text.Outline : Text.Normal
+                    styleColor: Theme.textOnDarkMuted
                     font.pixelSize: Theme.fontSmall
                     font.weight: Font.DemiBold
                     anchors.verticalCenter: parent.verticalCenter

@@ -69,6 +69,20 @@ Rectangle {
             id: accountRow
             anchors.right: parent.right
             anchors.top: parent.top
+            // The watch-live sign: its label turns between "Watch" and "Live" once started.
+            Item {
+                visible: root.presenter.simText !== ""
+                width: simChip.width + Theme.grid
+                height: Theme.topBarHeight
+                Chip {
+                    id: simChip
+                    objectName: "RunCond_SimTxt"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 56
+                    kind: "live"
+                    text: root.presenter.simText
+                }
+            }
             IconButton {
                 objectName: "RefreshBtn"
                 icon: "refresh"

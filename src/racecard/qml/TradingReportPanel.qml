@@ -27,6 +27,7 @@ Rectangle {
                 required property color colour
                 required property string percent
                 required property bool leader
+                required property bool dark
                 spacing: Theme.grid
                 Rectangle {
                     width: 40
@@ -44,6 +45,9 @@ Rectangle {
                 AppText {
                     text: name
                     color: colour
+                    // A dark runner colour gets a pale edge to stand out from the panel.
+                    style: dark ? Text.Outline : Text.Normal
+                    styleColor: Theme.textOnDarkMuted
                     font.pixelSize: Theme.fontSmall
                     width: runners.width - 48
                     elide: Text.ElideRight

@@ -64,11 +64,11 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                 }
 
-                // Three buttons stack; one or two share a row.
+                // Three buttons stack on an upright screen; otherwise they share a row.
                 Grid {
                     id: buttonGrid
                     width: parent.width
-                    columns: root.buttons.length > 2 ? 1 : root.buttons.length
+                    columns: root.buttons.length > 2 && root.height > root.width ? 1 : root.buttons.length
                     spacing: Theme.grid
 
                     Repeater {

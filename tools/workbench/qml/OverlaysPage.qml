@@ -8,6 +8,7 @@ Item {
 
     required property WebPageViewer viewer
     required property UIController controller
+    required property MessagePopUp service
 
     ScreenFrame {
         anchors.fill: parent
@@ -45,5 +46,10 @@ Item {
     LoadingCover {
         anchors.fill: parent
         controller: root.controller
+    }
+
+    MessagePanels {
+        anchors.fill: parent
+        service: root.service
     }
 }
