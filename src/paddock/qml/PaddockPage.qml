@@ -198,24 +198,15 @@ Item {
                         }
                         Repeater {
                             model: page.technical
-                            Column {
-                                id: line
+                            AppText {
                                 required property var modelData
+                                objectName: "TechDesTxt"
                                 width: notes.width
-                                AppText {
-                                    objectName: "TechNameTxt"
-                                    width: parent.width
-                                    text: line.modelData.heading
-                                    font.weight: Font.DemiBold
-                                }
-                                AppText {
-                                    objectName: "TechDesTxt"
-                                    width: parent.width
-                                    text: line.modelData.text
-                                    wrapMode: Text.Wrap
-                                    elide: Text.ElideNone
-                                    color: Theme.textSecondary
-                                }
+                                textFormat: Text.StyledText
+                                text: modelData.styled
+                                Accessible.name: modelData.text
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideNone
                             }
                         }
                     }
