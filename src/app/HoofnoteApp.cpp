@@ -267,6 +267,9 @@ HoofnoteApp::~HoofnoteApp() {
     if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationQuit();
     m_parts->focus.reset();
     m_parts->engine.reset();
+    // Rows that lists gave up are deleted later; delete them while the platform is still there,
+    // or their text would be laid out again after the fonts are gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_parts->settingsPage.reset();
     m_parts->simulation.reset();
     m_parts->account.reset();
