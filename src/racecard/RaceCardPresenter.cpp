@@ -15,6 +15,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <utility>
 
 namespace hn {
 namespace {
@@ -366,6 +367,8 @@ void RaceCardPresenter::DismissRaceCondPanel() {
     if (m_streamTimer) m_clock.cancel(m_streamTimer);
     m_streamTimer = 0;
     m_streamPending = m_streamStarting = false;
+    // The facts line alternates only on a card that is up; a hidden one must not redraw the screen.
+    if (m_factsTimer) m_clock.cancel(std::exchange(m_factsTimer, 0));
     if (m_shown) {
         m_shown = false;
         emit changed();
