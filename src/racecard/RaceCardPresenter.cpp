@@ -13,7 +13,6 @@
 #include "data/RunnerJSON.h"
 #include "platform/Log.h"
 
-#include <QBuffer>
 #include <QColor>
 #include <utility>
 
@@ -159,12 +158,9 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
             co_return;
         }
         next.silks = QImage::fromData(silks.body());
-        next.silksSource = QStringLiteral("data:image/png;base64,");
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        next.silks.save(&buffer, "PNG");
-        next.silksSource += QString::fromLatin1(png.toBase64());
+        // The views read the bytes as they came: packing the decoded strip again only cost time.
+        next.silksSource =
+            QStringLiteral("data:image/png;base64,") + QString::fromLatin1(silks.body().toBase64());
     } else if (next.runners.GetDataCount() <= 0) {
         m_app.dismissLoadingCover();
         m_busy = false;
