@@ -268,6 +268,9 @@ HoofnoteApp::~HoofnoteApp() {
     if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationQuit();
     m_parts->focus.reset();
     m_parts->engine.reset();
+    // Released list rows wait for a later deletion; delete them while the fonts their texts measure
+    // with still exist.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_parts->settingsPage.reset();
     m_parts->simulation.reset();
     m_parts->account.reset();
