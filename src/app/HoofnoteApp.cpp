@@ -3,6 +3,7 @@
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
 #include "app/FocusHandOver.h"
+#include "app/MediaRelease.h"
 #include "app/wiring/AccountWiring.h"
 #include "app/wiring/BettingWiring.h"
 #include "app/wiring/ComputeWiring.h"
@@ -267,6 +268,8 @@ HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationQuit();
     m_parts->focus.reset();
+    // Players first, while the views they draw into still stand; then the views.
+    if (m_parts->engine) releaseMediaPlayers(m_parts->engine->rootObjects());
     m_parts->engine.reset();
     m_parts->settingsPage.reset();
     m_parts->simulation.reset();
