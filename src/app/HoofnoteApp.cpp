@@ -124,6 +124,10 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         return;
     }
     if (options.betting) p.settings.setBetting(true);
+    // The status that location reaches when started; a deployment can force any of the four.
+    if (LocationService::Status status;
+        LocationService::parseStatus(p.settings.text(QStringLiteral("locationStatus")), &status))
+        p.location.force(status);
 
     p.http = std::make_unique<CountingHttpClient>(&p.network, &p.activity);
     p.prefs = std::make_unique<FilePreferences>(QDir(p.profile).filePath(QStringLiteral("preferences.ini")));

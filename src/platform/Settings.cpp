@@ -1,12 +1,14 @@
 #include "platform/Settings.h"
 
+#include "platform/Services.h"
+
 #include <QFile>
 #include <nlohmann/json.hpp>
 
 namespace hn {
 namespace {
 
-enum class Kind { Text, Url, Number, Flag, Edition };
+enum class Kind { Text, Url, Number, Flag, Edition, Location };
 
 struct Key {
     const char* name;
@@ -19,6 +21,7 @@ const Key kKeys[] = {
     {"edition", Kind::Edition, "non-betting"},
     {"apiVersion", Kind::Number, "6"},
     {"testBookmakerData", Kind::Flag, "false"},
+    {"locationStatus", Kind::Location, "running"},
     {"dataRoot", Kind::Url, "{sandbox}data/"},
     {"dataTestRoot", Kind::Url, "{sandbox}data/"},
     {"dataStageRoot", Kind::Url, "{sandbox}data/"},
@@ -126,6 +129,17 @@ std::optional<Settings> Settings::parse(const QByteArray& json, const QString& s
                     QStringLiteral("settings: \"%1\" must be \"betting\" or \"non-betting\"").arg(key));
             text = QString::fromStdString(value.get<std::string>());
             break;
+        case Kind::Location: {
+            LocationService::Status status;
+            if (!value.is_string() ||
+                !LocationService::parseStatus(QString::fromStdString(value.get<std::string>()), &status))
+                return fail(
+                    QStringLiteral(
+                        "settings: \"%1\" must be \"stopped\", \"initializing\", \"running\" or \"failed\"")
+                        .arg(key));
+            text = QString::fromStdString(value.get<std::string>());
+            break;
+        }
         case Kind::Url:
             if (!value.is_string()) return fail(QStringLiteral("settings: \"%1\" must be a URL").arg(key));
             text = expand(QString::fromStdString(value.get<std::string>()), sandboxRoot);

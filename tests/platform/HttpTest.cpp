@@ -147,6 +147,27 @@ TEST(Http, GzipIsDecodedEvenWhenTheCallerAsksForIt) {
     EXPECT_EQ(run(client, request).text(), QStringLiteral("{\"races\":[]}"));
 }
 
+TEST(Http, RedirectsAreFollowedOnlyWithinTheSameHost) {
+    app();
+    ScriptServer home, other;
+    QtHttpClient client;
+    other.answer = [](const QByteArray&) { return ok("stolen"); };
+    home.answer = [&](const QByteArray& request) {
+        if (request.startsWith("GET /moved ")) return ok("", 302, "Location: " + home.root() + "here\r\n");
+        if (request.startsWith("GET /away ")) return ok("", 302, "Location: " + other.root() + "token\r\n");
+        return ok("here");
+    };
+    HttpRequest moved = HttpRequest::get(home.root() + "moved");
+    moved.header("Authorization", "Bearer secret");
+    EXPECT_EQ(run(client, moved).text(), QStringLiteral("here"));
+    HttpRequest away = HttpRequest::get(home.root() + "away");
+    away.header("Authorization", "Bearer secret");
+    const HttpResult result = run(client, away);
+    app().processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_TRUE(other.requests.isEmpty());
+    EXPECT_NE(result.text(), QStringLiteral("stolen"));
+}
+
 TEST(Http, ASilentServerTimesOut) {
     app();
     ScriptServer server;

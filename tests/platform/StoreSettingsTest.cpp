@@ -52,9 +52,13 @@ TEST(Settings, ABadFileNamesTheKey) {
         const char* json;
         const char* mentions;
     } cases[] = {
-        {"{\"apiVersion\": \"six\"}", "apiVersion"},      {"{\"dataRoot\": \"http://x/data\"}", "dataRoot"},
-        {"{\"dataRoot\": \"file:///etc/\"}", "dataRoot"}, {"{\"hostOfSomething\": \"x\"}", "hostOfSomething"},
-        {"{\"edition\": \"gold\"}", "edition"},           {"[1]", "JSON object"},
+        {"{\"apiVersion\": \"six\"}", "apiVersion"},
+        {"{\"dataRoot\": \"http://x/data\"}", "dataRoot"},
+        {"{\"dataRoot\": \"file:///etc/\"}", "dataRoot"},
+        {"{\"hostOfSomething\": \"x\"}", "hostOfSomething"},
+        {"{\"edition\": \"gold\"}", "edition"},
+        {"[1]", "JSON object"},
+        {"{\"locationStatus\": \"lost\"}", "locationStatus"},
     };
     for (const auto& c : cases) {
         QString error;
