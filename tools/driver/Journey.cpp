@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include <QPointer>
+
 #include "Scene.h"
 #include "app/AppShell.h"
 #include "app/HoofnoteApp.h"
@@ -217,18 +219,31 @@ bool Journey::tap(const QString& target, int nth, QString* error) {
         *error = QStringLiteral("no match %1 for \"%2\"").arg(nth).arg(target);
         return false;
     }
-    if (scene::scrollIntoView(item)) pump(30);
+    // A page that is still filling in, or a cover that is fading out, moves or hides the target for
+    // a moment: scroll to it again and look again for up to a second before calling it covered.
     QQuickWindow* window = m_app->window();
-    QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    rect &= QRectF(0, 0, window->width(), window->height());
-    const QPointF point = rect.center();
-    QQuickItem* hit = scene::inputAt(window, point);
-    if (!hit || !(scene::contains(hit, item) || scene::contains(item, hit) || scene::overlays(hit, item))) {
-        *error = QStringLiteral("\"%1\" is covered by %2").arg(target, scene::describe(hit));
-        return false;
+    QQuickItem* hit = nullptr;
+    const QPointer<QQuickItem> guard(item);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (attempt > 0) pump(50);
+        if (!guard) {
+            *error = QStringLiteral("\"%1\" went away before it could be tapped").arg(target);
+            return false;
+        }
+        if (scene::scrollIntoView(item)) pump(30);
+        if (!guard) continue;
+        QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        rect &= QRectF(0, 0, window->width(), window->height());
+        if (rect.isEmpty()) continue;
+        const QPointF point = rect.center();
+        hit = scene::inputAt(window, point);
+        if (hit && (scene::contains(hit, item) || scene::contains(item, hit) || scene::overlays(hit, item))) {
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+            return true;
+        }
     }
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
-    return true;
+    *error = QStringLiteral("\"%1\" is covered by %2").arg(target, scene::describe(hit));
+    return false;
 }
 
 bool Journey::startVerb(QString* error) {
