@@ -380,19 +380,26 @@ Rectangle {
                 onClicked: root.form.findAddressBtnCllicked()
             }
 
-            Card {
+            // Drawn as the field whose place it takes, on the form's white page.
+            Rectangle {
                 objectName: "AddressSelectTxtBox"
                 visible: root.form.addressBoxShown
                 width: parent.width
-                height: boxText.implicitHeight + 2 * Theme.margin
+                height: Math.max(Theme.touch + 8, boxText.implicitHeight + 20)
+                radius: Theme.radiusControl
+                color: Theme.surface
+                border.width: 2
+                border.color: Theme.divider
 
                 AppText {
                     id: boxText
                     x: Theme.margin
-                    y: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 2 * Theme.margin
                     wrapMode: Text.Wrap
                     text: root.form.addressBoxText
+                    font.pixelSize: Theme.fontLarge
+                    font.weight: Font.DemiBold
                 }
             }
 

@@ -26,11 +26,13 @@ Window {
     Item {
         id: fitted
 
-        x: window.shell.frameLeft
-        y: window.shell.frameTop
+        // On whole pixels and a whole width, so that no screen's page shows as a hairline at the
+        // edge of a bar.
+        x: Math.round(window.shell.frameLeft)
+        y: Math.round(window.shell.frameTop)
         width: window.shell.layoutWidth
         height: window.shell.layoutHeight
-        scale: window.shell.fitScale
+        scale: Math.round(window.shell.layoutWidth * window.shell.fitScale) / window.shell.layoutWidth
         transformOrigin: Item.TopLeft
 
         Loader {

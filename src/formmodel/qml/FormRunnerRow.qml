@@ -227,8 +227,9 @@ Item {
             height: 30
             color: Theme.sectionBackground
 
+            // Over the cells of the performance rows below, which start past their cross.
             Row {
-                x: Theme.margin + 20
+                x: 20
                 height: parent.height
 
                 Repeater {

@@ -9,7 +9,7 @@ ListView {
 
     required property ComputePresenter presenter
     // Cell widths of a performance row, shared by the sort tabs above it.
-    readonly property var widths: [58, 40, 28, 34, 32, 36, 36, 44, 26, 38, 26, 26, 100, 46, 30, 38]
+    readonly property var widths: [78, 40, 28, 38, 36, 36, 36, 44, 26, 38, 26, 26, 76, 46, 30, 38]
     readonly property var cellNames: ["date", "crs", "dist", "going", "cls", "type", "pace", "tactics", "drw", "SP", "pos", "mrs", "Jockey", "wgt", "OR", "Rating"]
     // Captions of the sixteen tabs, and whether each one sorts.
     readonly property var tabCaptions: [[qsTr("Date"), true], [qsTr("Crs"), false], [qsTr("Dist"), true], [qsTr("Going"), true], [qsTr("Class"), true], [qsTr("Type"), false], [qsTr("Pace"), true], [qsTr("Tactics"), true], [qsTr("Drw"), false], [qsTr("SP"), false], [qsTr("Pos"), false], [qsTr("Rns"), false], [qsTr("Jockey"), false], [qsTr("Wgt"), false], [qsTr("OR"), false], [qsTr("Rating"), true]]

@@ -31,13 +31,20 @@ Column {
         width: root.width - 2 * Theme.margin
         spacing: Theme.grid
 
+        // Options keep to a grid of thirds, halves and whole rows, so that no row is ragged.
+        function cellWidth(implicit) {
+            const third = (width - 2 * spacing) / 3;
+            const half = (width - spacing) / 2;
+            return implicit <= third ? third : (implicit <= half ? half : width);
+        }
+
         Repeater {
             model: root.options
 
             OptionButton {
                 required property var modelData
                 objectName: modelData.name
-                width: modelData.wide ? flow.width : Math.max(implicitWidth, (flow.width - 2 * flow.spacing) / 3)
+                width: modelData.wide ? flow.width : flow.cellWidth(implicitWidth)
                 text: modelData.caption
                 selected: modelData.selected
                 fillColour: modelData.fillColour !== undefined ? modelData.fillColour : (selected ? Theme.controlSelected : Theme.control)

@@ -125,6 +125,8 @@ Panel {
             AppButton {
                 objectName: "btnReset"
                 width: (parent.width - 2 * parent.spacing) / 3
+                // As tall as the primary button beside it.
+                height: 52
                 kind: "secondary"
                 fontSize: Theme.fontBody
                 text: qsTr("Reset")
@@ -134,6 +136,7 @@ Panel {
             AppButton {
                 objectName: "SaveLabelItem"
                 width: (parent.width - 2 * parent.spacing) / 3
+                height: 52
                 kind: "secondary"
                 fontSize: Theme.fontBody
                 text: qsTr("Save")
