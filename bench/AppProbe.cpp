@@ -76,6 +76,8 @@ class Probe {
     }
 
     bool raceListShown() {
+        // The presenter first: walking the whole scene on every turn of the wait would slow the start.
+        if (!m_app->shell().raceList() || !list().shown()) return false;
         for (QQuickItem* item : scene::find(m_app->window(), QStringLiteral("RaceListPanel")))
             if (scene::isShown(item)) return true;
         return false;
@@ -111,14 +113,13 @@ class Probe {
         return settleJumping([&] { return !card().shown() && list().shown(); });
     }
 
-    // Flings the first visible list of the screen up and down, returning each frame's main-thread work.
-    std::vector<double> fling(int ms) {
-        const auto lists = scene::flickables(m_app->window());
-        if (lists.isEmpty()) return {};
-        QQuickItem* target = lists.first();
-        for (QQuickItem* l : lists)
-            if (l->property("contentHeight").toDouble() > target->property("contentHeight").toDouble())
-                target = l;
+    // Flings the shown list named `name` up and down, returning each frame's main-thread work; empty
+    // when no such list is on screen.
+    std::vector<double> fling(const QString& name, int ms) {
+        QQuickItem* target = nullptr;
+        for (QQuickItem* l : scene::flickables(m_app->window()))
+            if (l->objectName() == name) target = l;
+        if (!target) return {};
         FrameWork work(m_app->window());
         work.start();
         QElapsedTimer timer;
@@ -184,7 +185,8 @@ int runApp(const QString& root, const QStringList& arguments) {
         return 0;
     }
 
-    std::vector<double> work = probe.fling(3000);
+    std::vector<double> work = probe.fling(QStringLiteral("RaceScroll1"), 3000);
+    if (work.empty()) return fail("the race list did not scroll");
     if (card >= 0) {
         const double ms = probe.openCard(card, 20);
         if (ms < 0) return fail("the 20-runner card was not drawn");
@@ -197,7 +199,8 @@ int runApp(const QString& root, const QStringList& arguments) {
             fail("the 40-runner card was not drawn; its fling is left out");
         } else {
             runFor(300);
-            const auto cardWork = probe.fling(3000);
+            const auto cardWork = probe.fling(QStringLiteral("RaceCondRunScroll"), 3000);
+            if (cardWork.empty()) return fail("the long card did not scroll");
             work.insert(work.end(), cardWork.begin(), cardWork.end());
             if (!probe.closeCard()) return fail("the long card did not close");
         }

@@ -4,11 +4,11 @@
 #include "formmodel/Compute.h"
 #include "platform/json/Json.h"
 
-#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QQuickWindow>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 namespace bench {
 
@@ -41,40 +41,32 @@ long currentMemoryKb() {
     return statusField("VmRSS:");
 }
 
+namespace {
+// Processor time of the calling thread, in milliseconds.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+} // namespace
+
 FrameWork::FrameWork(QObject* window) {
-    m_clock.start();
-    auto* dispatcher = QAbstractEventDispatcher::instance();
-    connect(dispatcher, &QAbstractEventDispatcher::awake, this, &FrameWork::awake, Qt::DirectConnection);
-    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &FrameWork::aboutToBlock,
-            Qt::DirectConnection);
+    // Emitted on the thread that runs the window's animations and bindings: the main thread.
     connect(qobject_cast<QQuickWindow*>(window), &QQuickWindow::afterAnimating, this, &FrameWork::frame,
             Qt::DirectConnection);
 }
 
 void FrameWork::start() {
     m_frames.clear();
-    m_busy = 0;
+    m_last = threadCpuMs();
     m_running = true;
 }
 
-void FrameWork::awake() {
-    if (m_awakeAt < 0) m_awakeAt = m_clock.nsecsElapsed();
-}
-
-void FrameWork::aboutToBlock() {
-    if (m_awakeAt >= 0) m_busy += double(m_clock.nsecsElapsed() - m_awakeAt) / 1e6;
-    m_awakeAt = -1;
-}
-
-// A frame's work is what ran since the previous frame's animation step, counted up to this one.
+// A frame's work is what the main thread did since the previous frame's animation step.
 void FrameWork::frame() {
-    const qint64 now = m_clock.nsecsElapsed();
-    if (m_awakeAt >= 0) {
-        m_busy += double(now - m_awakeAt) / 1e6;
-        m_awakeAt = now;
-    }
-    if (m_running) m_frames.push_back(m_busy);
-    m_busy = 0;
+    const double now = threadCpuMs();
+    if (m_running && m_last >= 0) m_frames.push_back(now - m_last);
+    m_last = now;
 }
 
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 // Small measuring helpers shared by the bench's modes: medians, memory of this process, and the
 // main thread's busy time per frame.
-#include <QElapsedTimer>
 #include <QObject>
 #include <vector>
 
@@ -13,22 +12,20 @@ double percentile(std::vector<double> values, double fraction);
 long peakMemoryKb();
 long currentMemoryKb();
 
-// Adds up the time the main thread is awake between two frames of a window's animation step.
+// The main thread's own work in each frame of a window: the processor time this thread used between
+// two of the window's animation steps. Time spent blocked (waiting for events, or for the render
+// thread during a sync) is not work; time the thread spends on anything else, events among them, is.
 class FrameWork : public QObject {
   public:
     explicit FrameWork(QObject* window);
     void start();
     void stop() { m_running = false; }
-    // Busy milliseconds of each frame seen since start().
+    // Milliseconds of work in each frame seen since start().
     const std::vector<double>& frames() const { return m_frames; }
 
   private:
-    void awake();
-    void aboutToBlock();
     void frame();
-    QElapsedTimer m_clock;
-    qint64 m_awakeAt = -1;
-    double m_busy = 0;
+    double m_last = -1;
     bool m_running = false;
     std::vector<double> m_frames;
 };

@@ -3,6 +3,7 @@
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
 #include "app/FocusHandOver.h"
+#include "app/MediaRelease.h"
 #include "app/wiring/AccountWiring.h"
 #include "app/wiring/BettingWiring.h"
 #include "app/wiring/ComputeWiring.h"
@@ -266,7 +267,12 @@ HoofnoteApp::~HoofnoteApp() {
     if (!m_parts) return;
     if (m_parts->mainScreen) m_parts->mainScreen->OnApplicationQuit();
     m_parts->focus.reset();
+    // Players first, while the views they draw into still stand; then the views.
+    if (m_parts->engine) releaseMediaPlayers(m_parts->engine->rootObjects());
     m_parts->engine.reset();
+    // Rows that lists gave up are deleted later; delete them while the platform is still there,
+    // or their text would be laid out again after the fonts are gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_parts->settingsPage.reset();
     m_parts->simulation.reset();
     m_parts->account.reset();

@@ -142,8 +142,15 @@ QVariantMap PageContent(RunnerJSON& r, int index, const QString& odds) {
 
     page["technical"] = section("technical", [&] {
         QVariantList lines;
-        for (const Row& t : r.GetRunnerTechnicalStuff())
-            lines << QVariantMap{{"heading", cell(t, 0) + QStringLiteral(":")}, {"text", cell(t, 1)}};
+        for (const Row& t : r.GetRunnerTechnicalStuff()) {
+            // The line reads "heading: text", its heading in bold; the feed's text stays plain.
+            const QString heading = cell(t, 0), text = cell(t, 1);
+            lines << QVariantMap{
+                {"heading", heading + QStringLiteral(":")},
+                {"text", heading + QStringLiteral(": ") + text},
+                {"styled",
+                 QStringLiteral("<b>%1:</b> %2").arg(heading.toHtmlEscaped(), text.toHtmlEscaped())}};
+        }
         return lines;
     });
     return page;

@@ -13,8 +13,8 @@
 #include "data/RunnerJSON.h"
 #include "platform/Log.h"
 
-#include <QBuffer>
 #include <QColor>
+#include <utility>
 
 namespace hn {
 namespace {
@@ -159,12 +159,9 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
             co_return;
         }
         next.silks = QImage::fromData(silks.body());
-        next.silksSource = QStringLiteral("data:image/png;base64,");
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        next.silks.save(&buffer, "PNG");
-        next.silksSource += QString::fromLatin1(png.toBase64());
+        // The views read the bytes as they came: packing the decoded strip again only cost time.
+        next.silksSource =
+            QStringLiteral("data:image/png;base64,") + QString::fromLatin1(silks.body().toBase64());
     } else if (next.runners.GetDataCount() <= 0) {
         m_app.dismissLoadingCover();
         m_busy = false;
@@ -368,6 +365,8 @@ void RaceCardPresenter::DismissRaceCondPanel() {
     if (m_streamTimer) m_clock.cancel(m_streamTimer);
     m_streamTimer = 0;
     m_streamPending = m_streamStarting = false;
+    // The facts line alternates only on a card that is up; a hidden one must not redraw the screen.
+    if (m_factsTimer) m_clock.cancel(std::exchange(m_factsTimer, 0));
     if (m_shown) {
         m_shown = false;
         emit changed();

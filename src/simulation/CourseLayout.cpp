@@ -36,6 +36,8 @@ CourseLayout CourseLayout::dress(const SimulationDocument& doc, char direction, 
 
     const float r0 = doc.startDistance();
     for (const TrackRow& row : doc.track) {
+        c.strideMarks.push_back(
+            {QVector3D(0, 0, yardsConversion(s * (row.tdd - r0))), QString::number(row.tdd)});
         Jump::Kind kind;
         if (row.tfl == QLatin1String("Fence"))
             kind = Jump::Kind::Fence;

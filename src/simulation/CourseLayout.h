@@ -14,12 +14,19 @@ struct Jump {
     QVector3D position;
 };
 
+// A developer's marker at a track row, showing the row's distance.
+struct StrideMark {
+    QVector3D position;
+    QString text;
+};
+
 struct CourseLayout {
     static constexpr float kPostStep = 26.575f;
     std::vector<QVector3D> posts;
     std::vector<QVector3D> boards; // board i shows board texture i % 3, the last one the brand's
     QVector3D finish, furlong1, furlong2;
     std::vector<Jump> jumps;
+    std::vector<StrideMark> strideMarks;
     char surface = 'T';
     int sign = -1;
 

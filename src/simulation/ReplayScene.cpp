@@ -16,6 +16,34 @@ ReplayScene::ReplayScene(SimulationRun& run, QObject* parent) : FigureScene(pare
     updateFrame();
 }
 
+void ReplayScene::setStrideMarkersShown(bool shown) {
+    if (shown == m_strideMarkersShown) return;
+    m_strideMarkersShown = shown;
+    emit courseChanged();
+}
+
+QList<QVector3D> ReplayScene::strideMarkers() const {
+    QList<QVector3D> out;
+    if (!m_strideMarkersShown || !m_dressedFor) return out;
+    for (const StrideMark& m : m_course.strideMarks)
+        out.append(toScene(QVector3D(innerRailX() - 0.8f, 0, m.position.z())));
+    return out;
+}
+
+QStringList ReplayScene::strideTexts() const {
+    QStringList out;
+    if (!m_strideMarkersShown || !m_dressedFor) return out;
+    for (const StrideMark& m : m_course.strideMarks)
+        out.append(m.text);
+    return out;
+}
+
+void ReplayScene::setQualityLevel(int level) {
+    if (level == m_qualityLevel) return;
+    m_qualityLevel = level;
+    emit qualityChanged();
+}
+
 void ReplayScene::rebuildCourse() {
     m_innerPosts.clear();
     m_outerPosts.clear();

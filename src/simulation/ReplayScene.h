@@ -42,6 +42,9 @@ class ReplayScene : public FigureScene {
     Q_PROPERTY(float boardYaw READ boardYaw NOTIFY courseChanged)
     Q_PROPERTY(QStringList clipSources READ clipSources NOTIFY courseChanged)
     Q_PROPERTY(QVariantList clipsPlaying READ clipsPlaying NOTIFY clipsChanged)
+    Q_PROPERTY(QList<QVector3D> strideMarkers READ strideMarkers NOTIFY courseChanged)
+    Q_PROPERTY(QStringList strideTexts READ strideTexts NOTIFY courseChanged)
+    Q_PROPERTY(int qualityLevel READ qualityLevel NOTIFY qualityChanged)
   public:
     explicit ReplayScene(SimulationRun& run, QObject* parent = nullptr);
 
@@ -74,6 +77,13 @@ class ReplayScene : public FigureScene {
     QVector3D furlong2() const { return toScene(m_course.furlong2); }
     QVariantList jumps() const { return m_jumps; }
     float boardYaw() const { return 0; }
+    // The developer's markers at every track row, shown only when asked for.
+    void setStrideMarkersShown(bool shown);
+    QList<QVector3D> strideMarkers() const;
+    QStringList strideTexts() const;
+    // -1 leaves the view as it is; 0, 1 and 2 draw without, with some and with most smoothing.
+    void setQualityLevel(int level);
+    int qualityLevel() const { return m_qualityLevel; }
 
     // The commentary: one source per clip the data names (empty when we bundle no such clip), and
     // whether each plays now, by the leader's stride.
@@ -89,6 +99,7 @@ class ReplayScene : public FigureScene {
   signals:
     void courseChanged();
     void clipsChanged();
+    void qualityChanged();
 
   private:
     void rebuildCourse();
@@ -106,6 +117,8 @@ class ReplayScene : public FigureScene {
     QVector3D m_cameraPosition, m_cameraTarget;
     QQuaternion m_cameraRotation;
     QVector3D m_cameraOffset = kCameraOffset;
+    bool m_strideMarkersShown = false;
+    int m_qualityLevel = -1;
 };
 
 } // namespace hn::sim

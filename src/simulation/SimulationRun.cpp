@@ -2,6 +2,8 @@
 
 #include "platform/Log.h"
 
+#include <utility>
+
 namespace hn::sim {
 
 SimulationRun::SimulationRun(Clock& clock) : m_clock(clock) {}
@@ -36,8 +38,10 @@ void SimulationRun::start(const Inputs& inputs) {
 }
 
 Task<> SimulationRun::run() {
+    const bool preRace = std::exchange(m_preRace, false);
     co_await m_clock.wait(kDressingWait);
     co_await m_clock.wait(kStartWait);
+    if (preRace) co_await m_clock.wait(kPreRaceWait); // the runners idle at the start meanwhile
     m_race->start();
     if (onStarted) onStarted();
     double last = m_clock.time();

@@ -28,6 +28,9 @@ class SimulationRun {
     const std::vector<RunnerInfo>& runners() const { return m_runners; }
     const RaceDescriptor& descriptor() const { return m_descriptor; }
     void setAspect(float aspect) { m_aspect = aspect; }
+    // The next start holds the runners idling for five seconds more; the start takes the request.
+    void setPreRace(bool on) { m_preRace = on; }
+    bool preRace() const { return m_preRace; }
 
     std::function<void(const QString& message)> onProblem;
     std::function<void()> onFrame; // after every step of the race
@@ -36,6 +39,7 @@ class SimulationRun {
 
     static constexpr double kDressingWait = 3.0;
     static constexpr double kStartWait = 1.0;
+    static constexpr double kPreRaceWait = 5.0;
 
   private:
     Task<> run();
@@ -47,6 +51,7 @@ class SimulationRun {
     std::vector<RunnerInfo> m_runners;
     RaceDescriptor m_descriptor;
     float m_aspect = 16.0f / 9.0f;
+    bool m_preRace = false;
 };
 
 } // namespace hn::sim

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace hn::sim {
 
@@ -38,6 +39,20 @@ std::array<TipRow, 3> tipRows(const std::vector<RunnerInfo>& runners) {
         }
     }
     return rows;
+}
+
+void SpeedBar::frame(const QString& speed, float maxSpeed, double dt, double now) {
+    if (speed.isEmpty() || maxSpeed == 0) return;
+    if (m_holding && now >= m_holdEnds) m_holding = false;
+    const float target = 1 - (speed.toFloat() / maxSpeed - 0.22f);
+    if (m_sweep > target) {
+        m_cutoff = m_sweep;
+        m_sweep -= static_cast<float>(0.5 * dt);
+    } else if (!m_holding) {
+        m_cutoff = target;
+        m_holding = true;
+        m_holdEnds = now + kHold;
+    }
 }
 
 SimulationScreen::SimulationScreen(AppContext& context, SceneHost& host, QObject* parent)
@@ -85,12 +100,16 @@ void SimulationScreen::open() {
     m_rows = {};
     m_standings.clear();
     m_insight.clear();
+    m_speedBar = {};
     SceneScreen::open();
+    m_scene->setStrideMarkersShown(m_switches.debug);
+    if (m_qualityLevel >= 0) m_scene->setQualityLevel(m_qualityLevel);
 
     SimulationRun::Inputs inputs;
     inputs.race = descriptorOfRace();
     inputs.simulation = m_host.storedSimulation();
     inputs.runnerList = m_context.data().jsnRunnersList.toUtf8();
+    m_run->setPreRace(std::exchange(m_switches.preRace, false));
     m_run->start(inputs);
     m_tips = tipRows(m_run->runners());
     if (StrideRace* race = m_run->race()) {
@@ -115,9 +134,83 @@ void SimulationScreen::open() {
         m_context.data().LeaderHorseSpeed = QString::number(race->leaderSpeed());
         emit playChanged();
     });
+    if (speedBarShown()) m_tasks.start(QStringLiteral("Speed"), speedFrames());
     emit stageChanged();
     emit boardChanged();
     emit playChanged();
+    emit switchesChanged();
+}
+
+bool SimulationScreen::tablet() const {
+    return m_context.data().deviceType != QLatin1String("5");
+}
+
+bool SimulationScreen::speedBarShown() const {
+    return m_context.data().deviceType == QLatin1String("IPAD");
+}
+
+// The speed bar moves every frame, on the scaled clock: it stands still with the replay.
+Task<> SimulationScreen::speedFrames() {
+    Clock& clock = *m_context.services().clock;
+    double last = clock.time();
+    for (;;) {
+        co_await clock.nextFrame();
+        const double now = clock.time();
+        const SingletonDataClass& d = m_context.data();
+        m_speedBar.frame(d.LeaderHorseSpeed, d.MaxLeaderHorseSpeed, now - last, now);
+        last = now;
+        emit playChanged();
+    }
+}
+
+void SimulationScreen::setSwitches(Switches switches) {
+    m_switches = switches;
+    emit switchesChanged();
+}
+
+double SimulationScreen::seekMaximum() const {
+    const StrideRace* race = m_run->race();
+    return race ? race->document().simulatorDistance() : 0.0;
+}
+
+double SimulationScreen::seekValue() const {
+    const StrideRace* race = m_run->race();
+    return race ? std::abs(race->cameraAim().z()) / 0.375 : 0.0;
+}
+
+QStringList SimulationScreen::qualityLevels() const {
+    return {QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High")};
+}
+
+void SimulationScreen::seekTo(double yards) {
+    StrideRace* race = m_run->race();
+    if (!race || race->state() != StrideRace::State::Running) return;
+    if (!m_paused) {
+        Log::info(QStringLiteral("Pause Sim (Slider)"));
+        m_paused = true;
+        applyOrientation();
+        m_context.services().clock->setTimeScale(0);
+    }
+    race->seek(static_cast<float>(yards));
+    race->advance(0); // the camera finds the leader now, though the clock stands still
+    emit playChanged();
+}
+
+void SimulationScreen::raceTypeClicked(const QString& type) {
+    m_raceType = type; // kept for the run; nothing reads it
+    rebuildRace();
+}
+
+void SimulationScreen::qualityClicked(int level) {
+    m_qualityLevel = level;
+    rebuildRace();
+}
+
+void SimulationScreen::rebuildRace() {
+    m_context.services().clock->setTimeScale(0);
+    m_paused = false;
+    emit playChanged();
+    m_host.loadScene(SceneKind::Simulation);
 }
 
 void SimulationScreen::leave() {

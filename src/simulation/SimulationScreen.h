@@ -4,6 +4,7 @@
 #include "simulation/SceneScreen.h"
 #include "simulation/SimulationRun.h"
 
+#include <QStringList>
 #include <QVariantList>
 #include <memory>
 
@@ -20,6 +21,21 @@ struct TipRow {
     QString caption, number, horse;
 };
 std::array<TipRow, 3> tipRows(const std::vector<RunnerInfo>& runners);
+
+// The leader's speed bar of tablets: its cut-off sweeps down from 1 at half a unit a second until it
+// meets 1 - (speed / max - 0.22), then follows that target once every five seconds.
+class SpeedBar {
+  public:
+    // One frame of `dt` seconds at clock time `now`; an empty speed leaves the bar alone.
+    void frame(const QString& speed, float maxSpeed, double dt, double now);
+    float cutoff() const { return m_cutoff; }
+    static constexpr double kHold = 5.0;
+
+  private:
+    float m_sweep = 1, m_cutoff = 1;
+    bool m_holding = false;
+    double m_holdEnds = 0;
+};
 
 class SimulationScreen : public SceneScreen {
     Q_OBJECT
@@ -43,8 +59,23 @@ class SimulationScreen : public SceneScreen {
     Q_PROPERTY(QString insight READ insight NOTIFY boardChanged)
     Q_PROPERTY(bool boardShown READ boardShown NOTIFY boardChanged)
     Q_PROPERTY(bool leftHanded READ leftHanded NOTIFY stageChanged)
+    Q_PROPERTY(bool tablet READ tablet CONSTANT)
+    Q_PROPERTY(bool speedBarShown READ speedBarShown CONSTANT)
+    Q_PROPERTY(double speedCutoff READ speedCutoff NOTIFY playChanged)
+    Q_PROPERTY(bool seekShown READ seekShown NOTIFY switchesChanged)
+    Q_PROPERTY(double seekMaximum READ seekMaximum NOTIFY stageChanged)
+    Q_PROPERTY(double seekValue READ seekValue NOTIFY playChanged)
+    Q_PROPERTY(bool raceTypesShown READ raceTypesShown NOTIFY switchesChanged)
+    Q_PROPERTY(bool qualityShown READ qualityShown NOTIFY switchesChanged)
+    Q_PROPERTY(QStringList qualityLevels READ qualityLevels CONSTANT)
 
   public:
+    // Developer switches that nothing in the app turns on: the seek slider, the race-type buttons,
+    // the quality buttons with the stride markers, and the pre-race idle before the next start.
+    struct Switches {
+        bool slider = false, localRaces = false, debug = false, preRace = false;
+    };
+
     SimulationScreen(AppContext& context, SceneHost& host, QObject* parent = nullptr);
     ~SimulationScreen() override;
 
@@ -70,10 +101,30 @@ class SimulationScreen : public SceneScreen {
     QString insight() const { return m_insight; }
     bool boardShown() const { return m_boardBuilt; }
     bool leftHanded() const { return m_run->descriptor().leftHanded(); }
+    // Phones place the play panel at the course's near corner; other devices keep it centred.
+    bool tablet() const;
+    bool speedBarShown() const;
+    double speedCutoff() const { return m_speedBar.cutoff(); }
+
+    void setSwitches(Switches switches);
+    const Switches& switches() const { return m_switches; }
+    bool seekShown() const { return m_switches.slider; }
+    double seekMaximum() const;
+    double seekValue() const;
+    bool raceTypesShown() const { return m_switches.localRaces; }
+    bool qualityShown() const { return m_switches.debug; }
+    QStringList qualityLevels() const;
+    QString raceType() const { return m_raceType; }
+    int qualityLevel() const { return m_qualityLevel; }
 
     Q_INVOKABLE void playClicked();
     Q_INVOKABLE void pauseClicked();
     Q_INVOKABLE void refreshClicked() override;
+    // Pauses the replay and re-places every runner for the leader's yards run.
+    Q_INVOKABLE void seekTo(double yards);
+    // The developer buttons: both stop the clock and rebuild the race.
+    Q_INVOKABLE void raceTypeClicked(const QString& type);
+    Q_INVOKABLE void qualityClicked(int level);
 
     static constexpr double kBoardDelay = 4.0;
     static constexpr double kFadeOut = 0.75;
@@ -84,6 +135,7 @@ class SimulationScreen : public SceneScreen {
     void stageChanged();
     void playChanged();
     void boardChanged();
+    void switchesChanged();
 
   protected:
     bool userPaused() const override { return m_paused; }
@@ -100,6 +152,8 @@ class SimulationScreen : public SceneScreen {
     Task<> fadeEnd();
     Task<> visualiserListRequest();
     RaceDescriptor descriptorOfRace() const;
+    Task<> speedFrames();
+    void rebuildRace();
 
     std::unique_ptr<SimulationRun> m_run;
     ReplayScene* m_scene = nullptr;
@@ -115,6 +169,10 @@ class SimulationScreen : public SceneScreen {
     int m_timesUpdated = 0;
     QString m_insight;
     Clock::TimerId m_boardTimer = 0, m_progressTimer = 0;
+    SpeedBar m_speedBar;
+    Switches m_switches;
+    QString m_raceType;
+    int m_qualityLevel = -1;
 };
 
 } // namespace hn::sim

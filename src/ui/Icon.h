@@ -1,14 +1,15 @@
 #pragma once
 // Draws one of the bundled line icons in any colour, so one SVG file serves every background.
+// Each name, colour and pixel size is drawn once for the whole app and shared from the texture atlas,
+// so a list of rows full of stars costs no SVG parse or painting per row.
 
 #include <QColor>
-#include <QQuickPaintedItem>
-#include <QSvgRenderer>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 namespace hoofnote::ui {
 
-class Icon : public QQuickPaintedItem {
+class Icon : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
@@ -22,19 +23,20 @@ class Icon : public QQuickPaintedItem {
     QColor color() const { return m_color; }
     void setColor(const QColor& color);
 
-    void paint(QPainter* painter) override;
-
   signals:
     void nameChanged();
     void colorChanged();
 
-  private:
-    void reload();
+  protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
+  private:
     QString m_name;
     QColor m_color{Qt::white};
-    QSvgRenderer m_renderer;
-    bool m_valid = false;
+    // What the node's texture was drawn for; a change of any of them draws (or finds) another.
+    QString m_drawnName;
+    QColor m_drawnColor;
+    QSize m_drawnSize;
 };
 
 } // namespace hoofnote::ui

@@ -39,7 +39,8 @@ TEST(PaddockPage, PageOfARunnerWithoutRunsOrBodyTypeStillBuilds) {
     RunnerJSON runners;
     ASSERT_TRUE(runners.SetRunnerJSON(R"({"runners": [
       {"runner_id": "a", "number": "1", "horse_name": "Plain", "horse_athleticism_desc": "agile",
-       "runnerPerformances": [], "technicalStuff": [], "runnerVibes": [], "runnerPositiveNegative": []},
+       "runnerPerformances": [], "technicalStuff": [{"tsh": "Owner", "tsd": "Hale & <Sons>"}],
+       "runnerVibes": [], "runnerPositiveNegative": []},
       {"runner_id": "b", "number": "2", "horse_name": "Raced", "chance": "Alternative", "starRating": "x",
        "horse_size_desc": "big", "horse_substance_desc": "", "horse_athleticism_desc": "agile",
        "runnerPerformances": [{"date": "1 Dec", "performance": "2nd", "course": "Harrowby", "race_title": "T",
@@ -49,6 +50,12 @@ TEST(PaddockPage, PageOfARunnerWithoutRunsOrBodyTypeStillBuilds) {
     EXPECT_EQ(plain.value("chips").toStringList(), QStringList({"AGILE"}));
     EXPECT_EQ(plain.value("chance").toString(), "");
     EXPECT_TRUE(plain.value("performances").toList().isEmpty());
+    // A technical line shows its heading, then the heading again before its text; the feed's text
+    // is never read as markup.
+    const QVariantMap owner = plain.value("technical").toList().value(0).toMap();
+    EXPECT_EQ(owner.value("heading").toString(), "Owner:");
+    EXPECT_EQ(owner.value("text").toString(), "Owner: Hale & <Sons>");
+    EXPECT_EQ(owner.value("styled").toString(), "<b>Owner:</b> Hale &amp; &lt;Sons&gt;");
 
     // No vibes or technical lists at all: those sections are left out, the rest stands.
     const QVariantMap raced = PageContent(runners, 1, QStringLiteral("9/2"));

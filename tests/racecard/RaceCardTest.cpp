@@ -304,6 +304,15 @@ TEST_F(RaceCardTest, TimeButtonAlwaysShowsThisRacesTexts) {
     EXPECT_EQ(card.locationText(), "1m, Good, Cl4");
 }
 
+TEST_F(RaceCardTest, DismissedCardChangesNothingAsTimePasses) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    card.DismissRaceCondPanel();
+    int changes = 0;
+    QObject::connect(&card, &RaceCardPresenter::changed, [&] { ++changes; });
+    clock.advance(30);
+    EXPECT_EQ(changes, 0);
+}
+
 TEST_F(RaceCardTest, ArrowsStepWithinTheCourseAndOpenAFinishedRacesResult) {
     load(0, "b1", "r1", {"2/1"}, {"X"});
     load(1, "b2", "r2", {"2/1"}, {"Y"});

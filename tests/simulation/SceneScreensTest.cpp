@@ -250,6 +250,31 @@ TEST(Leaderboard, LeaderFirstByDirectionAndTiesKeepRunnerOrder) {
     EXPECT_EQ(leaderboardOrder(z, 'S'), leaderboardOrder(z, 'R'));
 }
 
+TEST(SpeedBar, SweepsDownToTheSpeedThenFollowsItEveryFiveSeconds) {
+    SpeedBar bar;
+    double now = 0;
+    auto frames = [&](const QString& speed, double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.1) {
+            now += 0.1;
+            bar.frame(speed, 1, 0.1, now);
+        }
+    };
+    frames(QString(), 2); // no speed written yet: untouched
+    EXPECT_FLOAT_EQ(bar.cutoff(), 1);
+    frames(QStringLiteral("0.72"), 0.5); // target 0.5: still sweeping at half a unit a second
+    EXPECT_NEAR(bar.cutoff(), 0.8, 1e-4);
+    frames(QStringLiteral("0.72"), 0.7);
+    EXPECT_NEAR(bar.cutoff(), 0.5, 1e-4); // met: fixed at the target
+    frames(QStringLiteral("0.62"), 4);    // the target rises to 0.6, but the five-second hold runs
+    EXPECT_NEAR(bar.cutoff(), 0.5, 1e-4);
+    frames(QStringLiteral("0.62"), 1.2);
+    EXPECT_NEAR(bar.cutoff(), 0.6, 1e-4);
+    // A faster leader takes the target below the sweep, which goes on down from where it stopped.
+    frames(QStringLiteral("0.92"), 0.1);
+    EXPECT_LT(bar.cutoff(), 0.5);
+    EXPECT_GT(bar.cutoff(), 0.3);
+}
+
 TEST(Holding, FirstRunnerOfEachTipIsShown) {
     std::vector<RunnerInfo> runners = readRunnerList(kRunners);
     const auto rows = tipRows(runners);

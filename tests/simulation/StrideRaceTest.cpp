@@ -77,6 +77,24 @@ TEST(SimulationReplay, RunnersSetOffAtTheirOwnFirstTimeAndFreezeWithTheClock) {
     EXPECT_EQ(r[0].position.z(), z);
 }
 
+TEST(SimulationReplay, PreRaceHoldsTheNextStartOnlyForFiveSeconds) {
+    Clock clock;
+    SimulationRun run(clock);
+    run.setPreRace(true);
+    run.start(inputs(42, simulation(kField, 220)));
+    EXPECT_FALSE(run.preRace()); // the start took the request
+    play(clock, 4.0 + 4.8);
+    EXPECT_EQ(run.race()->state(), StrideRace::State::SettingUp);
+    EXPECT_EQ(run.race()->runners()[0].clip, QStringLiteral("Idle Stand"));
+    play(clock, 0.4);
+    EXPECT_EQ(run.race()->state(), StrideRace::State::Running);
+
+    // The restart after it sets off at the usual time.
+    run.start(inputs(42, simulation(kField, 220)));
+    play(clock, 4.2);
+    EXPECT_EQ(run.race()->state(), StrideRace::State::Running);
+}
+
 TEST(SimulationReplay, ALongFrameStillEndsEveryStrideAtItsMark) {
     // One frame of half a second spans a whole stride; the run must cut it into shorter steps.
     StrideRace race(*readSimulation({1, simulation(kField, 220)}, 1, 3).document,

@@ -146,14 +146,50 @@ bool Journey::settle(QString* error) {
     return false;
 }
 
+// In a list, #N counts the matches of the list's model rows in order, made or not, so that a journey
+// names the same row on a tall screen and a short one.
+bool Journey::findInList(QQuickItem* view, const QString& target, int nth, QQuickItem** found) {
+    const double startY = view->property("contentY").toDouble();
+    const double startX = view->property("contentX").toDouble();
+    const int count = view->property("count").toInt();
+    int seen = 0;
+    for (int index = 0; index < count; ++index) {
+        QQuickItem* row = scene::rowAt(view, index);
+        if (!row) {
+            scene::showRow(view, index);
+            pump(10);
+            row = scene::rowAt(view, index);
+        }
+        if (!row) continue;
+        const auto matches = scene::findIn(row, target);
+        if (seen + matches.size() >= nth) {
+            *found = matches[nth - seen - 1];
+            return true;
+        }
+        seen += int(matches.size());
+    }
+    view->setProperty("contentY", startY);
+    view->setProperty("contentX", startX);
+    pump(10);
+    return false;
+}
+
 bool Journey::findScrolling(const QString& target, int nth, QQuickItem** found) {
     QQuickWindow* window = m_app->window();
     auto matches = scene::find(window, target);
+    const auto lists = scene::lists(window);
+    if (!matches.isEmpty()) {
+        const scene::ListRow row = scene::rowOf(matches.first());
+        if (row.view && lists.contains(row.view)) return findInList(row.view, target, nth, found);
+    }
     if (matches.size() >= nth) {
         *found = matches[nth - 1];
         return true;
     }
-    // Not drawn yet: page through each visible list.
+    // Not made yet: walk each visible list's rows, then page through what else scrolls.
+    if (matches.isEmpty())
+        for (QQuickItem* list : lists)
+            if (findInList(list, target, nth, found)) return true;
     for (QQuickItem* list : scene::flickables(window)) {
         const double start = list->property("contentY").toDouble();
         for (int page = 0; page < 60; ++page) {

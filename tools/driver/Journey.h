@@ -43,6 +43,7 @@ class Journey {
     void pump(int ms);
     bool tap(const QString& target, int nth, QString* error);
     bool findScrolling(const QString& target, int nth, class QQuickItem** found);
+    bool findInList(QQuickItem* view, const QString& target, int nth, QQuickItem** found);
     bool startVerb(QString* error);
     bool control(const QByteArray& method, const QString& path, const QByteArray& body, QString* error,
                  QByteArray* reply = nullptr);

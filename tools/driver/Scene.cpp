@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <utility>
 
 namespace scene {
 namespace {
@@ -53,22 +54,28 @@ QQuickItem* topmost(QQuickItem* item, QPointF scenePoint) {
     return inside && takesInput(item) ? item : nullptr;
 }
 
-// A list keeps released rows in its reuse pool, still "visible" but no longer drawn. Such a row is one
-// that its list does not report at its own place, where another row now stands.
-bool isPooledRow(QQuickItem* item) {
+// The innermost list row (a direct child of a list's content) that holds the item, with its list.
+std::pair<QQuickItem*, QQuickItem*> enclosingRow(QQuickItem* item) {
     for (QQuickItem* row = item; row && row->parentItem(); row = row->parentItem()) {
         QQuickItem* content = row->parentItem();
         QQuickItem* view = content->parentItem();
-        if (!view || !view->inherits("QQuickItemView") ||
-            view->property("contentItem").value<QQuickItem*>() != content)
-            continue;
-        QQuickItem* there = nullptr;
-        QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, there),
-                                  Q_ARG(qreal, row->x() + row->width() / 2),
-                                  Q_ARG(qreal, row->y() + row->height() / 2));
-        return there && there != row;
+        if (view && view->inherits("QQuickItemView") &&
+            view->property("contentItem").value<QQuickItem*>() == content)
+            return {view, row};
     }
-    return false;
+    return {nullptr, nullptr};
+}
+
+// A list keeps released rows in its reuse pool, still "visible" but no longer drawn. Such a row is one
+// that its list does not report at its own place, where another row now stands.
+bool isPooledRow(QQuickItem* item) {
+    const auto [view, row] = enclosingRow(item);
+    if (!view) return false;
+    QQuickItem* there = nullptr;
+    QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, there),
+                              Q_ARG(qreal, row->x() + row->width() / 2),
+                              Q_ARG(qreal, row->y() + row->height() / 2));
+    return there && there != row;
 }
 
 } // namespace
@@ -108,16 +115,54 @@ QStringList texts(QQuickWindow* window) {
 }
 
 QList<QQuickItem*> find(QQuickWindow* window, const QString& target) {
+    QList<QQuickItem*> out = findIn(window->contentItem(), target);
+    out.removeIf([](QQuickItem* item) { return !isShown(item); });
+    return out;
+}
+
+QList<QQuickItem*> findIn(QQuickItem* root, const QString& target) {
     QList<QQuickItem*> items;
-    collect(window->contentItem(), items);
+    collect(root, items);
     QList<QQuickItem*> out;
     for (QQuickItem* item : items)
-        if (isShown(item) && (item->objectName() == target || drawnText(item) == target)) out << item;
+        if (item->objectName() == target || drawnText(item) == target) out << item;
     std::stable_sort(out.begin(), out.end(), [](QQuickItem* a, QQuickItem* b) {
         const QPointF pa = a->mapToScene(QPointF(0, 0)), pb = b->mapToScene(QPointF(0, 0));
         if (qAbs(pa.y() - pb.y()) > 4) return pa.y() < pb.y();
         return pa.x() < pb.x();
     });
+    return out;
+}
+
+QQuickItem* rowAt(QQuickItem* view, int index) {
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+    return row && !isPooledRow(row) ? row : nullptr;
+}
+
+void showRow(QQuickItem* view, int index) {
+    constexpr int contain = 4; // ItemView.Contain
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
+}
+
+ListRow rowOf(QQuickItem* item) {
+    const auto [view, row] = enclosingRow(item);
+    if (!view) return {};
+    int index = -1;
+    QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index),
+                              Q_ARG(qreal, row->x() + row->width() / 2),
+                              Q_ARG(qreal, row->y() + row->height() / 2));
+    if (index >= 0 && rowAt(view, index) == row) return {view, index};
+    return {};
+}
+
+QList<QQuickItem*> lists(QQuickWindow* window) {
+    constexpr int strictlyEnforceRange = 2; // ItemView.StrictlyEnforceRange
+    QList<QQuickItem*> out;
+    for (QQuickItem* item : flickables(window))
+        if (item->inherits("QQuickItemView") &&
+            item->property("highlightRangeMode").toInt() != strictlyEnforceRange)
+            out << item;
     return out;
 }
 

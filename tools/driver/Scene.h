@@ -23,6 +23,23 @@ QQuickItem* inputAt(QQuickWindow* window, QPointF point);
 bool scrollIntoView(QQuickItem* item);
 // Every visible flickable, for searching lists page by page.
 QList<QQuickItem*> flickables(QQuickWindow* window);
+
+// A list (ListView or GridView) and the model index of one of its rows; index -1 when there is none.
+struct ListRow {
+    QQuickItem* view = nullptr;
+    int index = -1;
+};
+// The innermost list row that holds the item; none for a list's header or footer, or outside lists.
+ListRow rowOf(QQuickItem* item);
+// Visible lists whose rows can be walked by index. A wheel is left out: moving it picks a value.
+QList<QQuickItem*> lists(QQuickWindow* window);
+// The list's made row at a model index, never one resting in the reuse pool; null when not made.
+QQuickItem* rowAt(QQuickItem* view, int index);
+// Scrolls the list so that its row at a model index is made and inside it.
+void showRow(QQuickItem* view, int index);
+// Items under `root` (itself included) that are visible and whose objectName or text is `target`,
+// in reading order; they need not be inside the window.
+QList<QQuickItem*> findIn(QQuickItem* root, const QString& target);
 QString describe(QQuickItem* item);
 bool contains(QQuickItem* outer, QQuickItem* inner);
 // A touch area laid over a control that holds the target: a row's tap area over the row's label.

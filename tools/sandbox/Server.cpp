@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <regex>
+#include <sstream>
 
 namespace sandbox {
 
@@ -58,6 +59,23 @@ void cutShort(httplib::Response& res, const std::string& body, size_t keep, cons
                              });
 }
 
+// The library compresses with brotli, when offered, at its top quality: a third of a second for one
+// runner list, which real services serve precompressed. The reply is gzipped instead; what the client
+// sent has been logged already. The request is the library's own non-const object, handed on as const.
+void offerGzipOnly(const httplib::Request& req) {
+    auto& headers = const_cast<httplib::Headers&>(req.headers);
+    const auto offered = headers.find("Accept-Encoding");
+    if (offered == headers.end()) return;
+    std::string kept;
+    std::stringstream tokens(offered->second);
+    for (std::string token; std::getline(tokens, token, ',');) {
+        const auto first = token.find_first_not_of(' ');
+        if (first == std::string::npos || token.compare(first, 2, "br") == 0) continue;
+        kept += (kept.empty() ? "" : ",") + token.substr(first);
+    }
+    offered->second = kept;
+}
+
 } // namespace
 
 SandboxServer::SandboxServer(const Options& options) : m_options(options), m_clock(options.now) {
@@ -78,6 +96,7 @@ void SandboxServer::reset(std::uint64_t seed, WorldSeconds now) {
     m_variants = Variants{};
     m_faults.clear();
     m_overrides.clear();
+    m_silkStrips.clear();
     m_log.clear();
 }
 
@@ -145,6 +164,7 @@ void SandboxServer::route(const httplib::Request& req, httplib::Response& res) {
         return;
     }
     logRequest(req);
+    offerGzipOnly(req);
 
     // A reply set through the control interface stands in for the real one.
     {
@@ -329,7 +349,9 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
     if (std::regex_match(sub, m, silks)) {
         const Race* r = m_world->raceById(m[1]);
         if (!r) return reply(res, 404, notFoundPage(req.path), "text/html");
-        return reply(res, 200, silksStrip(*r), "image/png");
+        auto strip = m_silkStrips.find(r->raceId);
+        if (strip == m_silkStrips.end()) strip = m_silkStrips.emplace(r->raceId, silksStrip(*r)).first;
+        return reply(res, 200, strip->second, "image/png");
     }
     if (std::regex_match(sub, m, paddock)) {
         const Race* r = m_world->raceById(m[1]);

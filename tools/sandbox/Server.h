@@ -80,6 +80,8 @@ class SandboxServer {
     Variants m_variants;
     std::vector<Fault> m_faults;
     std::map<std::string, Override> m_overrides;
+    // Each race's silks strip as served: drawing and packing one takes tens of milliseconds.
+    std::map<std::string, std::string> m_silkStrips;
     std::vector<std::string> m_log; // one JSON object per request
     std::atomic<std::uint64_t> m_requestCount{0};
 };

@@ -11,6 +11,7 @@
 #include "platform/Settings.h"
 
 #include <QObject>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QVariantMap>
 #include <functional>
@@ -87,6 +88,7 @@ struct Entry {
     const char* name;
     const char* summary;
     std::function<Shown(Bench&)> build;
+    QSize size{}; // the window it opens in unless told otherwise; a phone upright when empty
 };
 
 // Every component and screen that the workbench can open, in the order it lists them.

@@ -21,9 +21,13 @@
 #include "racelist/RaceDayDates.h"
 #include "search/SearchHost.h"
 #include "search/SearchPresenter.h"
+#include "simulation/SceneHost.h"
+#include "simulation/SimulationScreen.h"
+#include "simulation/VisualiserScreen.h"
 #include "tips/TipsHost.h"
 #include "tips/TipsPresenter.h"
 
+#include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_AccountPlugin)
@@ -31,6 +35,7 @@ Q_IMPORT_QML_PLUGIN(Hoofnote_PaddockHorsesPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_RaceCardPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_TipsPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_SearchPlugin)
+Q_IMPORT_QML_PLUGIN(Hoofnote_SimulationPlugin)
 
 namespace hn::workbench {
 namespace {
@@ -293,6 +298,106 @@ Shown accountOffer(Bench& b) {
             {{QStringLiteral("launch"), QVariant::fromValue(account->launch())}}};
 }
 
+// The 3D scenes alone: a reload opens the scene again, the way out only goes to the log.
+class BenchSceneHost : public sim::SceneHost {
+  public:
+    void loadMainScene() override { Log::info(QStringLiteral("Workbench scene asks for the main screens")); }
+    void loadScene(sim::SceneKind) override {
+        QTimer::singleShot(0, [this] {
+            if (!screen) return;
+            screen->leave();
+            screen->open();
+        });
+    }
+    void showLocationDialog() override {
+        Log::info(QStringLiteral("Workbench scene asks for the location dialog"));
+    }
+    const sim::StoredSimulation& storedSimulation() const override { return stored; }
+    void storeSimulation(sim::StoredSimulation s) override { stored = std::move(s); }
+
+    sim::SceneScreen* screen = nullptr;
+    sim::StoredSimulation stored;
+};
+
+Task<HttpResult> fetch(Bench& b, const QByteArray& url) {
+    HttpRequest request = HttpRequest::get(url);
+    request.header("Accept", "application/json");
+    co_return co_await b.context().services().http->send(request);
+}
+
+// The sandbox's race list, with the cursor on the first race that has a replay; its runner list and
+// document are left where the race card and the visualiser leave them. False when none came.
+Task<bool> firstReplayableRace(Bench* b, BenchSceneHost* host) {
+    const HttpResult list = co_await fetch(
+        *b, (b->sandboxRoot() + QStringLiteral("data/version/4/quorvel/races/lists/0/")).toUtf8());
+    RacesJS& races = b->context().races();
+    if (list.failed() || !races.SetRacesJasonFile(list.text(), false, false)) co_return false;
+    SingletonDataClass& d = b->context().data();
+    const Settings& settings = b->settings();
+    const QByteArray root = settings.text(QStringLiteral("dataRoot")).toUtf8();
+    const sim::FeedHosts hosts{root, settings.text(QStringLiteral("dataTestRoot")).toUtf8(),
+                               settings.text(QStringLiteral("dataStageRoot")).toUtf8()};
+    for (int row = 0; row < races.GetDataCount(); ++row) {
+        races.SetIndex(row);
+        const int raceId = races.GetRaceId().value_or(QString()).trimmed().toInt();
+        const HttpResult doc =
+            co_await fetch(*b, sim::simulationDataUrl(root, d.APIVERSION, false, d.m_RaceDayCode, raceId));
+        const HttpResult runners = co_await fetch(*b, sim::runnerListUrl(hosts, d.APIVERSION, false, raceId));
+        if (doc.failed() || runners.failed() || doc.text().contains(QStringLiteral("\"error\""))) continue;
+        d.m_RaceCondJsIndex = row;
+        d.jsnRunnersList = runners.text();
+        d.jsnSimData = doc.text();
+        host->storeSimulation({raceId, doc.body()});
+        co_return true;
+    }
+    co_return false;
+}
+
+// A 3D scene held sideways, as a phone or a tablet shows it, opened over the sandbox's first race
+// with a replay once that race has come in.
+template <class Screen> Screen* sceneOverFirstRace(Bench& b, bool tablet) {
+    SingletonDataClass& d = b.context().data();
+    d.deviceType = tablet ? QStringLiteral("IPAD") : QStringLiteral("5");
+    d.IsAndroidNonBetting = false;
+    b.context().services().device->setOrientation(DeviceService::Orientation::LandscapeLeft);
+    auto* host = b.make<BenchSceneHost>();
+    auto* screen = b.make<Screen>(b.context(), *host);
+    host->screen = screen;
+    b.make<TaskScope>()->start(QStringLiteral("workbench scene"),
+                               [](Bench* bench, BenchSceneHost* h, sim::SceneScreen* s) -> Task<void> {
+                                   if (!co_await firstReplayableRace(bench, h)) {
+                                       Log::error(QStringLiteral("Workbench: no race with a replay today"));
+                                       co_return;
+                                   }
+                                   s->open();
+                               }(&b, host, screen));
+    return screen;
+}
+
+// The replay with the developer switches `switches`; `started` runs once the runners are off.
+Shown replay(Bench& b, bool tablet, sim::SimulationScreen::Switches switches,
+             std::function<void(Bench&, sim::SimulationScreen&)> started = {}) {
+    auto* screen = sceneOverFirstRace<sim::SimulationScreen>(b, tablet);
+    screen->setSwitches(switches);
+    if (started) {
+        auto once = std::make_shared<bool>(false);
+        QObject::connect(screen, &sim::SimulationScreen::stageChanged, screen, [&b, screen, started, once] {
+            if (*once || !screen->raceViewShown()) return;
+            *once = true;
+            started(b, *screen);
+        });
+    }
+    return {QStringLiteral("qrc:/qt/qml/Hoofnote/Simulation/qml/SimulationScreenView.qml"),
+            {{QStringLiteral("presenter"), QVariant::fromValue(screen)}}};
+}
+
+// The live visualiser on a tablet.
+Shown visualiser(Bench& b) {
+    auto* screen = sceneOverFirstRace<sim::VisualiserScreen>(b, true);
+    return {QStringLiteral("qrc:/qt/qml/Hoofnote/Simulation/qml/VisualiserScreenView.qml"),
+            {{QStringLiteral("presenter"), QVariant::fromValue(screen)}}};
+}
+
 } // namespace
 
 const std::vector<Entry>& entries() {
@@ -370,6 +475,36 @@ const std::vector<Entry>& entries() {
              return Shown{QStringLiteral("qrc:/qt/qml/Hoofnote/PaddockHorses/horses/PaddockHorsesView.qml"),
                           {}};
          }},
+        {"sim-seek",
+         "the replay's seek slider; five seconds after the start it pauses and jumps half-way (needs Xvfb to "
+         "draw)",
+         [](Bench& b) {
+             return replay(b, false, {.slider = true}, [](Bench& bench, sim::SimulationScreen& screen) {
+                 bench.clock().after(5.0, [&screen] { screen.seekTo(screen.seekMaximum() / 2); });
+             });
+         },
+         {844, 390}},
+        {"sim-tablet",
+         "the replay on a 4:3 tablet: the play panel centred, the speed bar under the speed (needs Xvfb to "
+         "draw)",
+         [](Bench& b) { return replay(b, true, {}); },
+         {1024, 768}},
+        {"sim-race-types",
+         "the replay's race-type buttons; each rebuilds the race (needs Xvfb to draw)",
+         [](Bench& b) { return replay(b, false, {.localRaces = true}); },
+         {844, 390}},
+        {"sim-quality",
+         "the replay's quality buttons and the stride markers at every track row (needs Xvfb to draw)",
+         [](Bench& b) { return replay(b, false, {.debug = true}); },
+         {844, 390}},
+        {"sim-pre-race",
+         "the replay whose runners idle at the start five seconds longer (needs Xvfb to draw)",
+         [](Bench& b) { return replay(b, false, {.preRace = true}); },
+         {844, 390}},
+        {"visualiser-tablet",
+         "the live visualiser on a 4:3 tablet (needs Xvfb to draw)",
+         visualiser,
+         {1024, 768}},
     };
     return list;
 }

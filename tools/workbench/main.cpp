@@ -17,7 +17,7 @@ Q_IMPORT_QML_PLUGIN(Hoofnote_BenchPlugin)
 namespace {
 
 void list() {
-    std::printf("scripts/workbench NAME [--size WxH] [--landscape] [--shot FILE]\n\n");
+    std::printf("scripts/workbench NAME [--size WxH] [--landscape] [--shot FILE [--after SECONDS]]\n\n");
     for (const auto& entry : hn::workbench::entries())
         std::printf("  %-18s %s\n", entry.name, entry.summary);
 }
@@ -34,8 +34,9 @@ int main(int argc, char* argv[]) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication application(argc, argv);
     QString name, shot, sandboxRoot;
-    QSize size(390, 844);
+    QSize size;
     bool landscape = false;
+    int shotAfter = 2500;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -46,6 +47,8 @@ int main(int argc, char* argv[]) {
             landscape = true;
         } else if (a == QLatin1String("--shot") && i + 1 < args.size()) {
             shot = args[++i];
+        } else if (a == QLatin1String("--after") && i + 1 < args.size()) {
+            shotAfter = static_cast<int>(args[++i].toDouble() * 1000);
         } else if (a == QLatin1String("--sandbox") && i + 1 < args.size()) {
             sandboxRoot = args[++i];
         } else if (!a.startsWith(QLatin1String("--")) && name.isEmpty()) {
@@ -67,6 +70,7 @@ int main(int argc, char* argv[]) {
         list();
         return 2;
     }
+    if (!size.isValid()) size = entry->size.isValid() && !landscape ? entry->size : QSize(390, 844);
     if (landscape && size.width() < size.height()) size.transpose();
 
     SandboxProcess sandbox;
@@ -102,7 +106,7 @@ int main(int argc, char* argv[]) {
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
         if (!shot.isEmpty()) {
             // A picture once the entry has had time to load and animate in, then the end of the run.
-            QTimer::singleShot(2500, window, [window, shot, &status] {
+            QTimer::singleShot(shotAfter, window, [window, shot, &status] {
                 if (!window->grabWindow().save(shot)) status = 1;
                 QCoreApplication::quit();
             });

@@ -63,6 +63,7 @@ Window {
                 controller: window.shell.covers
                 service: window.shell.messages
                 bookmakerBarShown: window.shell.account.topBar.shown
+                sceneOpen: window.shell.sceneKind !== 0
             }
         }
 

@@ -13,12 +13,17 @@ Item {
     required property MessagePopUp service
     // The bookmaker top bar is up: a web page opens under it.
     property bool bookmakerBarShown: false
+    // A 3D scene has taken the place of the main screens.
+    property bool sceneOpen: false
 
+    // The race-off notice belongs to the main screens: a 3D scene's own panels stay on top of the
+    // scene, so the notice waits, still raised, until the main screens are back.
     RaceOffPopUp {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         controller: root.controller
+        visible: root.controller.raceOffShown && !root.sceneOpen
     }
 
     DataPrivacyPanel {

@@ -1,5 +1,6 @@
 #include "paddock/horses/PaddockHorseScene.h"
 
+#include "simulation/horse/RunnerFigure.h"
 #include "simulation/horse/RunnerGeometry.h"
 #include "simulation/horse/SilkPainter.h"
 
@@ -10,9 +11,11 @@ using paddock::PadHorse;
 
 // The walkways, in the scene's units (millimetres): each walker starts again where its design puts
 // it, behind its ground piece, walks along +x to its end node, and meets a gate on the way.
-constexpr float kEnd0 = 4000, kEnd1 = 3000;
-const QVector3D kGround0{9766 - 4000, -378, 13945 + 1200};
-const QVector3D kGround1{4072 - 3000, -532, 5815 - 1800};
+constexpr float kEnd0 = 7000, kEnd1 = 6000;
+const QVector3D kGround0{9766 - 7000, -378, 13945 + 2600};
+const QVector3D kGround1{4072 - 6000, -532, 5815 - 3200};
+// Millimetres to a figure unit, which makes the horses about life size.
+constexpr float kFigureScale = 1800;
 
 sim::RunnerLook look(int figure) {
     sim::RunnerLook l;
@@ -66,7 +69,9 @@ void PaddockHorseScene::advance(double seconds) {
         PadHorse& walker = m_walkers[i];
         const float before = walker.position.x();
         walker.frame(seconds, s, m_profile);
-        if (walker.walking) m_strides[i] += seconds * 0.9;
+        // The walk's cycles follow the ground covered, so the hooves stay where they are put down.
+        if (walker.walking)
+            m_strides[i] += double(walker.spd) * seconds / (sim::RunnerFigure::kWalkStride * kFigureScale);
         const float after = walker.position.x();
         if (before < m_gateX[i] && after >= m_gateX[i]) walker.collide(QStringLiteral("gate"));
         if (after >= m_endX[i]) walker.collide(i == 0 ? QStringLiteral("node1") : QStringLiteral("node2"));
@@ -81,7 +86,7 @@ void PaddockHorseScene::pose() {
                                m_profile.bPadAnim ? float(m_profile.clipTime * 0.25) : 0.0f);
     for (std::size_t i = 0; i < m_walkers.size(); ++i)
         if (m_geometry[i + 1])
-            m_geometry[i + 1]->setPose(m_walkers[i].walking ? sim::Motion::Gallop : sim::Motion::Stand,
+            m_geometry[i + 1]->setPose(m_walkers[i].walking ? sim::Motion::Walk : sim::Motion::Stand,
                                        float(m_strides[i]));
 }
 

@@ -39,7 +39,8 @@ class PaddockHorseScene : public QObject {
 
     QVariant landscape() const;
     void setLandscape(const QVariant& value);
-    QVector3D profilePosition() const { return {0, 0, 0}; }
+    // On the ground with the far walker.
+    QVector3D profilePosition() const { return {0, -532, 0}; }
     float profileYaw() const;
     QVector3D walkerPosition0() const { return m_walkers[0].position; }
     QVector3D walkerPosition1() const { return m_walkers[1].position; }
@@ -57,7 +58,7 @@ class PaddockHorseScene : public QObject {
     QString m_deviceType = QStringLiteral("5");
     std::optional<bool> m_landscape = true;
     bool m_paddockPresent = true;
-    QVector3D m_camera{0, 2200, 7000};
+    QVector3D m_camera{0, 2600, 13000};
     paddock::ProfileHorse m_profile;
     std::array<paddock::PadHorse, 2> m_walkers;
     std::array<float, 2> m_endX, m_gateX;

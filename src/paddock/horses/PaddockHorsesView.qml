@@ -37,10 +37,10 @@ Item {
             PerspectiveCamera {
                 objectName: "PadHorCam"
                 position: horses.camera
-                eulerRotation.x: -16
+                eulerRotation.x: -12
                 fieldOfView: 42
                 clipNear: 100
-                clipFar: 60000
+                clipFar: 80000
             }
             DirectionalLight {
                 eulerRotation.x: -50
@@ -54,16 +54,27 @@ Item {
                 brightness: 0.35
             }
 
-            // Ground pieces and rails of the orientation in view.
+            // Ground pieces and rails of the orientation in view: the paddock's grass, the raised
+            // sand walkway of the near walker, and the rails before and behind the walkers.
             Model {
                 visible: horses.railsShown
                 source: "#Rectangle"
                 eulerRotation.x: -90
-                y: -540
-                scale: Qt.vector3d(140, 90, 1)
+                y: -550
+                scale: Qt.vector3d(300, 200, 1)
                 materials: PrincipledMaterial {
                     baseColor: "#7fa650"
                     roughness: 0.9
+                }
+            }
+            Model {
+                visible: horses.railsShown
+                source: "#Cube"
+                position: Qt.vector3d(0, -473, horses.walkerPosition0.z)
+                scale: Qt.vector3d(180, 1.54, 16)
+                materials: PrincipledMaterial {
+                    baseColor: "#cdb48a"
+                    roughness: 1
                 }
             }
             Repeater3D {
@@ -72,24 +83,24 @@ Item {
                     id: rail
                     required property int index
                     visible: horses.railsShown
-                    z: index === 0 ? 2400 : -3000
-                    y: -380
+                    z: index === 0 ? 4400 : -5000
+                    y: -550
                     Model {
                         source: "#Cube"
-                        y: 900
-                        scale: Qt.vector3d(100, 0.8, 0.8)
+                        y: 1150
+                        scale: Qt.vector3d(190, 0.9, 0.9)
                         materials: PrincipledMaterial {
                             baseColor: "#f4f4f0"
                         }
                     }
                     Repeater3D {
-                        model: 11
+                        model: 13
                         Model {
                             required property int index
                             source: "#Cube"
-                            x: -5000 + index * 1000
-                            y: 450
-                            scale: Qt.vector3d(0.9, 9, 0.9)
+                            x: -9000 + index * 1500
+                            y: 600
+                            scale: Qt.vector3d(1, 12, 1)
                             materials: PrincipledMaterial {
                                 baseColor: "#f4f4f0"
                             }
@@ -117,7 +128,7 @@ Item {
     component Figure: Node {
         id: node
         property int figure
-        scale: Qt.vector3d(1000, 1000, 1000)
+        scale: Qt.vector3d(1800, 1800, 1800)
         Model {
             geometry: RunnerGeometry {
                 id: shape

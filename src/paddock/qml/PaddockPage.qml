@@ -27,8 +27,14 @@ Item {
     property bool landscape: false
     // The page the presenter shows, on the root that is up: it keeps the scroll place for a turn.
     property bool current: false
+    // Laying out again for a new size, or just shown: the place kept for this page holds.
+    property bool settling: false
+    property int stableFrames: 0
 
     readonly property real columnWidth: landscape ? (width - 3 * Theme.margin) / 2 : width - 2 * Theme.margin
+    readonly property real photoHeight: Math.round(columnWidth * 0.62)
+    // Where the middle of the photo stands on the page as it scrolls, for the arrows beside it.
+    readonly property real photoMiddle: body.y + photoHeight / 2 - sections.contentY
 
     Flickable {
         id: sections
@@ -40,9 +46,16 @@ Item {
         visible: page.pageState !== 0
 
         readonly property real range: Math.max(contentHeight - height, 0)
-        // Where the page stands is kept for the other orientation, by the root that is up.
-        onContentYChanged: if (page.current && range > 0)
-            page.presenter.scrollFraction = contentY / range
+        // Where the page stands is kept for the other orientation, by the root that is up. While
+        // the page settles, the lengths in between say nothing of that place.
+        onContentYChanged: page.keepScroll()
+        onRangeChanged: {
+            if (page.settling)
+                page.settle();
+            else
+                page.keepScroll();
+        }
+        onMovementStarted: page.settling = false
 
         Grid {
             id: body
@@ -185,24 +198,15 @@ Item {
                         }
                         Repeater {
                             model: page.technical
-                            Column {
-                                id: line
+                            AppText {
                                 required property var modelData
+                                objectName: "TechDesTxt"
                                 width: notes.width
-                                AppText {
-                                    objectName: "TechNameTxt"
-                                    width: parent.width
-                                    text: line.modelData.heading
-                                    font.weight: Font.DemiBold
-                                }
-                                AppText {
-                                    objectName: "TechDesTxt"
-                                    width: parent.width
-                                    text: line.modelData.text
-                                    wrapMode: Text.Wrap
-                                    elide: Text.ElideNone
-                                    color: Theme.textSecondary
-                                }
+                                textFormat: Text.StyledText
+                                text: modelData.styled
+                                Accessible.name: modelData.text
+                                wrapMode: Text.Wrap
+                                elide: Text.ElideNone
                             }
                         }
                     }
@@ -229,18 +233,41 @@ Item {
         }
     }
 
-    onCurrentChanged: restoreScroll()
+    onCurrentChanged: settle()
+    onWidthChanged: settle()
+    onHeightChanged: settle()
+    Component.onCompleted: settle()
+
+    // The page settles once two frames have been drawn since its length last changed; until then
+    // every change of length puts it back at the kept place.
     Connections {
-        target: page.presenter
-        function onScrollChanged() {
-            if (!page.current || sections.moving)
+        target: page.Window.window
+        enabled: page.settling
+        function onFrameSwapped() {
+            if (++page.stableFrames < 2) {
+                page.Window.window.update();
                 return;
+            }
+            page.settling = false;
             page.restoreScroll();
         }
     }
+    function settle() {
+        if (!current)
+            return;
+        settling = true;
+        stableFrames = 0;
+        restoreScroll();
+        if (Window.window)
+            Window.window.update();
+    }
+    function keepScroll() {
+        if (current && !settling && sections.range > 0)
+            presenter.scrollFraction = sections.contentY / sections.range;
+    }
     function restoreScroll() {
-        if (page.current)
-            sections.contentY = page.presenter.scrollFraction * sections.range;
+        if (current)
+            sections.contentY = presenter.scrollFraction * sections.range;
     }
 
     component Fact: Row {
@@ -282,7 +309,7 @@ Item {
             Picture {
                 objectName: "PaddockImg"
                 width: parent.width
-                height: Math.round(width * 0.62)
+                height: page.photoHeight
                 source: page.photo
                 radius: Theme.radiusCard
                 placeholderIcon: "picture"

@@ -9,6 +9,8 @@ Item {
 
     required property PaddockPresenter presenter
     property bool landscape: false
+    // The page on show, whose photo the arrows stand beside.
+    property PaddockPage shownPage: null
 
     objectName: "PaddockPanel"
     visible: opacity > 0
@@ -46,18 +48,23 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         interactive: !root.presenter.paging
         clip: true
-        cacheBuffer: 0
+        cacheBuffer: 1
         model: root.presenter.pages
 
         delegate: PaddockPage {
+            id: shown
             presenter: root.presenter
             landscape: root.landscape
             width: pages.width
             height: pages.height
             current: index === root.presenter.currentPage && root.visible
+            onCurrentChanged: if (current)
+                root.shownPage = shown
+            Component.onCompleted: if (current)
+                root.shownPage = shown
         }
 
-        onMovementEnded: root.presenter.OnPaddockPageDragged(Math.round(contentX / Math.max(width, 1)))
+        onMovementEnded: root.presenter.OnPaddockPageDragged(indexAt(contentX + width / 2, contentY + height / 2))
         // After a turn the pages take the new width only once this handler has run: place the
         // list when they have.
         onWidthChanged: Qt.callLater(pages.settle)
@@ -70,20 +77,25 @@ Item {
 
         NumberAnimation {
             id: slide
+            property int page: -1
             target: pages
             property: "contentX"
             easing.type: Easing.OutCubic
         }
 
+        // Slides to the presenter's page, or puts the list there at once. Where a page begins is
+        // the list's to say: after a turn its origin need not be at the first page.
         function follow() {
             slide.stop();
-            const x = root.presenter.currentPage * width;
-            if (root.presenter.scrollSeconds <= 0 || !root.visible) {
-                contentX = x;
+            const from = contentX;
+            positionViewAtIndex(root.presenter.currentPage, ListView.Beginning);
+            const to = contentX;
+            if (root.presenter.scrollSeconds <= 0 || !root.visible || Math.abs(to - from) < 0.5)
                 return;
-            }
-            slide.from = contentX;
-            slide.to = x;
+            contentX = from;
+            slide.page = root.presenter.currentPage;
+            slide.from = from;
+            slide.to = to;
             slide.duration = root.presenter.scrollSeconds * 1000;
             slide.start();
         }
@@ -91,27 +103,36 @@ Item {
         Connections {
             target: root.presenter
             function onPageChanged() {
-                if (pages.contentX !== root.presenter.currentPage * pages.width && !pages.moving)
+                if (!pages.moving && !(slide.running && slide.page === root.presenter.currentPage))
                     pages.follow();
             }
         }
     }
 
-    Arrow {
-        objectName: "ScrollLeftBtn"
-        anchors.left: parent.left
-        shown: root.presenter.leftArrow
-        icon: "chevron-left"
-        Accessible.name: qsTr("Previous runner")
-        onClicked: root.presenter.OnPaddockScrollLeftBtnClicked()
-    }
-    Arrow {
-        objectName: "ScrollRightBtn"
-        anchors.right: parent.right
-        shown: root.presenter.rightArrow
-        icon: "chevron-right"
-        Accessible.name: qsTr("Next runner")
-        onClicked: root.presenter.OnPaddockScrollRightBtnClicked()
+    // The arrows' own layer over the pages, below the bar. In landscape they stand beside the
+    // pages; in portrait they lie on the photo and scroll away with it, never over the page's text.
+    Item {
+        anchors.fill: pages
+        anchors.leftMargin: -pages.x
+        anchors.rightMargin: -pages.x
+        clip: true
+
+        Arrow {
+            objectName: "ScrollLeftBtn"
+            anchors.left: parent.left
+            shown: root.presenter.leftArrow
+            icon: "chevron-left"
+            Accessible.name: qsTr("Previous runner")
+            onClicked: root.presenter.OnPaddockScrollLeftBtnClicked()
+        }
+        Arrow {
+            objectName: "ScrollRightBtn"
+            anchors.right: parent.right
+            shown: root.presenter.rightArrow
+            icon: "chevron-right"
+            Accessible.name: qsTr("Next runner")
+            onClicked: root.presenter.OnPaddockScrollRightBtnClicked()
+        }
     }
 
     component Arrow: Rectangle {
@@ -120,9 +141,11 @@ Item {
         property alias icon: glyph.name
         signal clicked
 
-        visible: shown
-        y: Theme.topBarHeight + Theme.margin + (root.landscape ? 110 : 120) - height / 2
-        anchors.margins: 2
+        readonly property real photoMiddle: root.shownPage ? root.shownPage.photoMiddle : Theme.margin + 120
+
+        visible: shown && y + height > 0
+        y: (root.landscape || !root.shownPage ? Theme.margin + 110 : photoMiddle) - height / 2
+        anchors.margins: root.landscape ? 2 : Theme.grid
         width: Theme.touch
         height: Theme.touch
         radius: width / 2

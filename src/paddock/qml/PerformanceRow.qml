@@ -36,17 +36,26 @@ Rectangle {
         width: parent.width - 2 * Theme.margin
         spacing: Theme.grid
 
-        Row {
+        // The facts share one line where it is wide enough. Where it is not, the course, race
+        // code, class, distance and going go to a second line under the date, and the rating stays
+        // at the end of the first. Each fact keeps a least width, so that the rows line up.
+        Item {
+            id: facts
+
+            readonly property real line: Theme.touch - Theme.grid
+            readonly property real oneLine: date.x + date.width + Theme.grid + race.implicitWidth + Theme.grid + rating.width
+            readonly property bool wide: oneLine <= width
+
             width: parent.width
-            spacing: Theme.grid
-            height: Theme.touch - Theme.grid
+            height: wide ? line : line + race.height
 
             Rectangle {
+                id: badge
                 objectName: "PeNormalBtn"
                 width: 32
                 height: 28
                 radius: 6
-                anchors.verticalCenter: parent.verticalCenter
+                y: (facts.line - height) / 2
                 color: row.run.expanded ? row.run.colour : Qt.lighter(row.run.colour, 1.9)
                 AppText {
                     objectName: row.run.placeNumeric ? "PePlaceValTxt" : "PeNorTxt"
@@ -57,41 +66,53 @@ Rectangle {
                 }
             }
             Fact {
+                id: date
                 name: "DateTxt"
                 value: row.run.date
-                width: 80
+                least: 80
+                x: badge.width + Theme.grid
+                height: facts.line
+            }
+            Row {
+                id: race
+                x: facts.wide ? date.x + date.width + Theme.grid : date.x
+                y: facts.wide ? 0 : facts.line
+                height: facts.wide ? facts.line : Theme.touch / 2
+                spacing: Theme.grid
+
+                Fact {
+                    name: "CourseTxt"
+                    value: row.run.course
+                    least: 38
+                }
+                Fact {
+                    name: "RaceCodeTxt"
+                    value: row.run.raceCode
+                    least: 44
+                }
+                Fact {
+                    name: "ClassTxt"
+                    value: row.run.raceClass
+                    least: 28
+                }
+                Fact {
+                    name: "DisFurlongTxt"
+                    value: row.run.distance
+                    least: 22
+                }
+                Fact {
+                    name: "AbbreGoingTxt"
+                    value: row.run.going
+                    least: 26
+                }
             }
             Fact {
-                name: "CourseTxt"
-                value: row.run.course
-                width: 38
-            }
-            Fact {
-                name: "RaceCodeTxt"
-                value: row.run.raceCode
-                width: 44
-                // Only where the line has room for it beside the rest.
-                visible: row.landscape && content.width >= 350
-            }
-            Fact {
-                name: "ClassTxt"
-                value: row.run.raceClass
-                width: 28
-            }
-            Fact {
-                name: "DisFurlongTxt"
-                value: row.run.distance
-                width: 22
-            }
-            Fact {
-                name: "AbbreGoingTxt"
-                value: row.run.going
-                width: 26
-            }
-            Fact {
+                id: rating
                 name: "RatingTxt"
                 value: row.run.rating
-                width: Math.max(parent.width - x, 24)
+                least: 24
+                anchors.right: parent.right
+                height: facts.line
                 horizontalAlignment: Text.AlignRight
                 font.weight: Font.DemiBold
             }
@@ -131,8 +152,11 @@ Rectangle {
     component Fact: AppText {
         property string name
         property string value
+        property real least
         objectName: name
-        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(implicitWidth, least)
+        height: parent.height
+        verticalAlignment: Text.AlignVCenter
         text: value
         color: row.run.colour
         font.pixelSize: Theme.fontSmall + 1

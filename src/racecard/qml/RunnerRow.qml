@@ -80,11 +80,16 @@ Rectangle {
                 Accessible.name: "Paddock " + row.horse
                 width: Theme.touch
                 height: Theme.touch
+                clip: !row.silkWhole
+                // The strip holds every runner's silks, a 100-pixel cell each. The whole strip is drawn
+                // shifted under the cell, so that every row shares one decoded copy of it.
                 Image {
-                    anchors.fill: parent
+                    readonly property real cellScale: parent.width / 100
+                    x: row.silkWhole ? 0 : -row.silkX * cellScale
+                    width: row.silkWhole ? parent.width : sourceSize.width * cellScale
+                    height: row.silkWhole ? parent.height : sourceSize.height * cellScale
                     source: row.silkSource
-                    sourceClipRect: row.silkWhole ? undefined : Qt.rect(row.silkX, 0, 100, 100)
-                    fillMode: Image.PreserveAspectFit
+                    fillMode: row.silkWhole ? Image.PreserveAspectFit : Image.Stretch
                     asynchronous: false
                 }
                 TapHandler {

@@ -1,5 +1,6 @@
 #include "simulation/horse/RunnerFigure.h"
 
+#include <QVector2D>
 #include <QVector4D>
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,30 @@ QMatrix4x4 segment(const QMatrix4x4& parent, QVector3D a, QVector3D b) {
     return parent * m;
 }
 
+// The walk's hoof path under its shoulder or hip, in the figure's frame: planted and moving back
+// for the stance (62% of the cycle), lifted and carried forward for the rest.
+constexpr float kWalkReach = 0.17f, kWalkStance = 0.62f, kWalkGround = -0.01f;
+QVector2D walkHoof(float u, float pivotX, bool hind) {
+    if (u < kWalkStance) return {pivotX + kWalkReach - 2 * kWalkReach * u / kWalkStance, kWalkGround};
+    const float w = (u - kWalkStance) / (1 - kWalkStance);
+    return {pivotX - kWalkReach + 2 * kWalkReach * smooth(w),
+            kWalkGround + (hind ? 0.07f : 0.09f) * std::sin(kPi * w)};
+}
+
+// Upper angle from straight down (forward positive) and the joint's bend for a two-part leg whose
+// end reaches `d` from its pivot; the fore knee folds back (bend < 0), the hind hock forward.
+void reachLeg(QVector2D d, float upper, float lower, bool hind, float& a, float& b) {
+    const float r = std::clamp(d.length(), std::abs(upper - lower) + 1e-3f, upper + lower - 1e-3f);
+    const float line = std::atan2(d.x(), -d.y());
+    const float atPivot =
+        std::acos(std::clamp((upper * upper + r * r - lower * lower) / (2 * upper * r), -1.0f, 1.0f));
+    const float atJoint =
+        std::acos(std::clamp((upper * upper + lower * lower - r * r) / (2 * upper * lower), -1.0f, 1.0f));
+    const float sign = hind ? 1.0f : -1.0f;
+    a = line - sign * atPivot;
+    b = sign * (kPi - atJoint);
+}
+
 // Stations: (along, sideways offset, radius across, radius sideways).
 std::vector<QVector4D> limb(float r0, float r1) {
     return {{0, 0, r0, r0 * 0.9f}, {1, 0, r1, r1 * 0.9f}};
@@ -53,6 +78,7 @@ Motion motionOf(const QString& clip) {
     if (c == QLatin1String("idle jockey goggles")) return Motion::Goggles;
     if (c == QLatin1String("idle jockey fidget")) return Motion::Fidget;
     if (c == QLatin1String("start race")) return Motion::StartRace;
+    if (c == QLatin1String("walk")) return Motion::Walk;
     if (c == QLatin1String("dunvar all out")) return Motion::AllOut;
     if (c.endsWith(QLatin1String("double whipping"))) return Motion::DoubleWhip;
     if (c.endsWith(QLatin1String("whipping"))) return Motion::Whip;
@@ -202,6 +228,18 @@ RunnerFigure::RunnerFigure() {
     pose(Motion::Stand, 0);
 }
 
+QVector3D RunnerFigure::hoofTip(int leg) const {
+    // The centre of the hoof's last ring of vertices, where the leg ends.
+    const Part& p = m_parts[static_cast<std::size_t>(m_id.hoof[std::clamp(leg, 0, 3)])];
+    constexpr int kRing = 9;
+    QVector3D sum;
+    for (int i = p.first + p.count - kRing; i < p.first + p.count; ++i) {
+        const FigureVertex& v = m_posed[static_cast<std::size_t>(i)];
+        sum += QVector3D(v.px, v.py, v.pz);
+    }
+    return sum / kRing;
+}
+
 void RunnerFigure::place(int part, const QMatrix4x4& m) {
     const Part& p = m_parts[static_cast<std::size_t>(part)];
     const QMatrix3x3 nm = m.normalMatrix();
@@ -220,8 +258,10 @@ void RunnerFigure::place(int part, const QMatrix4x4& m) {
 void RunnerFigure::pose(Motion motion, float cycles) {
     const float phase = frac(cycles);
     const float once = std::clamp(cycles, 0.0f, 1.0f);
+    const bool walking = motion == Motion::Walk;
     const bool moving = motion != Motion::Stand && motion != Motion::HeadShake &&
-                        motion != Motion::FootLift && motion != Motion::Goggles && motion != Motion::Fidget;
+                        motion != Motion::FootLift && motion != Motion::Goggles && motion != Motion::Fidget &&
+                        !walking;
 
     // Horse: body bob and pitch, leg angles (upper from vertical, lower and foot relative), in radians.
     float lift = 0, pitch = 0, roll = 0, neckBend = 0, headBend = 0, neckYaw = 0, tailAngle = 140;
@@ -248,6 +288,23 @@ void RunnerFigure::pose(Motion motion, float cycles) {
             b[leg] = hind ? 0.42f + 1.0f * flex : -1.9f * flex;
             c[leg] = hind ? -0.7f * flex : -0.9f * flex;
         }
+    }
+    if (walking) {
+        // A quarter cycle between footfalls; the head nods and the back dips with each fore step.
+        bodyY = 0.49f;
+        lift = 0.004f * std::cos(4 * kPi * phase);
+        const float walkOffsets[4] = {0.25f, 0.75f, 0.0f, 0.5f};
+        const float lengths[4][2] = {{0.22f, 0.29f}, {0.22f, 0.29f}, {0.24f, 0.3f}, {0.24f, 0.3f}};
+        for (int leg = 0; leg < 4; ++leg) {
+            const bool hind = leg >= 2;
+            const QVector2D pivot(hind ? -0.36f : 0.32f, bodyY + lift + (hind ? 0.0f : -0.03f));
+            const QVector2D hoof = walkHoof(frac(phase - walkOffsets[leg]), pivot.x(), hind);
+            reachLeg(hoof - pivot, lengths[leg][0], lengths[leg][1], hind, a[leg], b[leg]);
+            c[leg] = 0;
+        }
+        neckBend = 10 + 4 * std::sin(4 * kPi * (phase - 0.25f));
+        headBend = -3 * std::sin(4 * kPi * (phase - 0.25f));
+        tailAngle = 148 + 3 * std::sin(2 * kPi * phase);
     }
     if (moving) {
         lift = 0.035f * std::sin(2 * kPi * (phase - 0.15f)) - 0.02f;
@@ -374,7 +431,7 @@ void RunnerFigure::pose(Motion motion, float cycles) {
 
     // Jockey, crouched over the withers; hands at the reins unless the motion moves them.
     const float drive = std::sin(2 * kPi * phase);
-    float lean = moving ? 22 : 48; // degrees of the back above the horizontal
+    float lean = moving ? 22 : walking ? 56 : 48; // degrees of the back above the horizontal
     QVector3D hip(-0.03f, 0.3f + (moving ? 0.015f * drive : 0), 0);
     QVector3D hands[2] = {{0.36f, 0.2f, -0.055f}, {0.36f, 0.2f, 0.055f}};
     float whip = 0; // 0 at rest; >0 raised to strike

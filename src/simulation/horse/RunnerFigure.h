@@ -30,7 +30,8 @@ enum class Motion {
     FootLift,
     Goggles,
     Fidget,
-    StartRace
+    StartRace,
+    Walk // four-beat: left hind, left fore, right hind, right fore
 };
 Motion motionOf(const QString& clip);
 
@@ -43,6 +44,10 @@ class RunnerFigure {
     void pose(Motion motion, float cycles);
     const std::vector<FigureVertex>& vertices() const { return m_posed; }
     const std::vector<quint16>& indices() const { return m_indices; }
+    // Where a hoof ends as posed; legs 0 and 1 are the left and right fore, 2 and 3 the hind.
+    QVector3D hoofTip(int leg) const;
+    // How far the walk carries the figure in one cycle, in its own units, with no hoof sliding.
+    static constexpr float kWalkStride = 0.34f / 0.62f;
     QVector3D boundsMin() const { return {-0.9f, -0.05f, -0.5f}; }
     QVector3D boundsMax() const { return {0.9f, 1.7f, 0.5f}; }
 

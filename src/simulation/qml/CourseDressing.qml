@@ -166,6 +166,37 @@ Node {
         }
     }
 
+    // The developer's stride markers: a post inside the inner rail at every track row, with its distance.
+    Repeater3D {
+        model: root.scene.strideMarkers.length
+        delegate: Node {
+            id: marker
+            required property int index
+            position: root.scene.strideMarkers[index]
+            Model {
+                source: "#Cube"
+                y: 0.6
+                scale: Qt.vector3d(0.004, 0.012, 0.004)
+                materials: Plain {
+                    diffuseColor: "#e8e030"
+                }
+            }
+            Node {
+                y: 1.6
+                scale: Qt.vector3d(0.01, 0.01, 0.01)
+                eulerRotation.y: 90
+                Text {
+                    objectName: "Stride"
+                    anchors.centerIn: parent
+                    text: root.scene.strideTexts[marker.index] ?? ""
+                    color: "#ffffff"
+                    font.pixelSize: 40
+                    font.bold: true
+                }
+            }
+        }
+    }
+
     // Jumps across the course: a birch fence with its green top, or a hurdle panel leaning away.
     Repeater3D {
         model: root.scene.jumps

@@ -11,7 +11,9 @@ View3D {
     environment: SceneEnvironment {
         clearColor: "#9cc4e8"
         backgroundMode: SceneEnvironment.Color
-        antialiasingMode: SceneEnvironment.NoAA
+        // The developer's quality levels: none, some or most smoothing of edges.
+        antialiasingMode: root.scene.qualityLevel > 0 ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
+        antialiasingQuality: root.scene.qualityLevel > 1 ? SceneEnvironment.High : SceneEnvironment.Medium
     }
 
     PerspectiveCamera {

@@ -190,7 +190,8 @@ Item {
         }
     }
 
-    // Play panel: pause or play, the progress bar, the race distance and the leader's speed.
+    // Play panel: pause or play, the progress bar, the race distance and the leader's speed. Phones
+    // put it in the corner the field runs away from; tablets keep it centred.
     Rectangle {
         objectName: "SeedBck"
         visible: root.presenter.panelShown && root.landscape
@@ -200,7 +201,7 @@ Item {
         color: "#d91a1a1a"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.grid
-        x: root.presenter.leftHanded ? Theme.margin : root.width - width - Theme.margin
+        x: root.presenter.tablet ? (root.width - width) / 2 : root.presenter.leftHanded ? Theme.margin : root.width - width - Theme.margin
 
         SceneButton {
             objectName: root.presenter.paused ? "PlayBtn" : "PauseBtn"
@@ -234,6 +235,7 @@ Item {
             font.pixelSize: Theme.fontSmall
         }
         AppText {
+            id: speed
             objectName: "SpeedTxt"
             anchors.right: parent.right
             anchors.rightMargin: 12
@@ -241,6 +243,72 @@ Item {
             text: root.presenter.speedText
             color: "#cfcfcf"
             font.pixelSize: Theme.fontSmall
+        }
+        // Tablets only: the speed as a bar under its figure, filled above the cut-off.
+        Rectangle {
+            objectName: "SpeedProBar"
+            visible: root.presenter.speedBarShown
+            anchors.right: speed.right
+            anchors.bottom: speed.top
+            width: 48
+            height: 4
+            radius: 2
+            color: "#555555"
+            Rectangle {
+                width: parent.width * Math.max(0, Math.min(1, 1 - root.presenter.speedCutoff))
+                height: parent.height
+                radius: 2
+                color: "#f0c040"
+            }
+        }
+    }
+
+    // The developer overlay, drawn only when its switches are on: the seek slider along the
+    // bottom, the race-type buttons and the quality buttons in the top corner.
+    Slider {
+        objectName: "SeekSlider"
+        visible: root.presenter.seekShown && root.presenter.raceViewShown
+        x: root.width - width - 140
+        y: root.height - 55
+        width: 400
+        height: 40
+        from: 0
+        to: Math.max(1, root.presenter.seekMaximum)
+        value: root.presenter.seekValue
+        onMoved: root.presenter.seekTo(value)
+    }
+    Row {
+        objectName: "RaceTypeBtns"
+        visible: root.presenter.raceTypesShown
+        x: 20
+        y: top.height + 20
+        spacing: 20
+        Repeater {
+            model: ["FLAT", "HURDLE", "CHASE"]
+            delegate: SceneButton {
+                required property string modelData
+                width: 100
+                height: 60
+                text: modelData
+                onClicked: root.presenter.raceTypeClicked(modelData)
+            }
+        }
+    }
+    Column {
+        objectName: "QualityBtns"
+        visible: root.presenter.qualityShown
+        x: 20
+        y: top.height + 100
+        spacing: 10
+        Repeater {
+            model: root.presenter.qualityLevels
+            delegate: SceneButton {
+                required property string modelData
+                required property int index
+                width: 100
+                text: modelData
+                onClicked: root.presenter.qualityClicked(index)
+            }
         }
     }
 
