@@ -3,6 +3,7 @@
 #include "paddock/PaddockPage.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenRows.h"
 #include "core/SingletonDataClass.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
@@ -319,6 +320,16 @@ void PaddockPresenter::setScrollFraction(double f) {
 }
 
 // ---- past performances ---------------------------------------------------------------------------
+
+QList<qreal> PaddockPresenter::factorRow(const QList<qreal>& widths) const {
+    std::vector<float> w;
+    for (qreal v : widths)
+        w.push_back(float(v));
+    QList<qreal> centres;
+    for (float x : FitToScreenRes::FactorRow(w))
+        centres.append(x);
+    return centres;
+}
 
 void PaddockPresenter::OnPaddockPeforBtnClicked(int page, int row) {
     if (pageState(page) == Empty) return;

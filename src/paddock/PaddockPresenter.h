@@ -59,6 +59,9 @@ class PaddockPresenter : public QObject, public PaddockPort {
     Q_INVOKABLE void OnPaddockPriceBtnClicked(int page);
     // A tap on past performance `row` of `page` opens it when collapsed and closes it when open.
     Q_INVOKABLE void OnPaddockPeforBtnClicked(int page, int row);
+    // A factor row's bars beside its middle mark: the centre of each entry (the mark first, then
+    // the bars) from the mark's centre, laid by their widths.
+    Q_INVOKABLE QList<qreal> factorRow(const QList<qreal>& widths) const;
 
     bool shown() const { return m_shown; }
     bool betting() const;

@@ -3,6 +3,7 @@
 #include "racecard/CourseIndex.h"
 #include "racecard/RaceCardPresenter.h"
 
+#include "core/ScreenRows.h"
 #include "data/HexColor.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
@@ -131,6 +132,19 @@ void FullResultPresenter::DismissFullResultPanel() {
     if (!m_shown) return;
     m_shown = false;
     emit changed();
+}
+
+QList<qreal> FullResultPresenter::rowPositions(qreal x0, const QList<qreal>& widths, qreal gap) const {
+    std::vector<FitToScreenRes::RowObject> objects;
+    std::vector<float> gaps;
+    for (qreal w : widths) {
+        objects.push_back({objects.empty() ? float(x0) : 0.f, float(w)});
+        gaps.push_back(float(gap));
+    }
+    QList<qreal> x;
+    for (float v : FitToScreenRes::ResultRow(objects, gaps))
+        x.append(v);
+    return x;
 }
 
 void FullResultPresenter::OnFullResultTopMenuBtnClicked() {

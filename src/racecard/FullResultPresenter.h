@@ -61,6 +61,9 @@ class FullResultPresenter : public QObject {
     Q_INVOKABLE void OnResultRightBtnClicked() { step(+1); }
     Q_INVOKABLE void OnFullResultZelkoAccBtnClicked();
     Q_INVOKABLE void OnFullResultMyAccBtnClicked();
+    // Where each object of a row of the panel stands: laid left to right from the first one's x by
+    // the widths of those before it, `gap` apart, so that the gaps hold whatever the texts.
+    Q_INVOKABLE QList<qreal> rowPositions(qreal x0, const QList<qreal>& widths, qreal gap) const;
 
     bool shown() const { return m_shown; }
     QString timeText() const { return m_time; }

@@ -1,11 +1,13 @@
 import QtQuick
 import Hoofnote.UI
+import Hoofnote.Paddock
 
 // A positive or negative factor: its name in its colour, its text, and a bar that fills to the
 // left for a minus and to the right for a plus.
 Column {
     id: row
 
+    required property PaddockPresenter presenter
     required property var factor
 
     spacing: 4
@@ -32,7 +34,10 @@ Column {
     }
 
     Item {
+        id: bars
         objectName: "padFacDiv"
+        // The middle mark, then the minus and plus bars laid beside it by their widths.
+        readonly property var centres: row.presenter.factorRow([mark.width, width / 2, width / 2])
         width: parent.width
         height: 6
         Rectangle {
@@ -40,23 +45,35 @@ Column {
             radius: 3
             color: Theme.control
         }
-        Rectangle {
+        Item {
             objectName: "FacPro-"
-            anchors.right: parent.horizontalCenter
-            width: parent.width / 2 * row.factor.minus
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: bars.centres[1]
+            width: parent.width / 2
             height: parent.height
-            radius: 3
-            color: Theme.error
+            Rectangle {
+                anchors.right: parent.right
+                width: parent.width * row.factor.minus
+                height: parent.height
+                radius: 3
+                color: Theme.error
+            }
         }
-        Rectangle {
+        Item {
             objectName: "FacPro+"
-            anchors.left: parent.horizontalCenter
-            width: parent.width / 2 * row.factor.plus
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: bars.centres[2]
+            width: parent.width / 2
             height: parent.height
-            radius: 3
-            color: Theme.accent
+            Rectangle {
+                width: parent.width * row.factor.plus
+                height: parent.height
+                radius: 3
+                color: Theme.accent
+            }
         }
         Rectangle {
+            id: mark
             anchors.horizontalCenter: parent.horizontalCenter
             width: 1
             height: parent.height + 4

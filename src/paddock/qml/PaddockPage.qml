@@ -416,6 +416,7 @@ Item {
                     FactorRow {
                         required property var modelData
                         width: parent.width
+                        presenter: page.presenter
                         factor: modelData
                     }
                 }

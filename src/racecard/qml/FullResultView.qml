@@ -94,24 +94,40 @@ Rectangle {
                 width: parent.width
                 height: 64
                 color: Theme.surface
-                Row {
+                // The facts side by side, each a gap after the end of the one before.
+                Item {
+                    id: facts
+                    readonly property var xs: root.presenter.rowPositions(0, [distanceFact.width, goingFact.width, classFact.width, paceFact.width], Theme.margin * 2)
                     anchors.centerIn: parent
-                    spacing: Theme.margin * 2
-                    Repeater {
-                        model: [["Distance", root.presenter.distance, "DisVal"], ["Going", root.presenter.going, "GoingVal"], ["Class", root.presenter.raceClass, "ClassVal"], ["Race pace", root.presenter.pace, "DrawVal"]]
-                        delegate: Column {
-                            required property var modelData
-                            AppText {
-                                text: parent.modelData[0]
-                                color: Theme.textSecondary
-                                font.pixelSize: Theme.fontSmall
-                            }
-                            AppText {
-                                objectName: parent.modelData[2]
-                                text: parent.modelData[1]
-                                font.weight: Font.DemiBold
-                            }
-                        }
+                    width: xs[3] + paceFact.width
+                    height: distanceFact.height
+                    Fact {
+                        id: distanceFact
+                        x: facts.xs[0]
+                        caption: "Distance"
+                        value: root.presenter.distance
+                        valueName: "DisVal"
+                    }
+                    Fact {
+                        id: goingFact
+                        x: facts.xs[1]
+                        caption: "Going"
+                        value: root.presenter.going
+                        valueName: "GoingVal"
+                    }
+                    Fact {
+                        id: classFact
+                        x: facts.xs[2]
+                        caption: "Class"
+                        value: root.presenter.raceClass
+                        valueName: "ClassVal"
+                    }
+                    Fact {
+                        id: paceFact
+                        x: facts.xs[3]
+                        caption: "Race pace"
+                        value: root.presenter.pace
+                        valueName: "DrawVal"
                     }
                 }
             }
@@ -152,13 +168,31 @@ Rectangle {
                     font.weight: Font.DemiBold
                     elide: Text.ElideRight
                 }
-                AppText {
-                    objectName: "JokyTxt"
+                // Jockey and trainer on one line, the trainer a gap after the end of the jockey.
+                Item {
+                    id: people
+                    readonly property var xs: root.presenter.rowPositions(0, [jockeyTxt.width, trainerTxt.implicitWidth], Theme.grid)
                     width: parent.width
-                    text: "J: " + jockey + "   T: " + trainer
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontSmall
-                    elide: Text.ElideRight
+                    height: jockeyTxt.height
+                    AppText {
+                        id: jockeyTxt
+                        objectName: "JokyTxt"
+                        x: people.xs[0]
+                        width: Math.min(implicitWidth, people.width)
+                        text: "J: " + jockey
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    AppText {
+                        id: trainerTxt
+                        objectName: "TrainerTxt"
+                        x: people.xs[1]
+                        width: Math.max(people.width - x, 0)
+                        visible: width > 0
+                        text: "T: " + trainer
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontSmall
+                    }
                 }
                 AppText {
                     objectName: "DistTxt"
@@ -250,5 +284,22 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: top.bottom
         onClicked: root.presenter.OnResultRightBtnClicked()
+    }
+
+    // One fact of the race: its caption over its value.
+    component Fact: Column {
+        property string caption
+        property string value
+        property string valueName
+        AppText {
+            text: parent.caption
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontSmall
+        }
+        AppText {
+            objectName: parent.valueName
+            text: parent.value
+            font.weight: Font.DemiBold
+        }
     }
 }
