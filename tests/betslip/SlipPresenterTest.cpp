@@ -70,7 +70,7 @@ TEST_F(SlipFixture, PlacesOnlyTheStakeAndTypeThatWerePriced) {
 }
 
 // The receipt's rows as the view draws them, and its close takes it down on either road back.
-TEST_F(SlipFixture, TheReceiptSplitsItsRowsAndItsCloseTakesItDown) {
+TEST_F(SlipFixture, TheReceiptKeepsItsRowOrderAndItsCloseTakesItDown) {
     auto values = [](const ReceiptRowModel& model) {
         QStringList out;
         for (int i = 0; i < model.rowCount(); ++i) {
@@ -81,22 +81,29 @@ TEST_F(SlipFixture, TheReceiptSplitsItsRowsAndItsCloseTakesItDown) {
         }
         return out;
     };
+    // The second bet used a free bet: its row stands between the estimated return and the bet id.
     for (const bool fromRaces : {false, true}) {
         SCOPED_TRACE(fromRaces);
+        if (fromRaces) {
+            host.placeReply.accepted.offerId = QStringLiteral("FB7");
+            host.placeReply.accepted.offerValue = QStringLiteral("5.00");
+        }
         slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
         settle();
         slip.stakeCommitted("5");
         settle();
         tapPlace();
         ASSERT_TRUE(receipt.shown());
-        EXPECT_EQ(values(receipt.rowModel()),
-                  QStringList({"BetRacePriceTxt=Price|7/2", "BetWinEachWayTxt=Bet type|EACH-WAY",
-                               "BetStakeValTxt=Unit stake|£5.00", "BetIDTxt=Bet ID|B1",
-                               "BetDateTxt=Date placed|2026-12-28",
-                               "BetTimeTxt=Time placed|14:05:09(GMT +00:00)"}));
-        // No free bet was used, so the money card holds two rows.
-        EXPECT_EQ(values(receipt.totalModel()), QStringList({"BetStakeTxt=Total stake|£10.00",
-                                                             "EstimateReturnTxt=Estimated return|£0.00"}));
+        QStringList rows{"BetRacePriceTxt=Price|7/2",
+                         "BetWinEachWayTxt=Bet type|EACH-WAY",
+                         "BetStakeValTxt=Unit stake|£5.00",
+                         "BetStakeTxt=Total stake|£10.00",
+                         "EstimateReturnTxt=Estimated return|£0.00",
+                         "BetIDTxt=Bet ID|B1",
+                         "BetDateTxt=Date placed|2026-12-28",
+                         "BetTimeTxt=Time placed|14:05:09(GMT +00:00)"};
+        if (fromRaces) rows.insert(5, "FreeBetTxt=Free bet used|£5.00");
+        EXPECT_EQ(values(receipt.rowModel()), rows);
 
         data.IsBetSlipCalledFromRaces = fromRaces;
         receipt.closeClicked();
