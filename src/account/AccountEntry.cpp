@@ -223,19 +223,12 @@ void AccountController::BringBetSlipAfterAutoSignIn() {
 Task<void> AccountController::routingTask() {
     SingletonDataClass& d = data();
     Ports& p = ports();
-    auto bringSlip = [&](const QString& horse, const QString& odds, const QString& outcome) {
-        if (p.betSlip) p.betSlip->BringInBetSlipPanel(horse, odds, outcome);
-    };
     const QString& from = PriceBtnClickedFrom;
     if (from == QLatin1String("Tips")) {
         co_await tipsRouting();
     } else if (from == QLatin1String("Card")) {
-        d.IsBetSlipCalledFromRaces = false;
-        d.CalledFromRaceHorseName = d.CalledFromRaceOdds = d.CalledFromRaceOutCome = QLatin1String("");
-        if (p.raceCard) p.raceCard->DismissRaceCondPanel();
-        if (p.paddock) p.paddock->DismissPaddockPanel();
-        SetZelkoTopObject(4, QStringLiteral("BET SLIP"), kGreen);
-        bringSlip(PriceHorseName, PriceOdds, PriceBmOutComeId);
+        if (p.betSlip)
+            p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Card, PriceHorseName, PriceOdds, PriceBmOutComeId);
     } else if (from == QLatin1String("TopMyAccount")) {
         if (p.raceList) p.raceList->DissmissRacePanel();
         if (p.raceCard) p.raceCard->DismissRaceCondPanel();
@@ -256,13 +249,9 @@ Task<void> AccountController::routingTask() {
         BringInZelkoAccountPanel();
     } else if (from == QLatin1String("Vexlor")) {
         const VexlorSelection s = p.search ? p.search->Selection() : VexlorSelection{};
-        d.IsBetSlipCalledFromRaces = true;
-        d.CalledFromRaceHorseName = s.VexlorHorseName;
-        d.CalledFromRaceOdds = s.VexlorOdds;
-        d.CalledFromRaceOutCome = s.VexlorOutComeID;
-        if (p.raceList) p.raceList->DissmissRacePanel();
-        SetZelkoTopObject(4, QStringLiteral("BET SLIP"), kGreen);
-        bringSlip(s.VexlorHorseName, s.VexlorOdds, s.VexlorOutComeID);
+        if (p.betSlip)
+            p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Vexlor, s.VexlorHorseName, s.VexlorOdds,
+                                            s.VexlorOutComeID);
         m_overlay.DismissLoadingAnimation();
         if (p.search) {
             p.search->DismissVexlor();
@@ -295,15 +284,9 @@ Task<void> AccountController::tipsRouting() {
         races.SetIndex(raceIndex);
     }
     d.m_RaceCondJsIndex = raceIndex;
-    d.IsBetSlipCalledFromRaces = true;
-    d.CalledFromRaceHorseName = horse;
-    d.CalledFromRaceOdds = m_TempPriceOdds;
-    d.CalledFromRaceOutCome = outcome;
-    // A tip's price is not the search's runner, whatever the search last opened.
-    if (p.search) p.search->SetVexlorCalledBetSlip(false);
-    if (p.raceList) p.raceList->DissmissRacePanel();
-    SetZelkoTopObject(12, QStringLiteral("BET SLIP"), kGreen);
-    if (p.betSlip) p.betSlip->BringInBetSlipPanel(horse, m_TempPriceOdds, outcome);
+    // The slip's own last step keeps the tip as the selection; it is not the search's runner,
+    // whatever the search last opened.
+    if (p.betSlip) p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Tips, horse, m_TempPriceOdds, outcome);
     // The ping names the tip's own race, not whichever row the race-list cursor stands on.
     m_host.SendFireAndForgetRequest(QStringLiteral("Tips"), tip.strings[3], outcome, m_TempPriceOdds,
                                     QString());

@@ -25,12 +25,12 @@ void BetReceiptPresenter::BringInBetReceiptPanel(const AcceptedBet& bet) {
     m_rowModel.reset({{QStringLiteral("BetRacePriceTxt"), m_rows.price, {}},
                       {QStringLiteral("BetWinEachWayTxt"), m_rows.betType, {}},
                       {QStringLiteral("BetStakeValTxt"), m_rows.unitStake, QStringLiteral("BetUnitStakeTxt")},
+                      {QStringLiteral("BetStakeTxt"), m_rows.totalStake, {}, true},
+                      {QStringLiteral("EstimateReturnTxt"), m_rows.estimatedReturn, {}, true},
+                      {QStringLiteral("FreeBetTxt"), m_rows.freeBet, {}, true},
                       {QStringLiteral("BetIDTxt"), m_rows.betId, {}},
                       {QStringLiteral("BetDateTxt"), m_rows.date, {}},
                       {QStringLiteral("BetTimeTxt"), m_rows.time, {}}});
-    m_totalModel.reset({{QStringLiteral("BetStakeTxt"), m_rows.totalStake, {}},
-                        {QStringLiteral("EstimateReturnTxt"), m_rows.estimatedReturn, {}},
-                        {QStringLiteral("FreeBetTxt"), m_rows.freeBet, {}}});
     // The busy flag is released when the bring-in has ended.
     m_tasks.start(QStringLiteral("BringInBetReceiptPanel"), bringInTask());
     emit changed();

@@ -25,10 +25,9 @@ class BetReceiptPresenter : public QObject {
     Q_PROPERTY(bool closeShown READ closeShown NOTIFY changed)
     Q_PROPERTY(QString horse READ horse NOTIFY changed)
     Q_PROPERTY(QString race READ race NOTIFY changed)
-    // The runner's bet: price, type, unit stake, then the bet id and when it was placed.
+    // Under the runner and race: price, type, unit and total stake, estimated return, the free bet
+    // used when one was, the bet id and when it was placed.
     Q_PROPERTY(QAbstractListModel* rows READ rows CONSTANT)
-    // The money: total stake, estimated return and the free bet used, when one was.
-    Q_PROPERTY(QAbstractListModel* totals READ totals CONSTANT)
 
   public:
     BetReceiptPresenter(AppContext& context, BetSlipHost& host, QObject* parent = nullptr);
@@ -45,9 +44,7 @@ class BetReceiptPresenter : public QObject {
     QString horse() const { return m_rows.horse; }
     QString race() const { return m_rows.race; }
     QAbstractListModel* rows() { return &m_rowModel; }
-    QAbstractListModel* totals() { return &m_totalModel; }
     const ReceiptRowModel& rowModel() const { return m_rowModel; }
-    const ReceiptRowModel& totalModel() const { return m_totalModel; }
 
   signals:
     void changed();
@@ -57,7 +54,6 @@ class BetReceiptPresenter : public QObject {
     BetSlipHost& m_host;
     ReceiptRows m_rows;
     ReceiptRowModel m_rowModel;
-    ReceiptRowModel m_totalModel;
     bool m_shown = false;
     bool m_closeShown = true;
     Task<void> bringInTask();

@@ -18,13 +18,19 @@ QVariant ReceiptRowModel::data(const QModelIndex& index, int role) const {
         return item.row.value;
     case LabelNameRole:
         return item.labelName;
+    case MoneyRole:
+        return item.money;
     default:
         return {};
     }
 }
 
 QHash<int, QByteArray> ReceiptRowModel::roleNames() const {
-    return {{NameRole, "name"}, {LabelRole, "label"}, {ValueRole, "value"}, {LabelNameRole, "labelName"}};
+    return {{NameRole, "name"},
+            {LabelRole, "label"},
+            {ValueRole, "value"},
+            {LabelNameRole, "labelName"},
+            {MoneyRole, "money"}};
 }
 
 void ReceiptRowModel::reset(const std::vector<Item>& items) {

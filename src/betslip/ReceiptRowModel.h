@@ -1,6 +1,6 @@
 #pragma once
-// The receipt's caption and value rows as the view draws them, each with the object names of its
-// two texts.
+// The receipt's caption and value rows in the order the view draws them, each with the object names
+// of its two texts.
 #include "betslip/ReceiptText.h"
 
 #include <QAbstractListModel>
@@ -14,9 +14,10 @@ class ReceiptRowModel : public QAbstractListModel {
     struct Item {
         QString name; // of the value text
         ReceiptRow row;
-        QString labelName; // of the caption text, where it has one
+        QString labelName;  // of the caption text, where it has one
+        bool money = false; // stakes and returns stand out
     };
-    enum Role { NameRole = Qt::UserRole + 1, LabelRole, ValueRole, LabelNameRole };
+    enum Role { NameRole = Qt::UserRole + 1, LabelRole, ValueRole, LabelNameRole, MoneyRole };
 
     using QAbstractListModel::QAbstractListModel;
 

@@ -115,8 +115,6 @@ QString SignInPresenter::testPage(const QString& page) const {
 }
 
 void SignInPresenter::openPage(const QString& url) {
-    m_pageBarShown = true;
-    emit changed();
     // A page over a bookmaker screen: back closes it and brings this screen's bar again.
     if (AccountPort* account = m_context.ports().account)
         account->SetZelkoTopObject(10, QString(), QStringLiteral("green"));
@@ -143,7 +141,6 @@ void SignInPresenter::forgotClicked() {
     if (AccountPort* account = m_context.ports().account)
         account->SetZelkoTopObject(1, QStringLiteral("FORGOTTEN DETAILS"), QStringLiteral("green"));
     DismissSignInPanel();
-    m_host.openForgottenDetails();
     if (AccountPort* account = m_context.ports().account) account->BringInZelkoForgotPanel();
 }
 
@@ -191,14 +188,8 @@ void SignInPresenter::termsAccepted() {
 
 void SignInPresenter::termsCancelled() {
     m_client.cancelTerms();
-    m_host.closeWebPage(false);
+    m_host.closeWebPage();
     DismissTermsAndConditions();
-}
-
-void SignInPresenter::pageBackClicked() {
-    m_host.closeWebPage(false);
-    m_pageBarShown = false;
-    emit changed();
 }
 
 } // namespace hn::bookmaker

@@ -23,11 +23,10 @@ class SignInHost {
     virtual ~SignInHost() = default;
     // Opens a page in the in-app web view; with `restore` its close brings back the bookmaker top bar.
     virtual void openWebPage(const QString& url, bool restore) = 0;
-    // Closes it; `restore` as above.
-    virtual void closeWebPage(bool restore) = 0;
+    // Closes it.
+    virtual void closeWebPage() = 0;
     // True when the location service failed; the host has then shown its dialog.
     virtual bool locationRefused() = 0;
-    virtual void openForgottenDetails() = 0;
     virtual void analytics(const QString& category, const QString& label) = 0;
 };
 
@@ -42,7 +41,6 @@ class SignInPresenter : public QObject {
     Q_PROPERTY(bool savePassword READ savePassword NOTIFY changed)
     Q_PROPERTY(QString offerText READ offerText NOTIFY changed)
     Q_PROPERTY(bool termsShown READ termsShown NOTIFY changed)
-    Q_PROPERTY(bool pageBarShown READ pageBarShown NOTIFY changed)
 
   public:
     SignInPresenter(AppContext& context, BookmakerClient& client, SignInHost& host,
@@ -71,8 +69,6 @@ class SignInPresenter : public QObject {
     Q_INVOKABLE void complianceClicked(const QString& link);
     Q_INVOKABLE void termsAccepted();
     Q_INVOKABLE void termsCancelled();
-    // The back button of the bar over a page opened from the form.
-    Q_INVOKABLE void pageBackClicked();
 
     bool shown() const { return m_shown; }
     QString userName() const { return m_userName; }
@@ -81,7 +77,6 @@ class SignInPresenter : public QObject {
     bool savePassword() const;
     QString offerText() const { return m_offerText; }
     bool termsShown() const { return m_termsShown; }
-    bool pageBarShown() const { return m_pageBarShown; }
     int backNumber() const { return m_backNo; }
 
   signals:
@@ -99,7 +94,6 @@ class SignInPresenter : public QObject {
     SignInHost& m_host;
     bool m_shown = false;
     bool m_termsShown = false;
-    bool m_pageBarShown = false;
     int m_backNo = 0;
     QString m_userName, m_password, m_offerText;
 };

@@ -5,9 +5,6 @@
 #include "core/ports/AccountPort.h"
 #include "core/ports/BetSlipPort.h"
 #include "core/ports/BookmakerPort.h"
-#include "core/ports/PaddockPort.h"
-#include "core/ports/RaceCardPort.h"
-#include "core/ports/RaceListPort.h"
 #include "data/Feed.h"
 #include "platform/Log.h"
 #include "platform/xml/Xml.h"
@@ -84,23 +81,12 @@ Task<void> SearchPresenter::OddsButtonClick() {
 }
 
 void SearchPresenter::betSlipPath() {
-    SingletonDataClass& d = state();
     Ports& ports = m_context.ports();
-    d.IsBetSlipCalledFromRaces = true;
-    d.CalledFromRaceHorseName = m_selection.VexlorHorseName;
-    d.CalledFromRaceOdds = m_selection.VexlorOdds;
-    d.CalledFromRaceOutCome = m_selection.VexlorOutComeID;
-    if (ports.raceList) ports.raceList->DissmissRacePanel();
-    if (ports.raceCard) ports.raceCard->DismissRaceCondPanel();
-    if (ports.paddock) ports.paddock->DismissPaddockPanel();
-    if (ports.account) {
-        ports.account->DismissZelkoAccountPanel();
-        ports.account->DismissZelkoSignInPanel();
-        ports.account->SetZelkoTopObject(4, QStringLiteral("BET SLIP"), QStringLiteral("green"));
-    }
+    // The slip's own last step keeps the search's runner as the selection and takes down the
+    // screens behind the search.
     if (ports.betSlip)
-        ports.betSlip->BringInBetSlipPanel(m_selection.VexlorHorseName, m_selection.VexlorOdds,
-                                           m_selection.VexlorOutComeID);
+        ports.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Vexlor, m_selection.VexlorHorseName,
+                                            m_selection.VexlorOdds, m_selection.VexlorOutComeID);
     m_isVexlorPanelPresent = false;
     DismissVexlor();
     m_tasks.stop(m_hideResultsTask);

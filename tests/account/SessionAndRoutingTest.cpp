@@ -122,11 +122,18 @@ TEST_F(Routing, EachOriginOpensWhatItAskedFor) {
     account->PriceHorseName = "Harrow Gold";
     account->PriceOdds = "7/2";
     account->PriceBmOutComeId = "77";
-    data().IsBetSlipCalledFromRaces = true;
     account->BringBetSlipAfterAutoSignIn();
-    EXPECT_EQ(screens.log, QStringList({"card away", "paddock away", "slip Harrow Gold 7/2 77"}));
-    EXPECT_FALSE(data().IsBetSlipCalledFromRaces);
-    EXPECT_EQ(account->topBar()->backNumber(), 4);
+    EXPECT_EQ(screens.log, QStringList({"slip from Card Harrow Gold 7/2 77"}));
+
+    // The search's runner, and the search makes way for the slip.
+    screens.log.clear();
+    account->PriceBtnClickedFrom = "Vexlor";
+    screens.vexlor = {true, "Search Horse", "5/1", "99", "15:15", "Eastmere"};
+    account->BringBetSlipAfterAutoSignIn();
+    ASSERT_FALSE(screens.log.isEmpty());
+    EXPECT_EQ(screens.log.first(), "slip from Vexlor Search Horse 5/1 99");
+    EXPECT_TRUE(screens.log.contains("search away"));
+    EXPECT_TRUE(screens.log.contains("results hidden"));
 
     screens.log.clear();
     account->PriceBtnClickedFrom = "";
@@ -140,19 +147,14 @@ TEST_F(Routing, ATipSignsInSilentlyAndItsSlipFollowsOnItsOwnDay) {
     EXPECT_EQ(screens.log, (QStringList{"cover C", "silent sign in punter"}));
     EXPECT_EQ(account->PriceBtnClickedFrom, "Tips");
 
-    // Signed in: the race's day comes from the tips screens' loader, then the slip, which does not
-    // name the search's runner.
+    // Signed in: the race's day comes from the tips screens' loader, then the slip.
     screens.dayRow = 0;
-    screens.vexlor.VexlorCalledBetSlip = true;
     account->BringBetSlipAfterAutoSignIn();
     settle(0.3);
     EXPECT_TRUE(screens.log.contains("load day 1 for 501"));
     EXPECT_EQ(data().m_RaceCondJsIndex, 0);
-    EXPECT_EQ(account->topBar()->heading(), "BET SLIP");
-    EXPECT_EQ(account->topBar()->backNumber(), 12);
-    EXPECT_TRUE(screens.log.contains("slip Quiet Harbour 9/1 88"));
+    EXPECT_TRUE(screens.log.contains("slip from Tips Quiet Harbour 9/1 88"));
     EXPECT_TRUE(screens.log.contains("ping Tips BM501 88 9/1"));
-    EXPECT_FALSE(screens.vexlor.VexlorCalledBetSlip);
 }
 
 TEST_F(Routing, ATipWhoseDayFailsOrLacksTheRaceOpensNoSlip) {

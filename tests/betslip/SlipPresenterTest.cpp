@@ -4,6 +4,10 @@
 #include "betslip/BetSlipPresenter.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/ports/AccountPort.h"
+#include "core/ports/PaddockPort.h"
+#include "core/ports/RaceCardPort.h"
+#include "core/ports/RaceListPort.h"
 #include "core/ports/SearchPort.h"
 
 #include <gtest/gtest.h>
@@ -70,7 +74,7 @@ TEST_F(SlipFixture, PlacesOnlyTheStakeAndTypeThatWerePriced) {
 }
 
 // The receipt's rows as the view draws them, and its close takes it down on either road back.
-TEST_F(SlipFixture, TheReceiptSplitsItsRowsAndItsCloseTakesItDown) {
+TEST_F(SlipFixture, TheReceiptKeepsItsRowOrderAndItsCloseTakesItDown) {
     auto values = [](const ReceiptRowModel& model) {
         QStringList out;
         for (int i = 0; i < model.rowCount(); ++i) {
@@ -81,22 +85,29 @@ TEST_F(SlipFixture, TheReceiptSplitsItsRowsAndItsCloseTakesItDown) {
         }
         return out;
     };
+    // The second bet used a free bet: its row stands between the estimated return and the bet id.
     for (const bool fromRaces : {false, true}) {
         SCOPED_TRACE(fromRaces);
+        if (fromRaces) {
+            host.placeReply.accepted.offerId = QStringLiteral("FB7");
+            host.placeReply.accepted.offerValue = QStringLiteral("5.00");
+        }
         slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
         settle();
         slip.stakeCommitted("5");
         settle();
         tapPlace();
         ASSERT_TRUE(receipt.shown());
-        EXPECT_EQ(values(receipt.rowModel()),
-                  QStringList({"BetRacePriceTxt=Price|7/2", "BetWinEachWayTxt=Bet type|EACH-WAY",
-                               "BetStakeValTxt=Unit stake|£5.00", "BetIDTxt=Bet ID|B1",
-                               "BetDateTxt=Date placed|2026-12-28",
-                               "BetTimeTxt=Time placed|14:05:09(GMT +00:00)"}));
-        // No free bet was used, so the money card holds two rows.
-        EXPECT_EQ(values(receipt.totalModel()), QStringList({"BetStakeTxt=Total stake|£10.00",
-                                                             "EstimateReturnTxt=Estimated return|£0.00"}));
+        QStringList rows{"BetRacePriceTxt=Price|7/2",
+                         "BetWinEachWayTxt=Bet type|EACH-WAY",
+                         "BetStakeValTxt=Unit stake|£5.00",
+                         "BetStakeTxt=Total stake|£10.00",
+                         "EstimateReturnTxt=Estimated return|£0.00",
+                         "BetIDTxt=Bet ID|B1",
+                         "BetDateTxt=Date placed|2026-12-28",
+                         "BetTimeTxt=Time placed|14:05:09(GMT +00:00)"};
+        if (fromRaces) rows.insert(5, "FreeBetTxt=Free bet used|£5.00");
+        EXPECT_EQ(values(receipt.rowModel()), rows);
 
         data.IsBetSlipCalledFromRaces = fromRaces;
         receipt.closeClicked();
@@ -292,6 +303,95 @@ TEST_F(SlipFixture, ACardPriceTapNeverNamesTheSearchesRunner) {
     EXPECT_TRUE(data.IsBetSlipCalledFromRaces);
     EXPECT_EQ(data.CalledFromRaceOutCome, "OUT9");
     context.ports().search = nullptr;
+}
+
+// The screens a price comes from, recording what the slip asks of them.
+struct Screens : AccountPort, RaceListPort, RaceCardPort, PaddockPort {
+    QStringList log;
+    void SetZelkoTopObject(int no, QString heading, QString) override {
+        log << QStringLiteral("bar %1 %2").arg(no).arg(heading);
+    }
+    void UnSetZelkoTopObject() override {}
+    void OnZelkoBackButtonPressed(int) override {}
+    Task<void> OnZelkoAccBtnOnRaceTopMenuClicked() override { co_return; }
+    void BringInZelkoSignInPanel() override {}
+    void DismissZelkoSignInPanel() override { log << "sign-in away"; }
+    bool IsZelkoSignInPanelPresent() const override { return false; }
+    void BringInZelkoAccountPanel() override {}
+    void DismissZelkoAccountPanel() override { log << "account away"; }
+    void BringInZelkoRegistrationPage() override {}
+    void BringBetSlipAfterAutoSignIn() override {}
+    void BringInZelkoErrorMsgPanel(QString, QString) override {}
+    void BringInLoadingAnimation(QString) override {}
+    void DismissLoadingAnimation() override {}
+    Task<void> CheckInternet(QString, int) override { co_return; }
+    void SetPropertiesBeforeBringingRace(int) override {}
+    void SetRacePanelProperties() override {}
+    void SetRacesScroll() override {}
+    void UnSetRacesScroll(bool) override {}
+    void DownloadRacesList() override {}
+    void DissmissRacePanel() override { log << "race list away"; }
+    QDateTime GetExpiryTime(QStringList&) const override { return {}; }
+    Task<void> InitiateRunnerList(QString) override { co_return; }
+    Task<void> GetPricesFromZelko(QString) override { co_return; }
+    void BringInRaceCondPanel() override {}
+    void DismissRaceCondPanel() override { log << "card away"; }
+    bool IsRaceCondPanelPresent() const override { return false; }
+    void BringInFullResultPanel(bool) override {}
+    void DismissFullResultPanel() override {}
+    bool HasTopMenu() const override { return true; }
+    void ScrollTopTabsToStart() override {}
+    void BringInPaddockPanel(int) override {}
+    void DismissPaddockPanel() override { log << "paddock away"; }
+    bool IsPaddockPanelPresent() const override { return false; }
+};
+
+// The last step of every road from a price: what each origin takes down, the bar's number, and the
+// selection the receipt's close goes back by.
+TEST_F(SlipFixture, EachOriginOfAPriceOpensTheSlipOverItsOwnScreens) {
+    struct Case {
+        PriceTapFrom from;
+        QStringList log;
+        bool fromRaces;
+        bool searchRunner;
+    };
+    const Case cases[] = {
+        {PriceTapFrom::Card, {"card away", "paddock away", "bar 4 BET SLIP"}, false, false},
+        {PriceTapFrom::Paddock, {"card away", "paddock away", "bar 4 BET SLIP"}, false, false},
+        {PriceTapFrom::Tips, {"race list away", "bar 12 BET SLIP"}, true, false},
+        {PriceTapFrom::Vexlor,
+         {"race list away", "card away", "paddock away", "account away", "sign-in away", "bar 4 BET SLIP"},
+         true,
+         true},
+    };
+    Screens screens;
+    Search search;
+    Ports& ports = context.ports();
+    ports.account = &screens;
+    ports.raceList = &screens;
+    ports.raceCard = &screens;
+    ports.paddock = &screens;
+    ports.search = &search;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.from));
+        slip.DismissBetSlipPanel();
+        screens.log.clear();
+        search.selection.VexlorCalledBetSlip = true;
+        data.IsBetSlipCalledFromRaces = !c.fromRaces;
+        slip.OpenBetSlipFromPrice(c.from, "Search Horse", "5/1", "OUT9");
+        EXPECT_EQ(screens.log, c.log);
+        EXPECT_TRUE(slip.shown());
+        EXPECT_EQ(slip.horseName(), "Search Horse");
+        EXPECT_EQ(data.IsBetSlipCalledFromRaces, c.fromRaces);
+        EXPECT_EQ(data.CalledFromRaceOutCome, c.fromRaces ? "OUT9" : "");
+        EXPECT_EQ(data.CalledFromRaceOdds, c.fromRaces ? "5/1" : "");
+        EXPECT_EQ(search.selection.VexlorCalledBetSlip, c.searchRunner);
+    }
+    ports.account = nullptr;
+    ports.raceList = nullptr;
+    ports.raceCard = nullptr;
+    ports.paddock = nullptr;
+    ports.search = nullptr;
 }
 
 TEST_F(SlipFixture, BringingTheSlipBackClearsTheSignInAskedByIt) {

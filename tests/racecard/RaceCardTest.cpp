@@ -211,6 +211,28 @@ TEST_F(RaceCardTest, PollDoesNotRedrawUnderTheSlipReceiptOrAccountScreens) {
     }
 }
 
+// A price tap takes the card down under the slip; back from the slip (or its receipt) draws it again
+// with fresh prices, and that draw closes the screens over it. A refresh of the shown card does not.
+TEST_F(RaceCardTest, DrawnAgainAfterASlipTheCardClosesTheScreensOverIt) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    EXPECT_EQ(host.calls.count("dismiss under"), 1);
+    card.DismissRaceCondPanel();
+    EXPECT_FALSE(card.shown());
+    for (const bool shownBefore : {false, true}) {
+        SCOPED_TRACE(shownBefore);
+        host.calls.clear();
+        http.reply("prices/0/b1", 200, priceFeed({"5/2"}));
+        http.reply("streaming/race/r1", 200, status(""));
+        http.reply("runners/lists/0/r1", 200, runnerList({"X"}));
+        http.reply("hfn_r1", 200, pngStrip(1));
+        card.GetPricesFromZelko("pricesOnly");
+        settle();
+        EXPECT_TRUE(card.shown());
+        EXPECT_EQ(card.race().prices.front().odds, "5/2");
+        EXPECT_EQ(host.calls.count("dismiss under"), shownBefore ? 0 : 1);
+    }
+}
+
 TEST_F(RaceCardTest, UnreadableRunnerListTakesTheFailurePath) {
     http.reply("prices/0/b1", 200, "<oxip");
     http.reply("runners/lists/0/r1", 200, "{\"runners\": [");

@@ -329,6 +329,71 @@ TEST_F(Sandbox, sandbox_betDebitsTheWalletAndEntersLedgerAndHistory) {
     EXPECT_EQ(subError(place(outcome, price, "5", 1, "5.00")->body), "INSUFFICIENT_FUNDS");
 }
 
+// The placement's potential payout is the whole return a real bookmaker quotes: for each-way the
+// win line and the place line at the market's terms. It agrees to the penny with what the build
+// reply's payouts give the slip.
+TEST_F(Sandbox, sandbox_payoutHoldsEveryLineAndAgreesWithThePricing) {
+    json race;
+    for (const auto& r : todaysRaces())
+        if (r["state"] == "Idle" && !r["marketSuspended"].get<bool>() && r["eachWay"].get<bool>()) race = r;
+    ASSERT_FALSE(race.is_null());
+    const json& bmRace = race["bm_race_id"];
+    auto feed = http->Get(("/data/version/4/quorvel/zelko/prices/0/" +
+                           (bmRace.is_string() ? bmRace.get<std::string>() : bmRace.dump()))
+                              .c_str());
+    ASSERT_EQ(feed->status, 200);
+    pugi::xml_document prices;
+    ASSERT_TRUE(prices.load_string(feed->body.c_str()));
+    const pugi::xml_node market = prices.select_node("//market").node();
+    const std::string terms = market.attribute("eachwayFactor").value();
+    ASSERT_NE(terms.find('/'), std::string::npos);
+    const double factor =
+        std::stod(terms.substr(0, terms.find('/'))) / std::stod(terms.substr(terms.find('/') + 1));
+    json runners = getJson("/data/version/4/quorvel/runners/lists/0/" + race["race_id"].get<std::string>());
+    auto pounds = [](double v) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.2f", v);
+        return std::string(buf);
+    };
+
+    signIn("punter");
+    for (int i = 0; i < 3; ++i) {
+        const auto& horse = runners["runners"][static_cast<size_t>(i)];
+        const int outcome = std::stoi(horse["bm_outcome_id"].get<std::string>());
+        const std::string price = horse["odds"];
+        const double dec =
+            1 + std::stod(price.substr(0, price.find('/'))) / std::stod(price.substr(price.find('/') + 1));
+        for (const bool eachWay : {false, true}) {
+            SCOPED_TRACE(price + (eachWay ? " each way" : " win"));
+            auto built = http->Post(
+                "/bookmaker/betplacement/buildBets", bookmakerHeaders(),
+                "<buildBets xmlns=\"urn:bet\" xmlns:bcm=\"urn:bcm\" ><customerRef id=\"" + customerId +
+                    "\"/><channelRef id=\"M\" /><leg documentId=\"1\"><bcm:sportsLeg><bcm:winPlaceRef id=\"" +
+                    (eachWay ? "EACH_WAY" : "WIN") + "\"/><bcm:legPart><bcm:outcomeRef id=\"" +
+                    std::to_string(outcome) +
+                    "\"/></bcm:legPart></bcm:sportsLeg></leg><legGroup><legRef documentId=\"1\" "
+                    "/></legGroup></buildBets>",
+                "application/xml");
+            ASSERT_EQ(built->status, 200) << built->body;
+            pugi::xml_document pricing;
+            pricing.load_string(built->body.c_str());
+            double estimate = 0; // each line's stake times its payout, as the slip adds them
+            for (pugi::xml_node payout : pricing.child("buildBetsResponse").child("bet").children("payout"))
+                estimate += 2.5 * payout.attribute("potential").as_double();
+
+            auto r = place(outcome, price, "2.50", eachWay ? 2 : 1, eachWay ? "5.00" : "2.50");
+            ASSERT_EQ(r->status, 200) << r->body;
+            pugi::xml_document placed;
+            placed.load_string(r->body.c_str());
+            const std::string payout =
+                placed.child("placeBetsResponse").child("bet").child("payout").attribute("potential").value();
+            const double whole = 2.5 * dec + (eachWay ? 2.5 * (1 + (dec - 1) * factor) : 0);
+            EXPECT_EQ(payout, pounds(whole));
+            EXPECT_EQ(payout, pounds(estimate));
+        }
+    }
+}
+
 TEST_F(Sandbox, sandbox_everyRefusalCanBeProvoked) {
     struct Pick {
         int outcome = 0;

@@ -45,11 +45,8 @@ TEST_F(HandOff, SignedOutWithoutCredentialsOpensTheSlipWithTheSearchRunner) {
     EXPECT_TRUE(presenter.tapsEnabled());
     EXPECT_TRUE(data.IsBestPriceAvailable);
     EXPECT_EQ(data.BetEachWayString, "E/W: 1/5 odds - places 1, 2, 3");
-    EXPECT_TRUE(data.IsBetSlipCalledFromRaces);
-    EXPECT_EQ(data.CalledFromRaceHorseName, item.horse);
-    EXPECT_TRUE(rec.log.contains("race list gone"));
-    EXPECT_TRUE(rec.log.contains("top 4 BET SLIP green"));
-    EXPECT_TRUE(rec.log.contains(QStringLiteral("slip %1 5/2 OUT%2").arg(item.horse, item.horse.mid(6))));
+    EXPECT_TRUE(
+        rec.log.contains(QStringLiteral("slip from Vexlor %1 5/2 OUT%2").arg(item.horse, item.horse.mid(6))));
     EXPECT_EQ(rec.log.last().left(10), "ping Vexlo");
     EXPECT_FALSE(presenter.shown());
     EXPECT_FALSE(presenter.isVexlorPanelPresent());

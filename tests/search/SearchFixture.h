@@ -77,7 +77,13 @@ struct Recorder : search::SearchHost, AccountPort, BetSlipPort, BookmakerPort, R
     void DismissBetSlipPanel() override { slipShown = false; }
     bool IsBetSlipPanelPresent() const override { return slipShown; }
     Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString, QString, QString) override { co_return; }
-    void OpenBetSlipFromPrice(PriceTapFrom, QString, QString, QString) override {}
+    // The slip's own last step of a price tap; its effects are the slip's to test.
+    void OpenBetSlipFromPrice(PriceTapFrom from, QString horse, QString odds, QString outcome) override {
+        log << QStringLiteral("slip from %1 %2 %3 %4")
+                   .arg(from == PriceTapFrom::Vexlor ? QStringLiteral("Vexlor") : QStringLiteral("elsewhere"),
+                        horse, odds, outcome);
+        slipShown = true;
+    }
     void SetBetStakeSection(bool) override {}
     void PlaceRefusedBetAgain() override {}
     void UpdateTotalStakeFields() override {}

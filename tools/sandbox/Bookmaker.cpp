@@ -32,6 +32,11 @@ std::string money(double v) {
     return buf;
 }
 
+// A place line's decimal odds: the win odds' profit cut by the market's each-way fraction.
+double placeOdds(const Race& race, double winDecimal) {
+    return 1 + (winDecimal - 1) * (World::decimalOdds(race.eachWayFactor) - 1);
+}
+
 std::string trim(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
@@ -437,10 +442,7 @@ double Bookmaker::settledReturn(const PlacedBet& b, std::string& status, WorldSe
     double dec = World::decimalOdds(price);
     double ret = 0;
     if (pos == 1) ret += b.stakePerLine * dec;
-    if (b.eachWay && pos >= 1 && pos <= race->eachWayPlaces) {
-        double factor = World::decimalOdds(race->eachWayFactor) - 1;
-        ret += b.stakePerLine * (1 + (dec - 1) * factor);
-    }
+    if (b.eachWay && pos >= 1 && pos <= race->eachWayPlaces) ret += b.stakePerLine * placeOdds(*race, dec);
     status = pos == 1 ? "won" : ret > 0 ? "placed" : "lost";
     return std::round(ret * 100) / 100;
 }
@@ -498,16 +500,16 @@ HttpReply Bookmaker::buildBets(const HttpRequest& req, WorldSeconds now) {
     const Runner* h = m_world.runnerByOutcome(outcomeId, &race);
     if (auto refused = refusal(a, race, h, ew, now)) return *refused;
     double dec = World::decimalOdds(m_world.price(*race, *h, now));
-    double place = 1 + (dec - 1) * (World::decimalOdds(race->eachWayFactor) - 1);
+    double place = placeOdds(*race, dec);
     std::string body = std::string("<buildBetsResponse xmlns:ns2=\"") + kCommonNs +
                        "\"><bet documentId=\"1\"><betTypeRef id=\"SGL\" ordering=\"1\"/>"
                        "<stake minAllowed=\"0.10\" maxAllowed=\"1000.00\"/><lines number=\"" +
                        (ew ? "2" : "1") + "\"/>";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.4g", dec);
+    std::snprintf(buf, sizeof buf, "%.10g", dec);
     body += "<payout potential=\"" + std::string(buf) + "\"/>";
     if (ew) {
-        std::snprintf(buf, sizeof buf, "%.4g", place);
+        std::snprintf(buf, sizeof buf, "%.10g", place);
         body += "<payout potential=\"" + std::string(buf) + "\"/>";
     }
     if (a && a->freeBet > 0)
@@ -629,8 +631,10 @@ HttpReply Bookmaker::placeBets(const HttpRequest& req, WorldSeconds now) {
         if (freeUsed > 0) a->freeBet = 0;
         m_ledger.push_back({spacedStamp(now), a->username, "stake", -cash, a->balance, b.betId});
     }
+    // The whole potential return: the win line, and for each-way the place line at the market's terms.
     double dec = taken == "SP" ? 0 : World::decimalOdds(taken);
-    std::string potential = taken == "SP" ? "" : " potential=\"" + money(perLine * dec) + "\"";
+    double payout = perLine * dec + (ew ? perLine * placeOdds(*race, dec) : 0);
+    std::string potential = taken == "SP" ? "" : " potential=\"" + money(payout) + "\"";
     std::string priceXml = taken == "SP" ? "<ns2:price><ns2:priceTypeRef id=\"SP\"/></ns2:price>"
                                          : "<ns2:price num=\"" + taken.substr(0, taken.find('/')) +
                                                "\" den=\"" + taken.substr(taken.find('/') + 1) +

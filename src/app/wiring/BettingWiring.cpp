@@ -268,9 +268,8 @@ class FormHost : public bookmaker::SignInHost {
   public:
     FormHost(ClientSlipHost& slipHost, WebPageViewer& web) : m_slipHost(slipHost), m_web(web) {}
     void openWebPage(const QString& url, bool restore) override { m_web.Call_WebView(url, restore); }
-    void closeWebPage(bool) override { m_web.CloseWebView(); }
+    void closeWebPage() override { m_web.CloseWebView(); }
     bool locationRefused() override { return m_slipHost.locationRefused(); }
-    void openForgottenDetails() override { Log::info(QStringLiteral("Forgotten details asked for")); }
     void analytics(const QString& category, const QString& label) override {
         m_slipHost.analytics(category, label);
     }

@@ -2,8 +2,8 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.BetSlip
 
-// The receipt of an accepted bet in the slip's cards: the runner and race over the bet's rows, then
-// the money with the close button.
+// The receipt of an accepted bet in the slip's cards: the runner and race over the bet's rows and
+// the close button, then the compliance links.
 Rectangle {
     id: root
 
@@ -19,10 +19,9 @@ Rectangle {
         required property string label
         required property string value
         required property string labelName
-        property bool total: false
+        required property bool money
 
-        width: parent.width
-        height: Math.max(caption.implicitHeight, amount.implicitHeight, total ? Theme.touch - 16 : 0)
+        height: Math.max(caption.implicitHeight, amount.implicitHeight, money ? Theme.touch - 16 : 0)
 
         AppText {
             id: caption
@@ -30,7 +29,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: line.label
-            color: line.total ? Theme.textPrimary : Theme.textSecondary
+            color: line.money ? Theme.textPrimary : Theme.textSecondary
         }
         AppText {
             id: amount
@@ -41,8 +40,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: line.value
-            font.pixelSize: line.total ? Theme.fontTitle : Theme.fontBody
-            font.weight: line.total ? Font.DemiBold : Font.Medium
+            font.pixelSize: line.money ? Theme.fontTitle : Theme.fontBody
+            font.weight: line.money ? Font.DemiBold : Font.Medium
             elide: Text.ElideNone
             wrapMode: Text.Wrap
         }
@@ -60,32 +59,34 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        // Landscape sets the money and the close button beside the bet, so both are in sight.
-        Grid {
+        Column {
             id: column
-
-            readonly property real cellWidth: root.landscape ? (width - columnSpacing) / 2 : width
-
             x: Theme.margin
             y: Theme.margin
             width: page.width - 2 * Theme.margin
-            columns: root.landscape ? 2 : 1
-            columnSpacing: Theme.margin
-            rowSpacing: Theme.grid + 4
+            spacing: Theme.grid + 4
 
             Card {
-                width: column.cellWidth
+                width: parent.width
                 height: bet.implicitHeight + 2 * Theme.margin
 
-                Column {
+                // The rows in the receipt's own order, down one column; landscape reads them down
+                // the left column and on down the right, so the close button is in sight too.
+                Grid {
                     id: bet
+
+                    readonly property real cellWidth: root.landscape ? (width - columnSpacing) / 2 : width
+
                     x: Theme.margin
                     y: Theme.margin
                     width: parent.width - 2 * Theme.margin
-                    spacing: Theme.grid + 4
+                    flow: Grid.TopToBottom
+                    rows: root.landscape ? Math.ceil((rowRepeater.count + 2) / 2) : rowRepeater.count + 2
+                    columnSpacing: 2 * Theme.margin
+                    rowSpacing: Theme.grid + 2
 
                     Column {
-                        width: parent.width
+                        width: bet.cellWidth
                         spacing: 2
 
                         AppText {
@@ -102,55 +103,26 @@ Rectangle {
                             color: Theme.textSecondary
                         }
                     }
-                    Column {
-                        width: parent.width
-                        spacing: Theme.grid + 2
+                    Repeater {
+                        id: rowRepeater
+                        model: root.presenter.rows
 
-                        Repeater {
-                            model: root.presenter.rows
-
-                            ReceiptRowItem {
-                            }
+                        ReceiptRowItem {
+                            width: bet.cellWidth
                         }
+                    }
+                    AppButton {
+                        objectName: "BetReceiptClose"
+                        visible: root.presenter.closeShown
+                        width: bet.cellWidth
+                        text: qsTr("Close")
+                        onClicked: root.presenter.closeClicked()
                     }
                 }
             }
-
-            Column {
-                width: column.cellWidth
-                spacing: Theme.grid + 4
-
-                Card {
-                    width: parent.width
-                    height: totals.implicitHeight + 2 * Theme.margin
-
-                    Column {
-                        id: totals
-                        x: Theme.margin
-                        y: Theme.margin
-                        width: parent.width - 2 * Theme.margin
-                        spacing: Theme.grid + 4
-
-                        Repeater {
-                            model: root.presenter.totals
-
-                            ReceiptRowItem {
-                                total: true
-                            }
-                        }
-                        AppButton {
-                            objectName: "BetReceiptClose"
-                            visible: root.presenter.closeShown
-                            width: parent.width
-                            text: qsTr("Close")
-                            onClicked: root.presenter.closeClicked()
-                        }
-                    }
-                }
-                Loader {
-                    width: parent.width
-                    sourceComponent: root.compliance
-                }
+            Loader {
+                width: parent.width
+                sourceComponent: root.compliance
             }
         }
     }
