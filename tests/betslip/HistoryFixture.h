@@ -1,7 +1,6 @@
 #pragma once
 // A bet history presenter over the real bookmaker client and a scripted network, with the screens
 // around it recorded.
-#include "../bookmaker/ScriptedHttp.h"
 #include "betslip/history/BetHistoryHost.h"
 #include "betslip/history/BetHistoryPresenter.h"
 #include "bookmaker/BookmakerClient.h"
@@ -9,6 +8,7 @@
 #include "core/SingletonDataClass.h"
 #include "core/ports/AccountPort.h"
 #include "core/ports/BetSlipPort.h"
+#include "support/ScriptedHttp.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

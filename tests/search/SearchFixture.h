@@ -1,7 +1,6 @@
 #pragma once
 // A fresh app context with a stepped clock, a scripted network and ports that record what the
 // runner search asked of the screens around it.
-#include "bookmaker/ScriptedHttp.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/AccountPort.h"
@@ -10,6 +9,7 @@
 #include "core/ports/RaceListPort.h"
 #include "search/SearchHost.h"
 #include "search/SearchPresenter.h"
+#include "support/ScriptedHttp.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
