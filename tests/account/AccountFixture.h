@@ -5,13 +5,13 @@
 #include "account/AccountHost.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
-#include "core/ports/BetSlipPort.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
 #include "core/ports/SearchPort.h"
 #include "core/ports/TipsPort.h"
 #include "platform/Settings.h"
+#include "support/IdlePorts.h"
 #include "support/KeyedHttp.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +19,15 @@
 namespace hn::test {
 
 // Every outside call as one line of text, in order.
-struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockPort, SearchPort, TipsPort {
+struct Recorder : AccountHost,
+                  hn::testing::IdleBetSlip,
+                  RaceListPort,
+                  RaceCardPort,
+                  PaddockPort,
+                  SearchPort,
+                  TipsPort {
     QStringList log;
-    bool paddockUp = false, cardUp = false, slipUp = false;
+    bool paddockUp = false, cardUp = false;
     VexlorSelection vexlor;
 
     void note(const QString& line) { log << line; }
@@ -54,24 +60,15 @@ struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockP
     QString RunnerHorseName(int index) override { return QStringLiteral("Runner%1").arg(index); }
     QString RunnerBmOutcomeId(int index) override { return QStringLiteral("O%1").arg(index); }
 
-    // BetSlipPort
+    // BetSlipPort, the operations that the account screens call
     void BringInBetSlipPanel(QString horse, QString odds, QString id) override {
         note("slip " + horse + " " + odds + " " + id);
     }
     void DismissBetSlipPanel() override { note("slip away"); }
-    bool IsBetSlipPanelPresent() const override { return slipUp; }
-    Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString, QString, QString) override { co_return; }
-    void OpenBetSlipFromPrice(PriceTapFrom, QString, QString, QString) override {}
-    void SetBetStakeSection(bool) override {}
     void PlaceRefusedBetAgain() override { note("place again"); }
     void CallMVPMessageToGetCurrentTime(bool) override { note("bet history"); }
     void DismissBetHistoryPanel() override { note("history away"); }
-    void UpdateTotalStakeFields() override {}
-    void BringInBetReceiptPanel() override {}
     void DismissBetReceiptPanel() override { note("receipt away"); }
-    void SetBetReceiptCloseShown(bool) override {}
-    void BringInBetHistoryPanel() override {}
-    void AfterBetHistoryRefreshed() override {}
 
     // RaceListPort
     Task<void> CheckInternet(QString, int) override { co_return; }
