@@ -132,7 +132,6 @@ class BetSlipPresenter : public QObject {
     void hideReturn();
     void showReturn();
     void reprice(double stake);
-    void signInForSlip();
     Task<void> commitTask(double stake);
     Task<void> pricingTask(SlipBet bet);
     Task<void> placeTask(bool signedInAtBuild);
