@@ -112,8 +112,8 @@ struct CardBench {
 
     Clock clock;
     Activity activity;
-    ScriptedHttp http{clock};
-    MemoryPreferences prefs;
+    hn::testing::KeyedHttp http{clock};
+    hn::testing::MemoryPreferences prefs;
     CardApp app{clock, activity, http, &prefs};
     hoofnote::formmodel::ComputeFeature compute{clock, activity, app.context->data(), prefs};
     RaceCardFeature feature{*app.context, app.screens};

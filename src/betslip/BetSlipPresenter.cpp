@@ -486,28 +486,28 @@ void BetSlipPresenter::priceClicked() {
     if (auto stake = parseStake(m_stakeText)) reprice(*stake);
 }
 
-void BetSlipPresenter::toWinClicked() {
-    data().IsZelkoEachWaySelected = false;
+std::optional<double> BetSlipPresenter::switchKind(bool eachWay) {
+    data().IsZelkoEachWaySelected = eachWay;
     emit changed();
     const std::optional<double> stake = parseStake(m_stakeText);
     if (!stake) {
         setStakeText(QString());
-        return;
+        return std::nullopt;
     }
-    if (!signedIn()) return;
+    if (!signedIn()) return std::nullopt;
+    return stake;
+}
+
+void BetSlipPresenter::toWinClicked() {
+    const std::optional<double> stake = switchKind(false);
+    if (!stake) return;
     m_host.analytics(kCategory, QStringLiteral("Win Switcher"));
     reprice(*stake);
 }
 
 void BetSlipPresenter::eachWayClicked() {
-    data().IsZelkoEachWaySelected = true;
-    emit changed();
-    const std::optional<double> stake = parseStake(m_stakeText);
-    if (!stake) {
-        setStakeText(QString());
-        return;
-    }
-    if (!signedIn()) return;
+    const std::optional<double> stake = switchKind(true);
+    if (!stake) return;
     if (*stake > parseStake(data().amount).value_or(0)) {
         m_host.showMessage(tableMessage(QStringLiteral("INSUFFICIENT_FUNDS"), 1, QStringLiteral("Deposit")));
         setStakeText(QString());

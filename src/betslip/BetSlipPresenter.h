@@ -132,7 +132,9 @@ class BetSlipPresenter : public QObject {
     void hideReturn();
     void showReturn();
     void reprice(double stake);
-    void signInForSlip();
+    // Both kind switches: records the kind, then gives the stake to price again; nothing when the
+    // field holds no stake (it is cleared) or nobody is signed in.
+    std::optional<double> switchKind(bool eachWay);
     Task<void> commitTask(double stake);
     Task<void> pricingTask(SlipBet bet);
     Task<void> placeTask(bool signedInAtBuild);

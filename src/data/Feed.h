@@ -100,7 +100,6 @@ class CursorList {
     // the row is JSON null.
     const json::Value& row() const;
     Text text(std::string_view key) const { return feed::text(row(), key); }
-    bool isSet() const { return !cursor_.isAbsent(); }
 
   private:
     json::Value list_;

@@ -15,10 +15,10 @@ namespace hn {
 CardServices::CardServices(AppContext& context, RaceCardHost& screens)
     : m_context(context), m_screens(screens) {}
 
-const CourseIndex& CardServices::courses() {
+const RaceCourseIndex& CardServices::courses() {
     // Built on a copy, so that no reader of the shared list finds its cursor moved.
     RacesJS copy = races();
-    m_courses.rebuild(copy);
+    m_courses.build(copy);
     return m_courses;
 }
 

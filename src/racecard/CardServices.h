@@ -2,11 +2,11 @@
 // What the card and the full result read and call in the running app: its services and shared
 // state, the day's races with their course index, the addresses of the feeds, the rating model's
 // figures, the core's screens, and the later features through their ports (a null port is skipped).
-#include "racecard/CourseIndex.h"
 #include "racecard/RaceCardHost.h"
 
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "data/RaceCourseIndex.h"
 #include "platform/Task.h"
 
 #include <QString>
@@ -36,7 +36,7 @@ class CardServices {
 
     // The day's race list, shared with the race list, and its courses as they stand now.
     RacesJS& races() { return m_context.races(); }
-    const CourseIndex& courses();
+    const RaceCourseIndex& courses();
 
     QString dataRoot() const;
     QString webRoot() const;
@@ -93,7 +93,7 @@ class CardServices {
   private:
     AppContext& m_context;
     RaceCardHost& m_screens;
-    CourseIndex m_courses;
+    RaceCourseIndex m_courses;
     hoofnote::formmodel::ComputePresenter* m_compute = nullptr;
 };
 

@@ -1,6 +1,5 @@
 #include "racecard/FullResultPresenter.h"
 
-#include "racecard/CourseIndex.h"
 #include "racecard/RaceCardPresenter.h"
 
 #include "core/ScreenRows.h"

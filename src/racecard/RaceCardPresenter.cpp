@@ -1,6 +1,5 @@
 #include "racecard/RaceCardPresenter.h"
 
-#include "racecard/CourseIndex.h"
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RunnerOrder.h"
 

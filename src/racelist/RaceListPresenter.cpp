@@ -216,12 +216,7 @@ void RaceListPresenter::SetRacesScroll() {
     m_host.dismissRunnerSearch();
     const int tab = d.RaceTipVibRaceScrollType;
     // The course index serves the race card's stepping on every tab, so it follows every parse.
-    std::vector<QString> courses;
-    for (int i = 0; i < m_model.GetDataCount(); ++i) {
-        m_model.SetIndex(i);
-        courses.push_back(text(m_model.GetCourse()));
-    }
-    m_courses.build(courses);
+    m_courses.build(m_model);
     // The tips lists are filled from every parse, whichever tab shows them.
     m_host.chooseBestBets();
     if (tab == kRodAvezidTab) m_host.openRunnerSearch();

@@ -3,12 +3,12 @@
 // refresh (by tap and silently every 60 seconds), the connectivity probe, the row taps and next
 // race off. Both orientations show this one presenter.
 #include "core/ports/RaceListPort.h"
+#include "data/RaceCourseIndex.h"
 #include "data/RacesJS.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/Task.h"
 #include "racelist/DayListModel.h"
-#include "racelist/RaceCourseIndex.h"
 #include "racelist/RaceListModel.h"
 
 #include <QObject>

@@ -125,21 +125,11 @@ void TipsPresenter::DownloadTipsOdds() {
 }
 
 void TipsPresenter::groupTippedRaces() {
-    std::vector<std::pair<QString, QList<int>>> groups;
+    m_courses.clear();
     for (int i = 0; i < m_model.GetDataCount(); ++i) {
         m_model.SetIndex(i);
-        if (m_model.GetTipData().empty()) continue;
-        const QString course = text(m_model.GetCourse()).trimmed();
-        auto found =
-            std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == course; });
-        if (found == groups.end())
-            groups.push_back({course, {i}});
-        else
-            found->second.append(i);
+        if (!m_model.GetTipData().empty()) m_courses.add(text(m_model.GetCourse()), i);
     }
-    m_courses = {};
-    for (auto& [course, races] : groups)
-        m_courses.insert(course, races);
 }
 
 void TipsPresenter::rebuild() {
@@ -419,8 +409,8 @@ std::vector<TipsItem> TipsPresenter::feedItems() {
         first = false;
     }
     const QList<int>& open = state().TipsSelectedCourseIndexList;
-    for (std::size_t k = 0; k < m_courses.size(); ++k) {
-        const auto& [course, races] = m_courses.at(k);
+    for (std::size_t k = 0; k < m_courses.courses().size(); ++k) {
+        const auto& [course, races] = m_courses.courses()[k];
         TipsItem header = item("course", course.toUpper());
         header.detail = course;
         header.expanded = open.contains(int(k));
@@ -434,7 +424,7 @@ std::vector<TipsItem> TipsPresenter::feedItems() {
     return items;
 }
 
-std::vector<TipsItem> TipsPresenter::raceItems(const QList<int>& races) {
+std::vector<TipsItem> TipsPresenter::raceItems(const std::vector<int>& races) {
     std::vector<TipsItem> items;
     for (int r : races) {
         m_model.SetIndex(r);
@@ -462,9 +452,7 @@ void TipsPresenter::OnTipSectionClicked(int row) {
     const TipsItem* header = m_feed.at(row);
     // A second tap before the first one's change would add or take away the races twice.
     if (!header || header->kind != QLatin1String("course") || m_feed.pressedRow() == row) return;
-    int position = -1;
-    for (std::size_t k = 0; k < m_courses.size(); ++k)
-        if (m_courses.at(k).first == header->detail) position = int(k);
+    const int position = m_courses.GetIndexOfRaceCourse(header->detail);
     QList<int>& open = state().TipsSelectedCourseIndexList;
     if (header->expanded)
         open.removeOne(position);
@@ -478,8 +466,7 @@ void TipsPresenter::OnTipSectionClicked(int row) {
                       if (!now || now->kind != QLatin1String("course")) co_return;
                       TipsItem changed = *now;
                       changed.expanded = !changed.expanded;
-                      const QList<int>* races = self->m_courses.find(changed.detail);
-                      const QList<int> indexes = races ? *races : QList<int>{};
+                      const std::vector<int> indexes = self->m_courses.racesOf(changed.detail);
                       const bool expand = changed.expanded;
                       self->m_feed.replaceAt(at, std::move(changed));
                       if (expand)

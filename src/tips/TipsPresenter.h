@@ -3,6 +3,7 @@
 // BEST BETS), the Naps, Trainers, Eyecatchers and Movers tabs, the tips price button's road to the
 // bet slip, the news list and the tips feed by course. Both orientations show this one presenter.
 #include "core/ports/TipsPort.h"
+#include "data/RaceCourseIndex.h"
 #include "data/RacesJS.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
@@ -59,7 +60,7 @@ class TipsPresenter : public QObject, public TipsPort {
     // The chosen row per best-bet kind ("Banker", "Value", "Eachway"), -1 when all expired.
     const OrderedMap<QString, int>& BestBetSelectedIndexesDic() const { return m_bestIndexes; }
     // The tipped races by trimmed course, in race-list order; serves the tips feed.
-    const OrderedMap<QString, QList<int>>& tipsCourseIndex() const { return m_courses; }
+    const RaceCourseIndex& tipsCourseIndex() const { return m_courses; }
 
     // TipsPort.
     void SetNewsScroll() override;
@@ -110,7 +111,7 @@ class TipsPresenter : public QObject, public TipsPort {
     std::vector<TipsItem> pageItems(int tab);
     std::vector<TipsItem> newsItems(int start, int count, bool firstPage);
     std::vector<TipsItem> feedItems();
-    std::vector<TipsItem> raceItems(const QList<int>& races);
+    std::vector<TipsItem> raceItems(const std::vector<int>& races);
     // Brings the BEST BETS section of the tips feed to the shared expanded state, in place.
     void syncFeedBestBets();
     void groupTippedRaces();
@@ -131,7 +132,7 @@ class TipsPresenter : public QObject, public TipsPort {
 
     TipsListModel m_top, m_bestBets, m_page, m_news, m_feed;
     OrderedMap<QString, int> m_bestIndexes;
-    OrderedMap<QString, QList<int>> m_courses;
+    RaceCourseIndex m_courses;
     int m_pageTab = 0;
     bool m_bestBetsLandscape = false;
     bool m_bestBetsPortrait = false;

@@ -5,72 +5,29 @@
 #include "account/AccountHost.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
-#include "core/ports/BetSlipPort.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
 #include "core/ports/SearchPort.h"
 #include "core/ports/TipsPort.h"
 #include "platform/Settings.h"
+#include "support/IdlePorts.h"
+#include "support/KeyedHttp.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <map>
-
 namespace hn::test {
 
-// Answers a request whose URL contains a scripted key with its next reply a tick later; status -1
-// is a transport error. An unscripted request stays in flight. Every request is kept.
-class ScriptedHttp : public HttpClient {
-  public:
-    explicit ScriptedHttp(Clock& clock) : m_clock(clock) {}
-    void reply(const QString& key, int status, QByteArray body = {}) {
-        m_replies[key].push_back({status, std::move(body)});
-    }
-    int asked(const QString& key) const {
-        int n = 0;
-        for (const HttpRequest& r : requests)
-            if (QString::fromUtf8(r.url).contains(key)) ++n;
-        return n;
-    }
-    std::vector<HttpRequest> requests;
-
-    std::unique_ptr<HttpCall> start(const HttpRequest& request,
-                                    std::function<void(HttpResult)> done) override {
-        requests.push_back(request);
-        const QString url = QString::fromUtf8(request.url);
-        auto call = std::make_unique<Call>(m_clock);
-        for (auto& [key, queue] : m_replies) {
-            if (!url.contains(key) || queue.empty()) continue;
-            auto [status, body] = queue.front();
-            queue.pop_front();
-            HttpResult result;
-            result.state = status >= 0 ? RequestState::Done : RequestState::Error;
-            if (status >= 0) result.response = HttpResponse{status, body, {}};
-            call->timer = m_clock.after(0.01, [done, result] { done(result); });
-            break;
-        }
-        return call;
-    }
-
-  private:
-    struct Call : HttpCall {
-        explicit Call(Clock& c) : clock(c) {}
-        ~Call() override {
-            if (timer) clock.cancel(timer);
-        }
-        Clock& clock;
-        Clock::TimerId timer = 0;
-    };
-    Clock& m_clock;
-    std::map<QString, std::deque<std::pair<int, QByteArray>>> m_replies;
-};
-
 // Every outside call as one line of text, in order.
-struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockPort, SearchPort, TipsPort {
+struct Recorder : AccountHost,
+                  hn::testing::IdleBetSlip,
+                  RaceListPort,
+                  RaceCardPort,
+                  PaddockPort,
+                  SearchPort,
+                  TipsPort {
     QStringList log;
-    bool paddockUp = false, cardUp = false, slipUp = false;
+    bool paddockUp = false, cardUp = false;
     VexlorSelection vexlor;
 
     void note(const QString& line) { log << line; }
@@ -103,7 +60,7 @@ struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockP
     QString RunnerHorseName(int index) override { return QStringLiteral("Runner%1").arg(index); }
     QString RunnerBmOutcomeId(int index) override { return QStringLiteral("O%1").arg(index); }
 
-    // BetSlipPort
+    // BetSlipPort, the operations that the account screens call
     void BringInBetSlipPanel(QString horse, QString odds, QString id) override {
         note("slip " + horse + " " + odds + " " + id);
     }
@@ -120,12 +77,7 @@ struct Recorder : AccountHost, BetSlipPort, RaceListPort, RaceCardPort, PaddockP
     void PlaceRefusedBetAgain() override { note("place again"); }
     void CallMVPMessageToGetCurrentTime(bool) override { note("bet history"); }
     void DismissBetHistoryPanel() override { note("history away"); }
-    void UpdateTotalStakeFields() override {}
-    void BringInBetReceiptPanel() override {}
     void DismissBetReceiptPanel() override { note("receipt away"); }
-    void SetBetReceiptCloseShown(bool) override {}
-    void BringInBetHistoryPanel() override {}
-    void AfterBetHistoryRefreshed() override {}
 
     // RaceListPort
     Task<void> CheckInternet(QString, int) override { co_return; }
@@ -228,7 +180,7 @@ class AccountTest : public ::testing::Test {
 
     Clock clock;
     Activity activity;
-    ScriptedHttp http;
+    hn::testing::KeyedHttp http;
     Settings settings = Settings::defaults(QStringLiteral("http://sandbox/"));
     LocationService location;
     DeviceService device;

@@ -1,14 +1,13 @@
 #pragma once
 // A bet history presenter over the real bookmaker client and a scripted network, with the screens
 // around it recorded.
-#include "../bookmaker/ScriptedHttp.h"
 #include "betslip/history/BetHistoryHost.h"
 #include "betslip/history/BetHistoryPresenter.h"
 #include "bookmaker/BookmakerClient.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
-#include "core/ports/AccountPort.h"
-#include "core/ports/BetSlipPort.h"
+#include "support/IdlePorts.h"
+#include "support/ScriptedHttp.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -28,25 +27,13 @@ struct RecordingHost : BetHistoryHost {
 };
 
 // The account screens as far as the history uses them: the top bar and the account panel.
-struct RecordingAccount : AccountPort {
+struct RecordingAccount : hn::testing::IdleAccount {
     QStringList bars;
     int accountDismissed = 0;
     void SetZelkoTopObject(int no, QString heading, QString colour) override {
         bars << QString::number(no) + " " + heading + " " + colour;
     }
     void DismissZelkoAccountPanel() override { ++accountDismissed; }
-    void UnSetZelkoTopObject() override {}
-    void OnZelkoBackButtonPressed(int) override {}
-    Task<void> OnZelkoAccBtnOnRaceTopMenuClicked() override { co_return; }
-    void BringInZelkoSignInPanel() override {}
-    void DismissZelkoSignInPanel() override {}
-    bool IsZelkoSignInPanelPresent() const override { return false; }
-    void BringInZelkoAccountPanel() override {}
-    void BringInZelkoRegistrationPage() override {}
-    void BringBetSlipAfterAutoSignIn() override {}
-    void BringInZelkoErrorMsgPanel(QString, QString) override {}
-    void BringInLoadingAnimation(QString) override {}
-    void DismissLoadingAnimation() override {}
 };
 
 // One bet's detail reply as the bookmaker sends it. `winnings` null: no winnings element.

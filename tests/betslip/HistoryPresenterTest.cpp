@@ -204,21 +204,9 @@ TEST_F(HistoryFixture, ARowOpensIntoItsDetailsAndClosesAgainInPlace) {
 }
 
 TEST_F(HistoryFixture, ThePortSendsHistoryOperationsHereAndTheRestToTheSlip) {
-    struct Slip : BetSlipPort {
+    struct Slip : hn::testing::IdleBetSlip {
         int dismissed = 0;
-        void BringInBetSlipPanel(QString, QString, QString) override {}
         void DismissBetSlipPanel() override { ++dismissed; }
-        bool IsBetSlipPanelPresent() const override { return false; }
-        Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString, QString, QString) override {
-            co_return;
-        }
-        void OpenBetSlipFromPrice(PriceTapFrom, QString, QString, QString) override {}
-        void SetBetStakeSection(bool) override {}
-        void PlaceRefusedBetAgain() override {}
-        void UpdateTotalStakeFields() override {}
-        void BringInBetReceiptPanel() override {}
-        void DismissBetReceiptPanel() override {}
-        void SetBetReceiptCloseShown(bool) override {}
         void BringInBetHistoryPanel() override { FAIL(); }
         void AfterBetHistoryRefreshed() override { FAIL(); }
     } slip;

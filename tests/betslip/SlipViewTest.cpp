@@ -5,13 +5,9 @@
 #include "betslip/BetSlipPresenter.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "support/ViewHarness.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -22,17 +18,12 @@ Q_IMPORT_QML_PLUGIN(Hoofnote_BetSlipPlugin)
 namespace hn::betslip {
 namespace {
 
-QStringList g_warnings;
-void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) g_warnings << message;
-}
-
 TEST(SlipView, DrawsTheSlipInBothOrientations) {
     int argc = 1;
     char name[] = "betslip_view";
     char* argv[] = {name};
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(collect);
+    hn::testing::collectWarnings();
 
     Clock clock;
     Activity activity;
@@ -54,35 +45,18 @@ TEST(SlipView, DrawsTheSlipInBothOrientations) {
         clock.advance(0.05);
     }
 
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    for (const auto& [width, height, tag] :
-         {std::tuple{390, 844, "portrait"}, std::tuple{693, 390, "landscape"}}) {
-        QQmlComponent component(&engine);
-        component.setData(QStringLiteral("import QtQuick\nimport Hoofnote.BetSlip\n"
-                                         "BetSlipView { required property int w; required property int h;"
-                                         " width: w; height: h }")
-                              .toUtf8(),
-                          QUrl());
-        QQuickWindow window;
-        window.resize(width, height);
-        std::unique_ptr<QObject> object(component.createWithInitialProperties(
-            {{"presenter", QVariant::fromValue(&slip)},
-             {"w", width},
-             {"h", height},
-             {"landscape", QString::fromLatin1(tag) == QLatin1String("landscape")}}));
-        ASSERT_TRUE(object) << component.errorString().toStdString();
-        auto* item = qobject_cast<QQuickItem*>(object.get());
-        item->setParentItem(window.contentItem());
-        window.show();
-        QTest::qWait(50);
+    hn::testing::ViewEngine engine;
+    for (const hn::testing::Orientation& o : hn::testing::kOrientations) {
+        hn::testing::OrientedView view(engine, "Hoofnote.BetSlip", "BetSlipView", &slip, o);
+        QQuickItem* item = view.item();
+        ASSERT_TRUE(item) << view.error().toStdString();
+        view.show(50);
         auto* total = item->findChild<QQuickItem*>(QStringLiteral("TotStakeValTxt"));
         ASSERT_TRUE(total);
         EXPECT_EQ(total->property("text").toString(), "£10.00");
-        if (const QByteArray dir = qgetenv("HOOFNOTE_SHOTS"); !dir.isEmpty())
-            window.grabWindow().save(QString::fromUtf8(dir) + QStringLiteral("/betslip-%1.png").arg(tag));
+        view.shot(QStringLiteral("betslip-%1").arg(QLatin1String(o.tag)));
     }
-    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+    hn::testing::expectNoWarnings();
 }
 
 } // namespace

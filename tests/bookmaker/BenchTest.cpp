@@ -1,10 +1,10 @@
 // The bookmaker bench: silent until asked, its requests to the test environment only, and a failed
 // registration ending the session.
-#include "ScriptedHttp.h"
 #include "bookmaker/BookmakerClient.h"
 #include "bookmaker/bench/PreLoading.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "support/ScriptedHttp.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

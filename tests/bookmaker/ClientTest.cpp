@@ -1,9 +1,9 @@
 // The bookmaker client's flows against a scripted HTTP client: what is sent, what is kept, how each
 // flow ends.
-#include "ScriptedHttp.h"
 #include "bookmaker/BookmakerClient.h"
 #include "core/SingletonDataClass.h"
 #include "platform/Settings.h"
+#include "support/ScriptedHttp.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
+#include "support/MemoryPreferences.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -58,29 +59,11 @@ class RoutedHttp : public HttpClient {
     std::map<QByteArray, std::pair<int, QByteArray>> routes;
 };
 
-class MemoryPreferences : public Preferences {
-  public:
-    bool has(const QString& key) const override { return values.count(key) != 0; }
-    int getInt(const QString& key, int fallback) const override {
-        auto it = values.find(key);
-        return it == values.end() ? fallback : it->second.toInt();
-    }
-    QString getString(const QString& key, const QString& fallback) const override {
-        auto it = values.find(key);
-        return it == values.end() ? fallback : it->second;
-    }
-    void setInt(const QString& key, int value) override { values[key] = QString::number(value); }
-    void setString(const QString& key, const QString& value) override { values[key] = value; }
-    void remove(const QString& key) override { values.erase(key); }
-    void save() override {}
-    std::map<QString, QString> values;
-};
-
 struct CoreTest : ::testing::Test {
     Clock clock;
     Activity activity;
     RoutedHttp http;
-    MemoryPreferences prefs;
+    hn::testing::MemoryPreferences prefs;
     QTemporaryDir dir;
     SecureStore store{dir.filePath(QStringLiteral("store.bin")), QByteArray(20, 'p'), QByteArray(12, 's')};
     Settings settings = Settings::defaults(QStringLiteral("http://sandbox.test/"));

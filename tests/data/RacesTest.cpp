@@ -1,6 +1,7 @@
 #include "data/FullResultJSON.h"
 #include "data/MessagesJSON.h"
 #include "data/NewsJSON.h"
+#include "data/RaceCourseIndex.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
 
@@ -170,6 +171,18 @@ TEST(data_races, HomeLists) {
     Rows runners = model.GetTFIRunners();
     ASSERT_EQ(runners.size(), 1u);
     EXPECT_EQ(runners[0].at(8), QString("0"));
+}
+
+TEST(RaceCourseIndex, GroupsTrimmedCoursesInOrderOfFirstAppearance) {
+    RaceCourseIndex index;
+    index.build({"Stanbeck", " Eastmere", "Stanbeck  ", "Wexcombe", "Eastmere"});
+    ASSERT_EQ(index.courses().size(), 3u);
+    EXPECT_EQ(index.courses()[0].name, "Stanbeck");
+    EXPECT_EQ(index.courses()[0].races, (std::vector<int>{0, 2}));
+    EXPECT_EQ(index.courses()[1].races, (std::vector<int>{1, 4}));
+    EXPECT_EQ(index.GetIndexOfRaceCourse("Wexcombe"), 2);
+    EXPECT_EQ(index.GetIndexOfRaceCourse("wexcombe"), -1);
+    EXPECT_TRUE(index.racesOf("Nowhere").empty());
 }
 
 TEST(data_results, LoadAndCursor) {

@@ -2,13 +2,10 @@
 // a picture of each state in shots/ of the build folder; any QML warning fails.
 
 #include "FormFixture.h"
+#include "support/ViewHarness.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -24,36 +21,16 @@ using namespace hoofnote::formmodel::testing;
 
 namespace {
 
-QStringList g_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) g_warnings << message;
-}
-
-class ComputePanelView : public ::testing::Test {
+class ComputePanelView : public hn::testing::WindowTest {
   protected:
-    void SetUp() override {
-        g_warnings.clear();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    }
-    void TearDown() override {
-        window.reset();
-        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
-    }
-
     void Show(int width, int height) {
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport QtQuick.Window\nimport Hoofnote.FormModel\n"
-                          "Window { id: w; required property ComputePresenter presenter; visible: true; "
-                          "color: \"#f1f2ef\"\n"
-                          "ComputePanel { anchors.fill: parent; presenter: w.presenter } }",
-                          QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-            {{QStringLiteral("presenter"), QVariant::fromValue(s.presenter.get())},
-             {QStringLiteral("width"), width},
-             {QStringLiteral("height"), height}})));
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(open("import QtQuick\nimport QtQuick.Window\nimport Hoofnote.FormModel\n"
+                         "Window { id: w; required property ComputePresenter presenter; visible: true; "
+                         "color: \"#f1f2ef\"\n"
+                         "ComputePanel { anchors.fill: parent; presenter: w.presenter } }",
+                         {{QStringLiteral("presenter"), QVariant::fromValue(s.presenter.get())},
+                          {QStringLiteral("width"), width},
+                          {QStringLiteral("height"), height}}));
     }
 
     void Settle() {
@@ -70,8 +47,6 @@ class ComputePanelView : public ::testing::Test {
 
     static constexpr int Theme_transition = 250;
     FormScreens s;
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
 };
 
 TEST_F(ComputePanelView, ComputeTableInLandscape) {
@@ -109,7 +84,7 @@ TEST_F(ComputePanelView, PortraitAsksToRotate) {
 
 int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", "2");
-    qInstallMessageHandler(collectWarnings);
+    hn::testing::collectWarnings();
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -79,7 +79,7 @@ class PaddockTest : public ::testing::Test {
 
     Clock clock;
     Activity activity;
-    ScriptedHttp http{clock};
+    hn::testing::KeyedHttp http{clock};
     CardApp app{clock, activity, http};
     SingletonDataClass& shared = app.context->data();
     bool& busy = shared.EventTriggered;

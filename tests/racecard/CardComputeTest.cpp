@@ -63,8 +63,8 @@ class CardComputeTest : public ::testing::Test {
 
     Clock clock;
     Activity activity;
-    ScriptedHttp http{clock};
-    MemoryPreferences prefs;
+    hn::testing::KeyedHttp http{clock};
+    hn::testing::MemoryPreferences prefs;
     CardApp app{clock, activity, http, &prefs};
     SingletonDataClass& shared = app.context->data();
     ComputeFeature compute{clock, activity, shared, prefs};

@@ -74,7 +74,7 @@ class RaceCardTest : public ::testing::Test {
 
     Clock clock;
     Activity activity;
-    ScriptedHttp http{clock};
+    hn::testing::KeyedHttp http{clock};
     CardApp app{clock, activity, http};
     FakeScreens& host = app.screens;
     SingletonDataClass& shared = app.context->data();
@@ -99,10 +99,15 @@ TEST_F(RaceCardTest, DrawsRunnersByPriceWithEqualPricesInListOrder) {
     for (const auto& [key, accept] :
          {std::pair{"prices/0/b1", "application/xml"}, std::pair{"runners/lists/0/r1", "application/json"},
           std::pair{"hfn_r1", "application/json"}}) {
-        const auto at = std::find_if(http.urls.begin(), http.urls.end(),
-                                     [key = key](const QString& u) { return u.contains(key); });
-        ASSERT_NE(at, http.urls.end()) << key;
-        EXPECT_EQ(http.accepts.at(at - http.urls.begin()), accept) << key;
+        const auto at =
+            std::find_if(http.requests.begin(), http.requests.end(), [key = key](const HttpRequest& r) {
+                return QString::fromUtf8(r.url).contains(key);
+            });
+        ASSERT_NE(at, http.requests.end()) << key;
+        QString sent;
+        for (const auto& [name, value] : at->headers)
+            if (name == "Accept") sent = QString::fromUtf8(value);
+        EXPECT_EQ(sent, accept) << key;
     }
 }
 

@@ -1,5 +1,4 @@
 #include "racelist/RaceDayDates.h"
-#include "racelist/RaceCourseIndex.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -35,18 +34,6 @@ TEST(RaceDayDates, MalformedExpiryTimesRaise) {
     EXPECT_THROW(GetExpiryTime(impossible), std::invalid_argument);
     QStringList noTime{"17", "Dec", "2019"};
     EXPECT_THROW(GetExpiryTime(noTime), std::out_of_range);
-}
-
-TEST(RaceCourseIndex, GroupsTrimmedCoursesInOrderOfFirstAppearance) {
-    RaceCourseIndex index;
-    index.build({"Stanbeck", " Eastmere", "Stanbeck  ", "Wexcombe", "Eastmere"});
-    ASSERT_EQ(index.courses().size(), 3u);
-    EXPECT_EQ(index.courses()[0].name, "Stanbeck");
-    EXPECT_EQ(index.courses()[0].races, (std::vector<int>{0, 2}));
-    EXPECT_EQ(index.courses()[1].races, (std::vector<int>{1, 4}));
-    EXPECT_EQ(index.GetIndexOfRaceCourse("Wexcombe"), 2);
-    EXPECT_EQ(index.GetIndexOfRaceCourse("wexcombe"), -1);
-    EXPECT_TRUE(index.racesOf("Nowhere").empty());
 }
 
 } // namespace

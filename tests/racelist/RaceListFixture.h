@@ -6,6 +6,7 @@
 #include "platform/Preferences.h"
 #include "racelist/RaceListHost.h"
 #include "racelist/RaceListPresenter.h"
+#include "support/MemoryPreferences.h"
 
 #include <QStringList>
 #include <deque>
@@ -74,22 +75,6 @@ class ScriptedHttp : public HttpClient {
     std::map<QString, std::deque<std::pair<int, QByteArray>>> script;
 };
 
-class MemoryPreferences : public Preferences {
-  public:
-    bool has(const QString& key) const override { return values.count(key) != 0; }
-    int getInt(const QString& key, int fallback) const override {
-        return has(key) ? values.at(key).toInt() : fallback;
-    }
-    QString getString(const QString& key, const QString& fallback) const override {
-        return has(key) ? values.at(key) : fallback;
-    }
-    void setInt(const QString& key, int value) override { values[key] = QString::number(value); }
-    void setString(const QString& key, const QString& value) override { values[key] = value; }
-    void remove(const QString& key) override { values.erase(key); }
-    void save() override {}
-    std::map<QString, QString> values;
-};
-
 class RecordingHost : public RaceListHost {
   public:
     void bringInLoadingCover(char code) override { log << QStringLiteral("cover %1").arg(QChar(code)); }
@@ -125,7 +110,7 @@ struct RaceListTest : ::testing::Test {
     Clock clock;
     Activity activity;
     ScriptedHttp http;
-    MemoryPreferences prefs;
+    hn::testing::MemoryPreferences prefs;
     AnalyticsService analytics;
     Settings settings = Settings::defaults(QStringLiteral("http://sb/"));
     AppContext context{AppServices{.clock = &clock,

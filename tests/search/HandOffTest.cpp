@@ -68,8 +68,8 @@ TEST_F(HandOff, AFailedPriceRequestClearsTheTermsOfAnotherRace) {
         attempt == 0 ? http.fail(RequestState::Error) : http.answer(200, "not xml");
         EXPECT_FALSE(data.IsBestPriceAvailable);
         EXPECT_EQ(data.BetEachWayString, "");
-        EXPECT_TRUE(rec.slipShown);
-        rec.slipShown = false;
+        EXPECT_TRUE(rec.slipUp);
+        rec.slipUp = false;
     }
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 // A fresh app context with a stepped clock, a scripted network and ports that record what the
 // runner search asked of the screens around it.
-#include "bookmaker/ScriptedHttp.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
-#include "core/ports/AccountPort.h"
-#include "core/ports/BetSlipPort.h"
 #include "core/ports/BookmakerPort.h"
 #include "core/ports/RaceListPort.h"
 #include "search/SearchHost.h"
 #include "search/SearchPresenter.h"
+#include "support/IdlePorts.h"
+#include "support/MemoryPreferences.h"
+#include "support/ScriptedHttp.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -17,30 +17,13 @@
 
 namespace hn::test {
 
-class MemoryPrefs : public Preferences {
-  public:
-    bool has(const QString& key) const override { return values.count(key) != 0; }
-    int getInt(const QString& key, int fallback) const override {
-        return has(key) ? values.at(key).toInt() : fallback;
-    }
-    QString getString(const QString& key, const QString& fallback) const override {
-        return has(key) ? values.at(key) : fallback;
-    }
-    void setInt(const QString& key, int value) override { setString(key, QString::number(value)); }
-    void setString(const QString& key, const QString& value) override {
-        values[key] = value;
-        order << key;
-    }
-    void remove(const QString& key) override { values.erase(key); }
-    void save() override {}
-    std::map<QString, QString> values;
-    QStringList order;
-};
-
 // Every port call and host request, one line each.
-struct Recorder : search::SearchHost, AccountPort, BetSlipPort, BookmakerPort, RaceListPort {
+struct Recorder : search::SearchHost,
+                  hn::testing::IdleAccount,
+                  hn::testing::IdleBetSlip,
+                  BookmakerPort,
+                  RaceListPort {
     QStringList log;
-    bool slipShown = false;
     // What a silent sign-in does: bring the slip (success) or nothing (failure).
     std::function<void()> onLogin;
 
@@ -56,33 +39,24 @@ struct Recorder : search::SearchHost, AccountPort, BetSlipPort, BookmakerPort, R
     void SetZelkoTopObject(int no, QString heading, QString colour) override {
         log << QStringLiteral("top %1 %2 %3").arg(no).arg(heading, colour);
     }
-    void UnSetZelkoTopObject() override {}
-    void OnZelkoBackButtonPressed(int) override {}
-    Task<void> OnZelkoAccBtnOnRaceTopMenuClicked() override { co_return; }
-    void BringInZelkoSignInPanel() override {}
     void DismissZelkoSignInPanel() override { log << "sign-in panel gone"; }
-    bool IsZelkoSignInPanelPresent() const override { return false; }
-    void BringInZelkoAccountPanel() override {}
     void DismissZelkoAccountPanel() override { log << "account panel gone"; }
-    void BringInZelkoRegistrationPage() override {}
-    void BringBetSlipAfterAutoSignIn() override {}
-    void BringInZelkoErrorMsgPanel(QString, QString) override {}
     void BringInLoadingAnimation(QString heading) override { log << "overlay " + heading; }
     void DismissLoadingAnimation() override { log << "overlay gone"; }
 
     void BringInBetSlipPanel(QString horse, QString odds, QString outcome) override {
         log << QStringLiteral("slip %1 %2 %3").arg(horse, odds, outcome);
-        slipShown = true;
+        slipUp = true;
     }
-    void DismissBetSlipPanel() override { slipShown = false; }
-    bool IsBetSlipPanelPresent() const override { return slipShown; }
+    void DismissBetSlipPanel() override { slipUp = false; }
+    bool IsBetSlipPanelPresent() const override { return slipUp; }
     Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString, QString, QString) override { co_return; }
     // The slip's own last step of a price tap; its effects are the slip's to test.
     void OpenBetSlipFromPrice(PriceTapFrom from, QString horse, QString odds, QString outcome) override {
         log << QStringLiteral("slip from %1 %2 %3 %4")
                    .arg(from == PriceTapFrom::Vexlor ? QStringLiteral("Vexlor") : QStringLiteral("elsewhere"),
                         horse, odds, outcome);
-        slipShown = true;
+        slipUp = true;
     }
     void SetBetStakeSection(bool) override {}
     void PlaceRefusedBetAgain() override {}
@@ -122,7 +96,7 @@ struct SearchTest : ::testing::Test {
     Clock clock;
     Activity activity;
     hn::testing::ScriptedHttp http;
-    MemoryPrefs prefs;
+    hn::testing::MemoryPreferences prefs;
     Settings settings = Settings::defaults(QStringLiteral("http://sb/"));
     AppContext context{AppServices{
         .clock = &clock, .activity = &activity, .http = &http, .prefs = &prefs, .settings = &settings}};

@@ -3,13 +3,9 @@
 // without a QML warning and draws the presenter's texts, and leaves a picture of itself when
 // HOOFNOTE_SHOTS names a folder.
 #include "SearchFixture.h"
+#include "support/ViewHarness.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
@@ -17,11 +13,6 @@ Q_IMPORT_QML_PLUGIN(Hoofnote_SearchPlugin)
 
 namespace hn::test {
 namespace {
-
-QStringList g_warnings;
-void collect(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) g_warnings << message;
-}
 
 QString textOf(QQuickItem* root, const char* name) {
     auto* item = root->findChild<QQuickItem*>(QString::fromLatin1(name));
@@ -31,41 +22,24 @@ QString textOf(QQuickItem* root, const char* name) {
 struct SearchView : SearchTest {
     // Draws the panel in both orientations and checks the match title.
     void draw(const QString& state) {
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        for (const auto& [width, height, tag] :
-             {std::tuple{390, 844, "portrait"}, std::tuple{693, 390, "landscape"}}) {
-            QQmlComponent component(&engine);
-            component.setData(
-                "import QtQuick\nimport Hoofnote.Search\n"
-                "SearchPanel { required property int w; required property int h; width: w; height: h }",
-                QUrl());
-            QQuickWindow window;
-            window.resize(width, height);
-            std::unique_ptr<QObject> object(component.createWithInitialProperties(
-                {{"presenter", QVariant::fromValue(&presenter)},
-                 {"w", width},
-                 {"h", height},
-                 {"landscape", QString::fromLatin1(tag) == QLatin1String("landscape")}}));
-            ASSERT_TRUE(object) << component.errorString().toStdString();
-            auto* item = qobject_cast<QQuickItem*>(object.get());
-            item->setParentItem(window.contentItem());
-            window.show();
-            QTest::qWait(60);
-            EXPECT_EQ(textOf(item, "titleText"), presenter.titleText()) << tag;
+        hn::testing::ViewEngine engine;
+        for (const hn::testing::Orientation& o : hn::testing::kOrientations) {
+            hn::testing::OrientedView view(engine, "Hoofnote.Search", "SearchPanel", &presenter, o);
+            QQuickItem* item = view.item();
+            ASSERT_TRUE(item) << view.error().toStdString();
+            view.show(60);
+            EXPECT_EQ(textOf(item, "titleText"), presenter.titleText()) << o.tag;
             // A pop-up's last control stands inside its card.
             auto* card = item->findChild<QQuickItem*>(QStringLiteral("VexlorPopUpCard"));
             for (const char* last : {"UndoBtn", "odd2Btn", "Star2", "Star2dis"}) {
                 auto* control = item->findChild<QQuickItem*>(QString::fromLatin1(last));
                 if (!card || !control || !control->isVisible()) continue;
                 const QRectF box = control->mapRectToItem(card, control->boundingRect());
-                EXPECT_LE(box.bottom(), card->height()) << last << " " << tag;
+                EXPECT_LE(box.bottom(), card->height()) << last << " " << o.tag;
             }
-            if (const QByteArray dir = qgetenv("HOOFNOTE_SHOTS"); !dir.isEmpty())
-                window.grabWindow().save(QString::fromUtf8(dir) +
-                                         QStringLiteral("/search-%1-%2.png").arg(state, tag));
+            view.shot(QStringLiteral("search-%1-%2").arg(state, QLatin1String(o.tag)));
         }
-        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
+        hn::testing::expectNoWarnings();
     }
 };
 
@@ -74,7 +48,7 @@ TEST_F(SearchView, DrawsFiltersMatchesAndPopUps) {
     char name[] = "search_view";
     char* argv[] = {name};
     QGuiApplication app(argc, argv);
-    qInstallMessageHandler(collect);
+    hn::testing::collectWarnings();
     data.IsAndroidNonBetting = false;
     prefs.setInt("remember", 1);
     open(25);

@@ -149,8 +149,8 @@ TEST_F(TipsTest, TheNewsListPagesTenThenFive) {
 TEST_F(TipsTest, TheTipsFeedGroupsTippedRacesByTrimmedCourse) {
     data.TipsSelectedCourseIndexList = {0};
     load(kDay, 1);
-    EXPECT_EQ(tips.tipsCourseIndex().size(), 2u);
-    EXPECT_EQ(tips.tipsCourseIndex().value("Stanbeck"), (QList<int>{0, 2}));
+    EXPECT_EQ(tips.tipsCourseIndex().courses().size(), 2u);
+    EXPECT_EQ(tips.tipsCourseIndex().racesOf("Stanbeck"), (std::vector<int>{0, 2}));
     tips.SetTipsRacesScroll();
     QStringList feed = kinds(tips.feed());
     const int stanbeck = int(feed.indexOf("course:STANBECK"));

@@ -1,8 +1,8 @@
 // Loads the shared controls offscreen and checks the behaviour screens rely on; any QML warning fails.
 
+#include "support/ViewHarness.h"
+
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -19,12 +19,6 @@ Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
 
 namespace {
 
-QStringList g_warnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) g_warnings << message;
-}
-
 // The visual tree below `item`; delegates and Repeater rows are not QObject children of the window.
 void collectItems(QQuickItem* item, QList<QQuickItem*>& out) {
     out << item;
@@ -40,32 +34,14 @@ bool waitUntil(const std::function<bool()>& done, int ms = 2000) {
     return done();
 }
 
-class Controls : public ::testing::Test {
+class Controls : public hn::testing::WindowTest {
   protected:
-    void SetUp() override {
-        g_warnings.clear();
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    }
-
-    void TearDown() override {
-        window.reset();
-        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join('\n').toStdString();
-    }
-
     // Shows `body` inside a phone-sized window and returns the window's content.
     QQuickItem* show(const QString& body) {
-        QQmlComponent component(&engine);
         const QString source = QStringLiteral("import QtQuick\nimport QtQuick.Window\nimport Hoofnote.UI\n"
                                               "Window { width: 390; height: 844; visible: true\n%1\n}")
                                    .arg(body);
-        component.setData(source.toUtf8(), QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(component.create()));
-        if (!window) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return nullptr;
-        }
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window->contentItem();
+        return open(source.toUtf8()) ? window->contentItem() : nullptr;
     }
 
     QList<QQuickItem*> items() const {
@@ -87,9 +63,6 @@ class Controls : public ::testing::Test {
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
     }
-
-    QQmlEngine engine;
-    std::unique_ptr<QQuickWindow> window;
 };
 
 // Every control a finger can hit keeps a 44-point target, wherever the gallery places it.
@@ -213,7 +186,7 @@ TEST_F(Controls, PictureShowsPlaceholderUntilLoaded) {
     QTest::qWait(100);
     EXPECT_TRUE(broken->property("showingPlaceholder").toBool());
     // The failed load's own warning is expected; nothing else may complain.
-    g_warnings.removeIf([](const QString& w) { return w.contains("none.png"); });
+    hn::testing::warnings().removeIf([](const QString& w) { return w.contains("none.png"); });
 }
 
 TEST_F(Controls, DialogButtonsReportTheirIndex) {
@@ -256,7 +229,7 @@ TEST_F(Controls, RecycledListRestoresAFraction) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
-    qInstallMessageHandler(collectWarnings);
+    hn::testing::collectWarnings();
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

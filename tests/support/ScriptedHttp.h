@@ -1,5 +1,6 @@
 #pragma once
-// An HttpClient whose requests wait until the test answers them, so a test can overlap them.
+// An HttpClient whose requests wait until the test answers them, oldest first, so a test can
+// overlap them.
 #include "platform/Http.h"
 
 #include <deque>
