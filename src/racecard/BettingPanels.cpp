@@ -91,10 +91,14 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
         const GraphScale scale = GraphScaleFor(runners);
         std::vector<QVariantMap> lines;
         for (const auto& r : runners) {
-            QVariantMap row{{"name", r.name}, {"colour", r.colour}, {"dark", darkOnPanel(r.colour)}};
-            row["percent"] = r.values[6] ? QString::number(*r.values[6]) + QStringLiteral("%") : QString();
-            row["leader"] = r.values[6] && *r.values[6] == top;
-            rows.push_back(row);
+            // The list holds six runner items; the graph draws every runner.
+            if (rows.size() < std::size_t(kPageSize)) {
+                QVariantMap row{{"name", r.name}, {"colour", r.colour}, {"dark", darkOnPanel(r.colour)}};
+                row["percent"] =
+                    r.values[6] ? QString::number(*r.values[6]) + QStringLiteral("%") : QString();
+                row["leader"] = r.values[6] && *r.values[6] == top;
+                rows.push_back(row);
+            }
             QVariantList points;
             for (std::size_t i = 0; i < 7; ++i)
                 points << QPointF(i / 6.0, r.values[i] ? scale.fraction(*r.values[i]) : 0.0);

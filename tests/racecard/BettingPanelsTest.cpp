@@ -86,5 +86,23 @@ TEST(BettingPanels, TradingReportMarksEveryRunnerAtTheTopValue) {
     EXPECT_EQ(panels.graphLines()->get(0, "name").toString(), "GraphLine-A");
 }
 
+// Six runner items show the first six entries; the top value and the graph take in every entry.
+TEST(BettingPanels, TradingReportListsSixRunnersAndGraphsThemAll) {
+    Clock clock;
+    BettingPanels panels(clock);
+    panels.ReadFile(doc(R"({"runners_trading_report": [
+        {"horse_name": "A", "probability_0": "0.1"}, {"horse_name": "B", "probability_0": "0.1"},
+        {"horse_name": "C", "probability_0": "0.1"}, {"horse_name": "D", "probability_0": "0.1"},
+        {"horse_name": "E", "probability_0": "0.1"}, {"horse_name": "F", "probability_0": "0.1"},
+        {"horse_name": "G", "probability_0": "0.5"}]})"));
+    ASSERT_TRUE(panels.InitiateBettingPanel("TradingReport"));
+    RowsModel* rows = panels.trading();
+    ASSERT_EQ(rows->rowCount(), 6);
+    EXPECT_EQ(rows->get(5, "name").toString(), "F");
+    EXPECT_FALSE(rows->get(0, "leader").toBool());
+    ASSERT_EQ(panels.graphLines()->rowCount(), 7);
+    EXPECT_EQ(panels.graphLines()->get(6, "name").toString(), "GraphLine-G");
+}
+
 } // namespace
 } // namespace hn

@@ -68,10 +68,39 @@ Rectangle {
                 onClicked: root.presenter.OnFullResultMyAccBtnClicked()
             }
         }
+        // The arrows flank the Result and Report tabs, so neither tab's content sits under them.
+        Rectangle {
+            id: tabRow
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Theme.tabHeight
+            color: Theme.barRaised
+        }
+        IconButton {
+            objectName: "ScrollLeftBtn"
+            icon: "chevron-left"
+            Accessible.name: "Previous result"
+            visible: root.presenter.leftArrow
+            anchors.left: parent.left
+            anchors.verticalCenter: tabRow.verticalCenter
+            onClicked: root.presenter.OnResultLeftBtnClicked()
+        }
+        IconButton {
+            objectName: "ScrollRightBtn"
+            icon: "chevron-right"
+            Accessible.name: "Next result"
+            visible: root.presenter.rightArrow
+            anchors.right: parent.right
+            anchors.verticalCenter: tabRow.verticalCenter
+            onClicked: root.presenter.OnResultRightBtnClicked()
+        }
         TabStrip {
             objectName: "ResultReport"
             anchors.bottom: parent.bottom
-            width: parent.width
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: Theme.touch
+            anchors.rightMargin: Theme.touch
             model: ["Result", "Report"]
             tabObjectPrefix: "ResultReportTab"
             currentIndex: root.presenter.resultTab ? 0 : 1
@@ -245,8 +274,6 @@ Rectangle {
         visible: !root.presenter.resultTab
         model: root.landscape ? root.presenter.reportLandscape : root.presenter.reportPortrait
         spacing: Theme.grid
-        // The arrows stand in a band of their own above the report, not over its text.
-        topMargin: root.presenter.leftArrow || root.presenter.rightArrow ? Theme.touch : 0
         delegate: Rectangle {
             required property string modelData
             objectName: "WhiteBck"
@@ -263,27 +290,6 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
         }
-    }
-
-    IconButton {
-        objectName: "ScrollLeftBtn"
-        icon: "chevron-left"
-        color: Theme.textPrimary
-        Accessible.name: "Previous result"
-        visible: root.presenter.leftArrow
-        anchors.left: parent.left
-        anchors.top: top.bottom
-        onClicked: root.presenter.OnResultLeftBtnClicked()
-    }
-    IconButton {
-        objectName: "ScrollRightBtn"
-        icon: "chevron-right"
-        color: Theme.textPrimary
-        Accessible.name: "Next result"
-        visible: root.presenter.rightArrow
-        anchors.right: parent.right
-        anchors.top: top.bottom
-        onClicked: root.presenter.OnResultRightBtnClicked()
     }
 
     // One fact of the race: its caption over its value.

@@ -42,7 +42,8 @@ Rectangle {
         anchors.fill: parent
         visible: strip.presenter.stillShown
         source: strip.presenter.stillShown ? strip.presenter.stillSource : ""
-        fillMode: Image.PreserveAspectCrop
+        // The landscape column is taller than the picture: show it whole rather than cut its sides.
+        fillMode: strip.landscape ? Image.PreserveAspectFit : Image.PreserveAspectCrop
         onStatusChanged: if (status === Image.Ready || status === Image.Error)
             strip.presenter.stillFinished()
         Column {

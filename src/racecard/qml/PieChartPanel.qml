@@ -72,15 +72,19 @@ Rectangle {
         }
     }
     Column {
+        id: legend
         anchors.left: chart.right
         anchors.leftMargin: Theme.margin
         anchors.right: parent.right
-        anchors.rightMargin: Theme.margin
+        // Clear of the card's arrow over the strip's top right corner.
+        anchors.rightMargin: Theme.touch
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         Repeater {
             model: panel.panels.legend
             delegate: Row {
+                id: entry
+
                 required property string name
                 required property color colour
                 required property string tips
@@ -105,15 +109,13 @@ Rectangle {
                         font.weight: Font.Bold
                     }
                 }
-                AppText {
-                    text: name
-                    color: colour
-                    // A dark runner colour gets a pale edge to stand out from the panel.
-                    style: dark ? Text.Outline : Text.Normal
-                    styleColor: Theme.textOnDarkMuted
-                    font.pixelSize: Theme.fontSmall
-                    font.weight: Font.DemiBold
+                RunnerName {
                     anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, legend.width - 22 - Theme.grid)
+                    text: entry.name
+                    textColour: entry.colour
+                    dark: entry.dark
+                    weight: Font.DemiBold
                 }
             }
         }

@@ -115,11 +115,13 @@ Rectangle {
         }
     }
 
-    // Landscape puts the media strip beside the runners; portrait scrolls it with them.
+    // Landscape puts the media strip beside the runners, as a column of the card's full height;
+    // portrait scrolls it with them.
     Loader {
         id: side
         active: root.landscape
         anchors.top: menu.bottom
+        anchors.bottom: parent.bottom
         anchors.left: parent.left
         width: root.landscape ? Math.round(parent.width * 0.46) : 0
         sourceComponent: MediaStrip {

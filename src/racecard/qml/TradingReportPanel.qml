@@ -17,12 +17,15 @@ Rectangle {
         id: runners
         width: parent.width * 0.42
         anchors.left: parent.left
-        anchors.leftMargin: Theme.margin
+        // Clear of the card's arrow over the strip's top left corner.
+        anchors.leftMargin: Theme.touch
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
         Repeater {
             model: panel.panels.trading
             delegate: Row {
+                id: entry
+
                 required property string name
                 required property color colour
                 required property string percent
@@ -42,15 +45,12 @@ Rectangle {
                         font.pixelSize: Theme.fontSmall
                     }
                 }
-                AppText {
-                    text: name
-                    color: colour
-                    // A dark runner colour gets a pale edge to stand out from the panel.
-                    style: dark ? Text.Outline : Text.Normal
-                    styleColor: Theme.textOnDarkMuted
-                    font.pixelSize: Theme.fontSmall
-                    width: runners.width - 48
-                    elide: Text.ElideRight
+                RunnerName {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, runners.width - 48)
+                    text: entry.name
+                    textColour: entry.colour
+                    dark: entry.dark
                 }
             }
         }
@@ -65,6 +65,8 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
+        // Below the card's arrow over the strip's top right corner.
+        anchors.topMargin: Theme.touch
         Repeater {
             model: panel.panels.gridLines
             delegate: Rectangle {
