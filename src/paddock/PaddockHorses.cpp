@@ -10,6 +10,7 @@ void ProfileHorse::activate(const SceneState& state) {
 
 void ProfileHorse::StartPadAnim() {
     bPadAnim = true;
+    clipTime = 0;
     m_stopIn = kIdleSeconds; // a start within the 20 s restarts them
 }
 

@@ -19,6 +19,8 @@ struct SceneState {
 class ProfileHorse {
   public:
     static constexpr double kIdleSeconds = 20;
+    // The idle clip's length: its 20 s are four whole look-rounds, so it stops in the standing pose.
+    static constexpr double kIdleCycle = 5;
     static constexpr int kLandscapeLayer = 10, kPortraitLayer = 12, kDefaultLayer = 0;
 
     // The component became active: on a phone the idle clip starts (again) for 20 s.
@@ -31,7 +33,7 @@ class ProfileHorse {
                std::optional<float> portraitX);
 
     bool bPadAnim = false;
-    double clipTime = 0; // how long the idle clip has played
+    double clipTime = 0; // how long the idle clip has played since it started
     int landscapeLayer = kDefaultLayer, portraitLayer = kDefaultLayer;
 
   private:

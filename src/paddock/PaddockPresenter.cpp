@@ -3,6 +3,8 @@
 #include "paddock/PaddockPage.h"
 
 #include "core/AppContext.h"
+#include "core/ScreenAnchoring.h"
+#include "core/ScreenFit.h"
 #include "core/ScreenRows.h"
 #include "core/SingletonDataClass.h"
 #include "data/RacesJS.h"
@@ -329,6 +331,13 @@ QList<qreal> PaddockPresenter::factorRow(const QList<qreal>& widths) const {
     for (float x : FitToScreenRes::FactorRow(w))
         centres.append(x);
     return centres;
+}
+
+qreal PaddockPresenter::factorTextGap(bool landscape) const {
+    constexpr qreal kGapUnits = 15;
+    return landscape
+               ? kGapUnits * ScreenFit::kLandscapeDesignPoints / AnchoringEzElemant::LANDSCAPE_CAM_AREA_WIDTH
+               : kGapUnits * ScreenFit::kPortraitDesignPoints / AnchoringEzElemant::PORTRAIT_CAM_AREA_WIDTH;
 }
 
 void PaddockPresenter::OnPaddockPeforBtnClicked(int page, int row) {

@@ -62,6 +62,9 @@ class PaddockPresenter : public QObject, public PaddockPort {
     // A factor row's bars beside its middle mark: the centre of each entry (the mark first, then
     // the bars) from the mark's centre, laid by their widths.
     Q_INVOKABLE QList<qreal> factorRow(const QList<qreal>& widths) const;
+    // The space between a factor's name and its text: 15 of the screen's layout units, in the
+    // points the views of that orientation are drawn in.
+    Q_INVOKABLE qreal factorTextGap(bool landscape) const;
 
     bool shown() const { return m_shown; }
     bool betting() const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace hn::paddock {
 namespace {
 
@@ -19,7 +21,8 @@ TEST(PaddockHorses, IdleRunsTwentySecondsOnAPhoneOnlyAndTheWalkersFollowIt) {
     horse.activate(kPhone);
     PadHorse walker(PadHorse::first(), {0, 0, 0}, {0, 0, 0}, {1, 0, 0});
     horse.frame(10, kPhone, 0.0f, 0.0f);
-    horse.activate(kPhone); // a new activation restarts the 20 s
+    horse.activate(kPhone); // a new activation restarts the 20 s, and the clip from its start
+    EXPECT_EQ(horse.clipTime, 0);
     horse.frame(19, kPhone, 0.0f, 0.0f);
     walker.frame(2, kPhone, horse);
     EXPECT_FLOAT_EQ(walker.position.x(), 3000);
@@ -27,6 +30,8 @@ TEST(PaddockHorses, IdleRunsTwentySecondsOnAPhoneOnlyAndTheWalkersFollowIt) {
     EXPECT_FLOAT_EQ(walker.position.x(), 3000);
     horse.frame(1, kPhone, 0.0f, 0.0f);
     EXPECT_FALSE(horse.bPadAnim);
+    // It stops after whole look-rounds, in the pose it stands in when still.
+    EXPECT_DOUBLE_EQ(std::fmod(horse.clipTime / ProfileHorse::kIdleCycle, 1.0), 0);
     walker.frame(1, kPhone, horse);
     EXPECT_FLOAT_EQ(walker.position.x(), 3000);
 }

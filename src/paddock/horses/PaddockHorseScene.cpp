@@ -82,8 +82,8 @@ void PaddockHorseScene::advance(double seconds) {
 
 void PaddockHorseScene::pose() {
     if (m_geometry[0])
-        m_geometry[0]->setPose(sim::Motion::Stand,
-                               m_profile.bPadAnim ? float(m_profile.clipTime * 0.25) : 0.0f);
+        m_geometry[0]->setPose(m_profile.bPadAnim ? sim::Motion::Idle : sim::Motion::Stand,
+                               float(m_profile.clipTime / paddock::ProfileHorse::kIdleCycle));
     for (std::size_t i = 0; i < m_walkers.size(); ++i)
         if (m_geometry[i + 1])
             m_geometry[i + 1]->setPose(m_walkers[i].walking ? sim::Motion::Walk : sim::Motion::Stand,

@@ -9,12 +9,14 @@ Column {
 
     required property PaddockPresenter presenter
     required property var factor
+    property bool landscape: false
 
     spacing: 4
 
     Row {
+        id: line
         width: parent.width
-        spacing: Theme.grid
+        spacing: row.presenter.factorTextGap(row.landscape)
         AppText {
             id: factorName
             objectName: "FacTxt"
@@ -25,7 +27,7 @@ Column {
         }
         AppText {
             objectName: "FacDisTxt"
-            width: parent.width - factorName.width - Theme.grid
+            width: parent.width - factorName.width - line.spacing
             text: row.factor.text
             color: Theme.textSecondary
             wrapMode: Text.Wrap

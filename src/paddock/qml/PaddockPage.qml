@@ -57,19 +57,26 @@ Item {
         }
         onMovementStarted: page.settling = false
 
-        Grid {
+        // In portrait the sections follow the main card. In landscape they stand beside it, and the
+        // card stays in view as they scroll: it scrolls until its end shows, then holds there.
+        Item {
             id: body
             x: Theme.margin
             y: Theme.margin
-            columns: page.landscape ? 2 : 1
-            columnSpacing: Theme.margin
-            rowSpacing: Theme.grid
+            width: page.width - 2 * Theme.margin
+            height: page.landscape ? Math.max(card.height, rest.height) : card.height + Theme.grid + rest.height
 
             MainCard {
+                id: card
+                readonly property real beyondView: Math.max(0, height + 2 * Theme.margin - sections.height)
                 width: page.columnWidth
+                y: page.landscape ? Math.max(0, Math.min(sections.contentY - beyondView, body.height - height)) : 0
             }
 
             Column {
+                id: rest
+                x: page.landscape ? page.columnWidth + Theme.margin : 0
+                y: page.landscape ? 0 : card.height + Theme.grid
                 width: page.columnWidth
                 spacing: Theme.grid
 
@@ -145,18 +152,19 @@ Item {
                     }
                 }
 
+                // The runs lie inside the card's straight edges: its rounded corners stay clear.
                 Card {
                     width: parent.width
-                    height: runs.height
-                    clip: true
+                    height: runs.height + (page.performances.length > 0 ? Theme.radiusCard : 0)
                     Column {
                         id: runs
                         width: parent.width
-                        SectionHeader {
+                        CardHeading {
                             objectName: "PerformanceHeading"
-                            width: parent.width
-                            title: page.performances.length > 0 ? qsTr("PAST PERFORMANCES") : qsTr("NO PAST PERFORMANCES")
-                            collapsible: false
+                            x: Theme.margin
+                            width: parent.width - 2 * Theme.margin
+                            height: Theme.touch
+                            text: page.performances.length > 0 ? qsTr("PAST PERFORMANCES") : qsTr("NO PAST PERFORMANCES")
                         }
                         AppText {
                             objectName: "NoPerformanceTxt"
@@ -190,11 +198,8 @@ Item {
                         y: Theme.margin
                         width: parent.width - 2 * Theme.margin
                         spacing: Theme.grid
-                        AppText {
+                        CardHeading {
                             text: qsTr("TECHNICAL STUFF")
-                            font.pixelSize: Theme.fontSmall
-                            font.weight: Font.Bold
-                            color: Theme.textSecondary
                         }
                         Repeater {
                             model: page.technical
@@ -268,6 +273,14 @@ Item {
     function restoreScroll() {
         if (current)
             sections.contentY = presenter.scrollFraction * sections.range;
+    }
+
+    component CardHeading: AppText {
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: Theme.fontSmall
+        font.weight: Font.Bold
+        font.letterSpacing: 0.5
+        color: Theme.textSecondary
     }
 
     component Fact: Row {
@@ -417,6 +430,7 @@ Item {
                         required property var modelData
                         width: parent.width
                         presenter: page.presenter
+                        landscape: page.landscape
                         factor: modelData
                     }
                 }

@@ -261,7 +261,7 @@ void RunnerFigure::pose(Motion motion, float cycles) {
     const bool walking = motion == Motion::Walk;
     const bool moving = motion != Motion::Stand && motion != Motion::HeadShake &&
                         motion != Motion::FootLift && motion != Motion::Goggles && motion != Motion::Fidget &&
-                        !walking;
+                        motion != Motion::Idle && !walking;
 
     // Horse: body bob and pitch, leg angles (upper from vertical, lower and foot relative), in radians.
     float lift = 0, pitch = 0, roll = 0, neckBend = 0, headBend = 0, neckYaw = 0, tailAngle = 140;
@@ -354,6 +354,21 @@ void RunnerFigure::pose(Motion motion, float cycles) {
         neckYaw = 18 * std::sin(2 * kPi * 2 * cycles);
         headBend = 10 * std::sin(2 * kPi * 4 * cycles);
         break;
+    case Motion::Idle: {
+        // One cycle is a look round that starts and ends in the standing pose: the head goes down
+        // and comes up again, turns to one side and then the other; the tail swishes three times
+        // and the weight comes off the right hind and back. The other hooves stay where they stand.
+        const float w = 2 * kPi * phase;
+        neckBend = 12 - 12 * std::cos(w);
+        headBend = -8 * std::sin(w);
+        neckYaw = 16 * std::sin(2 * w);
+        tailAngle = 140 + 12 * std::sin(3 * w);
+        const float rest = 0.5f - 0.5f * std::cos(w);
+        a[3] += 0.12f * rest;
+        b[3] += 0.3f * rest;
+        c[3] -= 0.45f * rest;
+        break;
+    }
     case Motion::FootLift: {
         const float s = std::max(0.0f, std::sin(2 * kPi * cycles));
         a[1] = 0.35f * s;
@@ -466,6 +481,9 @@ void RunnerFigure::pose(Motion motion, float cycles) {
     }
     case Motion::Goggles:
         hands[1] = QVector3D(0.2f, 0.62f, 0.06f);
+        break;
+    case Motion::Idle: // sitting up, easing the back with the horse's look round
+        lean = 48 + 6 * (0.5f - 0.5f * std::cos(2 * kPi * phase));
         break;
     case Motion::Fidget:
         hip += QVector3D(0, 0, 0.03f * std::sin(2 * kPi * cycles));

@@ -31,7 +31,8 @@ enum class Motion {
     Goggles,
     Fidget,
     StartRace,
-    Walk // four-beat: left hind, left fore, right hind, right fore
+    Walk, // four-beat: left hind, left fore, right hind, right fore
+    Idle  // standing at ease: the head drops, turns and comes up, a hind leg rests, the tail swishes
 };
 Motion motionOf(const QString& clip);
 
