@@ -40,7 +40,8 @@ endfunction()
 # of "# args: ..."; PREFIX_sizes: the window sizes of "# sizes: ...", or "default". One with
 # "# display: xvfb" (3D draws only under X) runs under xvfb-run (PREFIX_wrap) on xcb (PREFIX_platform,
 # otherwise offscreen), holding the lock PREFIX_lock, since xvfb-run finds a free display by looking
-# and two started at once can take the same one; PREFIX_skip is true when there is no xvfb-run.
+# and two started at once can take the same one; PREFIX_env adds to the environment what web pages need under X; PREFIX_skip is true when there
+# is no xvfb-run.
 function(hoofnote_journey_head journey prefix)
   file(STRINGS ${journey} head LIMIT_COUNT 3)
   list(GET head 0 first)
@@ -51,12 +52,14 @@ function(hoofnote_journey_head journey prefix)
   set(wrap "")
   set(platform offscreen)
   set(lock "")
+  set(env "")
   set(skip FALSE)
   if("${head}" MATCHES "# display: xvfb")
     if(XVFB_RUN)
       set(wrap ${XVFB_RUN} -a -s "-screen 0 1280x1024x24")
       set(platform xcb)
       set(lock xvfb)
+      set(env ";QTWEBENGINE_DISABLE_SANDBOX=1") # web pages under X, run as root in CI
     else()
       set(skip TRUE)
     endif()
@@ -65,7 +68,7 @@ function(hoofnote_journey_head journey prefix)
   if("${head}" MATCHES "# sizes: ([0-9x ]+)")
     separate_arguments(sizes UNIX_COMMAND "${CMAKE_MATCH_1}")
   endif()
-  foreach(part args wrap platform lock skip sizes)
+  foreach(part args wrap platform lock env skip sizes)
     set(${prefix}_${part} "${${part}}" PARENT_SCOPE)
   endforeach()
 endfunction()
