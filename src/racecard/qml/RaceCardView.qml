@@ -135,18 +135,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.left: side.right
         anchors.right: parent.right
-        // Runner rows are built only while this list is on screen: the twin in the other orientation
-        // and a closed card hold none. Shown again, it takes the rows and the place the other left.
-        function attach() {
-            model = visible ? root.presenter.runners : null;
-            if (!visible)
-                return;
-            forceLayout();
-            contentY = originY + root.presenter.scrollFraction * Math.max(0, contentHeight - height);
-        }
-
         clip: true
-        reuseItems: true
+        model: root.presenter.runners
         header: Column {
             width: list.width
             Loader {
@@ -189,8 +179,10 @@ Rectangle {
         }
         onContentYChanged: if (moving)
             root.presenter.scrollFraction = contentHeight > height ? (contentY - originY) / (contentHeight - height) : 0
-        Component.onCompleted: attach()
-        onVisibleChanged: attach()
+        Component.onCompleted: contentY = originY + root.presenter.scrollFraction * Math.max(0, contentHeight - height)
+        // Shown again by a turn: take the place the other orientation's list was left at.
+        onVisibleChanged: if (visible)
+            contentY = originY + root.presenter.scrollFraction * Math.max(0, contentHeight - height)
     }
 
     IconButton {
