@@ -15,27 +15,37 @@ Rectangle {
     color: "#000000"
     clip: true
 
-    MediaPlayer {
-        id: player
-        // The presenter decides; the player follows its source and its pause.
-        readonly property bool wanted: source.toString() !== "" && !strip.presenter.videoPaused
-
-        source: strip.presenter.videoSource
-        loops: strip.presenter.videoLoop ? MediaPlayer.Infinite : 1
-        audioOutput: AudioOutput {
-            muted: strip.presenter.videoMuted
-        }
-        videoOutput: output
-        onWantedChanged: wanted ? play() : pause()
-        onSourceChanged: if (wanted)
-            play()
-        onPlaybackStateChanged: if (playbackState === MediaPlayer.PlayingState)
-            Qt.callLater(strip.presenter.videoStarted) // not from inside the player's own change
-    }
-    VideoOutput {
-        id: output
-        objectName: "Quad"
+    // The player and its output load the media backend and the sound server: made only while the
+    // presenter has a video for the strip, so a card without one, or the hidden twin, starts neither.
+    Loader {
         anchors.fill: parent
+        active: strip.presenter.videoSource !== ""
+        sourceComponent: Item {
+            MediaPlayer {
+                id: player
+                // The presenter decides; the player follows its source and its pause.
+                readonly property bool wanted: source.toString() !== "" && !strip.presenter.videoPaused
+
+                source: strip.presenter.videoSource
+                loops: strip.presenter.videoLoop ? MediaPlayer.Infinite : 1
+                audioOutput: AudioOutput {
+                    muted: strip.presenter.videoMuted
+                }
+                videoOutput: output
+                onWantedChanged: wanted ? play() : pause()
+                onSourceChanged: if (wanted)
+                    play()
+                onPlaybackStateChanged: if (playbackState === MediaPlayer.PlayingState)
+                    Qt.callLater(strip.presenter.videoStarted) // not from inside the player's own change
+                Component.onCompleted: if (wanted)
+                    play()
+            }
+            VideoOutput {
+                id: output
+                objectName: "Quad"
+                anchors.fill: parent
+            }
+        }
     }
     Image {
         objectName: "NoVidImg"
