@@ -41,6 +41,12 @@ std::array<TipRow, 3> tipRows(const std::vector<RunnerInfo>& runners) {
     return rows;
 }
 
+double Fade::at(double now) const {
+    if (now >= start + seconds) return to;
+    if (now <= start) return from;
+    return from + (to - from) * (now - start) / seconds;
+}
+
 void SpeedBar::frame(const QString& speed, float maxSpeed, double dt, double now) {
     if (speed.isEmpty() || maxSpeed == 0) return;
     if (m_holding && now >= m_holdEnds) m_holding = false;
@@ -96,7 +102,10 @@ void SimulationScreen::open() {
     m_holding = true;
     m_end = m_raceView = m_panel = m_paused = m_boardBuilt = false;
     m_progress = 0.22;
-    m_tipsShown = m_timesUpdated = 0;
+    m_timesUpdated = 0;
+    m_holdingFade = {.from = 1, .to = 1};
+    m_viewFade = {};
+    m_tipFades = {};
     m_rows = {};
     m_standings.clear();
     m_insight.clear();
@@ -139,6 +148,7 @@ void SimulationScreen::open() {
     emit boardChanged();
     emit playChanged();
     emit switchesChanged();
+    emit fadesChanged();
 }
 
 bool SimulationScreen::tablet() const {
@@ -230,16 +240,60 @@ QString SimulationScreen::holdingDetails() const {
 
 QVariantList SimulationScreen::tips() const {
     QVariantList out;
-    for (int i = 0; i < 3; ++i) {
-        const TipRow& t = m_tips[static_cast<std::size_t>(i)];
+    for (const TipRow& t : m_tips) {
         QVariantMap m;
         m[QStringLiteral("caption")] = t.caption;
         m[QStringLiteral("number")] = t.number == QLatin1String(".") ? QString() : t.number;
         m[QStringLiteral("horse")] = t.horse;
-        m[QStringLiteral("shown")] = i < m_tipsShown;
         out.append(m);
     }
     return out;
+}
+
+double SimulationScreen::holdingOpacity() const {
+    return m_holdingFade.at(m_context.services().clock->time());
+}
+
+double SimulationScreen::raceViewOpacity() const {
+    return m_viewFade.at(m_context.services().clock->time());
+}
+
+QList<qreal> SimulationScreen::tipAlphas() const {
+    const double now = m_context.services().clock->time();
+    QList<qreal> out;
+    for (const Fade& f : m_tipFades)
+        out.append(f.at(now));
+    return out;
+}
+
+QList<qreal> SimulationScreen::rowAlphas() const {
+    const double now = m_context.services().clock->time();
+    QList<qreal> out;
+    for (const Row& row : m_rows)
+        out.append(row.nameAlpha.at(now));
+    return out;
+}
+
+void SimulationScreen::begin(Fade& fade, double from, double to, double seconds) {
+    fade = {.start = m_context.services().clock->time(), .seconds = seconds, .from = from, .to = to};
+    emit fadesChanged();
+    if (!m_tasks.isRunning(m_fading)) m_fading = m_tasks.start(QStringLiteral("Fades"), fadeFrames());
+}
+
+// Frames for the view while something fades; the last one shows every fade at its end.
+Task<> SimulationScreen::fadeFrames() {
+    Clock& clock = *m_context.services().clock;
+    for (;;) {
+        co_await clock.nextFrame();
+        emit fadesChanged();
+        const double now = clock.time();
+        bool running = m_holdingFade.running(now) || m_viewFade.running(now);
+        for (const Fade& f : m_tipFades)
+            running = running || f.running(now);
+        for (const Row& row : m_rows)
+            running = running || row.nameAlpha.running(now);
+        if (!running) co_return;
+    }
 }
 
 QString SimulationScreen::speedText() const {
@@ -257,7 +311,7 @@ QVariantList SimulationScreen::leaderRows() const {
         const Row& row = m_rows[static_cast<std::size_t>(i)];
         QVariantMap m;
         m[QStringLiteral("name")] = row.name;
-        m[QStringLiteral("shown")] = row.shown;
+        m[QStringLiteral("placed")] = row.runner >= 0;
         QColor body = Qt::white, sleeves = Qt::white, cap = Qt::white;
         if (row.runner >= 0 && row.runner < static_cast<int>(m_run->runners().size())) {
             const RunnerInfo& r = m_run->runners()[static_cast<std::size_t>(row.runner)];
@@ -291,23 +345,25 @@ void SimulationScreen::refreshBoard() {
     }
 }
 
-// The name fades out, the row takes its new runner, and fades in again.
+// The name fades out, the row takes its new runner and silks, and the new name fades in. The row
+// itself, its place and its silks stay.
 Task<> SimulationScreen::fadeRow(int index, QString name) {
     Row& row = m_rows[static_cast<std::size_t>(index)];
-    row.shown = false;
-    emit boardChanged();
+    begin(row.nameAlpha, 1, 0, kNameFade);
     co_await m_context.services().clock->wait(kFadeOut);
     row.name = name;
     if (static_cast<std::size_t>(index) < m_standings.size())
         row.runner = m_standings[static_cast<std::size_t>(index)];
-    row.shown = true;
     emit boardChanged();
+    begin(row.nameAlpha, 0, 1, kNameFade);
 }
 
 Task<> SimulationScreen::fadeTitle() {
     Clock& clock = *m_context.services().clock;
     m_raceView = true;
     m_holding = false;
+    begin(m_holdingFade, 1, 0, kHoldingFade);
+    begin(m_viewFade, 0, 1, kHoldingFade);
     emit stageChanged();
     co_await clock.wait(kHoldingFade + 0.25);
     m_panel = true;
@@ -323,17 +379,18 @@ Task<> SimulationScreen::fadeEnd() {
     m_panel = false;
     m_end = true;
     m_holding = true;
+    begin(m_holdingFade, 0, 1, kHoldingFade);
     emit stageChanged();
     co_await clock.wait(0.5);
     m_raceView = false;
+    begin(m_viewFade, 1, 0, kHoldingFade);
     emit stageChanged();
     co_await clock.wait(kHoldingFade);
     // The selection row always comes; the others only when a runner carries that tip.
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0 && m_tips[static_cast<std::size_t>(i)].number.isEmpty()) continue;
-        m_tipsShown = i + 1;
-        emit stageChanged();
-        co_await clock.wait(1.0);
+    for (std::size_t i = 0; i < m_tips.size(); ++i) {
+        if (i > 0 && m_tips[i].number.isEmpty()) continue;
+        begin(m_tipFades[i], 0, 1, kTipFade);
+        co_await clock.wait(kTipFade);
     }
 }
 

@@ -22,6 +22,15 @@ struct TipRow {
 };
 std::array<TipRow, 3> tipRows(const std::vector<RunnerInfo>& runners);
 
+// A fade on the scaled clock: `from` at `start`, `to` once `seconds` have passed, linear between.
+// It stands still with the clock, so a paused or upright replay holds its fades.
+struct Fade {
+    double start = 0, seconds = 0;
+    double from = 0, to = 0;
+    double at(double now) const;
+    bool running(double now) const { return now < start + seconds; }
+};
+
 // The leader's speed bar of tablets: its cut-off sweeps down from 1 at half a unit a second until it
 // meets 1 - (speed / max - 0.22), then follows that target once every five seconds.
 class SpeedBar {
@@ -46,6 +55,10 @@ class SimulationScreen : public SceneScreen {
     Q_PROPERTY(bool holdingShown READ holdingShown NOTIFY stageChanged)
     Q_PROPERTY(bool endShown READ endShown NOTIFY stageChanged)
     Q_PROPERTY(bool raceViewShown READ raceViewShown NOTIFY stageChanged)
+    Q_PROPERTY(double holdingOpacity READ holdingOpacity NOTIFY fadesChanged)
+    Q_PROPERTY(double raceViewOpacity READ raceViewOpacity NOTIFY fadesChanged)
+    Q_PROPERTY(QList<qreal> tipAlphas READ tipAlphas NOTIFY fadesChanged)
+    Q_PROPERTY(QList<qreal> rowAlphas READ rowAlphas NOTIFY fadesChanged)
     Q_PROPERTY(QString holdingTitle READ holdingTitle NOTIFY stageChanged)
     Q_PROPERTY(QString holdingDetails READ holdingDetails NOTIFY stageChanged)
     Q_PROPERTY(QVariantList tips READ tips NOTIFY stageChanged)
@@ -88,6 +101,11 @@ class SimulationScreen : public SceneScreen {
     bool holdingShown() const { return m_holding; }
     bool endShown() const { return m_end; }
     bool raceViewShown() const { return m_raceView; }
+    double holdingOpacity() const;
+    double raceViewOpacity() const;
+    // How far each tip row and each leaderboard row's name has faded in, 0 to 1.
+    QList<qreal> tipAlphas() const;
+    QList<qreal> rowAlphas() const;
     QString holdingTitle() const { return m_run->descriptor().title; }
     QString holdingDetails() const;
     QVariantList tips() const;
@@ -127,15 +145,20 @@ class SimulationScreen : public SceneScreen {
     Q_INVOKABLE void qualityClicked(int level);
 
     static constexpr double kBoardDelay = 4.0;
+    // A leaderboard name fades out in a quarter of a second, stays out for half a second more, and
+    // fades in with its new runner in another quarter.
+    static constexpr double kNameFade = 0.25;
     static constexpr double kFadeOut = 0.75;
     static constexpr double kHoldingFade = 1.0;
     static constexpr double kEndDelay = 2.0;
+    static constexpr double kTipFade = 1.0;
 
   signals:
     void stageChanged();
     void playChanged();
     void boardChanged();
     void switchesChanged();
+    void fadesChanged();
 
   protected:
     bool userPaused() const override { return m_paused; }
@@ -144,10 +167,13 @@ class SimulationScreen : public SceneScreen {
     struct Row {
         int runner = -1;
         QString name;
-        bool shown = false;
+        Fade nameAlpha;
     };
     void refreshBoard();
     Task<> fadeRow(int row, QString name);
+    // Starts `fade` now and keeps the view's frames coming until every fade has ended.
+    void begin(Fade& fade, double from, double to, double seconds);
+    Task<> fadeFrames();
     Task<> fadeTitle();
     Task<> fadeEnd();
     Task<> visualiserListRequest();
@@ -162,7 +188,9 @@ class SimulationScreen : public SceneScreen {
     double m_progress = 0.22;
     QString m_distance;
     std::array<TipRow, 3> m_tips;
-    int m_tipsShown = 0;
+    std::array<Fade, 3> m_tipFades;
+    Fade m_holdingFade, m_viewFade;
+    TaskHandle m_fading;
     std::array<Row, 5> m_rows;
     std::vector<int> m_standings;
     bool m_boardBuilt = false;

@@ -5,6 +5,7 @@
 #include "data/RacesJS.h"
 #include "data/RunnerJSON.h"
 #include "simulation/ReplayScene.h"
+#include "simulation/SimDocumentFixture.h"
 #include "simulation/SimulationScreen.h"
 #include "simulation/VisualiserScreen.h"
 
@@ -329,6 +330,64 @@ TEST_F(SceneTest, ReplayOfAnotherRacesDocumentShowsTheMessage) {
     EXPECT_EQ(screen.messageHeading(), QStringLiteral("Simulation"));
     screen.messageOkClicked();
     EXPECT_EQ(host.log, QStringList{QStringLiteral("main")});
+}
+
+// The holding screen and the leaderboard's names fade on the race clock: a paused replay holds them
+// where they are, and a row whose runner changes keeps its place and silks while only its name fades.
+TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameChanges) {
+    // The second runner sets off late but faster, and passes the first some seconds into the race.
+    const std::vector<test::FixtureRunner> field{
+        {"a", "Alpha", 3.0f}, {"b", "Bravo", 4.0f, 1.5f}, {"c", "Charlie", 0.6f}};
+    data.jsnRunnersList = QString::fromUtf8(test::runnerList(field));
+    host.stored = {42, test::simulation(field, 200)};
+    SimulationScreen screen(context, host);
+    screen.open();
+    ASSERT_FALSE(screen.messageShown()) << screen.messageBody().toStdString();
+    EXPECT_EQ(screen.holdingOpacity(), 1);
+    EXPECT_EQ(screen.raceViewOpacity(), 0);
+
+    run(4.5); // the runners set off at 4 s and the title starts to fade
+    const double halfWay = screen.holdingOpacity();
+    EXPECT_NEAR(halfWay, 0.5, 0.15);
+    screen.pauseClicked();
+    run(3);
+    EXPECT_EQ(screen.holdingOpacity(), halfWay);
+    screen.playClicked();
+    run(1);
+    EXPECT_EQ(screen.holdingOpacity(), 0);
+    EXPECT_EQ(screen.raceViewOpacity(), 1);
+    EXPECT_TRUE(screen.panelShown());
+
+    // Rows and names come with the third refresh, at 6 s, once the empty names have "faded out".
+    auto row = [&](int i) { return screen.leaderRows()[i].toMap(); };
+    run(1.6);
+    ASSERT_EQ(screen.leaderRows().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(row(i)[QStringLiteral("placed")].toBool()) << i;
+        EXPECT_EQ(screen.rowAlphas()[i], 1) << i;
+    }
+    EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Alpha"));
+
+    double t = 0;
+    while (screen.rowAlphas()[0] == 1 && t < 20) {
+        run(0.1);
+        t += 0.1;
+    }
+    ASSERT_LT(screen.rowAlphas()[0], 1) << "Bravo never took the lead";
+    const double fading = screen.rowAlphas()[0];
+    EXPECT_TRUE(row(0)[QStringLiteral("placed")].toBool());
+    EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Alpha"));
+    screen.pauseClicked();
+    run(2);
+    EXPECT_EQ(screen.rowAlphas()[0], fading);
+    screen.playClicked();
+    run(0.3);
+    EXPECT_EQ(screen.rowAlphas()[0], 0); // faded out within a quarter of a second, then held out
+    EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Alpha"));
+    run(0.7);
+    EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Bravo"));
+    EXPECT_EQ(screen.rowAlphas()[0], 1);
+    screen.leave();
 }
 
 TEST(CommentaryClips, OnlyOurBundledClipsAreFound) {

@@ -1,7 +1,7 @@
 import QtQuick
 import Hoofnote.UI
 
-// A text button of the 3D screens, dark and translucent over the race.
+// A text button of the 3D screens: a raised dark pill on the top menu and over the race.
 Rectangle {
     id: root
 
@@ -15,7 +15,7 @@ Rectangle {
     implicitWidth: Math.max(Theme.touch, label.implicitWidth + 2 * Theme.grid + 4)
     implicitHeight: Theme.touch
     radius: Theme.radiusControl
-    color: area.pressed ? "#555555" : selected ? Theme.price : "#cc1a1a1a"
+    color: area.pressed ? "#555555" : selected ? Theme.price : Theme.barRaised
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.onPressAction: root.clicked()

@@ -7,11 +7,14 @@ Cover {
 
     property string caption
     property bool still: false
+    // Where the wheel and caption sit, as a fraction of the cover's height.
+    property real contentCentre: 0.5
 
     color: "#e6101010"
 
     Column {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(root.height * root.contentCentre - height / 2)
         spacing: Theme.margin
 
         Spinner {

@@ -11,7 +11,8 @@ Rectangle {
     property bool landscape: true
 
     implicitHeight: landscape ? 56 : 104
-    color: "#e61a1a1a"
+    // Solid, so that its buttons read the same over the holding screen and over the race.
+    color: Theme.bar
 
     SceneButton {
         id: menu
@@ -64,6 +65,11 @@ Rectangle {
     Row {
         id: tabs
         objectName: "RunnerSimShortList"
+
+        // Upright, the tabs share the width between the margins.
+        readonly property int count: root.presenter.visuShown ? 4 : 3
+        readonly property real shared: (root.width - 2 * Theme.grid - (count - 1) * spacing) / count
+
         spacing: 4
         x: root.landscape ? (root.width - width) / 2 + 40 : Theme.grid
         y: root.landscape ? 6 : 56
@@ -71,21 +77,21 @@ Rectangle {
         SceneButton {
             objectName: "RunBtn"
             text: "Racecard"
-            width: 96
+            width: root.landscape ? 96 : tabs.shared
             selected: root.presenter.tabIndex === 0
             onClicked: root.presenter.runTabClicked()
         }
         SceneButton {
             objectName: "SimBtn"
             text: root.presenter.tabIndex === 1 ? root.presenter.selectorCaption : (root.presenter.visuShown ? "Simulation" : "Live")
-            width: 96
+            width: root.landscape ? 96 : tabs.shared
             selected: root.presenter.tabIndex === 1
             onClicked: root.presenter.simTabClicked()
         }
         SceneButton {
             objectName: "VisuBtn"
             visible: root.presenter.visuShown
-            width: 84
+            width: root.landscape ? 84 : tabs.shared
             text: root.presenter.visuCaption
             onClicked: root.presenter.visuTabClicked()
 
@@ -102,7 +108,7 @@ Rectangle {
         SceneButton {
             objectName: "ShoBtn"
             text: "Paddock"
-            width: 96
+            width: root.landscape ? 96 : tabs.shared
             selected: root.presenter.tabIndex === 2
             onClicked: root.presenter.shoTabClicked()
         }

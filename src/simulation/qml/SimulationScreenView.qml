@@ -19,13 +19,8 @@ Item {
         id: view
         anchors.fill: parent
         scene: root.presenter.scene
-        opacity: root.presenter.raceViewShown ? 1 : 0
+        opacity: root.presenter.raceViewOpacity
         visible: opacity > 0
-        Behavior on opacity  {
-            NumberAnimation {
-                duration: 1000
-            }
-        }
     }
 
     CommentaryPlayer {
@@ -33,12 +28,14 @@ Item {
         paused: root.presenter.audioPaused
     }
 
-    // Leaderboard: the first five with their silks, the race label and the insight comment.
+    // Leaderboard: the first five with their silks, the race label and the insight comment. A row
+    // is drawn once it has a runner; when its runner changes only the name fades out and in.
     Column {
         objectName: "LeaderBoard"
-        visible: root.presenter.boardShown && root.presenter.raceViewShown
+        visible: root.presenter.boardShown && opacity > 0
+        opacity: root.presenter.raceViewOpacity
         spacing: 2
-        width: Math.min(210, root.width * 0.34)
+        width: Math.min(210, root.width * (root.landscape ? 0.34 : 0.54))
         x: root.presenter.leftHanded ? root.width - width - Theme.grid : Theme.grid
         y: top.height + Theme.grid
 
@@ -66,33 +63,32 @@ Item {
                 height: 30
                 radius: 6
                 color: "#b3ffffff"
+                opacity: modelData.placed ? 1 : 0
                 SilkBadge {
                     x: 4
                     y: 2
                     body: modelData.body
                     sleeves: modelData.sleeves
                     cap: modelData.cap
-                    opacity: modelData.shown ? 1 : 0
-                    Behavior on opacity  {
-                        NumberAnimation {
-                            duration: 250
-                        }
-                    }
+                }
+                AppText {
+                    id: place
+                    x: 36
+                    rightPadding: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: (index + 1) + "."
+                    font.weight: Font.DemiBold
                 }
                 AppText {
                     objectName: "LeaderName" + index
-                    x: 36
-                    width: parent.width - 40
+                    anchors.left: place.right
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
                     anchors.verticalCenter: parent.verticalCenter
-                    text: (index + 1) + ". " + modelData.name
-                    opacity: modelData.shown ? 1 : 0
+                    text: modelData.name
+                    opacity: root.presenter.rowAlphas[index]
                     elide: Text.ElideRight
                     font.weight: Font.DemiBold
-                    Behavior on opacity  {
-                        NumberAnimation {
-                            duration: 250
-                        }
-                    }
                 }
             }
         }
@@ -121,13 +117,8 @@ Item {
         objectName: "SimHolding"
         anchors.fill: parent
         color: "#f01a2414"
-        opacity: root.presenter.holdingShown ? 1 : 0
+        opacity: root.presenter.holdingOpacity
         visible: opacity > 0
-        Behavior on opacity  {
-            NumberAnimation {
-                duration: 1000
-            }
-        }
 
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -158,17 +149,13 @@ Item {
                 model: root.presenter.endShown ? root.presenter.tips : []
                 delegate: Rectangle {
                     required property var modelData
+                    required property int index
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(360, parent.width)
                     height: 40
                     radius: Theme.radiusControl
                     color: Theme.price
-                    opacity: modelData.shown ? 1 : 0
-                    Behavior on opacity  {
-                        NumberAnimation {
-                            duration: 1000
-                        }
-                    }
+                    opacity: root.presenter.tipAlphas[index]
                     AppText {
                         x: Theme.margin
                         anchors.verticalCenter: parent.verticalCenter
@@ -193,6 +180,7 @@ Item {
     // Play panel: pause or play, the progress bar, the race distance and the leader's speed. Phones
     // put it in the corner the field runs away from; tablets keep it centred.
     Rectangle {
+        id: playPanel
         objectName: "SeedBck"
         visible: root.presenter.panelShown && root.landscape
         width: 300
@@ -263,14 +251,15 @@ Item {
         }
     }
 
-    // The developer overlay, drawn only when its switches are on: the seek slider along the
-    // bottom, the race-type buttons and the quality buttons in the top corner.
+    // The developer overlay, drawn only when its switches are on: the seek slider along the bottom
+    // beside the play panel (above it on tablets), the race-type and quality buttons in the top
+    // corner across from the leaderboard.
     Slider {
         objectName: "SeekSlider"
         visible: root.presenter.seekShown && root.presenter.raceViewShown
-        x: root.width - width - 140
-        y: root.height - 55
-        width: 400
+        x: root.presenter.tablet ? (root.width - width) / 2 : root.presenter.leftHanded ? root.width - width - Theme.margin : Theme.margin
+        y: root.presenter.tablet ? playPanel.y - height - Theme.grid : root.height - 55
+        width: Math.min(400, root.width - playPanel.width - 3 * Theme.margin)
         height: 40
         from: 0
         to: Math.max(1, root.presenter.seekMaximum)
@@ -280,7 +269,7 @@ Item {
     Row {
         objectName: "RaceTypeBtns"
         visible: root.presenter.raceTypesShown
-        x: 20
+        x: root.presenter.leftHanded ? 20 : root.width - width - 20
         y: top.height + 20
         spacing: 20
         Repeater {
@@ -297,7 +286,7 @@ Item {
     Column {
         objectName: "QualityBtns"
         visible: root.presenter.qualityShown
-        x: 20
+        x: root.presenter.leftHanded ? 20 : root.width - width - 20
         y: top.height + 100
         spacing: 10
         Repeater {
@@ -325,6 +314,8 @@ Item {
         anchors.topMargin: top.height
         active: root.presenter.simCoverShown
         caption: "Loading"
+        // Below the holding screen's course and title, which show through it.
+        contentCentre: 0.78
         color: "#59101010"
     }
     SceneCover {

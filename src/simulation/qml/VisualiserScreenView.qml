@@ -21,15 +21,22 @@ Item {
         scene: root.presenter.scene
     }
 
-    // Runner bar, in feed order.
+    // Runner bar, in feed order. It holds as many whole rows as fit under the top menu and
+    // scrolls the rest.
     Rectangle {
+        id: bar
         objectName: "VisualiserPanel"
+
+        readonly property int rowHeight: 30
+        readonly property int padding: 6
+        readonly property real room: root.height - top.height - 2 * Theme.grid - list.y - padding
+        readonly property int rowsShown: Math.max(1, Math.min(root.presenter.barRows.length, Math.floor(room / rowHeight)))
+
         visible: root.presenter.panelShown && root.landscape
         width: 190
-        anchors.top: top.bottom
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.grid
+        height: list.y + rowsShown * rowHeight + padding
         x: Theme.grid
+        y: top.height + Theme.grid
         radius: Theme.radiusCard
         color: "#b31a1a1a"
 
@@ -60,17 +67,17 @@ Item {
             }
         }
         ListView {
+            id: list
             objectName: "VisLBScroll"
-            anchors.top: markers.bottom
-            anchors.topMargin: 6
-            anchors.bottom: parent.bottom
+            y: markers.y + markers.height + bar.padding
+            height: bar.rowsShown * bar.rowHeight
             width: parent.width
             clip: true
             model: root.presenter.barRows
             delegate: Item {
                 required property var modelData
                 width: ListView.view.width
-                height: 30
+                height: bar.rowHeight
                 SilkBadge {
                     x: Theme.grid
                     y: 2
@@ -102,9 +109,13 @@ Item {
 
     Rectangle {
         objectName: "VisualiserOverPanel"
+        // Centred in the room beside the runner bar when the bar shows.
+        readonly property real leftEdge: bar.visible ? bar.x + bar.width : 0
+
         visible: root.presenter.overPanelShown
-        anchors.centerIn: parent
-        width: Math.min(320, parent.width - 2 * Theme.margin)
+        x: leftEdge + (root.width - leftEdge - width) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(320, root.width - leftEdge - 2 * Theme.margin)
         height: 96
         radius: Theme.radiusCard
         color: "#e61a1a1a"
