@@ -154,12 +154,15 @@ bool Journey::findInList(QQuickItem* view, const QString& target, int nth, QQuic
     const double startY = view->property("contentY").toDouble();
     const double startX = view->property("contentX").toDouble();
     const int count = view->property("count").toInt();
+    // Pumping events may take the list away with its screen.
+    const QPointer<QQuickItem> guard(view);
     int seen = 0;
     for (int index = 0; index < count; ++index) {
         QQuickItem* row = scene::rowAt(view, index);
         if (!row) {
             scene::showRow(view, index);
             pump(10);
+            if (!guard) return false;
             row = scene::rowAt(view, index);
         }
         if (!row) continue;
@@ -189,12 +192,17 @@ bool Journey::findScrolling(const QString& target, int nth, QQuickItem** found) 
         return true;
     }
     // Not made yet: walk each visible list's rows, then page through what else scrolls.
-    if (matches.isEmpty())
-        for (QQuickItem* list : lists)
-            if (findInList(list, target, nth, found)) return true;
-    for (QQuickItem* list : scene::flickables(window)) {
+    if (matches.isEmpty()) {
+        const QList<QPointer<QQuickItem>> guarded(lists.begin(), lists.end());
+        for (const QPointer<QQuickItem>& list : guarded)
+            if (list && findInList(list, target, nth, found)) return true;
+    }
+    const QList<QQuickItem*> scrolling = scene::flickables(window);
+    const QList<QPointer<QQuickItem>> guardedScrolling(scrolling.begin(), scrolling.end());
+    for (const QPointer<QQuickItem>& list : guardedScrolling) {
+        if (!list) continue;
         const double start = list->property("contentY").toDouble();
-        for (int page = 0; page < 60; ++page) {
+        for (int page = 0; page < 60 && list; ++page) {
             const double y = list->property("contentY").toDouble();
             const double maxY = list->property("originY").toDouble() +
                                 std::max(0.0, list->property("contentHeight").toDouble() - list->height());
@@ -207,6 +215,7 @@ bool Journey::findScrolling(const QString& target, int nth, QQuickItem** found) 
                 return true;
             }
         }
+        if (!list) continue;
         list->setProperty("contentY", start);
         pump(10);
     }

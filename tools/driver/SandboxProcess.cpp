@@ -1,5 +1,8 @@
 #include "SandboxProcess.h"
 
+#include <csignal>
+#include <sys/prctl.h>
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -17,6 +20,9 @@ SandboxProcess::~SandboxProcess() {
 bool SandboxProcess::start(const QString& binary, const QStringList& arguments, QString* error) {
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A driver that dies (a sanitizer's report, a crash) must not leave its sandbox holding the test
+    // runner's output open.
+    m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process.start(binary, QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
     if (!m_process.waitForStarted(5000)) {
         *error = QStringLiteral("the sandbox did not start: %1").arg(binary);
