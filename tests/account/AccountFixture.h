@@ -65,15 +65,12 @@ struct Recorder : AccountHost,
         note("slip " + horse + " " + odds + " " + id);
     }
     void DismissBetSlipPanel() override { note("slip away"); }
-    bool IsBetSlipPanelPresent() const override { return slipUp; }
-    Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString, QString, QString) override { co_return; }
     // The slip's own last step of a price tap; its effects are the slip's to test.
     void OpenBetSlipFromPrice(PriceTapFrom from, QString horse, QString odds, QString id) override {
         static const char* const origins[] = {"Card", "Paddock", "Tips", "Vexlor"};
         note(QStringLiteral("slip from ") + QLatin1String(origins[int(from)]) + " " + horse + " " + odds +
              " " + id);
     }
-    void SetBetStakeSection(bool) override {}
     void PlaceRefusedBetAgain() override { note("place again"); }
     void CallMVPMessageToGetCurrentTime(bool) override { note("bet history"); }
     void DismissBetHistoryPanel() override { note("history away"); }

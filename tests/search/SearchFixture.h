@@ -49,8 +49,6 @@ struct Recorder : search::SearchHost,
         slipUp = true;
     }
     void DismissBetSlipPanel() override { slipUp = false; }
-    bool IsBetSlipPanelPresent() const override { return slipUp; }
-    Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString, QString, QString) override { co_return; }
     // The slip's own last step of a price tap; its effects are the slip's to test.
     void OpenBetSlipFromPrice(PriceTapFrom from, QString horse, QString odds, QString outcome) override {
         log << QStringLiteral("slip from %1 %2 %3 %4")
@@ -58,14 +56,6 @@ struct Recorder : search::SearchHost,
                         horse, odds, outcome);
         slipUp = true;
     }
-    void SetBetStakeSection(bool) override {}
-    void PlaceRefusedBetAgain() override {}
-    void UpdateTotalStakeFields() override {}
-    void BringInBetReceiptPanel() override {}
-    void DismissBetReceiptPanel() override {}
-    void SetBetReceiptCloseShown(bool) override {}
-    void BringInBetHistoryPanel() override {}
-    void AfterBetHistoryRefreshed() override {}
 
     bool IsTermsAndConditionPresent() const override { return false; }
     void SetTermsAndConditionPresent(bool) override {}
