@@ -30,6 +30,8 @@ Item {
     // Laying out again for a new size, or just shown: the place kept for this page holds.
     property bool settling: false
     property int stableFrames: 0
+    // The past run the user has just opened, until it stands in view.
+    property int openingRun: -1
 
     readonly property real columnWidth: landscape ? (width - 3 * Theme.margin) / 2 : width - 2 * Theme.margin
     readonly property real photoHeight: Math.round(columnWidth * 0.62)
@@ -159,6 +161,8 @@ Item {
                     Column {
                         id: runs
                         width: parent.width
+                        // A run just opened is brought whole into view once the rows have moved.
+                        onHeightChanged: page.revealOpenedRun()
                         CardHeading {
                             objectName: "PerformanceHeading"
                             x: Theme.margin
@@ -176,6 +180,7 @@ Item {
                             color: Theme.textSecondary
                         }
                         Repeater {
+                            id: runRows
                             model: page.performances
                             PerformanceRow {
                                 required property var modelData
@@ -183,7 +188,10 @@ Item {
                                 width: runs.width
                                 run: modelData
                                 landscape: page.landscape
-                                onClicked: page.presenter.OnPaddockPeforBtnClicked(page.index, index)
+                                onClicked: {
+                                    page.openingRun = modelData.expanded ? -1 : index;
+                                    page.presenter.OnPaddockPeforBtnClicked(page.index, index);
+                                }
                             }
                         }
                     }
@@ -265,6 +273,17 @@ Item {
         restoreScroll();
         if (Window.window)
             Window.window.update();
+    }
+    function revealOpenedRun() {
+        const row = openingRun >= 0 ? runRows.itemAt(openingRun) : null;
+        if (!row || !row.run.expanded)
+            return;
+        openingRun = -1;
+        const top = row.mapToItem(sections.contentItem, 0, 0).y;
+        const bottom = top + row.height + Theme.margin;
+        const end = sections.contentY + sections.height;
+        if (bottom > end)
+            sections.contentY = Math.min(sections.range, sections.contentY + bottom - end, top - Theme.margin);
     }
     function keepScroll() {
         if (current && !settling && sections.range > 0)
