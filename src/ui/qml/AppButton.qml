@@ -35,7 +35,8 @@ Rectangle {
     AppText {
         id: label
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - Theme.margin)
+        // Narrow buttons in a row (quick stakes) keep their whole label down to a small inset.
+        width: Math.min(implicitWidth, root.width - Theme.grid)
         horizontalAlignment: Text.AlignHCenter
         text: root.text
         font.pixelSize: root.fontSize
