@@ -84,11 +84,13 @@ Rectangle {
             }
         }
 
-        // Landscape sets the totals and the place button beside the selection, so both are in sight.
+        // Landscape sets the totals and the place button beside the selection, so both are in sight;
+        // the selection gets the wider share, so the runner's name and the quick stakes keep whole.
         Grid {
             id: column
 
-            readonly property real cellWidth: root.landscape ? (width - columnSpacing) / 2 : width
+            readonly property real cellWidth: root.landscape ? (width - columnSpacing) * 0.58 : width
+            readonly property real sideWidth: root.landscape ? width - columnSpacing - cellWidth : width
 
             x: Theme.margin
             y: Theme.margin
@@ -235,7 +237,7 @@ Rectangle {
 
             Column {
                 id: side
-                width: column.cellWidth
+                width: column.sideWidth
                 spacing: Theme.grid + 4
 
                 Card {
