@@ -12,51 +12,34 @@ Column {
     spacing: Theme.grid
     padding: Theme.margin
 
-    component Link: AppButton {
-        required property string name
-        objectName: name
-        kind: "quiet"
-        fontSize: Theme.fontBody
-        height: Theme.touch
-        onClicked: root.links.OnComplianceLinkClicked(name)
-    }
-
-    Flow {
+    LinkLines {
         width: root.width - 2 * root.padding
-        spacing: 4
-
-        Link {
-            name: "TnCLinkBtn"
-            text: qsTr("Terms and Conditions")
-        }
-        Link {
-            name: "privacyBtn"
-            text: qsTr("Privacy Policy")
-        }
-        Link {
-            name: "GamResLinkBtn"
-            text: qsTr("Responsible Gambling")
-        }
-        Link {
-            name: "onlineRulesBtn"
-            text: qsTr("Online Rules")
-        }
-        Link {
-            name: "shopRulesBtn"
-            text: qsTr("Shop Rules")
-        }
-        Link {
-            name: "BetResponBtn"
-            text: qsTr("Bet Responsibly")
-        }
-        Link {
-            name: "WhenTheFunBtn"
-            text: qsTr("When the fun stops, stop")
-        }
-        Link {
-            name: "GameStopBtn"
-            text: qsTr("Self-exclusion")
-        }
+        links: [{
+                "name": "TnCLinkBtn",
+                "text": qsTr("Terms and Conditions")
+            }, {
+                "name": "privacyBtn",
+                "text": qsTr("Privacy Policy")
+            }, {
+                "name": "GamResLinkBtn",
+                "text": qsTr("Responsible Gambling")
+            }, {
+                "name": "onlineRulesBtn",
+                "text": qsTr("Online Rules")
+            }, {
+                "name": "shopRulesBtn",
+                "text": qsTr("Shop Rules")
+            }, {
+                "name": "BetResponBtn",
+                "text": qsTr("Bet Responsibly")
+            }, {
+                "name": "WhenTheFunBtn",
+                "text": qsTr("When the fun stops, stop")
+            }, {
+                "name": "GameStopBtn",
+                "text": qsTr("Self-exclusion")
+            }]
+        onLinkClicked: name => root.links.OnComplianceLinkClicked(name)
     }
 
     Row {

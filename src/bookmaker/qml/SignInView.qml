@@ -135,43 +135,32 @@ Rectangle {
                 }
             }
 
-            Flow {
+            LinkLines {
                 width: parent.width
-                spacing: Theme.grid
-
-                Repeater {
-                    model: [{
-                            "name": "ZelkoTnCBtn",
-                            "text": qsTr("Terms and Conditions"),
-                            "link": ""
-                        }, {
-                            "name": "ZelkoPrivacyBtn",
-                            "text": qsTr("Privacy Policy"),
-                            "link": "PrivacyPolicyUrl"
-                        }, {
-                            "name": "ZelkoResGambBtn",
-                            "text": qsTr("Responsible Gambling"),
-                            "link": "ComplianceResponsibleGamblingUrl"
-                        }, {
-                            "name": "ZelkoOnlineRulesBtn",
-                            "text": qsTr("Online Rules"),
-                            "link": "OnlineRulesUrl"
-                        }, {
-                            "name": "ZelkoGambleAwareBtn",
-                            "text": qsTr("GambleAware"),
-                            "link": "GambleAwareUrl"
-                        }]
-
-                    AppButton {
-                        required property var modelData
-                        objectName: modelData.name
-                        kind: "quiet"
-                        fontSize: Theme.fontBody - 1
-                        width: implicitWidth
-                        text: modelData.text
-                        onClicked: modelData.link.length > 0 ? root.presenter.complianceClicked(modelData.link) : root.presenter.termsLinkClicked()
-                    }
-                }
+                perLine: root.landscape ? 3 : 2
+                links: [{
+                        "name": "ZelkoTnCBtn",
+                        "text": qsTr("Terms and Conditions"),
+                        "link": ""
+                    }, {
+                        "name": "ZelkoPrivacyBtn",
+                        "text": qsTr("Privacy Policy"),
+                        "link": "PrivacyPolicyUrl"
+                    }, {
+                        "name": "ZelkoResGambBtn",
+                        "text": qsTr("Responsible Gambling"),
+                        "link": "ComplianceResponsibleGamblingUrl"
+                    }, {
+                        "name": "ZelkoOnlineRulesBtn",
+                        "text": qsTr("Online Rules"),
+                        "link": "OnlineRulesUrl"
+                    }, {
+                        "name": "ZelkoGambleAwareBtn",
+                        "text": qsTr("GambleAware"),
+                        "link": "GambleAwareUrl"
+                    }]
+                // Terms open the app's own panel; the others their address.
+                onLinkClicked: (name, index) => links[index].link.length > 0 ? root.presenter.complianceClicked(links[index].link) : root.presenter.termsLinkClicked()
             }
         }
     }

@@ -2,7 +2,8 @@ import QtQuick
 import Hoofnote.UI
 
 // A text button. `kind` is "primary" (green, white text), "secondary" (grey, dark text),
-// "selected" (dark, white text, for the chosen one of a group) or "quiet" (green text only).
+// "selected" (dark, white text, for the chosen one of a group), "quiet" (green text only) or
+// "link" (grey text only, tight, for a line of small print links).
 Rectangle {
     id: root
 
@@ -13,11 +14,11 @@ Rectangle {
 
     signal clicked
 
-    implicitWidth: Math.max(Theme.touch, label.implicitWidth + 2 * Theme.margin)
+    implicitWidth: Math.max(Theme.touch, label.implicitWidth + (kind === "link" ? Theme.margin : 2 * Theme.margin))
     implicitHeight: kind === "primary" ? 52 : Theme.touch + 4
     radius: Theme.radiusControl
     color: {
-        if (kind === "quiet")
+        if (kind === "quiet" || kind === "link")
             return area.pressed ? Theme.controlPressed : "transparent";
         if (!enabled)
             return Theme.priceDisabled;
@@ -40,10 +41,12 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         text: root.text
         font.pixelSize: root.fontSize
-        font.weight: Font.DemiBold
+        font.weight: root.kind === "link" ? Font.Medium : Font.DemiBold
         color: {
             if (root.kind === "quiet")
                 return root.enabled ? Theme.price : Theme.textSecondary;
+            if (root.kind === "link")
+                return Theme.textSecondary;
             if (root.kind === "secondary")
                 return root.enabled ? Theme.textPrimary : Theme.textSecondary;
             return Theme.textOnPrice;
