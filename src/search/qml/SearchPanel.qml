@@ -161,16 +161,27 @@ Panel {
         anchors.bottom: parent.bottom
         width: parent.width
 
-        Loader {
-            id: side
+        // On a short landscape screen the summary scrolls above the buttons instead of under them.
+        Flickable {
+            id: sideScroll
             visible: root.landscape
-            active: root.landscape
             width: 300
             anchors.top: parent.top
-            sourceComponent: summary
+            anchors.bottom: stripBackground.top
+            contentHeight: side.height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Loader {
+                id: side
+                width: parent.width
+                active: root.landscape
+                sourceComponent: summary
+            }
         }
 
         Rectangle {
+            id: stripBackground
             anchors.left: strip.left
             anchors.right: strip.right
             anchors.leftMargin: -Theme.margin
@@ -221,7 +232,7 @@ Panel {
             anchors.top: countBar.bottom
             anchors.bottom: root.landscape ? parent.bottom : strip.top
             anchors.bottomMargin: root.landscape ? 0 : Theme.grid
-            anchors.left: root.landscape ? side.right : parent.left
+            anchors.left: root.landscape ? sideScroll.right : parent.left
             anchors.right: parent.right
             reuseItems: false
             model: root.presenter.criteria
