@@ -26,7 +26,7 @@ Rectangle {
     component MoreButton: AppButton {
         objectName: "BetHistoryMoreBtn"
         Accessible.name: text
-        kind: text === "Show More" ? "primary" : "secondary"
+        kind: text === "Show More" ? "primary" : "plain"
         text: root.presenter.moreLabel
         onClicked: root.presenter.moreClicked()
     }

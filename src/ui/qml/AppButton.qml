@@ -2,8 +2,9 @@ import QtQuick
 import Hoofnote.UI
 
 // A text button. `kind` is "primary" (green, white text), "secondary" (grey, dark text),
-// "selected" (dark, white text, for the chosen one of a group), "quiet" (green text only) or
-// "link" (grey text only, tight, for a line of small print links).
+// "selected" (dark, white text, for the chosen one of a group), "plain" (white, dark text, for a
+// grey page, where a secondary one would not show), "quiet" (green text only) or "link" (grey text
+// only, tight, for a line of small print links).
 Rectangle {
     id: root
 
@@ -26,6 +27,8 @@ Rectangle {
             return area.pressed ? Theme.pricePressed : Theme.price;
         if (kind === "selected")
             return area.pressed ? "#4a4a4a" : Theme.controlSelected;
+        if (kind === "plain")
+            return area.pressed ? Theme.controlPressed : Theme.surface;
         return area.pressed ? Theme.controlPressed : Theme.control;
     }
     Accessible.role: Accessible.Button
@@ -47,7 +50,7 @@ Rectangle {
                 return root.enabled ? Theme.price : Theme.textSecondary;
             if (root.kind === "link")
                 return Theme.textSecondary;
-            if (root.kind === "secondary")
+            if (root.kind === "secondary" || root.kind === "plain")
                 return root.enabled ? Theme.textPrimary : Theme.textSecondary;
             return Theme.textOnPrice;
         }
