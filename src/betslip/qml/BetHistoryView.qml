@@ -63,7 +63,7 @@ Rectangle {
             required property var details
 
             width: ListView.view.width
-            sourceComponent: kind === "bet" ? betRow : kind === "more" ? moreItem : headingItem
+            sourceComponent: kind === "bet" ? betRow : kind === "more" ? moreItem : kind === "noBets" ? emptyItem : headingItem
         }
     }
 
@@ -72,21 +72,21 @@ Rectangle {
 
         Item {
             readonly property Item slot: parent
-            objectName: slot.kind === "noBets" ? "BetHistoryTxt" : "BetHistoryHeadSec"
+            objectName: "BetHistoryHeadSec"
             width: slot.width
             height: Math.max(Theme.touch + Theme.grid, caption.implicitHeight + 2 * Theme.grid)
 
             AppText {
                 id: caption
-                objectName: slot.kind === "noBets" ? "BetHistoryTxt" : "BetHistorySubHead"
+                objectName: "BetHistorySubHead"
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.margin
                 anchors.right: refresh.left
                 anchors.rightMargin: Theme.grid
                 anchors.verticalCenter: parent.verticalCenter
                 text: slot.text
-                color: slot.kind === "noBets" ? Theme.textPrimary : Theme.textSecondary
-                font.pixelSize: slot.kind === "noBets" ? Theme.fontLarge : Theme.fontBody
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontBody
                 wrapMode: Text.Wrap
             }
             RefreshButton {
@@ -94,6 +94,37 @@ Rectangle {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.margin - Theme.grid
                 anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    // No bets: the line stands in the middle of the page with the refresh under it.
+    Component {
+        id: emptyItem
+
+        Item {
+            readonly property Item slot: parent
+            width: slot.width
+            height: Math.max(empty.implicitHeight + 2 * Theme.margin, list.height - list.topMargin - list.bottomMargin)
+
+            Column {
+                id: empty
+                anchors.centerIn: parent
+                width: parent.width - 4 * Theme.margin
+                spacing: Theme.grid
+
+                AppText {
+                    objectName: "BetHistoryTxt"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: slot.text
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontLarge
+                    wrapMode: Text.Wrap
+                }
+                RefreshButton {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
             }
         }
     }
