@@ -97,15 +97,42 @@ class Probe {
         return *m_app->shell().property("raceCard").value<hn::RaceCardPresenter*>();
     }
 
-    // Opens the race at `index` of the day's list; the milliseconds until its card of `runners` is drawn.
-    double openCard(int index, int runners) {
+    struct CardTimes {
+        double fromWaits = -1; // from the end of the tap's own waits to the card drawn
+        double fromTap = -1;
+    };
+
+    // Opens the race at `index` of the day's list and times its card of `runners` until drawn.
+    // A row tap shows its pressed look until the end of this frame and of the next, and only then
+    // starts the card's road; those two waits are the app's by design, so the main figure starts when
+    // the second has ended. A call for the next frame queued after the first end of frame runs at the
+    // start of the frame whose end resumes the tap: just before the road starts.
+    CardTimes openCard(int index, int runners) {
+        hn::Clock& clock = m_app->clock();
         QElapsedTimer timer;
         timer.start();
+        qint64 waitsEnded = -1;
+        bool roadAfterWaits = false;
+        hn::Clock::TimerId second = 0;
         list().OnDefaultRaceItemBtnClicked(index);
+        const hn::Clock::TimerId first = clock.onEndOfFrame([&] {
+            second = clock.onNextFrame([&] {
+                waitsEnded = timer.nsecsElapsed();
+                roadAfterWaits = !m_app->activity().describe().contains(QLatin1String("race card load"));
+            });
+        });
         const bool drawn =
-            settleJumping([&] { return card().shown() && card().runners()->rowCount() >= runners; });
-        if (!drawn || !nextFrame()) return -1;
-        return double(timer.nsecsElapsed()) / 1e6;
+            settleJumping([&] { return card().shown() && card().runners()->rowCount() >= runners; }) &&
+            nextFrame();
+        clock.cancel(first);
+        if (second) clock.cancel(second);
+        if (!drawn) return {};
+        if (waitsEnded < 0 || !roadAfterWaits) {
+            fail("the card's road started before the row tap's waits had ended");
+            return {};
+        }
+        const qint64 end = timer.nsecsElapsed();
+        return {double(end - waitsEnded) / 1e6, double(end) / 1e6};
     }
 
     bool closeCard() {
@@ -176,7 +203,7 @@ int runApp(const QString& root, const QStringList& arguments) {
     if (growth >= 0) {
         long at50 = 0;
         for (int i = 1; i <= 500; ++i) {
-            if (probe.openCard(growth, argument(arguments, QStringLiteral("--runners"))) < 0 ||
+            if (probe.openCard(growth, argument(arguments, QStringLiteral("--runners"))).fromWaits < 0 ||
                 !probe.closeCard())
                 return fail("a card did not open or close");
             if (i == 50) at50 = currentMemoryKb();
@@ -188,14 +215,15 @@ int runApp(const QString& root, const QStringList& arguments) {
     std::vector<double> work = probe.fling(QStringLiteral("RaceScroll1"), 3000);
     if (work.empty()) return fail("the race list did not scroll");
     if (card >= 0) {
-        const double ms = probe.openCard(card, 20);
-        if (ms < 0) return fail("the 20-runner card was not drawn");
-        say("card_open_ms", ms);
+        const auto times = probe.openCard(card, 20);
+        if (times.fromWaits < 0) return fail("the 20-runner card was not drawn");
+        say("card_open_ms", times.fromWaits);
+        say("card_tap_ms", times.fromTap);
         say("peak_kb", double(peakMemoryKb()));
         if (!probe.closeCard()) return fail("the card did not close");
     }
     if (longCard >= 0) {
-        if (probe.openCard(longCard, 40) < 0) {
+        if (probe.openCard(longCard, 40).fromWaits < 0) {
             fail("the 40-runner card was not drawn; its fling is left out");
         } else {
             runFor(300);

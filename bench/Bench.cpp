@@ -203,7 +203,7 @@ int main(int argc, char* argv[]) {
         {"start_ratio", "launch to the race list drawn", get(app, "start_ms") / emptyMs, emptyFloor, "2.0"},
         {"memory_ratio", "peak memory on a 20-runner card", get(app, "peak_kb") / emptyKb, memoryFloor,
          "1.5"},
-        {"card_open_ms", "a 20-runner card drawn", get(app, "card_open_ms"), "", "100"},
+        {"card_open_ms", "a 20-runner card drawn after the tap's waits", get(app, "card_open_ms"), "", "100"},
         {"scroll_p99_ms", "main-thread work per frame, flinging", get(app, "scroll_p99_ms"), "", "8"},
         {"forecast_ratio", "40-runner forecast", micro.forecast / micro.forecastFloor, forecastFloor, "1.5"},
         {"parse_ratio", "loading a 40-runner list", micro.load / micro.loadFloor, parseFloor, "2.0"},
@@ -217,9 +217,11 @@ int main(int argc, char* argv[]) {
         std::printf("%-16s %-44s %10.3f  %-12s %s\n", l.key, l.what, l.value, l.floor, l.limit);
         json[l.key] = l.value;
     }
-    std::printf("(start %.0f ms, peak %.0f MB, card scroll frames %.0f, idle clock frames %.0f)\n",
-                get(app, "start_ms"), get(app, "peak_kb") / 1024, get(app, "scroll_frames"),
-                get(app, "idle_clock_frames"));
+    std::printf(
+        "(start %.0f ms, peak %.0f MB, card from the tap %.0f ms, card scroll frames %.0f, idle clock "
+        "frames %.0f)\n",
+        get(app, "start_ms"), get(app, "peak_kb") / 1024, get(app, "card_tap_ms"), get(app, "scroll_frames"),
+        get(app, "idle_clock_frames"));
     QFile file(out);
     if (!file.open(QIODevice::WriteOnly)) return 1;
     file.write(QByteArray::fromStdString(json.dump(2)) + "\n");
