@@ -245,6 +245,21 @@ Rectangle {
                     objectName: "TotalStakeSec"
                     width: parent.width
                     height: totalColumn.implicitHeight + 2 * Theme.margin
+                    // Beside the selection the totals and the place button stay in sight while the
+                    // page scrolls; the links beneath pass under them.
+                    z: 1
+                    transform: Translate {
+                        y: root.landscape ? Math.max(0, Math.min(page.contentY - column.y + Theme.grid, side.height - totals.height)) : 0
+                    }
+
+                    // The page's colour over the gap above, so no link shows between bar and card.
+                    Rectangle {
+                        z: -1
+                        visible: root.landscape
+                        anchors.fill: parent
+                        anchors.topMargin: -Theme.margin
+                        color: Theme.page
+                    }
 
                     Column {
                         id: totalColumn

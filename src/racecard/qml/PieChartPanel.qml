@@ -76,9 +76,10 @@ Rectangle {
         anchors.left: chart.right
         anchors.leftMargin: Theme.margin
         anchors.right: parent.right
-        // Clear of the card's arrow over the strip's top right corner.
-        anchors.rightMargin: Theme.touch
-        anchors.verticalCenter: parent.verticalCenter
+        // Clear of the card's arrow over the strip's top right corner: below it where the panel is
+        // tall enough, so the names take the width up to the edge; beside it where it is not.
+        anchors.rightMargin: y >= Theme.touch ? Theme.grid : Theme.touch
+        y: Math.max((parent.height - height) / 2, Math.min(Theme.touch, parent.height - height))
         spacing: 4
         Repeater {
             model: panel.panels.legend

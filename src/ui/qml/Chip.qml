@@ -22,7 +22,7 @@ Rectangle {
         anchors.centerIn: parent
         text: root.text
         color: root.kind === "live" ? Theme.textOnPrice : (root.kind === "neutral" ? Theme.textSecondary : Theme.badgeText)
-        font.pixelSize: root.kind === "live" ? Theme.fontSmall : Theme.fontSmall - 1
+        font.pixelSize: Theme.fontSmall
         font.weight: root.kind === "live" ? Font.Bold : Font.DemiBold
     }
 }

@@ -11,10 +11,20 @@ Rectangle {
 
     visible: active
     color: Theme.scrim
-    focus: active
     Accessible.role: Accessible.Pane
     Accessible.name: objectName
-    onActiveChanged: if (active)
+    // Focus is taken once the change has settled: the field that loses it may tell its owner, whose
+    // answer must not reach the binding that is raising this cover.
+    onActiveChanged: {
+        if (!active)
+            focus = false;
+        else
+            Qt.callLater(() => {
+                    if (root.active)
+                        root.forceActiveFocus();
+                });
+    }
+    Component.onCompleted: if (active)
         forceActiveFocus()
 
     Keys.onPressed: event => event.accepted = true

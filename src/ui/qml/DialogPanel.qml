@@ -59,7 +59,7 @@ Item {
                     visible: root.message.length > 0
                     text: root.message
                     color: Theme.textSecondary
-                    font.pixelSize: Theme.fontBody + 1
+                    font.pixelSize: Theme.fontBody
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                 }

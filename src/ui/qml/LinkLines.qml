@@ -61,7 +61,7 @@ Column {
                         id: button
                         objectName: entry.link.name
                         kind: "link"
-                        fontSize: Theme.fontBody - 1
+                        fontSize: Theme.fontSmall
                         height: Theme.touch
                         text: entry.link.text
                         onClicked: root.linkClicked(entry.link.name, entry.linkIndex)

@@ -33,7 +33,7 @@ Rectangle {
         text: root.busy ? qsTr("Updating") : root.odds
         color: Theme.textOnPrice
         opacity: root.busy ? 0.85 : 1
-        font.pixelSize: root.busy ? Theme.fontSmall : Theme.fontLarge + 1
+        font.pixelSize: root.busy ? Theme.fontSmall : Theme.fontTitle
         font.weight: root.busy ? Font.Medium : Font.DemiBold
     }
 

@@ -10,7 +10,7 @@ B.RadioButton {
     implicitHeight: Theme.touch
     spacing: Theme.grid + 4
     font.family: Theme.fontFamily
-    font.pixelSize: Theme.fontBody + 1
+    font.pixelSize: Theme.fontBody
     Accessible.name: text
 
     indicator: Rectangle {

@@ -34,7 +34,7 @@ Rectangle {
                 kind: index === root.currentIndex ? "selected" : "secondary"
                 color: kind === "selected" ? Theme.controlSelected : (pressed ? Theme.controlPressed : "transparent")
                 text: String(modelData)
-                fontSize: Theme.fontBody + 1
+                fontSize: Theme.fontLarge
                 Accessible.selected: index === root.currentIndex
                 onClicked: root.segmentClicked(index)
             }

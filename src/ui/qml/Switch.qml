@@ -9,7 +9,7 @@ B.Switch {
     checkable: false
     implicitHeight: Theme.touch
     font.family: Theme.fontFamily
-    font.pixelSize: Theme.fontBody + 1
+    font.pixelSize: Theme.fontBody
     Accessible.name: text
 
     indicator: Rectangle {

@@ -55,7 +55,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: String(tab.modelData)
                 color: tab.active ? Theme.textOnDarkMuted : Theme.tabText
-                font.pixelSize: Theme.fontLarge - 1
+                font.pixelSize: Theme.fontLarge
                 font.weight: Font.DemiBold
             }
 

@@ -31,7 +31,7 @@ Column {
         width: parent.width
         text: root.label
         color: Theme.textSecondary
-        font.pixelSize: Theme.fontBody - 1
+        font.pixelSize: Theme.fontSmall
     }
 
     B.TextField {

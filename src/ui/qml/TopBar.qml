@@ -66,7 +66,7 @@ Rectangle {
                 AppText {
                     text: root.title
                     color: Theme.textOnDark
-                    font.pixelSize: root.subtitle.length > 0 ? Theme.fontTitle : Theme.fontHeadline - 2
+                    font.pixelSize: root.subtitle.length > 0 ? Theme.fontTitle : Theme.fontHeadline
                     font.weight: root.subtitle.length > 0 ? Font.DemiBold : Font.Bold
                     width: Math.min(implicitWidth, titleArea.width - (root.titleMenu ? 26 : 0))
                 }
@@ -86,7 +86,7 @@ Rectangle {
                 width: parent.width
                 text: root.subtitle
                 color: "#b3b3b3"
-                font.pixelSize: Theme.fontSmall + 1
+                font.pixelSize: Theme.fontSmall
             }
         }
 
