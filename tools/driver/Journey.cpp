@@ -27,6 +27,9 @@
 
 namespace {
 
+// How long a tap presses, longer than the lists' press delay, as a finger's tap is.
+constexpr int kTapHoldMs = 80;
+
 QMutex warningMutex;
 QStringList qmlWarnings;
 QtMessageHandler previousHandler = nullptr;
@@ -247,7 +250,9 @@ bool Journey::tap(const QString& target, int nth, QString* error) {
         const QPointF point = rect.center();
         hit = scene::inputAt(window, point);
         if (hit && (scene::contains(hit, item) || scene::contains(item, hit) || scene::overlays(hit, item))) {
-            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+            pump(kTapHoldMs);
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
             return true;
         }
     }
