@@ -3,15 +3,20 @@ import Hoofnote.UI
 import Hoofnote.Account
 
 // The account screens over everything else: the registration form with its own header, the
-// bookmaker message panels, the launch and upgrade messages and the loading overlay.
+// bookmaker message panels, the launch and upgrade messages and the loading overlay. The form and
+// the launch messages are built when first shown.
 Item {
     id: root
 
     required property AccountController account
 
-    RegistrationForm {
+    ShownLoader {
         anchors.fill: parent
-        form: root.account.registration
+        shown: root.account.registration.shown
+        sourceComponent: RegistrationForm {
+            anchors.fill: parent
+            form: root.account.registration
+        }
     }
 
     DialogPanel {
@@ -36,9 +41,15 @@ Item {
         onButtonClicked: index => index === 0 ? root.account.messages.OnZelkoTwoBtnMsgCancelBtnClicked() : root.account.messages.OnZelkoTwoBtnMsgActiveBtnClicked()
     }
 
-    LaunchMessagePanel {
+    ShownLoader {
+        id: launchLoader
         anchors.fill: parent
-        launch: root.account.launch
+        shown: root.account.launch.launchShown || root.account.launch.upgradeShown || root.account.launch.offerShown
+        sourceComponent: LaunchMessagePanel {
+            anchors.fill: parent
+            launch: root.account.launch
+            made: launchLoader.bringIn
+        }
     }
 
     LoadingOverlayView {

@@ -9,12 +9,15 @@ Item {
 
     required property AccountController account
     required property bool landscape
+    // Made for a bring-in, the panels slide in as ones that stood ready would.
+    property bool made: false
 
     AccountPanel {
         anchors.fill: parent
         anchors.topMargin: Theme.topBarHeight
         panel: root.account.accountPanel
         links: root.account.compliance
+        made: root.made
     }
 
     ForgotDetailsPanel {
@@ -22,5 +25,6 @@ Item {
         anchors.topMargin: Theme.topBarHeight
         forgot: root.account.forgot
         landscape: root.landscape
+        made: root.made
     }
 }

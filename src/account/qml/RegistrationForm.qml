@@ -146,6 +146,9 @@ Rectangle {
 
     onVisibleChanged: if (visible)
         restore()
+    // Made by a turn while the form is up: its pages take their heights first.
+    Component.onCompleted: if (visible)
+        Qt.callLater(restore)
 
     // Scrolls the page that holds the item so that the item stands in view.
     function bringIntoView(item) {

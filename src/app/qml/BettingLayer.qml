@@ -6,21 +6,26 @@ import Hoofnote.Bookmaker
 import Hoofnote.Account
 
 // The betting screens over the race screens: the sign-in form, and the bet slip, receipt and bet
-// history under the bookmaker top bar, which the account screens draw over them.
+// history under the bookmaker top bar, which the account screens draw over them. Each is built
+// when first shown.
 Item {
     id: root
 
     required property AppShell shell
     property bool landscape: false
 
-    SignInView {
+    ShownLoader {
         anchors.fill: parent
-        presenter: root.shell.signIn
-        landscape: root.landscape
+        shown: root.shell.signIn.shown
+        sourceComponent: SignInView {
+            anchors.fill: parent
+            presenter: root.shell.signIn
+            landscape: root.landscape
+        }
     }
 
     Component {
-        id: compliance
+        id: complianceBlock
 
         ComplianceBlock {
             links: root.shell.account.compliance
@@ -31,22 +36,34 @@ Item {
         anchors.fill: parent
         anchors.topMargin: Theme.topBarHeight
 
-        BetSlipView {
+        ShownLoader {
             anchors.fill: parent
-            presenter: root.shell.betSlip
-            landscape: root.landscape
-            compliance: compliance
+            shown: root.shell.betSlip.shown
+            sourceComponent: BetSlipView {
+                anchors.fill: parent
+                presenter: root.shell.betSlip
+                landscape: root.landscape
+                compliance: complianceBlock
+            }
         }
-        BetReceiptView {
+        ShownLoader {
             anchors.fill: parent
-            presenter: root.shell.betReceipt
-            landscape: root.landscape
-            compliance: compliance
+            shown: root.shell.betReceipt.shown
+            sourceComponent: BetReceiptView {
+                anchors.fill: parent
+                presenter: root.shell.betReceipt
+                landscape: root.landscape
+                compliance: complianceBlock
+            }
         }
-        BetHistoryView {
+        ShownLoader {
             anchors.fill: parent
-            presenter: root.shell.betHistory
-            landscape: root.landscape
+            shown: root.shell.betHistory.shown
+            sourceComponent: BetHistoryView {
+                anchors.fill: parent
+                presenter: root.shell.betHistory
+                landscape: root.landscape
+            }
         }
     }
 }

@@ -35,21 +35,24 @@ Window {
         scale: Math.round(window.shell.layoutWidth * window.shell.fitScale) / window.shell.layoutWidth
         transformOrigin: Item.TopLeft
 
-        Loader {
+        // Each root is built when its orientation is first shown and kept, so that later turns show
+        // it at once; the presenters hold the place, text and open rows that it takes up.
+        ShownLoader {
             objectName: "LGui"
             anchors.fill: parent
-            // Both roots stay built, so a turn shows the other at once, at the same place.
-            visible: window.shell.landscape
+            shown: window.shell.landscape
+            visible: shown
             enabled: visible
             sourceComponent: EzUI_I5Landscape {
                 shell: window.shell
             }
         }
 
-        Loader {
+        ShownLoader {
             objectName: "PGui"
             anchors.fill: parent
-            visible: !window.shell.landscape
+            shown: !window.shell.landscape
+            visible: shown
             enabled: visible
             sourceComponent: EzUI_I5Portrait {
                 shell: window.shell

@@ -10,14 +10,20 @@ Item {
 
     required property ComputePresenter presenter
     property bool landscape: width > height
+    // A view made while the panel is up (a turn) shows it at once; only a bring-in slides.
+    property bool made: false
 
     objectName: "ComputePanel"
-    Component.onCompleted: root.presenter.screenMeasured(Screen.width, Screen.height)
+    Component.onCompleted: {
+        root.presenter.screenMeasured(Screen.width, Screen.height);
+        made = true;
+    }
 
     Panel {
         id: panel
         anchors.fill: parent
         edge: "right"
+        duration: root.made ? Theme.transitionMs : 0
         shown: root.presenter.shown
 
         Rectangle {

@@ -11,11 +11,15 @@ Item {
     property bool landscape: false
     // The page on show, whose photo the arrows stand beside.
     property PaddockPage shownPage: null
+    // Made for its own bring-in, the view starts clear and fades in; made while the paddock is up (a
+    // turn) it shows at once.
+    property bool fadeIn: false
 
     objectName: "PaddockPanel"
     visible: opacity > 0
     enabled: root.presenter.shown
-    opacity: root.presenter.shown ? 1 : 0
+    opacity: root.presenter.shown && !root.fadeIn ? 1 : 0
+    Component.onCompleted: fadeIn = false
 
     Behavior on opacity  {
         NumberAnimation {

@@ -1,0 +1,166 @@
+import QtQuick
+import Hoofnote.UI
+import Hoofnote.RaceCard
+import Hoofnote.FormModel
+import Hoofnote.RaceList
+import Hoofnote.Paddock
+import Hoofnote.Search
+import Hoofnote.Tips
+import Hoofnote.Account
+import Hoofnote.App
+
+// The screens of every feature in one orientation, over the same presenters as the other's. Each
+// screen is built when its presenter first shows it and kept from then on.
+Item {
+    id: root
+
+    required property AppShell shell
+    required property bool landscape
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.page
+    }
+
+    // The main screens; hidden while a 3D scene is open, so that only the scene is drawn.
+    Item {
+        anchors.fill: parent
+        visible: root.shell.sceneKind === 0
+
+        Loader {
+            anchors.fill: parent
+            active: root.shell.raceList !== null
+            sourceComponent: RaceListView {
+                presenter: root.shell.raceList
+                settings: root.shell.settingsPage
+                landscape: root.landscape
+                topSection: TopSection {
+                    presenter: root.shell.tips
+                    landscape: root.landscape
+                }
+                bestBets: BestBetsSection {
+                    presenter: root.shell.tips
+                    landscape: root.landscape
+                }
+                tipsPage: TipsPage {
+                    presenter: root.shell.tips
+                    landscape: root.landscape
+                }
+            }
+        }
+
+        ShownLoader {
+            id: searchLoader
+            anchors.fill: parent
+            shown: root.shell.search.shown
+            sourceComponent: SearchPanel {
+                anchors.fill: parent
+                presenter: root.shell.search
+                landscape: root.landscape
+                made: searchLoader.bringIn
+            }
+        }
+
+        ShownLoader {
+            anchors.fill: parent
+            shown: root.shell.raceCard.shown
+            sourceComponent: RaceCardView {
+                anchors.fill: parent
+                presenter: root.shell.raceCard
+                landscape: root.landscape
+            }
+        }
+
+        // The rating model's panel replaces the card while its Form or Compute tab is open.
+        ShownLoader {
+            id: computeLoader
+            anchors.fill: parent
+            shown: root.shell.compute.shown
+            sourceComponent: ComputePanel {
+                anchors.fill: parent
+                presenter: root.shell.compute
+                made: computeLoader.bringIn
+            }
+        }
+
+        ShownLoader {
+            anchors.fill: parent
+            shown: root.shell.fullResult.shown
+            sourceComponent: FullResultView {
+                anchors.fill: parent
+                presenter: root.shell.fullResult
+                landscape: root.landscape
+            }
+        }
+    }
+
+    ShownLoader {
+        id: paddockLoader
+        anchors.fill: parent
+        shown: root.shell.paddock.shown
+        sourceComponent: PaddockView {
+            anchors.fill: parent
+            presenter: root.shell.paddock
+            landscape: root.landscape
+            fadeIn: paddockLoader.bringIn
+        }
+    }
+
+    // A 3D scene covers the main screens while it is open; its module loads only then.
+    Loader {
+        id: scene
+
+        function show() {
+            if (root.shell.sceneKind === 0)
+                scene.source = "";
+            else
+                scene.setSource(root.shell.sceneKind === 1 ? "qrc:/qt/qml/Hoofnote/Simulation/qml/SimulationScreenView.qml" : "qrc:/qt/qml/Hoofnote/Simulation/qml/VisualiserScreenView.qml", {
+                        "presenter": root.shell.scene
+                    });
+        }
+
+        anchors.fill: parent
+        Component.onCompleted: show()
+
+        Connections {
+            target: root.shell
+            function onSceneChanged() {
+                scene.show();
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.shell.betting
+        sourceComponent: BettingLayer {
+            shell: root.shell
+            landscape: root.landscape
+        }
+    }
+
+    ShownLoader {
+        id: accountLoader
+        anchors.fill: parent
+        shown: root.shell.account.accountPanel.shown || root.shell.account.forgot.shown
+        sourceComponent: AccountScreens {
+            anchors.fill: parent
+            account: root.shell.account
+            landscape: root.landscape
+            made: accountLoader.bringIn
+        }
+    }
+
+    ShownLoader {
+        width: parent.width
+        shown: root.shell.account.topBar.shown
+        sourceComponent: ZelkoTopBar {
+            bar: root.shell.account.topBar
+        }
+    }
+
+    AccountOverlays {
+        anchors.fill: parent
+        account: root.shell.account
+    }
+}
