@@ -31,13 +31,17 @@ void say(const char* key, double value) {
     std::fflush(stdout);
 }
 
-// Runs events until `done` holds or the limit passes; false on the limit.
+// Runs events until `done` holds or the limit passes; false on the limit. The probe's calls stand in
+// for taps and timer ticks, which reach the app from its event loop; what they hand to deleteLater()
+// goes once that loop has control again. processEvents() never deletes what was let go outside any
+// event, so that is done here as the loop would: else every card's discarded views would pile up.
 bool waitFor(const std::function<bool()>& done, int limitMs = 20000) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
         if (timer.elapsed() > limitMs) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return true;
 }
