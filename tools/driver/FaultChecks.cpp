@@ -293,7 +293,8 @@ bool Journey::monkey(quint32 seed, int steps, double seconds, QString* error) {
     timer.start();
     for (int step = 0; step < steps && timer.elapsed() < seconds * 1000; ++step) {
         if (!settle(error)) return *error = QStringLiteral("step %1: %2").arg(step).arg(*error), false;
-        if (!idle(error)) return *error = QStringLiteral("step %1: %2").arg(step).arg(*error), false;
+        if (!idle(error) || !noReceiptWithoutBet(error))
+            return *error = QStringLiteral("step %1: %2").arg(step).arg(*error), false;
         QQuickWindow* window = m_app->window();
         const int roll = random.bounded(100);
         QString what;

@@ -488,6 +488,8 @@ int Journey::run(const QStringList& lines, const QString& name) {
                 i = int(lines.size()) - 1;
                 continue;
             }
+            // A receipt is wrong whenever it shows, not only where the journey ends.
+            if (ok && faulted) ok = noReceiptWithoutBet(&error);
         }
         QStringList all = warnings();
         if (faulted) {

@@ -50,6 +50,16 @@ bool isBetting(const QString& path) {
     return path.endsWith(QLatin1String("betplacement/placeBets"));
 }
 
+// The bookmaker's requests carry the session, and the same request made again later takes another
+// road (a silent sign-in after a restart, the balance after a bet): each one is swept, not one a shape.
+bool isBookmaker(const QString& path) {
+    return path.startsWith(QLatin1String("/bookmaker/"));
+}
+
+int urgency(const Replay& r) {
+    return isBetting(r.path) ? 0 : isBookmaker(r.path) ? 1 : 2;
+}
+
 struct Child {
     std::unique_ptr<QProcess> process;
     Replay replay;
@@ -107,13 +117,14 @@ int runSweep(const SweepOptions& options) {
             }
             continue;
         }
-        if (shapes.contains(shapeOf(r.method, r.path))) continue;
+        if (!isBookmaker(r.path) && shapes.contains(shapeOf(r.method, r.path))) continue;
         shapes.insert(shapeOf(r.method, r.path));
         r.kind = kKinds[int((options.seed + quint32(shapeIndex++)) % quint32(kKinds.size()))];
         replays << r;
     }
-    // Where money moves comes first, so that a short budget still covers it.
-    std::stable_partition(replays.begin(), replays.end(), [](const Replay& r) { return isBetting(r.path); });
+    // Where money and the session move comes first, so that a short budget still covers it.
+    std::stable_sort(replays.begin(), replays.end(),
+                     [](const Replay& a, const Replay& b) { return urgency(a) < urgency(b); });
     std::printf("sweep %s: %lld requests, %lld replays%s\n", qPrintable(options.journey),
                 qlonglong(paths.size()), qlonglong(replays.size()), options.full ? " (full)" : "");
     std::fflush(stdout);

@@ -9,8 +9,10 @@ struct SweepOptions {
     QString journey;
     QStringList childArguments; // passed on to every play of the journey
     bool full = false;          // every request with every kind; otherwise one kind a request shape
-    double budgetSeconds = 240; // stop starting replays after this long
-    quint32 seed = 1;           // which kind each request shape gets when sampling
+    // Stop starting replays after this long. On a busy machine a betting journey's replays take
+    // about 350 s; the last replay (at most 150 s) still ends inside the test's 600 s.
+    double budgetSeconds = 420;
+    quint32 seed = 1; // which kind each request shape gets when sampling
     int jobs = 2;
 };
 
