@@ -158,9 +158,7 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
             co_return;
         }
         next.silks = QImage::fromData(silks.body());
-        // The views read the bytes as they came: packing the decoded strip again only cost time.
-        next.silksSource =
-            QStringLiteral("data:image/png;base64,") + QString::fromLatin1(silks.body().toBase64());
+        next.silksMissing = fullyTransparent(next.silks);
     } else if (next.runners.GetDataCount() <= 0) {
         m_app.dismissLoadingCover();
         m_busy = false;
@@ -194,7 +192,9 @@ void RaceCardPresenter::loadFailed() {
 // ---- drawing the card ----------------------------------------------------------------------------
 
 void RaceCardPresenter::draw(RaceCardRace next) {
+    const bool newSilks = next.silks.cacheKey() != m_card.silks.cacheKey();
     m_card = std::move(next);
+    if (newSilks) emit silksChanged();
     shareOpenRace();
     m_app.races().SetIndex(m_card.raceIndex);
     m_app.prepareFigures(m_card.runners.GetDocument(), m_card.date, m_card.raceId);
@@ -298,12 +298,8 @@ QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
         row["figure"] = m_app.winChancePercentage(runnerId) + QStringLiteral("%");
     }
     row["price"] = Runners::OddsValue(m_card.prices, str(r.GetBmOutcomeId()));
-    const int columns = m_card.silks.width() / 100;
-    const bool missing = fullyTransparent(m_card.silks);
-    row["silkSource"] = missing ? QStringLiteral("qrc:/qt/qml/Hoofnote/RaceCard/qml/missing-silk-default.svg")
-                                : m_card.silksSource;
-    row["silkWhole"] = missing || columns <= 0;
-    row["silkX"] = columns > 0 ? (number.toInt() - 1) * 100 : 0;
+    // A strip narrower than one cell is shown whole.
+    row["silkCell"] = m_card.silks.width() / 100 > 0 ? number.toInt() - 1 : -1;
     if (expanded) {
         row["summary"] = str(r.GetRunnerSummeryForGivenIndex(index));
         QVariantList perfs;

@@ -32,7 +32,7 @@ struct RaceCardRace {
     RunnerJSON runners;
     QString runnerListText;
     QImage silks;
-    QString silksSource; // the image as a data URL for the views
+    bool silksMissing = true; // a strip without one drawn pixel: every row shows the default silk
 };
 
 class RaceCardPresenter : public QObject {
@@ -51,6 +51,9 @@ class RaceCardPresenter : public QObject {
     Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY changed)
     Q_PROPERTY(RowsModel* runners READ runners CONSTANT)
     Q_PROPERTY(BettingPanels* panels READ panels CONSTANT)
+    // The race's silks strip, which every row cuts its own cell from.
+    Q_PROPERTY(QImage silks READ silks NOTIFY silksChanged)
+    Q_PROPERTY(bool silksMissing READ silksMissing NOTIFY silksChanged)
     Q_PROPERTY(QString stillSource READ stillSource NOTIFY mediaChanged)
     Q_PROPERTY(bool stillShown READ stillShown NOTIFY mediaChanged)
     Q_PROPERTY(bool playSign READ playSign NOTIFY mediaChanged)
@@ -121,6 +124,8 @@ class RaceCardPresenter : public QObject {
     bool myAccountButton() const;
     RowsModel* runners() { return &m_rows; }
     BettingPanels* panels() { return &m_panels; }
+    QImage silks() const { return m_card.silks; }
+    bool silksMissing() const { return m_card.silksMissing; }
     QString stillSource() const { return m_stillSource; }
     bool stillShown() const { return m_stillShown; }
     bool playSign() const { return m_playSign; }
@@ -142,6 +147,7 @@ class RaceCardPresenter : public QObject {
     void mediaChanged();
     void scrollChanged();
     void tabsToStart();
+    void silksChanged();
 
   private:
     QString currentTabName() const { return tabs().value(currentTab()); }
@@ -188,12 +194,12 @@ class RaceCardPresenter : public QObject {
     bool m_showTitle = false;
     QString m_simText;
     bool m_left = false, m_right = false;
-    RowsModel m_rows{{"runnerIndex",  "expanded",     "number",      "draw",           "horse",
-                      "jockey",       "trainer",      "weight",      "badge",          "badgeColour",
-                      "badgeSmall",   "stars",        "figureShown", "figureCaption",  "figure",
-                      "price",        "silkSource",   "silkX",       "silkWhole",      "summary",
-                      "performances", "rating",       "jockeyStars", "trainerStars",   "distanceFrame",
-                      "goingFrame",   "distanceSign", "goingSign",   "distanceColour", "goingColour"}};
+    RowsModel m_rows{{"runnerIndex", "expanded",       "number",        "draw",          "horse",
+                      "jockey",      "trainer",        "weight",        "badge",         "badgeColour",
+                      "badgeSmall",  "stars",          "figureShown",   "figureCaption", "figure",
+                      "price",       "silkCell",       "summary",       "performances",  "rating",
+                      "jockeyStars", "trainerStars",   "distanceFrame", "goingFrame",    "distanceSign",
+                      "goingSign",   "distanceColour", "goingColour"}};
     BettingPanels m_panels;
 
     QString m_stillSource;

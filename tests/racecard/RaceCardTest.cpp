@@ -2,6 +2,9 @@
 
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
+#include "racecard/SilkImage.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -51,11 +54,11 @@ class RaceCardTest : public ::testing::Test {
 
     // Scripts one full load of a race and runs it to the end of its bring-in.
     void load(int row, const QString& bm, const QString& race, const QStringList& odds,
-              const QStringList& names) {
+              const QStringList& names, const QByteArray& silks = {}) {
         http.reply("prices/0/" + bm, 200, priceFeed(odds));
         http.reply("streaming/race/" + race, 200, status(""));
         http.reply("runners/lists/0/" + race, 200, runnerList(names));
-        http.reply("hfn_" + race, 200, pngStrip(int(names.size())));
+        http.reply("hfn_" + race, 200, silks.isEmpty() ? pngStrip(int(names.size())) : silks);
         shared.m_RaceCondJsIndex = row;
         busy = true;
         card.InitiateRunnerList("runnerList");
@@ -109,6 +112,42 @@ TEST_F(RaceCardTest, DrawsRunnersByPriceWithEqualPricesInListOrder) {
             if (name == "Accept") sent = QString::fromUtf8(value);
         EXPECT_EQ(sent, accept) << key;
     }
+}
+
+// A strip of `cells` silks, each its own colour; `drawn` false leaves every pixel transparent.
+QByteArray colouredStrip(int cells, bool drawn = true) {
+    QImage image(cells * 100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int i = 0; drawn && i < cells; ++i)
+        for (int x = i * 100; x < (i + 1) * 100; ++x)
+            for (int y = 0; y < 100; ++y)
+                image.setPixelColor(x, y, QColor::fromHsv(i * 60, 255, 255));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+TEST_F(RaceCardTest, EachRowShowsItsOwnRunnersSilk) {
+    load(0, "b1", "r1", {"3/1", "2/1", "5/1", "9/1"}, {"A", "B", "C", "D"}, colouredStrip(3));
+    ASSERT_EQ(horses(), QStringList({"B", "A", "C", "D"}));
+    EXPECT_FALSE(card.silksMissing());
+    for (int row = 0; row < 3; ++row) {
+        const int number = card.runners()->get(row, "number").toInt();
+        const QImage cell = SilkImage::cellOf(card.silks(), card.runners()->get(row, "silkCell").toInt());
+        EXPECT_EQ(cell.size(), QSize(100, 100));
+        EXPECT_EQ(cell.pixel(50, 50), QColor::fromHsv((number - 1) * 60, 255, 255).rgb()) << number;
+    }
+    // Number 4 has no cell in a strip of three: it shows nothing rather than another's silk.
+    EXPECT_EQ(SilkImage::cellOf(card.silks(), card.runners()->get(3, "silkCell").toInt())
+                  .pixelColor(50, 50)
+                  .alpha(),
+              0);
+
+    // A strip without one drawn pixel gives every row the default silk.
+    load(1, "b2", "r2", {"2/1"}, {"E"}, colouredStrip(1, false));
+    EXPECT_TRUE(card.silksMissing());
 }
 
 TEST_F(RaceCardTest, FailedLoadKeepsTheOldCardWhole) {

@@ -24,9 +24,7 @@ Rectangle {
     required property string figureCaption
     required property string figure
     required property string price
-    required property string silkSource
-    required property int silkX
-    required property bool silkWhole
+    required property int silkCell
     required property string summary
     required property var performances
     required property string rating
@@ -80,17 +78,17 @@ Rectangle {
                 Accessible.name: "Paddock " + row.horse
                 width: Theme.touch
                 height: Theme.touch
-                clip: !row.silkWhole
-                // The strip holds every runner's silks, a 100-pixel cell each. The whole strip is drawn
-                // shifted under the cell, so that every row shares one decoded copy of it.
+                SilkImage {
+                    anchors.fill: parent
+                    visible: !row.presenter.silksMissing
+                    strip: row.presenter.silks
+                    cell: row.silkCell
+                }
                 Image {
-                    readonly property real cellScale: parent.width / 100
-                    x: row.silkWhole ? 0 : -row.silkX * cellScale
-                    width: row.silkWhole ? parent.width : sourceSize.width * cellScale
-                    height: row.silkWhole ? parent.height : sourceSize.height * cellScale
-                    source: row.silkSource
-                    fillMode: row.silkWhole ? Image.PreserveAspectFit : Image.Stretch
-                    asynchronous: false
+                    anchors.fill: parent
+                    visible: row.presenter.silksMissing
+                    source: visible ? "missing-silk-default.svg" : ""
+                    fillMode: Image.PreserveAspectFit
                 }
                 TapHandler {
                     onTapped: row.presenter.OnRunCondItemBtnClicked(row.index)
@@ -183,103 +181,108 @@ Rectangle {
             }
         }
 
-        Column {
-            objectName: "ExpandPerformance"
-            visible: row.expanded
+        // Built only while the row is expanded: a collapsed card makes none of it.
+        Loader {
             width: parent.width
-            spacing: Theme.grid
-            AppText {
-                objectName: "DescriptionTxt"
+            active: row.expanded
+            visible: active
+            sourceComponent: Column {
+                objectName: "ExpandPerformance"
                 width: parent.width
-                text: row.summary
-                wrapMode: Text.Wrap
-                font.pixelSize: Theme.fontSmall
-            }
-            Row {
                 spacing: Theme.grid
-                Repeater {
-                    model: row.expanded ? row.performances : []
-                    delegate: Rectangle {
-                        required property var modelData
-                        required property int index
-                        objectName: "PeNormalBtn" + (index + 1)
-                        width: 32
-                        height: 32
-                        radius: 6
-                        color: modelData.colour
-                        AppText {
-                            objectName: "PePlaceValTxt"
-                            anchors.centerIn: parent
-                            text: parent.modelData.text
-                            color: Theme.textOnDark
-                            font.weight: Font.Bold
+                AppText {
+                    objectName: "DescriptionTxt"
+                    width: parent.width
+                    text: row.summary
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.fontSmall
+                }
+                Row {
+                    spacing: Theme.grid
+                    Repeater {
+                        model: row.performances
+                        delegate: Rectangle {
+                            required property var modelData
+                            required property int index
+                            objectName: "PeNormalBtn" + (index + 1)
+                            width: 32
+                            height: 32
+                            radius: 6
+                            color: modelData.colour
+                            AppText {
+                                objectName: "PePlaceValTxt"
+                                anchors.centerIn: parent
+                                text: parent.modelData.text
+                                color: Theme.textOnDark
+                                font.weight: Font.Bold
+                            }
                         }
                     }
+                    AppText {
+                        objectName: "RatingVal"
+                        text: "Rating " + row.rating
+                        anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: Theme.fontSmall
+                    }
                 }
-                AppText {
-                    objectName: "RatingVal"
-                    text: "Rating " + row.rating
-                    anchors.verticalCenter: parent.verticalCenter
-                    font.pixelSize: Theme.fontSmall
+                Row {
+                    spacing: Theme.margin
+                    AppText {
+                        text: "Jockey"
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    StarBar {
+                        objectName: "JockeyVal"
+                        value: Math.round(row.jockeyStars * 5)
+                        size: 12
+                    }
+                    AppText {
+                        text: "Trainer"
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    StarBar {
+                        objectName: "TrainerVal"
+                        value: Math.round(row.trainerStars * 5)
+                        size: 12
+                    }
                 }
-            }
-            Row {
-                spacing: Theme.margin
-                AppText {
-                    text: "Jockey"
-                    font.pixelSize: Theme.fontSmall
+                Row {
+                    spacing: Theme.grid
+                    AppText {
+                        text: "Distance"
+                        font.pixelSize: Theme.fontSmall
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Icon {
+                        objectName: "DistanceVal"
+                        width: 18
+                        height: 18
+                        name: row.distanceSign
+                        color: row.distanceColour
+                    }
+                    Item {
+                        width: Theme.grid
+                        height: 1
+                    }
+                    AppText {
+                        text: "Going"
+                        font.pixelSize: Theme.fontSmall
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                    Icon {
+                        objectName: "GoingVal"
+                        width: 18
+                        height: 18
+                        name: row.goingSign
+                        color: row.goingColour
+                    }
                 }
-                StarBar {
-                    objectName: "JockeyVal"
-                    value: Math.round(row.jockeyStars * 5)
-                    size: 12
+                AppButton {
+                    objectName: "RunnerDetailsBtn"
+                    text: "Details"
+                    kind: "secondary"
+                    onClicked: row.presenter.OnRunCondItemBtnClicked(row.index)
                 }
-                AppText {
-                    text: "Trainer"
-                    font.pixelSize: Theme.fontSmall
-                }
-                StarBar {
-                    objectName: "TrainerVal"
-                    value: Math.round(row.trainerStars * 5)
-                    size: 12
-                }
-            }
-            Row {
-                spacing: Theme.grid
-                AppText {
-                    text: "Distance"
-                    font.pixelSize: Theme.fontSmall
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Icon {
-                    objectName: "DistanceVal"
-                    width: 18
-                    height: 18
-                    name: row.distanceSign
-                    color: row.distanceColour
-                }
-                Item {
-                    width: Theme.grid
-                    height: 1
-                }
-                AppText {
-                    text: "Going"
-                    font.pixelSize: Theme.fontSmall
-                    anchors.verticalCenter: parent.verticalCenter
-                }
-                Icon {
-                    objectName: "GoingVal"
-                    width: 18
-                    height: 18
-                    name: row.goingSign
-                    color: row.goingColour
-                }
-            }
-            AppButton {
-                objectName: "RunnerDetailsBtn"
-                text: "Details"
-                kind: "secondary"
-                onClicked: row.presenter.OnRunCondItemBtnClicked(row.index)
             }
         }
     }

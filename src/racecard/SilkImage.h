@@ -1,0 +1,45 @@
+#pragma once
+// Draws one runner's silk, a 100-pixel cell of the race's silks strip, fitted to the item. The card
+// hands every row the same decoded strip; each row keeps only its own cell, so no picture address
+// is built, parsed or cached per row.
+#include <QImage>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace hn {
+
+class SilkImage : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QImage strip READ strip WRITE setStrip NOTIFY stripChanged)
+    // The cell to show, counted from 0; -1 shows the whole strip.
+    Q_PROPERTY(int cell READ cell WRITE setCell NOTIFY cellChanged)
+
+  public:
+    static constexpr int kCellWidth = 100;
+
+    explicit SilkImage(QQuickItem* parent = nullptr);
+
+    QImage strip() const { return m_strip; }
+    void setStrip(const QImage& strip);
+    int cell() const { return m_cell; }
+    void setCell(int cell);
+
+    // What the item shows of `strip` for `cell`: the cell itself (transparent beyond the strip's
+    // end), or the whole strip for -1.
+    static QImage cellOf(const QImage& strip, int cell);
+
+  signals:
+    void stripChanged();
+    void cellChanged();
+
+  protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+  private:
+    QImage m_strip;
+    int m_cell = -1;
+    bool m_dirty = true;
+};
+
+} // namespace hn
