@@ -71,9 +71,6 @@ void FocusHandOver::finish(bool turned, bool landscape) {
         m_landscape = landscape;
         handOver();
     }
-    // The field left behind keeps no focus of its own: shown again, it would take the focus back
-    // before the hand-over could, then give it up out loud.
-    if (turned && m_editor) m_editor->setFocus(false);
     m_quietField.reset();
     m_editor = nullptr;
     m_field = nullptr;
