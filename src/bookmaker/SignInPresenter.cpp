@@ -74,12 +74,17 @@ void SignInPresenter::DismissTermsAndConditions() {
     emit changed();
 }
 
+// Typed text is kept and shown by both orientations' forms; nothing is committed until sign-in.
 void SignInPresenter::userNameEdited(const QString& text) {
+    if (m_userName == text) return;
     m_userName = text;
+    emit fieldsChanged();
 }
 
 void SignInPresenter::passwordEdited(const QString& text) {
+    if (m_password == text) return;
     m_password = text;
+    emit fieldsChanged();
 }
 
 void SignInPresenter::signInClicked() {

@@ -1,5 +1,6 @@
 #include "support/ViewHarness.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 namespace hn::testing {
@@ -18,6 +19,15 @@ void collectWarnings() {
 QStringList& warnings() {
     static QStringList list;
     return list;
+}
+
+int runWindowTests(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
+    collectWarnings();
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
 
 OrientedView::OrientedView(QQmlEngine& engine, const QString& module, const QString& type, QObject* presenter,

@@ -22,6 +22,10 @@ inline void expectNoWarnings() {
     EXPECT_TRUE(warnings().isEmpty()) << warnings().join('\n').toStdString();
 }
 
+// The main of a test of windows: offscreen, drawn in software unless a backend is set, failing on
+// any warning.
+int runWindowTests(int argc, char** argv);
+
 // An engine that imports the app's own modules.
 struct ViewEngine : QQmlEngine {
     ViewEngine() { addImportPath(QStringLiteral("qrc:/qt/qml")); }

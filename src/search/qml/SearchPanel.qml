@@ -109,8 +109,6 @@ Panel {
                 onEdited: text => root.presenter.getnamecointains(text)
                 onAccepted: root.presenter.SearchNameContains()
                 onFieldFocusChanged: fieldFocus ? root.presenter.OnNameContainsSelected() : root.presenter.OnNameContainsDeSelected()
-                Component.onCompleted: if (root.presenter.nameEditing)
-                    nameField.focusField()
             }
         }
     }

@@ -14,18 +14,38 @@ Rectangle {
     Accessible.role: Accessible.Pane
     Accessible.name: objectName
     // Focus is taken once the change has settled: the field that loses it may tell its owner, whose
-    // answer must not reach the binding that is raising this cover.
+    // answer must not reach the binding that is raising this cover. What is stacked over the cover,
+    // as the panel that it shades, keeps the focus it holds.
     onActiveChanged: {
         if (!active)
             focus = false;
         else
             Qt.callLater(() => {
-                    if (root.active)
+                    if (root.active && !root.isOver(root.Window.activeFocusItem))
                         root.forceActiveFocus();
                 });
     }
     Component.onCompleted: if (active)
         forceActiveFocus()
+
+    // Whether the item lies in a sibling layer stacked over the cover.
+    function isOver(item) {
+        for (let layer = item; layer && layer.parent; layer = layer.parent) {
+            if (layer.parent !== root.parent)
+                continue;
+            if (layer === root || layer.z !== root.z)
+                return layer.z > root.z;
+            // At one depth, the later sibling lies over the earlier.
+            const stack = root.parent.children;
+            for (let i = 0; i < stack.length; ++i) {
+                if (stack[i] === layer)
+                    return false;
+                if (stack[i] === root)
+                    return true;
+            }
+        }
+        return false;
+    }
 
     Keys.onPressed: event => event.accepted = true
     Keys.onReleased: event => event.accepted = true
