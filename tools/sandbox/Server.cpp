@@ -128,9 +128,6 @@ int SandboxServer::start() {
             res.set_content(json{{"error", "bad request: " + req.path}}.dump(), "application/json");
     });
     m_http->set_payload_max_length(4 * 1024 * 1024);
-    // A reply goes out as its head and then its body; without this the body of every request after
-    // the first on a kept connection waits for the client's delayed acknowledgement (about 40 ms).
-    m_http->set_tcp_nodelay(true);
     if (!m_options.quiet)
         m_http->set_logger([](const httplib::Request& req, const httplib::Response& res) {
             std::fprintf(stderr, "%s %s -> %d\n", req.method.c_str(), req.target.c_str(), res.status);
