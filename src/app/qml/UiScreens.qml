@@ -53,22 +53,22 @@ Item {
             id: searchLoader
             anchors.fill: parent
             shown: root.shell.search.shown
-            sourceComponent: SearchPanel {
-                anchors.fill: parent
-                presenter: root.shell.search
-                landscape: root.landscape
-                made: searchLoader.bringIn
-            }
+            screen: Qt.resolvedUrl("SearchScreen.qml")
+            screenProperties: ({
+                    "shell": root.shell,
+                    "landscape": root.landscape,
+                    "made": searchLoader.bringIn
+                })
         }
 
         ShownLoader {
             anchors.fill: parent
             shown: root.shell.raceCard.shown
-            sourceComponent: RaceCardView {
-                anchors.fill: parent
-                presenter: root.shell.raceCard
-                landscape: root.landscape
-            }
+            screen: Qt.resolvedUrl("CardScreen.qml")
+            screenProperties: ({
+                    "shell": root.shell,
+                    "landscape": root.landscape
+                })
         }
 
         // The rating model's panel replaces the card while its Form or Compute tab is open.
@@ -76,21 +76,21 @@ Item {
             id: computeLoader
             anchors.fill: parent
             shown: root.shell.compute.shown
-            sourceComponent: ComputePanel {
-                anchors.fill: parent
-                presenter: root.shell.compute
-                made: computeLoader.bringIn
-            }
+            screen: Qt.resolvedUrl("ComputeScreen.qml")
+            screenProperties: ({
+                    "shell": root.shell,
+                    "made": computeLoader.bringIn
+                })
         }
 
         ShownLoader {
             anchors.fill: parent
             shown: root.shell.fullResult.shown
-            sourceComponent: FullResultView {
-                anchors.fill: parent
-                presenter: root.shell.fullResult
-                landscape: root.landscape
-            }
+            screen: Qt.resolvedUrl("ResultScreen.qml")
+            screenProperties: ({
+                    "shell": root.shell,
+                    "landscape": root.landscape
+                })
         }
     }
 
@@ -98,12 +98,12 @@ Item {
         id: paddockLoader
         anchors.fill: parent
         shown: root.shell.paddock.shown
-        sourceComponent: PaddockView {
-            anchors.fill: parent
-            presenter: root.shell.paddock
-            landscape: root.landscape
-            fadeIn: paddockLoader.bringIn
-        }
+        screen: Qt.resolvedUrl("PaddockScreen.qml")
+        screenProperties: ({
+                "shell": root.shell,
+                "landscape": root.landscape,
+                "fadeIn": paddockLoader.bringIn
+            })
     }
 
     // A 3D scene covers the main screens while it is open; its module loads only then.
@@ -130,33 +130,35 @@ Item {
         }
     }
 
-    Loader {
+    ShownLoader {
         anchors.fill: parent
-        active: root.shell.betting
-        sourceComponent: BettingLayer {
-            shell: root.shell
-            landscape: root.landscape
-        }
+        shown: root.shell.betting
+        screen: Qt.resolvedUrl("BettingLayer.qml")
+        screenProperties: ({
+                "shell": root.shell,
+                "landscape": root.landscape
+            })
     }
 
     ShownLoader {
         id: accountLoader
         anchors.fill: parent
         shown: root.shell.account.accountPanel.shown || root.shell.account.forgot.shown
-        sourceComponent: AccountScreens {
-            anchors.fill: parent
-            account: root.shell.account
-            landscape: root.landscape
-            made: accountLoader.bringIn
-        }
+        screen: Qt.resolvedUrl("AccountScreen.qml")
+        screenProperties: ({
+                "shell": root.shell,
+                "landscape": root.landscape,
+                "made": accountLoader.bringIn
+            })
     }
 
     ShownLoader {
         width: parent.width
         shown: root.shell.account.topBar.shown
-        sourceComponent: ZelkoTopBar {
-            bar: root.shell.account.topBar
-        }
+        screen: Qt.resolvedUrl("TopBarScreen.qml")
+        screenProperties: ({
+                "shell": root.shell
+            })
     }
 
     AccountOverlays {

@@ -4,17 +4,27 @@ import QtQuick
 // opened costs nothing at launch. `bringIn` tells the screen it was built for its own bring-in,
 // which it then animates as if it had stood ready; one found already up when its root was built
 // (by a turn) shows at once.
+// A screen given by its address (`screen`, with `screenProperties` set on it as it is made) rather
+// than by a component also leaves its types unloaded until then.
 Loader {
     id: loader
 
     required property bool shown
     property bool bringIn: false
+    property url screen
+    property var screenProperties: ({})
+
+    function build() {
+        if (loader.screen.toString() !== "")
+            loader.setSource(loader.screen, loader.screenProperties);
+        loader.active = true;
+    }
 
     active: false
     Component.onCompleted: if (shown)
-        active = true
+        build()
     onShownChanged: if (shown && !active) {
         bringIn = true;
-        active = true;
+        build();
     }
 }
