@@ -1,11 +1,12 @@
 import QtQuick
+import QtQuick.Window
 import Hoofnote.UI
 
 // A downloaded picture that shows a placeholder while it is empty, loading or failed.
 Item {
     id: root
 
-    property alias source: image.source
+    property url source
     property alias fillMode: image.fillMode
     property string placeholderIcon: "picture"
     property color placeholderColor: Theme.control
@@ -38,6 +39,14 @@ Item {
         visible: !root.showingPlaceholder
         asynchronous: true
         fillMode: Image.PreserveAspectCrop
+        // Decoded near the pixels it covers on screen, not at the download's size: a photo shown as a
+        // thumbnail keeps a thumbnail's memory. Each side is rounded up to a power of two, so that small
+        // changes of size (a wide picture turned with the device) find the decoded copy in the cache.
+        // The download waits for the size, so that it is fetched once.
+        readonly property real pixels: Theme.scale * Screen.devicePixelRatio
+        readonly property bool sized: width > 0 && height > 0
+        sourceSize: sized ? Qt.size(Math.pow(2, Math.ceil(Math.log2(width * pixels))), Math.pow(2, Math.ceil(Math.log2(height * pixels)))) : undefined
+        source: sized ? root.source : ""
         clip: true
     }
 }
