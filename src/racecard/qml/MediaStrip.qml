@@ -29,13 +29,16 @@ Rectangle {
                 // Where the other orientation's player had got to, taken once when this one is made.
                 property int resumeAt: 0
 
-                onPositionChanged: if (resumeAt === 0 && source.toString() === strip.presenter.videoSource)
-                    strip.presenter.videoPosition = position
-                onSeekableChanged: if (seekable && resumeAt > 0) {
-                    position = resumeAt;
-                    resumeAt = 0;
+                onPositionChanged: at => {
+                    if (resumeAt === 0 && source.toString() === strip.presenter.videoSource)
+                        strip.presenter.videoPosition = at;
                 }
-
+                onSeekableChanged: can => {
+                    if (can && resumeAt > 0) {
+                        position = resumeAt;
+                        resumeAt = 0;
+                    }
+                }
                 source: strip.presenter.videoSource
                 loops: strip.presenter.videoLoop ? MediaPlayer.Infinite : 1
                 audioOutput: AudioOutput {
