@@ -2,6 +2,7 @@
 
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RunnerOrder.h"
+#include "racecard/SilkCell.h"
 
 #include "core/AppContext.h"
 #include "core/ports/Ports.h"
@@ -298,8 +299,7 @@ QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
         row["figure"] = m_app.winChancePercentage(runnerId) + QStringLiteral("%");
     }
     row["price"] = Runners::OddsValue(m_card.prices, str(r.GetBmOutcomeId()));
-    // A strip narrower than one cell is shown whole.
-    row["silkCell"] = m_card.silks.width() / 100 > 0 ? number.toInt() - 1 : -1;
+    row["silkCell"] = silk::cellFor(m_card.silks.width(), number);
     if (expanded) {
         row["summary"] = str(r.GetRunnerSummeryForGivenIndex(index));
         QVariantList perfs;
@@ -643,7 +643,16 @@ void RaceCardPresenter::playVideo(const QString& url, bool loop, bool mute) {
     m_videoMuted = mute;
     m_videoPaused = false;
     m_videoLoading = true;
+    setVideoPosition(0);
     emit mediaChanged();
+}
+
+void RaceCardPresenter::setVideoPosition(qint64 position) {
+    // Only the video on the strip has a place to keep.
+    if (m_videoSource.isEmpty()) position = 0;
+    if (position == m_videoPosition) return;
+    m_videoPosition = position;
+    emit videoPositionChanged();
 }
 
 void RaceCardPresenter::videoStarted() {
@@ -664,6 +673,7 @@ void RaceCardPresenter::videoStarted() {
 
 void RaceCardPresenter::stopVideo() {
     m_videoSource.clear();
+    setVideoPosition(0);
     m_videoPlayCalled = false;
     m_videoLoading = false;
     m_videoPaused = false;

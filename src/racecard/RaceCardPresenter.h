@@ -63,6 +63,8 @@ class RaceCardPresenter : public QObject {
     Q_PROPERTY(bool videoLoop READ videoLoop NOTIFY mediaChanged)
     Q_PROPERTY(bool videoMuted READ videoMuted NOTIFY mediaChanged)
     Q_PROPERTY(bool videoPaused READ videoPaused NOTIFY mediaChanged)
+    // How far the strip's video has played, in milliseconds: a turn's new player resumes there.
+    Q_PROPERTY(qint64 videoPosition READ videoPosition WRITE setVideoPosition NOTIFY videoPositionChanged)
     Q_PROPERTY(QStringList resultLabels READ resultLabels NOTIFY mediaChanged)
     Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollChanged)
     Q_PROPERTY(bool watchSimulation READ watchSimulation NOTIFY changed)
@@ -135,6 +137,8 @@ class RaceCardPresenter : public QObject {
     bool videoLoop() const { return m_videoLoop; }
     bool videoMuted() const { return m_videoMuted; }
     bool videoPaused() const { return m_videoPaused; }
+    qint64 videoPosition() const { return m_videoPosition; }
+    void setVideoPosition(qint64 position);
     QStringList resultLabels() const { return m_resultLabels; }
     double scrollFraction() const { return m_scroll; }
     void setScrollFraction(double f);
@@ -148,6 +152,7 @@ class RaceCardPresenter : public QObject {
     void scrollChanged();
     void tabsToStart();
     void silksChanged();
+    void videoPositionChanged();
 
   private:
     QString currentTabName() const { return tabs().value(currentTab()); }
@@ -208,6 +213,7 @@ class RaceCardPresenter : public QObject {
     bool m_videoLoading = false, m_videoPlayCalled = false, m_videoPaused = false;
     QString m_videoSource;
     bool m_videoLoop = false, m_videoMuted = false;
+    qint64 m_videoPosition = 0;
     bool m_streamPending = false, m_streamStarting = false;
     QStringList m_resultLabels{QString(), QString(), QString(), QString()};
     double m_scroll = 0;

@@ -1,5 +1,7 @@
 #include "racecard/SilkImage.h"
 
+#include "racecard/SilkCell.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -25,11 +27,6 @@ void SilkImage::setCell(int cell) {
     emit cellChanged();
 }
 
-QImage SilkImage::cellOf(const QImage& strip, int cell) {
-    if (cell < 0 || strip.isNull()) return strip;
-    return strip.copy(cell * kCellWidth, 0, kCellWidth, strip.height());
-}
-
 QSGNode* SilkImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(old);
     if (m_strip.isNull() || width() <= 0 || height() <= 0 || !window()) {
@@ -43,7 +40,7 @@ QSGNode* SilkImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         m_dirty = true;
     }
     if (m_dirty) {
-        const QImage shown = cellOf(m_strip, m_cell);
+        const QImage shown = silk::cellOf(m_strip, m_cell);
         node->setTexture(window()->createTextureFromImage(shown, QQuickWindow::TextureCanUseAtlas));
         m_dirty = false;
     }

@@ -12,22 +12,16 @@ class SilkImage : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QImage strip READ strip WRITE setStrip NOTIFY stripChanged)
-    // The cell to show, counted from 0; -1 shows the whole strip.
+    // The cell to show, counted from 0, or one of silk::cellFor's other answers.
     Q_PROPERTY(int cell READ cell WRITE setCell NOTIFY cellChanged)
 
   public:
-    static constexpr int kCellWidth = 100;
-
     explicit SilkImage(QQuickItem* parent = nullptr);
 
     QImage strip() const { return m_strip; }
     void setStrip(const QImage& strip);
     int cell() const { return m_cell; }
     void setCell(int cell);
-
-    // What the item shows of `strip` for `cell`: the cell itself (transparent beyond the strip's
-    // end), or the whole strip for -1.
-    static QImage cellOf(const QImage& strip, int cell);
 
   signals:
     void stripChanged();

@@ -2,7 +2,7 @@
 
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
-#include "racecard/SilkImage.h"
+#include "racecard/SilkCell.h"
 
 #include <QBuffer>
 
@@ -135,19 +135,47 @@ TEST_F(RaceCardTest, EachRowShowsItsOwnRunnersSilk) {
     EXPECT_FALSE(card.silksMissing());
     for (int row = 0; row < 3; ++row) {
         const int number = card.runners()->get(row, "number").toInt();
-        const QImage cell = SilkImage::cellOf(card.silks(), card.runners()->get(row, "silkCell").toInt());
+        const QImage cell = silk::cellOf(card.silks(), card.runners()->get(row, "silkCell").toInt());
         EXPECT_EQ(cell.size(), QSize(100, 100));
         EXPECT_EQ(cell.pixel(50, 50), QColor::fromHsv((number - 1) * 60, 255, 255).rgb()) << number;
     }
     // Number 4 has no cell in a strip of three: it shows nothing rather than another's silk.
-    EXPECT_EQ(SilkImage::cellOf(card.silks(), card.runners()->get(3, "silkCell").toInt())
-                  .pixelColor(50, 50)
-                  .alpha(),
-              0);
+    EXPECT_EQ(
+        silk::cellOf(card.silks(), card.runners()->get(3, "silkCell").toInt()).pixelColor(50, 50).alpha(), 0);
 
     // A strip without one drawn pixel gives every row the default silk.
     load(1, "b2", "r2", {"2/1"}, {"E"}, colouredStrip(1, false));
     EXPECT_TRUE(card.silksMissing());
+}
+
+TEST(SilkCells, ARunnerShowsOnlyItsOwnCellOrNothing) {
+    // The cell each saddle-cloth text names in a strip of three, and one narrower than a cell.
+    const struct {
+        int width;
+        QString number;
+        int cell;
+    } cases[] = {{300, "1", 0},
+                 {300, " 3", 2},
+                 {300, "4", 3},
+                 {300, "0", silk::kNoCell},
+                 {300, "", silk::kNoCell},
+                 {300, "1A", silk::kNoCell},
+                 {300, "-2", silk::kNoCell},
+                 {60, "2", silk::kWholeStrip}};
+    for (const auto& c : cases)
+        EXPECT_EQ(silk::cellFor(c.width, c.number), c.cell) << c.width << " " << c.number.toStdString();
+
+    // A strip without an alpha channel: a cell it does not hold is transparent, not black, and a
+    // numberless runner is not given the whole strip squeezed into its square.
+    QImage opaque(300, 100, QImage::Format_RGB32);
+    opaque.fill(Qt::red);
+    for (int cell : {3, silk::kNoCell}) {
+        const QImage shown = silk::cellOf(opaque, cell);
+        EXPECT_EQ(shown.size(), QSize(100, 100)) << cell;
+        EXPECT_EQ(shown.pixelColor(50, 50).alpha(), 0) << cell;
+    }
+    EXPECT_EQ(silk::cellOf(opaque, 2).pixelColor(50, 50), QColor(Qt::red));
+    EXPECT_EQ(silk::cellOf(opaque, silk::kWholeStrip).size(), opaque.size());
 }
 
 TEST_F(RaceCardTest, FailedLoadKeepsTheOldCardWhole) {
@@ -316,7 +344,14 @@ TEST_F(RaceCardTest, LiveStreamStartsTwoSecondsAfterItsStillHoweverTheDownloadEn
         EXPECT_EQ(card.videoSource(), "http://v/s.mp4") << still.toStdString();
         EXPECT_TRUE(card.videoMuted());
         EXPECT_FALSE(card.videoLoop());
+        // A turn's new player resumes where the other left off; a video that goes takes its place
+        // along, so a late report of its player cannot start the next one midway.
+        card.setVideoPosition(12000);
+        EXPECT_EQ(card.videoPosition(), 12000);
         card.DismissRaceCondPanel();
+        EXPECT_EQ(card.videoPosition(), 0);
+        card.setVideoPosition(500);
+        EXPECT_EQ(card.videoPosition(), 0);
     }
 }
 

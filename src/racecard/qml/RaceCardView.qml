@@ -146,6 +146,10 @@ Rectangle {
                 width: list.width
                 sourceComponent: MediaStrip {
                     presenter: root.presenter
+                    Loader {
+                        width: parent.width
+                        sourceComponent: arrows
+                    }
                 }
             }
             Rectangle {
@@ -187,24 +191,39 @@ Rectangle {
             contentY = originY + root.presenter.scrollFraction * Math.max(0, contentHeight - height)
     }
 
-    IconButton {
-        objectName: "ScrollLeftBtn"
-        icon: "chevron-left"
-        color: Theme.textOnDark
-        Accessible.name: "Previous race"
-        visible: root.presenter.leftArrow
-        anchors.left: parent.left
+    // Landscape: the arrows stand over the media column.
+    Loader {
+        active: root.landscape
+        anchors.left: side.left
+        anchors.right: side.right
         anchors.top: menu.bottom
-        onClicked: root.presenter.OnRunnerLeftBtnClicked()
+        sourceComponent: arrows
     }
-    IconButton {
-        objectName: "ScrollRightBtn"
-        icon: "chevron-right"
-        color: Theme.textOnDark
-        Accessible.name: "Next race"
-        visible: root.presenter.rightArrow
-        anchors.right: root.landscape ? side.right : parent.right
-        anchors.top: menu.bottom
-        onClicked: root.presenter.OnRunnerRightBtnClicked()
+
+    // The arrows step to the previous and next race. In portrait they stand over the media strip and
+    // scroll away with it, so that they never lie over a runner's price.
+    Component {
+        id: arrows
+        Item {
+            height: Theme.touch
+            IconButton {
+                objectName: "ScrollLeftBtn"
+                icon: "chevron-left"
+                color: Theme.textOnDark
+                Accessible.name: "Previous race"
+                visible: root.presenter.leftArrow
+                anchors.left: parent.left
+                onClicked: root.presenter.OnRunnerLeftBtnClicked()
+            }
+            IconButton {
+                objectName: "ScrollRightBtn"
+                icon: "chevron-right"
+                color: Theme.textOnDark
+                Accessible.name: "Next race"
+                visible: root.presenter.rightArrow
+                anchors.right: parent.right
+                onClicked: root.presenter.OnRunnerRightBtnClicked()
+            }
+        }
     }
 }
