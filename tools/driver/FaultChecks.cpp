@@ -136,7 +136,20 @@ bool Journey::recover(QString* error) {
         }
         static const QRegularExpression numbered(QStringLiteral("^(\\D+)\\d*$"));
         QString tapped;
+        // The shade behind an open list closes it when tapped beside the list, as a user does.
+        for (QQuickItem* shade : scene::find(window, QStringLiteral("Dropback"))) {
+            if (!tapped.isEmpty() || !scene::isShown(shade)) continue;
+            const QRectF r = shade->mapRectToScene(QRectF(0, 0, shade->width(), shade->height())) &
+                             QRectF(0, 0, window->width(), window->height());
+            const QPointF point(r.left() + 4, r.bottom() - 4);
+            QQuickItem* hit = r.isEmpty() ? nullptr : scene::inputAt(window, point);
+            if (hit && scene::contains(shade, hit)) {
+                QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+                tapped = QStringLiteral("Dropback");
+            }
+        }
         for (const char* way : kWayBack) {
+            if (!tapped.isEmpty()) break;
             for (const QString& name : shown)
                 if ((name == QLatin1String(way) || numbered.match(name).captured(1) == QLatin1String(way)) &&
                     tap(name, 1, &ignored)) {
