@@ -493,8 +493,9 @@ int Journey::run(const QStringList& lines, const QString& name) {
         }
         QStringList all = warnings();
         if (faulted) {
-            // A picture that fails to arrive is reported by the image element itself.
-            static const QRegularExpression picture(QStringLiteral("QQuickImage: "));
+            // A picture that fails to arrive is reported by the image element itself (named with a star
+            // when the element declares properties of its own).
+            static const QRegularExpression picture(QStringLiteral("QQuickImage\\*?: "));
             QStringList kept = all.mid(0, before);
             for (const QString& warning : all.mid(before))
                 if (!warning.contains(picture)) kept << warning;
