@@ -274,6 +274,70 @@ TEST_F(Sandbox, sandbox_clockMovesARaceThroughItsStates) {
     EXPECT_EQ(leader, full["runners"][0]["runnerId"]);
 }
 
+// Past midnight the days move on: today's races are yesterday's with their results, tomorrow's are
+// today's, a later day is drawn with ids no earlier race had, and a bet placed before settles. The
+// clock put back brings the same days back.
+TEST_F(Sandbox, sandbox_midnightMovesTheDaysOn) {
+    auto days = [&] {
+        std::map<int, json> byCode;
+        const json state = getJson("/_control/state");
+        for (const auto& d : state["days"])
+            byCode[d["day"].get<int>()] = d;
+        return byCode;
+    };
+    auto ids = [](const json& day) {
+        std::vector<std::string> list;
+        for (const auto& r : day["races"])
+            list.push_back(r["race_id"]);
+        return list;
+    };
+    const auto before = days();
+    json race;
+    for (const auto& r : before.at(0)["races"])
+        if (r["state"] == "Idle" && !r["marketSuspended"].get<bool>()) race = r;
+    ASSERT_FALSE(race.is_null());
+    const std::string raceId = race["race_id"];
+    json runners = getJson("/data/version/4/quorvel/runners/lists/0/" + raceId);
+    signIn("punter");
+    ASSERT_EQ(subError(place(std::stoi(runners["runners"][0]["bm_outcome_id"].get<std::string>()),
+                             runners["runners"][0]["odds"], "1", 1, "1.00")
+                           ->body),
+              "");
+
+    control("clock", {{"now", "2026-12-29T09:30:00"}});
+    const auto after = days();
+    EXPECT_EQ(after.at(0)["date"], "29 Dec 2026");
+    EXPECT_EQ(ids(after.at(-1)), ids(before.at(0)));
+    EXPECT_EQ(ids(after.at(0)), ids(before.at(1)));
+    EXPECT_EQ(ids(after.at(1)), ids(before.at(2)));
+    EXPECT_TRUE(after.at(3)["races"].empty());
+    ASSERT_FALSE(after.at(2)["races"].empty());
+    std::set<std::string> seen;
+    std::set<int> seenBm;
+    for (const auto& [code, day] : before)
+        for (const auto& r : day["races"])
+            seen.insert(r["race_id"].get<std::string>()), seenBm.insert(r["bm_race_id"].get<int>());
+    for (const auto& r : after.at(2)["races"]) {
+        EXPECT_FALSE(seen.count(r["race_id"])) << r["race_id"];
+        EXPECT_FALSE(seenBm.count(r["bm_race_id"].get<int>())) << r["bm_race_id"];
+    }
+    for (const auto& r : after.at(-1)["races"])
+        EXPECT_TRUE(r["state"] == "Result" || r["state"] == "Abandoned") << r["race_id"];
+    EXPECT_EQ(ids(json{{"races", getJson("/data/version/4/quorvel/races/lists/0")["races"]}}),
+              ids(after.at(0)));
+    EXPECT_EQ(getJson("/data/version/4/quorvel/result/lists/-1/" + raceId)["runners"].size(),
+              runners["runners"].size());
+    EXPECT_EQ(http->Get(("/data/version/4/quorvel/runners/lists/0/" + raceId).c_str())->status, 404);
+    const json bets = getJson("/_control/ledger")["ledger"]["bets"];
+    ASSERT_FALSE(bets.empty());
+    EXPECT_NE(bets.back()["status"], "pending");
+
+    control("clock", {{"now", "2026-12-28T15:00:00"}});
+    const auto back = days();
+    for (int code : {-1, 0, 1, 2})
+        EXPECT_EQ(ids(back.at(code)), ids(before.at(code))) << "day " << code;
+}
+
 TEST_F(Sandbox, sandbox_betDebitsTheWalletAndEntersLedgerAndHistory) {
     json race;
     for (const auto& r : todaysRaces())

@@ -162,6 +162,11 @@ void SandboxServer::logRequest(const httplib::Request& req) {
 }
 
 void SandboxServer::route(const httplib::Request& req, httplib::Response& res) {
+    {
+        // Past midnight, today's races become yesterday's and a later day is drawn.
+        std::lock_guard lock(m_mutex);
+        m_world->moveTo(dayOf(m_clock.now()));
+    }
     if (startsWith(req.path, "/_control/")) {
         control(req, res, req.path.substr(10));
         return;

@@ -70,229 +70,252 @@ double World::decimalOdds(const std::string& f) {
     return d > 0 ? 1.0 + n / d : 0;
 }
 
-World::World(std::uint64_t seed, WorldSeconds start) : m_seed(seed), m_start(start) {
-    build();
-}
-
-void World::build() {
+World::World(std::uint64_t seed, WorldSeconds start) : m_seed(seed), m_start(start), m_today(dayOf(start)) {
     for (const auto& c : names::courses())
         courses.push_back({c.name, c.shortName, c.topography, c.nature, c.direction, c.surface, c.jumps});
-
-    const std::int64_t today = dayOf(m_start);
-    int raceSeq = 0;
     for (int code : {-1, 0, 1, 2, 3}) {
-        Day d;
-        d.code = code;
-        d.day = today + code;
-        if (code == 3) { // the empty day
-            days.push_back(d);
-            continue;
-        }
-        Rng rng(mix(m_seed, static_cast<std::uint64_t>(d.day)));
-        // Pick four to six distinct courses with at least one jumps and one all-weather meeting.
-        std::vector<int> order(courses.size());
-        std::iota(order.begin(), order.end(), 0);
-        for (size_t i = order.size() - 1; i > 0; --i)
-            std::swap(order[i], order[rng.next() % (i + 1)]);
-        int count = rng.range(4, 6);
-        std::vector<int> picked(order.begin(), order.begin() + count);
-        auto has = [&](auto pred) { return std::any_of(picked.begin(), picked.end(), pred); };
-        if (!has([&](int i) { return courses[static_cast<size_t>(i)].jumps; })) picked[0] = 2;
-        if (!has([&](int i) { return courses[static_cast<size_t>(i)].surface == "All-weather"; }))
-            picked[1] = picked[0] == 1 ? 3 : 1;
-        if (!has([&](int i) {
-                return !courses[static_cast<size_t>(i)].jumps &&
-                       courses[static_cast<size_t>(i)].surface == "Turf";
-            }))
-            picked[2] = picked[0] == 0 || picked[1] == 0 ? 5 : 0;
-        std::sort(picked.begin(), picked.end());
-        picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
-        d.courses = picked;
-
-        // Horse names: a fresh permutation of the name grid for each day keeps names unique within a day.
-        const auto& first = names::horseFirst();
-        const auto& second = names::horseSecond();
-        std::vector<int> nameOrder(first.size() * second.size());
-        std::iota(nameOrder.begin(), nameOrder.end(), 0);
-        for (size_t i = nameOrder.size() - 1; i > 0; --i)
-            std::swap(nameOrder[i], nameOrder[rng.next() % (i + 1)]);
-        size_t nameCursor = 0;
-
-        // One runner of a race; the generator is the day's for the first field and a race's own for
-        // runners added to a small field, so that adding them leaves the rest of the day as it was.
-        auto addRunner = [&](Rng& rng, Race& race, const Course& course, int n, int draw, int seq) {
-            Runner h;
-            h.number = n;
-            h.runnerId = race.raceId + (n < 10 ? "0" : "") + std::to_string(n);
-            h.draw = course.jumps ? 0 : draw;
-            int ni = nameOrder[nameCursor++ % nameOrder.size()];
-            h.name = first[static_cast<size_t>(ni) / second.size()] + " " +
-                     second[static_cast<size_t>(ni) % second.size()];
-            h.jockey = rng.pick(names::firstInitials()) + ". " + rng.pick(names::surnames());
-            h.trainer = rng.pick(names::firstInitials()) + ". " + rng.pick(names::surnames());
-            h.owner = rng.pick(names::surnames()) + " Racing";
-            h.ageYears = course.jumps ? rng.range(4, 10) : (race.ages == "2yo" ? 2 : rng.range(3, 6));
-            h.age = std::to_string(h.ageYears) + "yo";
-            int lbs = course.jumps ? rng.range(140, 168) : rng.range(112, 138);
-            h.weight = std::to_string(lbs / 14) + "-" + std::to_string(lbs % 14);
-            h.allowance = rng.chance(0.15) ? rng.range(1, 3) * 2 + 1 : 0;
-            h.bmOutcomeId = 5000000 + seq * 50 + n;
-            h.ability = rng.unit() * 2.2 + (n == 1 ? 0.2 : 0);
-            h.breeding = rng.pick(first) + " - " + rng.pick(first) + " (" + rng.pick(second) + ")";
-            h.tactics = rng.pick(kTactics);
-            h.coat = rng.pick(kCoats);
-            h.headMark = rng.pick(kHeadMarks);
-            for (auto& leg : h.legs)
-                leg = rng.pick(kLegMarks);
-            h.silks.bodyColour = rng.pick(kColours);
-            h.silks.bodyPattern = rng.pick(kBodyPatterns);
-            do
-                h.silks.bodyPatternColour = rng.pick(kColours);
-            while (h.silks.bodyPatternColour == h.silks.bodyColour);
-            h.silks.sleevesColour = rng.chance(0.5) ? h.silks.bodyColour : h.silks.bodyPatternColour;
-            h.silks.sleevesPattern = rng.pick(kSleevePatterns);
-            h.silks.sleevesPatternColour = h.silks.sleevesPattern == "none" ? "none" : rng.pick(kColours);
-            h.silks.capColour = rng.pick(kColours);
-            h.silks.capPattern = rng.pick(kCapPatterns);
-            h.silks.capPatternColour = h.silks.capPattern == "none" ? "" : rng.pick(kColours);
-            h.size = rng.pick(kSizes);
-            h.substance = rng.pick(kSubstance);
-            h.athleticism = rng.pick(kAthletic);
-            h.model3d = rng.range(1, 6);
-            h.outing = rng.range(1, 20);
-            h.trainerForm = rng.range(0, 35);
-            h.jockeyUplift = rng.range(-5, 12);
-            for (double& f : h.factors)
-                f = std::round(rng.unit() * 1000) / 100;
-            race.runners.push_back(std::move(h));
-        };
-
-        std::vector<int> dayRaces;
-        bool fortyDone = false;
-        for (size_t ci = 0; ci < picked.size(); ++ci) {
-            const Course& course = courses[static_cast<size_t>(picked[ci])];
-            bool single = ci + 1 == picked.size();
-            int raceCount = single ? 1 : rng.range(5, 7);
-            int firstOff = 13 * 3600 + static_cast<int>(ci) * 600 + (single ? 2400 : 0);
-            for (int r = 0; r < raceCount; ++r) {
-                Race race;
-                ++raceSeq;
-                race.raceId = std::to_string(41000 + raceSeq);
-                race.bmRaceId = 2300000 + raceSeq * 7;
-                race.dayCode = code;
-                race.day = d.day;
-                race.off = firstOff + r * 35 * 60;
-                race.courseIndex = picked[ci];
-                const auto& kinds = names::raceKinds(course.jumps);
-                race.type = rng.pick(kinds);
-                race.category = course.jumps ? "National Hunt" : "Flat";
-                race.minorType =
-                    course.jumps ? (race.type.find("Chase") != std::string::npos ? "C" : "H") : "F";
-                if (race.type == "Bumper") race.minorType = "X";
-                race.hcap = race.type.find("Handicap") != std::string::npos || race.type == "Nursery Handicap"
-                                ? "Y"
-                                : "N";
-                int cls = rng.range(1, 6);
-                race.quality = std::to_string(cls);
-                // A third of the class-one races carry a group grade, spread over the three groups.
-                static const char* const kGroups[] = {"Gp1", "Gp2", "Gp3"};
-                race.eventGrade = race.type == "Listed Stakes"  ? "Listed"
-                                  : cls == 1 && rng.chance(0.4) ? kGroups[raceSeq % 3]
-                                                                : "";
-                race.title = rng.pick(names::raceSponsors()) + " " + race.type;
-                race.furlongs = course.jumps ? rng.range(16, 26) : rng.range(5, 14);
-                race.distance = distanceText(race.furlongs);
-                race.distanceRounded = race.distance;
-                int yards = rng.range(0, 9) * 11;
-                race.trueDistance = race.distance + (yards ? " " + std::to_string(yards) + "y" : "");
-                race.going = rng.pick(course.surface == "All-weather" ? kAwGoing
-                                      : course.jumps                  ? kJumpGoing
-                                                                      : kFlatGoing);
-                race.goingShort = goingShort(race.going);
-                race.ages = course.jumps ? "4yo+" : (race.type == "Nursery Handicap" ? "2yo" : "3yo+");
-                race.pace = rng.pick(std::vector<std::string>{"Slow", "Even", "Strong", "Fast"});
-                race.prize = std::to_string(rng.range(4, 40) * 500);
-                race.durationSeconds = race.furlongs * 13;
-                int runnerCount = rng.range(5, 16);
-                if (r == raceCount - 1 && rng.chance(0.3)) runnerCount = rng.range(3, 4);
-                if (!fortyDone && code == 0 && !course.jumps && course.surface == "Turf" && r == 2) {
-                    runnerCount = 40;
-                    fortyDone = true;
-                }
-                if (runnerCount >= 20) runnerCount = runnerCount == 40 ? 40 : 20;
-                race.eachWay = runnerCount >= 5;
-                race.eachWayPlaces = runnerCount >= 16 ? 4 : runnerCount >= 8 ? 3 : 2;
-                race.eachWayFactor = runnerCount >= 8 && race.hcap != "Y" ? "1/5" : "1/4";
-                race.bestPrice = rng.chance(0.5);
-
-                std::vector<int> draws(static_cast<size_t>(runnerCount));
-                std::iota(draws.begin(), draws.end(), 1);
-                for (size_t i = draws.size() - 1; i > 0; --i)
-                    std::swap(draws[i], draws[rng.next() % (i + 1)]);
-                for (int n = 1; n <= runnerCount; ++n)
-                    addRunner(rng, race, course, n, draws[static_cast<size_t>(n - 1)], raceSeq);
-                dayRaces.push_back(static_cast<int>(races.size()));
-                races.push_back(std::move(race));
-            }
-        }
-
-        // The last race of a meeting sometimes draws a field of three or four: make it up to five from the
-        // race's own generator and offer it win only, as a small field's market would be.
-        for (int i : dayRaces) {
-            Race& race = races[static_cast<size_t>(i)];
-            if (race.runners.size() >= 5) continue;
-            Rng extra(mix(m_seed, static_cast<std::uint64_t>(race.bmRaceId) * 31 + 7));
-            const Course& course = courses[static_cast<size_t>(race.courseIndex)];
-            int seq = std::stoi(race.raceId) - 41000;
-            for (int n = static_cast<int>(race.runners.size()) + 1; n <= 5; ++n)
-                addRunner(extra, race, course, n, course.jumps ? 0 : n, seq);
-            race.eachWay = false;
-        }
-        // Today holds one field of forty on the flat turf; when the third race of that meeting was not
-        // drawn (its meeting has a single race), the first flat turf race is made up to forty instead.
-        if (code == 0 && !fortyDone) {
-            for (int i : dayRaces) {
-                Race& race = races[static_cast<size_t>(i)];
-                const Course& course = courses[static_cast<size_t>(race.courseIndex)];
-                if (course.jumps || course.surface != "Turf") continue;
-                Rng extra(mix(m_seed, static_cast<std::uint64_t>(race.bmRaceId) * 31 + 11));
-                int seq = std::stoi(race.raceId) - 41000;
-                for (int n = static_cast<int>(race.runners.size()) + 1; n <= 40; ++n)
-                    addRunner(extra, race, course, n, n, seq);
-                race.eachWay = true;
-                race.eachWayPlaces = 4;
-                race.eachWayFactor = race.hcap == "Y" ? "1/4" : "1/5";
-                break;
-            }
-        }
-
-        // Today: slide the timetable so that one race is about to go off at the start, with
-        // finished races before it and later ones after it.
-        if (code == 0 && !dayRaces.empty()) {
-            std::vector<int> byTime = dayRaces;
-            std::sort(byTime.begin(), byTime.end(), [&](int a, int b) {
-                return races[static_cast<size_t>(a)].off < races[static_cast<size_t>(b)].off;
-            });
-            const Race& pivot = races[static_cast<size_t>(byTime[byTime.size() * 2 / 5])];
-            int startSec = secondOfDay(m_start);
-            int delta = (startSec + 4 * 60) - pivot.off;
-            delta = delta / 60 * 60;
-            for (int i : dayRaces) {
-                Race& r = races[static_cast<size_t>(i)];
-                r.off = std::clamp(r.off + delta, 0, 86400 - 60);
-            }
-        }
-        std::stable_sort(dayRaces.begin(), dayRaces.end(), [&](int a, int b) {
-            const Race& x = races[static_cast<size_t>(a)];
-            const Race& y = races[static_cast<size_t>(b)];
-            return x.off != y.off ? x.off < y.off : x.courseIndex < y.courseIndex;
-        });
-        d.races = dayRaces;
+        Day d = code == 3 ? Day{code, m_today + code, {}, {}} : drawDay(code, m_today + code, code == 0);
+        if (code != 3) m_drawn[d.day] = d;
         days.push_back(d);
     }
+    finishRaces(0);
+    markStartDay();
+    writeReports(0);
+}
 
-    // Prices, labels, form and results.
-    for (Race& race : races) {
+bool World::moveTo(std::int64_t today) {
+    if (today == m_today) return false;
+    m_today = today;
+    const size_t from = races.size();
+    std::vector<Day> next;
+    for (int code : {-1, 0, 1, 2, 3}) {
+        Day d{code, today + code, {}, {}};
+        if (code != 3) {
+            auto drawn = m_drawn.find(d.day);
+            if (drawn == m_drawn.end()) drawn = m_drawn.emplace(d.day, drawDay(code, d.day, false)).first;
+            d.courses = drawn->second.courses;
+            d.races = drawn->second.races;
+        }
+        next.push_back(d);
+    }
+    days = std::move(next);
+    for (Race& race : races)
+        race.dayCode = static_cast<int>(race.day - today);
+    finishRaces(from);
+    writeReports(from);
+    return true;
+}
+
+Day World::drawDay(int code, std::int64_t day, bool startDay) {
+    Day d;
+    d.code = code;
+    d.day = day;
+    Rng rng(mix(m_seed, static_cast<std::uint64_t>(d.day)));
+    // Pick four to six distinct courses with at least one jumps and one all-weather meeting.
+    std::vector<int> order(courses.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (size_t i = order.size() - 1; i > 0; --i)
+        std::swap(order[i], order[rng.next() % (i + 1)]);
+    int count = rng.range(4, 6);
+    std::vector<int> picked(order.begin(), order.begin() + count);
+    auto has = [&](auto pred) { return std::any_of(picked.begin(), picked.end(), pred); };
+    if (!has([&](int i) { return courses[static_cast<size_t>(i)].jumps; })) picked[0] = 2;
+    if (!has([&](int i) { return courses[static_cast<size_t>(i)].surface == "All-weather"; }))
+        picked[1] = picked[0] == 1 ? 3 : 1;
+    if (!has([&](int i) {
+            return !courses[static_cast<size_t>(i)].jumps &&
+                   courses[static_cast<size_t>(i)].surface == "Turf";
+        }))
+        picked[2] = picked[0] == 0 || picked[1] == 0 ? 5 : 0;
+    std::sort(picked.begin(), picked.end());
+    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+    d.courses = picked;
+
+    // Horse names: a fresh permutation of the name grid for each day keeps names unique within a day.
+    const auto& first = names::horseFirst();
+    const auto& second = names::horseSecond();
+    std::vector<int> nameOrder(first.size() * second.size());
+    std::iota(nameOrder.begin(), nameOrder.end(), 0);
+    for (size_t i = nameOrder.size() - 1; i > 0; --i)
+        std::swap(nameOrder[i], nameOrder[rng.next() % (i + 1)]);
+    size_t nameCursor = 0;
+
+    // One runner of a race; the generator is the day's for the first field and a race's own for
+    // runners added to a small field, so that adding them leaves the rest of the day as it was.
+    auto addRunner = [&](Rng& rng, Race& race, const Course& course, int n, int draw, int seq) {
+        Runner h;
+        h.number = n;
+        h.runnerId = race.raceId + (n < 10 ? "0" : "") + std::to_string(n);
+        h.draw = course.jumps ? 0 : draw;
+        int ni = nameOrder[nameCursor++ % nameOrder.size()];
+        h.name = first[static_cast<size_t>(ni) / second.size()] + " " +
+                 second[static_cast<size_t>(ni) % second.size()];
+        h.jockey = rng.pick(names::firstInitials()) + ". " + rng.pick(names::surnames());
+        h.trainer = rng.pick(names::firstInitials()) + ". " + rng.pick(names::surnames());
+        h.owner = rng.pick(names::surnames()) + " Racing";
+        h.ageYears = course.jumps ? rng.range(4, 10) : (race.ages == "2yo" ? 2 : rng.range(3, 6));
+        h.age = std::to_string(h.ageYears) + "yo";
+        int lbs = course.jumps ? rng.range(140, 168) : rng.range(112, 138);
+        h.weight = std::to_string(lbs / 14) + "-" + std::to_string(lbs % 14);
+        h.allowance = rng.chance(0.15) ? rng.range(1, 3) * 2 + 1 : 0;
+        h.bmOutcomeId = 5000000 + seq * 50 + n;
+        h.ability = rng.unit() * 2.2 + (n == 1 ? 0.2 : 0);
+        h.breeding = rng.pick(first) + " - " + rng.pick(first) + " (" + rng.pick(second) + ")";
+        h.tactics = rng.pick(kTactics);
+        h.coat = rng.pick(kCoats);
+        h.headMark = rng.pick(kHeadMarks);
+        for (auto& leg : h.legs)
+            leg = rng.pick(kLegMarks);
+        h.silks.bodyColour = rng.pick(kColours);
+        h.silks.bodyPattern = rng.pick(kBodyPatterns);
+        do
+            h.silks.bodyPatternColour = rng.pick(kColours);
+        while (h.silks.bodyPatternColour == h.silks.bodyColour);
+        h.silks.sleevesColour = rng.chance(0.5) ? h.silks.bodyColour : h.silks.bodyPatternColour;
+        h.silks.sleevesPattern = rng.pick(kSleevePatterns);
+        h.silks.sleevesPatternColour = h.silks.sleevesPattern == "none" ? "none" : rng.pick(kColours);
+        h.silks.capColour = rng.pick(kColours);
+        h.silks.capPattern = rng.pick(kCapPatterns);
+        h.silks.capPatternColour = h.silks.capPattern == "none" ? "" : rng.pick(kColours);
+        h.size = rng.pick(kSizes);
+        h.substance = rng.pick(kSubstance);
+        h.athleticism = rng.pick(kAthletic);
+        h.model3d = rng.range(1, 6);
+        h.outing = rng.range(1, 20);
+        h.trainerForm = rng.range(0, 35);
+        h.jockeyUplift = rng.range(-5, 12);
+        for (double& f : h.factors)
+            f = std::round(rng.unit() * 1000) / 100;
+        race.runners.push_back(std::move(h));
+    };
+
+    std::vector<int> dayRaces;
+    bool fortyDone = false;
+    for (size_t ci = 0; ci < picked.size(); ++ci) {
+        const Course& course = courses[static_cast<size_t>(picked[ci])];
+        bool single = ci + 1 == picked.size();
+        int raceCount = single ? 1 : rng.range(5, 7);
+        int firstOff = 13 * 3600 + static_cast<int>(ci) * 600 + (single ? 2400 : 0);
+        for (int r = 0; r < raceCount; ++r) {
+            Race race;
+            ++m_raceSeq;
+            race.raceId = std::to_string(41000 + m_raceSeq);
+            race.bmRaceId = 2300000 + m_raceSeq * 7;
+            race.dayCode = code;
+            race.day = d.day;
+            race.off = firstOff + r * 35 * 60;
+            race.courseIndex = picked[ci];
+            const auto& kinds = names::raceKinds(course.jumps);
+            race.type = rng.pick(kinds);
+            race.category = course.jumps ? "National Hunt" : "Flat";
+            race.minorType = course.jumps ? (race.type.find("Chase") != std::string::npos ? "C" : "H") : "F";
+            if (race.type == "Bumper") race.minorType = "X";
+            race.hcap = race.type.find("Handicap") != std::string::npos || race.type == "Nursery Handicap"
+                            ? "Y"
+                            : "N";
+            int cls = rng.range(1, 6);
+            race.quality = std::to_string(cls);
+            // A third of the class-one races carry a group grade, spread over the three groups.
+            static const char* const kGroups[] = {"Gp1", "Gp2", "Gp3"};
+            race.eventGrade = race.type == "Listed Stakes"  ? "Listed"
+                              : cls == 1 && rng.chance(0.4) ? kGroups[m_raceSeq % 3]
+                                                            : "";
+            race.title = rng.pick(names::raceSponsors()) + " " + race.type;
+            race.furlongs = course.jumps ? rng.range(16, 26) : rng.range(5, 14);
+            race.distance = distanceText(race.furlongs);
+            race.distanceRounded = race.distance;
+            int yards = rng.range(0, 9) * 11;
+            race.trueDistance = race.distance + (yards ? " " + std::to_string(yards) + "y" : "");
+            race.going = rng.pick(course.surface == "All-weather" ? kAwGoing
+                                  : course.jumps                  ? kJumpGoing
+                                                                  : kFlatGoing);
+            race.goingShort = goingShort(race.going);
+            race.ages = course.jumps ? "4yo+" : (race.type == "Nursery Handicap" ? "2yo" : "3yo+");
+            race.pace = rng.pick(std::vector<std::string>{"Slow", "Even", "Strong", "Fast"});
+            race.prize = std::to_string(rng.range(4, 40) * 500);
+            race.durationSeconds = race.furlongs * 13;
+            int runnerCount = rng.range(5, 16);
+            if (r == raceCount - 1 && rng.chance(0.3)) runnerCount = rng.range(3, 4);
+            if (!fortyDone && startDay && !course.jumps && course.surface == "Turf" && r == 2) {
+                runnerCount = 40;
+                fortyDone = true;
+            }
+            if (runnerCount >= 20) runnerCount = runnerCount == 40 ? 40 : 20;
+            race.eachWay = runnerCount >= 5;
+            race.eachWayPlaces = runnerCount >= 16 ? 4 : runnerCount >= 8 ? 3 : 2;
+            race.eachWayFactor = runnerCount >= 8 && race.hcap != "Y" ? "1/5" : "1/4";
+            race.bestPrice = rng.chance(0.5);
+
+            std::vector<int> draws(static_cast<size_t>(runnerCount));
+            std::iota(draws.begin(), draws.end(), 1);
+            for (size_t i = draws.size() - 1; i > 0; --i)
+                std::swap(draws[i], draws[rng.next() % (i + 1)]);
+            for (int n = 1; n <= runnerCount; ++n)
+                addRunner(rng, race, course, n, draws[static_cast<size_t>(n - 1)], m_raceSeq);
+            dayRaces.push_back(static_cast<int>(races.size()));
+            races.push_back(std::move(race));
+        }
+    }
+
+    // The last race of a meeting sometimes draws a field of three or four: make it up to five from the
+    // race's own generator and offer it win only, as a small field's market would be.
+    for (int i : dayRaces) {
+        Race& race = races[static_cast<size_t>(i)];
+        if (race.runners.size() >= 5) continue;
+        Rng extra(mix(m_seed, static_cast<std::uint64_t>(race.bmRaceId) * 31 + 7));
+        const Course& course = courses[static_cast<size_t>(race.courseIndex)];
+        int seq = std::stoi(race.raceId) - 41000;
+        for (int n = static_cast<int>(race.runners.size()) + 1; n <= 5; ++n)
+            addRunner(extra, race, course, n, course.jumps ? 0 : n, seq);
+        race.eachWay = false;
+    }
+    // Today holds one field of forty on the flat turf; when the third race of that meeting was not
+    // drawn (its meeting has a single race), the first flat turf race is made up to forty instead.
+    if (startDay && !fortyDone) {
+        for (int i : dayRaces) {
+            Race& race = races[static_cast<size_t>(i)];
+            const Course& course = courses[static_cast<size_t>(race.courseIndex)];
+            if (course.jumps || course.surface != "Turf") continue;
+            Rng extra(mix(m_seed, static_cast<std::uint64_t>(race.bmRaceId) * 31 + 11));
+            int seq = std::stoi(race.raceId) - 41000;
+            for (int n = static_cast<int>(race.runners.size()) + 1; n <= 40; ++n)
+                addRunner(extra, race, course, n, n, seq);
+            race.eachWay = true;
+            race.eachWayPlaces = 4;
+            race.eachWayFactor = race.hcap == "Y" ? "1/4" : "1/5";
+            break;
+        }
+    }
+
+    // Today: slide the timetable so that one race is about to go off at the start, with
+    // finished races before it and later ones after it.
+    if (startDay && !dayRaces.empty()) {
+        std::vector<int> byTime = dayRaces;
+        std::sort(byTime.begin(), byTime.end(), [&](int a, int b) {
+            return races[static_cast<size_t>(a)].off < races[static_cast<size_t>(b)].off;
+        });
+        const Race& pivot = races[static_cast<size_t>(byTime[byTime.size() * 2 / 5])];
+        int startSec = secondOfDay(m_start);
+        int delta = (startSec + 4 * 60) - pivot.off;
+        delta = delta / 60 * 60;
+        for (int i : dayRaces) {
+            Race& r = races[static_cast<size_t>(i)];
+            r.off = std::clamp(r.off + delta, 0, 86400 - 60);
+        }
+    }
+    std::stable_sort(dayRaces.begin(), dayRaces.end(), [&](int a, int b) {
+        const Race& x = races[static_cast<size_t>(a)];
+        const Race& y = races[static_cast<size_t>(b)];
+        return x.off != y.off ? x.off < y.off : x.courseIndex < y.courseIndex;
+    });
+    d.races = dayRaces;
+    return d;
+}
+
+// Prices, labels, form and results of the races drawn from `from` on.
+void World::finishRaces(size_t from) {
+    for (size_t i = from; i < races.size(); ++i) {
+        Race& race = races[i];
         Rng rng(mix(m_seed, static_cast<std::uint64_t>(race.bmRaceId)));
         double total = 0;
         for (const Runner& h : race.runners)
@@ -360,9 +383,11 @@ void World::build() {
             h.spotlight = h.comment + ". " + (h.stars >= 3.5 ? "Leading claims." : "Others preferred.");
         }
     }
+}
 
-    // The special cases of today: a 40-runner field with two outsiders at 500/1, a suspended runner,
-    // a suspended market and an abandoned race.
+// The special cases of the day of the start: a 40-runner field with two outsiders at 500/1, a
+// suspended runner, a suspended market and an abandoned race.
+void World::markStartDay() {
     if (const Day* d0 = dayByCode(0); d0 && !d0->races.empty()) {
         for (int i : d0->races) {
             Race& r = races[static_cast<size_t>(i)];
@@ -383,9 +408,11 @@ void World::build() {
             }
         }
     }
+}
 
-    // Race reports.
-    for (Race& race : races) {
+void World::writeReports(size_t from) {
+    for (size_t i = from; i < races.size(); ++i) {
+        Race& race = races[i];
         if (race.finishOrder.size() < 2) continue;
         const Runner& w = race.runners[static_cast<size_t>(race.finishOrder[0])];
         const Runner& s = race.runners[static_cast<size_t>(race.finishOrder[1])];

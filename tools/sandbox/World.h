@@ -1,10 +1,12 @@
 #pragma once
 // The racing world: courses, races, runners, prices and results for five days, all drawn from one seed,
-// so that every feed built from it agrees with every other.
+// so that every feed built from it agrees with every other. The days move on when the clock passes
+// midnight; a day once drawn keeps its races, so ids, results and bets on them stay as they were.
 
 #include "Clock.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,7 +62,7 @@ struct Course {
 struct Race {
     std::string raceId;
     int bmRaceId = 0;
-    int dayCode = 0;
+    int dayCode = 0;      // days from today, -1 for yesterday
     std::int64_t day = 0; // days since epoch
     int off = 0;          // second of day
     int courseIndex = 0;
@@ -92,6 +94,11 @@ class World {
 
     std::uint64_t seed() const { return m_seed; }
     WorldSeconds start() const { return m_start; }
+    // Days since the epoch of day 0.
+    std::int64_t today() const { return m_today; }
+    // Makes `today` day 0: the days around it are the ones drawn before, or drawn now with ids
+    // that no earlier race has. False when it already was.
+    bool moveTo(std::int64_t today);
 
     std::vector<Course> courses;
     std::vector<Race> races;
@@ -119,9 +126,18 @@ class World {
     int position(const Race& race, int runnerIndex) const;
 
   private:
-    void build();
+    // Draws a day's meetings and races into `races`; the day of the start slides its timetable
+    // round the start and holds the field of forty.
+    Day drawDay(int code, std::int64_t day, bool startDay);
+    void finishRaces(size_t from);
+    void markStartDay();
+    void writeReports(size_t from);
+
     std::uint64_t m_seed;
     WorldSeconds m_start;
+    std::int64_t m_today;
+    int m_raceSeq = 0;
+    std::map<std::int64_t, Day> m_drawn; // every day drawn so far, by its date
 };
 
 // A small deterministic generator (splitmix64).
