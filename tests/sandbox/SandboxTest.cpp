@@ -9,6 +9,11 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <map>
 #include <set>
 
@@ -88,6 +93,11 @@ class Sandbox : public ::testing::Test {
     }
     httplib::Result place(int outcome, const std::string& price, const std::string& perLine, int lines,
                           const std::string& amount, const std::string& priceType = "LP") {
+        return http->Post("/bookmaker/betplacement/placeBets", bookmakerHeaders(),
+                          placement(outcome, price, perLine, lines, amount, priceType), "application/xml");
+    }
+    std::string placement(int outcome, const std::string& price, const std::string& perLine, int lines,
+                          const std::string& amount, const std::string& priceType = "LP") {
         std::string num = price.substr(0, price.find('/')), den = price.substr(price.find('/') + 1);
         std::string body =
             "<placeBets xmlns=\"urn:bet\" xmlns:bcm=\"urn:bcm\"><betslip isAccountBet=\"Y\" documentId=\"1\" "
@@ -105,7 +115,37 @@ class Sandbox : public ::testing::Test {
             perLine + "\"  amount=\"" + amount +
             "\" freebet=\"0.00\"><currencyRef id=\"GBP\"/></stake><lines number=\"" + std::to_string(lines) +
             "\"/><legRef documentId=\"1\" ordering=\"1\"/></bet></placeBets>";
-        return http->Post("/bookmaker/betplacement/placeBets", bookmakerHeaders(), body, "application/xml");
+        return body;
+    }
+    // Sends one request on a connection of its own, asking it closed after the reply, and returns
+    // every byte that came back.
+    std::string exchange(const std::string& method, const std::string& path, const httplib::Headers& headers,
+                         const std::string& body) const {
+        std::string request =
+            method + " " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
+            "Content-Type: application/xml\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+        for (const auto& [name, value] : headers)
+            request += name + ": " + value + "\r\n";
+        request += "\r\n" + body;
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timeval patience{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        std::string received;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+                static_cast<ssize_t>(request.size())) {
+            char buffer[4096];
+            for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+                received.append(buffer, static_cast<size_t>(n));
+        } else {
+            ADD_FAILURE() << "no connection to the sandbox";
+        }
+        ::close(fd);
+        return received;
     }
 
     std::unique_ptr<sandbox::SandboxServer> server;
@@ -540,6 +580,30 @@ TEST_F(Sandbox, sandbox_everyRefusalCanBeProvoked) {
     control("clock", {{"advance", 21 * 60}});
     auto expired = place(good.outcome, good.price, "1.00", 1, "1.00");
     EXPECT_NE(expired->body.find("Platform Error: Session Invalid"), std::string::npos) << expired->body;
+}
+
+// A dropped connection brings back no byte, not even a status line, so a client cannot tell
+// whether the request was acted on; the bookmaker has acted only when the drop came after.
+TEST_F(Sandbox, sandbox_droppedConnectionsAnswerNothingAndActOnlyWhenDroppedAfter) {
+    json race;
+    for (const auto& r : todaysRaces())
+        if (r["state"] == "Idle" && !r["marketSuspended"].get<bool>()) race = r;
+    ASSERT_FALSE(race.is_null());
+    json horse = getJson("/data/version/4/quorvel/runners/lists/0/" +
+                         race["race_id"].get<std::string>())["runners"][0];
+    signIn("punter");
+    const std::string bet =
+        placement(std::stoi(horse["bm_outcome_id"].get<std::string>()), horse["odds"], "1", 1, "1.00");
+    const std::string path = "/bookmaker/betplacement/placeBets";
+    double expected = balance();
+    EXPECT_EQ(exchange("POST", path, bookmakerHeaders(), bet).rfind("HTTP/1.1 200", 0), 0u);
+    EXPECT_DOUBLE_EQ(balance(), expected -= 1);
+    for (const auto& [kind, debit] : {std::pair{"drop-before", 0.0}, std::pair{"drop-after", 1.0}}) {
+        SCOPED_TRACE(kind);
+        control("fault", {{"path", path}, {"kind", kind}});
+        EXPECT_EQ(exchange("POST", path, bookmakerHeaders(), bet), "");
+        EXPECT_DOUBLE_EQ(balance(), expected -= debit);
+    }
 }
 
 TEST_F(Sandbox, sandbox_malformedRequestsGetAReasonAndTheServerLivesOn) {

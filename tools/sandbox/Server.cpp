@@ -8,8 +8,13 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
@@ -57,6 +62,35 @@ void cutShort(httplib::Response& res, const std::string& body, size_t keep, cons
                                  if (offset < keep) sink.write(shared->data() + offset, keep - offset);
                                  return false; // closes the connection with the body unfinished
                              });
+}
+
+// Drops the connection that brought `req` without a byte of reply, as a lost link does; the client
+// cannot tell whether the request was acted on. The library hands a handler no socket, so it is
+// found by the two ports the request came by. Shutting it down makes the library's own reply fail,
+// and the library then closes it.
+void dropConnection(const httplib::Request& req) {
+    auto carries = [&](int fd) {
+        sockaddr_in local{}, peer{};
+        socklen_t localSize = sizeof local, peerSize = sizeof peer;
+        return getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
+               local.sin_family == AF_INET && ntohs(local.sin_port) == req.local_port &&
+               getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 &&
+               ntohs(peer.sin_port) == req.remote_port;
+    };
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const std::string name = entry.path().filename().string();
+        const int fd = std::atoi(name.c_str());
+        if (carries(fd)) {
+            ::shutdown(fd, SHUT_RDWR);
+            return;
+        }
+    }
+    for (int fd = 3; error && fd < 4096; ++fd) // no /proc: try the descriptors in turn
+        if (carries(fd)) {
+            ::shutdown(fd, SHUT_RDWR);
+            return;
+        }
 }
 
 // The library compresses with brotli, when offered, at its top quality: a third of a second for one
@@ -207,7 +241,7 @@ void SandboxServer::route(const httplib::Request& req, httplib::Response& res) {
     else if (k == "garbage")
         return reply(res, 200, "\x1f\x8b garbage <<<{{{ not a reply ]]]\xff\xfe", "application/octet-stream");
     else if (k == "drop-before")
-        return cutShort(res, "x", 0, "text/plain");
+        return dropConnection(req);
 
     act(req, res);
 
@@ -217,8 +251,7 @@ void SandboxServer::route(const httplib::Request& req, httplib::Response& res) {
         res.body.clear();
         cutShort(res, body, body.size() / 2, type);
     } else if (k == "drop-after") {
-        res.body.clear();
-        cutShort(res, "x", 0, "text/plain");
+        dropConnection(req);
     }
 }
 
