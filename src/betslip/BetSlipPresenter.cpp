@@ -143,6 +143,7 @@ bool BetSlipPresenter::useOffer() const {
 }
 
 void BetSlipPresenter::setScrollFraction(double fraction) {
+    if (std::exchange(m_totalsInSight, false)) emit totalsInSightChanged();
     if (fraction == m_scroll) return;
     m_scroll = fraction;
     emit scrollFractionChanged();
@@ -330,7 +331,11 @@ void BetSlipPresenter::stakeEdited(const QString& text) {
 }
 
 void BetSlipPresenter::stakeFocused() {
-    emit scrollToTotals();
+    // The page of each orientation stands at its own totals: the one on screen moves there, the
+    // other when a turn shows it.
+    if (m_totalsInSight) return;
+    m_totalsInSight = true;
+    emit totalsInSightChanged();
 }
 
 void BetSlipPresenter::stakeCommitted(const QString& text) {

@@ -47,6 +47,8 @@ class BetSlipPresenter : public QObject {
     Q_PROPERTY(bool estimatedReturnShown READ estimatedReturnShown NOTIFY changed)
     Q_PROPERTY(bool placing READ placing NOTIFY changed)
     Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollFractionChanged)
+    // The page stands at the totals: the stake was focused, and the page not moved since.
+    Q_PROPERTY(bool totalsInSight READ totalsInSight NOTIFY totalsInSightChanged)
 
   public:
     BetSlipPresenter(AppContext& context, BetSlipHost& host, BetReceiptPresenter& receipt,
@@ -107,7 +109,9 @@ class BetSlipPresenter : public QObject {
     bool estimatedReturnShown() const { return m_returnShown; }
     bool placing() const { return m_placing; }
     double scrollFraction() const { return m_scroll; }
+    // Where the user has moved the page to.
     void setScrollFraction(double fraction);
+    bool totalsInSight() const { return m_totalsInSight; }
 
     // Rebuilds the stake section: the offer shown or not, the stake kept, the offer not used.
     void SetBetStakeSection(bool withOffer);
@@ -120,8 +124,7 @@ class BetSlipPresenter : public QObject {
     void changed();
     void stakeTextChanged();
     void scrollFractionChanged();
-    // Asks the view to bring the totals into sight while the keyboard is up.
-    void scrollToTotals();
+    void totalsInSightChanged();
 
   private:
     class Port;
@@ -164,6 +167,7 @@ class BetSlipPresenter : public QObject {
     QString m_totalText, m_returnText;
     bool m_returnShown = true;
     double m_scroll = 0;
+    bool m_totalsInSight = false;
 };
 
 } // namespace hn::betslip

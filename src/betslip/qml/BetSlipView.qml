@@ -61,12 +61,26 @@ Rectangle {
         contentHeight: column.implicitHeight + 2 * Theme.margin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // The totals' place on this root's page, but no further than the stake field being typed
+        // into: the field stays at the top with the totals under it, above the keyboard.
+        function totalsY() {
+            const field = stake.mapToItem(column, 0, 0).y;
+            const top = column.y + Math.min(field, side.y + totals.y) - Theme.grid;
+            return Math.max(0, Math.min(top, contentHeight - height));
+        }
+        // Where the presenter says the page stands, for a page just built or shown again by a turn.
+        function takePlace() {
+            toTotals.stop();
+            contentY = root.presenter.totalsInSight ? totalsY() : Math.max(0, contentHeight - height) * root.presenter.scrollFraction;
+        }
+
         onContentYChanged: if (moving)
             root.presenter.scrollFraction = contentHeight > height ? contentY / (contentHeight - height) : 0
-        Component.onCompleted: contentY = Math.max(0, contentHeight - height) * root.presenter.scrollFraction
+        Component.onCompleted: takePlace()
+        onVisibleChanged: if (visible)
+            takePlace()
 
-        // Over 0.3 s, to the totals, but no further than the stake field being typed into: the field
-        // stays at the top with the totals under it, above the keyboard.
+        // Over 0.3 s, to the totals, on the root on screen; the other takes the place when shown.
         NumberAnimation {
             id: toTotals
             target: page
@@ -76,10 +90,10 @@ Rectangle {
         }
         Connections {
             target: root.presenter
-            function onScrollToTotals() {
-                const field = stake.mapToItem(column, 0, 0).y;
-                const top = column.y + Math.min(field, side.y + totals.y) - Theme.grid;
-                toTotals.to = Math.max(0, Math.min(top, page.contentHeight - page.height));
+            function onTotalsInSightChanged() {
+                if (!root.presenter.totalsInSight || !page.visible)
+                    return;
+                toTotals.to = page.totalsY();
                 toTotals.restart();
             }
         }
