@@ -43,6 +43,10 @@ Window {
         height: window.shell.layoutHeight
         scale: Math.round(window.shell.layoutWidth * window.shell.fitScale) / window.shell.layoutWidth
         transformOrigin: Item.TopLeft
+        // The software renderer fills a rounded rectangle as corner images and bands, which a
+        // fractional scale leaves a hairline apart; it draws a turned item whole and smoothed, so
+        // there the screens are turned by a millionth of a degree.
+        rotation: GraphicsInfo.api === GraphicsInfo.Software ? 0.000001 : 0
 
         // Each root is built when its orientation is first shown and kept, so that later turns show
         // it at once; the presenters hold the place, text and open rows that it takes up.

@@ -177,14 +177,31 @@ Rectangle {
             required property bool ratingOnDark
             required property string rating
             width: results.width
-            height: 64
+            height: 56
             color: Theme.surface
-            AppText {
-                objectName: "HorseNoTxt"
+            // The beaten distance stands under the place, on the jockey's line, so the row keeps
+            // to two lines and the distances read down as a column.
+            Column {
                 x: Theme.margin
                 y: Theme.grid
-                text: position
-                font.weight: Font.Bold
+                width: 48 - Theme.grid
+                AppText {
+                    objectName: "HorseNoTxt"
+                    width: parent.width
+                    text: position
+                    font.weight: Font.Bold
+                    elide: Text.ElideRight
+                }
+                AppText {
+                    objectName: "DistTxt"
+                    width: parent.width
+                    height: people.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: distance
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSmall
+                    elide: Text.ElideRight
+                }
             }
             Column {
                 x: Theme.margin + 48
@@ -222,12 +239,6 @@ Rectangle {
                         color: Theme.textSecondary
                         font.pixelSize: Theme.fontSmall
                     }
-                }
-                AppText {
-                    objectName: "DistTxt"
-                    text: distance
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontSmall
                 }
             }
             AppText {

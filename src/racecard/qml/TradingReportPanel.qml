@@ -13,13 +13,18 @@ Rectangle {
     objectName: "TradingReportPanel"
     color: Theme.panelDark
 
+    // The narrowest the graph gets: names longer than the room left beside it elide.
+    readonly property int graphMinimum: 64
+    readonly property int boxWidth: 40
+    readonly property real nameRoom: width - runners.x - boxWidth - Theme.grid - graph.anchors.leftMargin - graph.anchors.rightMargin - graphMinimum
+
     Column {
         id: runners
-        width: parent.width * 0.42
-        anchors.left: parent.left
-        // Clear of the card's arrow over the strip's top left corner.
-        anchors.leftMargin: Theme.touch
-        anchors.verticalCenter: parent.verticalCenter
+        // Clear of the card's arrow over the strip's top left corner: below it where the panel is
+        // tall enough, so the legend starts at the margin; beside it where it is not. The column is
+        // as wide as its longest name, and the graph takes the rest.
+        x: y >= Theme.touch ? Theme.margin : Theme.touch
+        y: Math.max((parent.height - height) / 2, Math.min(Theme.touch, parent.height - height))
         spacing: 4
         Repeater {
             model: panel.panels.trading
@@ -33,7 +38,7 @@ Rectangle {
                 required property bool dark
                 spacing: Theme.grid
                 Rectangle {
-                    width: 40
+                    width: panel.boxWidth
                     height: 20
                     radius: 4
                     color: leader ? "#ffffff" : "transparent"
@@ -47,7 +52,7 @@ Rectangle {
                 }
                 RunnerName {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, runners.width - 48)
+                    width: Math.min(implicitWidth, panel.nameRoom)
                     text: entry.name
                     textColour: entry.colour
                     dark: entry.dark
