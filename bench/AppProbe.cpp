@@ -198,6 +198,7 @@ int runApp(const QString& root, const QStringList& arguments) {
     if (!waitFor([&] { return probe.raceListShown(); }) || !probe.nextFrame()) return fail("no race list");
     std::printf("drawn\n");
     std::fflush(stdout);
+    if (arguments.contains(QStringLiteral("--start-only"))) return 0;
     if (!probe.settleJumping([] { return true; })) return fail("the race list did not settle");
 
     const int card = argument(arguments, QStringLiteral("--card"));

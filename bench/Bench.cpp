@@ -1,5 +1,6 @@
 // hoofnote-bench: measures the app's speed figures, each beside a floor measured in the same run, and
-// writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N]`; run it under X (Xvfb).
+// writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N] [--start-only]`; run it under
+// X (Xvfb). `--start-only` measures the start beside its floor and nothing else, and writes no file.
 #include "AppProbe.h"
 #include "Measure.h"
 #include "SandboxProcess.h"
@@ -156,6 +157,7 @@ int main(int argc, char* argv[]) {
 
     std::fprintf(stderr, "empty window x%d\n", runs);
     const Figures empty = medians({QStringLiteral("empty")}, runs, "first_ms");
+    const bool startOnly = args.contains(QStringLiteral("--start-only"));
 
     SandboxProcess sandbox;
     QString error;
@@ -168,6 +170,15 @@ int main(int argc, char* argv[]) {
     }
     const QString root = sandbox.root();
     std::fprintf(stderr, "app x%d\n", runs);
+    if (startOnly) {
+        const Figures start =
+            medians({QStringLiteral("app"), root, QStringLiteral("--start-only")}, runs, "start_ms");
+        const double startMs = start.count("start_ms") ? start.at("start_ms") : -1;
+        const double emptyMs = empty.count("first_ms") ? empty.at("first_ms") : -1;
+        std::printf("start_ratio %.3f (start %.0f ms, empty window %.0f ms)\n", startMs / emptyMs, startMs,
+                    emptyMs);
+        return 0;
+    }
     const Figures app =
         medians({QStringLiteral("app"), root, QStringLiteral("--card"), QString::number(races.shortIndex),
                  QStringLiteral("--long-card"), QString::number(races.longIndex)},
