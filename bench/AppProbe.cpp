@@ -225,6 +225,7 @@ int runApp(const QString& root, const QStringList& arguments) {
         say("card_open_ms", times.fromWaits);
         say("card_tap_ms", times.fromTap);
         say("peak_kb", double(peakMemoryKb()));
+        if (arguments.contains(QStringLiteral("--until-peak"))) return 0;
         if (!probe.closeCard()) return fail("the card did not close");
     }
     if (longCard >= 0) {

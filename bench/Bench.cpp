@@ -1,6 +1,7 @@
 // hoofnote-bench: measures the app's speed figures, each beside a floor measured in the same run, and
-// writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N] [--start-only]`; run it under
-// X (Xvfb). `--start-only` measures the start beside its floor and nothing else, and writes no file.
+// writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N] [--start-only | --memory]`; run
+// it under X (Xvfb). `--start-only` measures the start beside its floor, `--memory` only the peak memory
+// figure, the same way; either prints its figure and writes no file.
 #include "AppProbe.h"
 #include "Measure.h"
 #include "SandboxProcess.h"
@@ -169,6 +170,17 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QString root = sandbox.root();
+    if (args.contains(QStringLiteral("--memory"))) {
+        std::fprintf(stderr, "app to the card's peak x%d\n", runs);
+        const Figures app = medians({QStringLiteral("app"), root, QStringLiteral("--card"),
+                                     QString::number(races.shortIndex), QStringLiteral("--until-peak")},
+                                    runs, "start_ms");
+        const double emptyKb = empty.count("peak_kb") ? empty.at("peak_kb") : -1;
+        const double appKb = app.count("peak_kb") ? app.at("peak_kb") : -1;
+        std::printf("memory_ratio %.3f (peak %.0f MB, empty window %.0f MB)\n", appKb / emptyKb, appKb / 1024,
+                    emptyKb / 1024);
+        return 0;
+    }
     std::fprintf(stderr, "app x%d\n", runs);
     if (startOnly) {
         const Figures start =

@@ -32,90 +32,99 @@ Window {
         onActivated: window.shell.turnRequested()
     }
 
+    // The whole scene is drawn inside one clip to the window, which hides nothing. The renderer
+    // makes a pipeline for each kind of node drawn clipped and another for it drawn unclipped; the
+    // lists clip already, so with everything clipped the bars and panels share the lists' pipelines,
+    // and under a software GL driver each pipeline not made is compiled shader code not kept.
     Item {
-        id: fitted
+        anchors.fill: parent
+        clip: true
 
-        // On whole pixels and a whole width, so that no screen's page shows as a hairline at the
-        // edge of a bar.
-        x: Math.round(window.shell.frameLeft)
-        y: Math.round(window.shell.frameTop)
-        width: window.shell.layoutWidth
-        height: window.shell.layoutHeight
-        scale: Math.round(window.shell.layoutWidth * window.shell.fitScale) / window.shell.layoutWidth
-        transformOrigin: Item.TopLeft
-        // The software renderer fills a rounded rectangle as corner images and bands, which a
-        // fractional scale leaves a hairline apart; it draws a turned item whole and smoothed, so
-        // there the screens are turned by a millionth of a degree.
-        rotation: GraphicsInfo.api === GraphicsInfo.Software ? 0.000001 : 0
+        Item {
+            id: fitted
 
-        // Each root is built when its orientation is first shown and kept, so that later turns show
-        // it at once; the presenters hold the place, text and open rows that it takes up.
-        ShownLoader {
-            objectName: "LGui"
-            anchors.fill: parent
-            shown: window.shell.landscape
-            visible: shown
-            enabled: visible
-            sourceComponent: EzUI_I5Landscape {
-                shell: window.shell
-            }
-        }
+            // On whole pixels and a whole width, so that no screen's page shows as a hairline at the
+            // edge of a bar.
+            x: Math.round(window.shell.frameLeft)
+            y: Math.round(window.shell.frameTop)
+            width: window.shell.layoutWidth
+            height: window.shell.layoutHeight
+            scale: Math.round(window.shell.layoutWidth * window.shell.fitScale) / window.shell.layoutWidth
+            transformOrigin: Item.TopLeft
+            // The software renderer fills a rounded rectangle as corner images and bands, which a
+            // fractional scale leaves a hairline apart; it draws a turned item whole and smoothed, so
+            // there the screens are turned by a millionth of a degree.
+            rotation: GraphicsInfo.api === GraphicsInfo.Software ? 0.000001 : 0
 
-        ShownLoader {
-            objectName: "PGui"
-            anchors.fill: parent
-            shown: !window.shell.landscape
-            visible: shown
-            enabled: visible
-            sourceComponent: EzUI_I5Portrait {
-                shell: window.shell
-            }
-        }
-
-        Loader {
-            anchors.fill: parent
-            active: window.shell.mainScreen !== null
-            sourceComponent: CoreLayers {
-                presenter: window.shell.mainScreen
-                viewer: window.shell.web
-                controller: window.shell.covers
-                service: window.shell.messages
-                bookmakerBarShown: window.shell.account.topBar.shown
-                sceneOpen: window.shell.sceneKind !== 0
-            }
-        }
-
-        // Before the main screens: the loading artwork, and the message service that a failed
-        // start can raise.
-        Rectangle {
-            anchors.fill: parent
-            visible: window.shell.mainScreen === null
-            color: Theme.bar
-
-            AppText {
-                anchors.centerIn: parent
-                text: qsTr("The Hoofnote")
-                color: Theme.textOnDark
-                font.pixelSize: Theme.fontHeadline
-                font.weight: Font.DemiBold
-            }
-            MessagePanels {
+            // Each root is built when its orientation is first shown and kept, so that later turns show
+            // it at once; the presenters hold the place, text and open rows that it takes up.
+            ShownLoader {
+                objectName: "LGui"
                 anchors.fill: parent
-                service: window.shell.messages
+                shown: window.shell.landscape
+                visible: shown
+                enabled: visible
+                sourceComponent: EzUI_I5Landscape {
+                    shell: window.shell
+                }
             }
-        }
 
-        // The full-screen player, over everything: a turn keeps it playing. It shows the tips and
-        // news videos and the one a splash's play button opens.
-        VideoOverlay {
-            anchors.fill: parent
-            presenter: window.shell.tips
-        }
-        FullScreenVideo {
-            objectName: "SplashVideoPanel"
-            anchors.fill: parent
-            source: window.shell.mainScreen ? window.shell.mainScreen.splashVideo : ""
-            onCloseClicked: window.shell.mainScreen.CloseSplashVideo()
+            ShownLoader {
+                objectName: "PGui"
+                anchors.fill: parent
+                shown: !window.shell.landscape
+                visible: shown
+                enabled: visible
+                sourceComponent: EzUI_I5Portrait {
+                    shell: window.shell
+                }
+            }
+
+            Loader {
+                anchors.fill: parent
+                active: window.shell.mainScreen !== null
+                sourceComponent: CoreLayers {
+                    presenter: window.shell.mainScreen
+                    viewer: window.shell.web
+                    controller: window.shell.covers
+                    service: window.shell.messages
+                    bookmakerBarShown: window.shell.account.topBar.shown
+                    sceneOpen: window.shell.sceneKind !== 0
+                }
+            }
+
+            // Before the main screens: the loading artwork, and the message service that a failed
+            // start can raise.
+            Rectangle {
+                anchors.fill: parent
+                visible: window.shell.mainScreen === null
+                color: Theme.bar
+
+                AppText {
+                    anchors.centerIn: parent
+                    text: qsTr("The Hoofnote")
+                    color: Theme.textOnDark
+                    font.pixelSize: Theme.fontHeadline
+                    font.weight: Font.DemiBold
+                }
+                MessagePanels {
+                    anchors.fill: parent
+                    service: window.shell.messages
+                }
+            }
+
+            // The full-screen player, over everything: a turn keeps it playing. It shows the tips and
+            // news videos and the one a splash's play button opens.
+            VideoOverlay {
+                anchors.fill: parent
+                presenter: window.shell.tips
+            }
+            FullScreenVideo {
+                objectName: "SplashVideoPanel"
+                anchors.fill: parent
+                source: window.shell.mainScreen ? window.shell.mainScreen.splashVideo : ""
+                onCloseClicked: window.shell.mainScreen.CloseSplashVideo()
+            }
         }
     }
 }
