@@ -120,7 +120,9 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
     const HttpResult prices = co_await m_http.send(priceRequest);
     std::optional<PriceFeed> feed;
     if (prices.failed()) {
-        Log::error(QStringLiteral("ERROR from zelko url 1: ") + prices.error);
+        // A request that never completed is told apart from one without a usable reply.
+        Log::error(prices.state != RequestState::Done ? QStringLiteral("ERROR from zelko url 1: ")
+                                                      : QStringLiteral("ERROR from zelko url 1: respon  "));
     } else {
         feed = ReadPriceFeed(prices.body());
     }

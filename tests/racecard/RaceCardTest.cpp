@@ -4,6 +4,8 @@
 #include "racecard/RaceCardPresenter.h"
 #include "racecard/SilkCell.h"
 
+#include "platform/Log.h"
+
 #include <QBuffer>
 
 #include <gtest/gtest.h>
@@ -219,6 +221,23 @@ TEST_F(RaceCardTest, PriceFailureOnAnotherRaceBlanksItsTerms) {
     settle();
     EXPECT_EQ(card.race().terms, MarketTerms{});
     EXPECT_EQ(card.runners()->get(0, "price").toString(), "-");
+}
+
+TEST_F(RaceCardTest, PriceFailureLogSaysWhetherTheRequestEndedOrItsReplyWasUnusable) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    Log::setEcho(false);
+    const struct {
+        int status; // -1: the request ended in error
+        const char* line;
+    } cases[] = {{-1, "error: ERROR from zelko url 1: "}, {500, "error: ERROR from zelko url 1: respon  "}};
+    for (const auto& c : cases) {
+        Log::clearRecent();
+        http.reply("prices/0/b1", c.status);
+        card.GetPricesFromZelko("pricesOnly");
+        settle();
+        EXPECT_TRUE(Log::recent().contains(c.line))
+            << c.status << ": " << Log::recent().join('\n').toStdString();
+    }
 }
 
 TEST_F(RaceCardTest, RedrawsKeepOnePollLoopAndAChangeRedrawsTheCard) {
