@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 
 #include <QColor>
+#include <algorithm>
 #include <utility>
 
 namespace hn {
@@ -802,16 +803,23 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
         co_return;
     }
     const int row = races.GetIndexForRaceId(Text(m_card.raceId));
-    auto place = row >= 0 ? placeOf(m_app.courses(), m_card.course.trimmed(), row) : std::nullopt;
-    if (!place || place->position < 0) {
+    auto place = placeOf(m_app.courses(), m_card.course.trimmed(), row);
+    if (!place) {
         m_left = m_right = false;
         emit changed();
         co_return;
     }
-    const int target = place->position + (right ? 1 : -1);
+    // A race gone from its course's list steps as if it stood first.
+    const int position = std::max(place->position, 0);
+    const int target = position + (right ? 1 : -1);
     if (target < 0 || target >= place->count) {
-        m_card.raceIndex = row;
-        placeArrows();
+        if (place->position >= 0) {
+            m_card.raceIndex = row;
+            placeArrows();
+        } else {
+            m_left = false;
+            m_right = place->count > 1;
+        }
         emit changed();
         co_return;
     }

@@ -466,6 +466,30 @@ TEST_F(RaceCardTest, ArrowFromACardOutsideTheListInMemoryReloadsThenSteps) {
     EXPECT_TRUE(result.shown()); // r3 has finished
 }
 
+TEST_F(RaceCardTest, RaceGoneFromTheReloadedListStepsFromItsCoursesFirstRace) {
+    load(1, "b2", "r2", {"2/1"}, {"Y"});
+    ASSERT_TRUE(app.context->races().SetRacesJasonFile(
+        R"({"races": [{"race_id": "n1", "course": "A"}, {"race_id": "n2", "course": "A"}]})", false, false));
+    // r2 is no longer in the day's list: course A now holds r1 and the finished r3.
+    const QByteArray day = R"({"races": [{"race_id": "r1", "course": "A"},
+      {"race_id": "r3", "course": "A", "result_data": [{"position": "1", "horse": "W"}]},
+      {"race_id": "r4", "course": "B"}]})";
+    http.reply("races/lists/0/", 200, day);
+    card.OnRunnerLeftBtnClicked(); // nothing before the first race
+    settle();
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 1);
+    EXPECT_FALSE(card.leftArrow());
+    EXPECT_TRUE(card.rightArrow());
+    EXPECT_TRUE(card.shown());
+
+    http.reply("races/lists/0/", 200, day);
+    http.reply("result/lists/0/r3", 200, R"({"runners": [{"position": "1", "horse": "W"}]})");
+    card.OnRunnerRightBtnClicked();
+    settle();
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 1);
+    EXPECT_TRUE(result.shown()); // the course's second race, r3
+}
+
 TEST_F(RaceCardTest, ResultArrowKeepsTheIndexUntilTheNewResultArrives) {
     shared.m_RaceCondJsIndex = 2;
     http.reply("result/lists/0/r3", 200, R"({"runners": [], "report": "A\n\nB\nC"})");
