@@ -385,6 +385,12 @@ void RaceCardPresenter::setScrollFraction(double f) {
     emit scrollChanged();
 }
 
+void RaceCardPresenter::setTabScrollFraction(double f) {
+    if (qFuzzyCompare(f + 2, m_tabScroll + 2)) return;
+    m_tabScroll = f;
+    emit tabScrollChanged();
+}
+
 // ---- top menu ------------------------------------------------------------------------------------
 
 void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {

@@ -67,6 +67,9 @@ class RaceCardPresenter : public QObject {
     Q_PROPERTY(qint64 videoPosition READ videoPosition WRITE setVideoPosition NOTIFY videoPositionChanged)
     Q_PROPERTY(QStringList resultLabels READ resultLabels NOTIFY mediaChanged)
     Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollChanged)
+    // The tab strip's sideways place, kept for a turn; -1 when none is kept (the strip shows its tab).
+    Q_PROPERTY(
+        double tabScrollFraction READ tabScrollFraction WRITE setTabScrollFraction NOTIFY tabScrollChanged)
     Q_PROPERTY(bool watchSimulation READ watchSimulation NOTIFY changed)
     Q_PROPERTY(bool watchVisualiser READ watchVisualiser NOTIFY changed)
     // The watch-live sign's label beside the race time: empty until its alternation starts.
@@ -142,6 +145,8 @@ class RaceCardPresenter : public QObject {
     QStringList resultLabels() const { return m_resultLabels; }
     double scrollFraction() const { return m_scroll; }
     void setScrollFraction(double f);
+    double tabScrollFraction() const { return m_tabScroll; }
+    void setTabScrollFraction(double f);
     bool watchSimulation() const { return currentTabName() == QLatin1String("Predictor"); }
     bool watchVisualiser() const { return currentTabName() == QLatin1String("Live"); }
     QString simText() const { return m_simText; }
@@ -151,6 +156,7 @@ class RaceCardPresenter : public QObject {
     void mediaChanged();
     void scrollChanged();
     void tabsToStart();
+    void tabScrollChanged();
     void silksChanged();
     void videoPositionChanged();
 
@@ -217,6 +223,7 @@ class RaceCardPresenter : public QObject {
     bool m_streamPending = false, m_streamStarting = false;
     QStringList m_resultLabels{QString(), QString(), QString(), QString()};
     double m_scroll = 0;
+    double m_tabScroll = -1;
 };
 
 } // namespace hn
