@@ -391,6 +391,13 @@ void RaceCardPresenter::setTabScrollFraction(double f) {
     emit tabScrollChanged();
 }
 
+void RaceCardPresenter::ScrollTopTabsToStart() {
+    // The views first take up the tab the shared state now names, so that showing it does not move
+    // the strips off their start afterwards.
+    emit changed();
+    setTabScrollFraction(0);
+}
+
 // ---- top menu ------------------------------------------------------------------------------------
 
 void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {

@@ -87,8 +87,8 @@ class RaceCardPresenter : public QObject {
     void InitiateRunnerList(const QString& callNext);
     void GetPricesFromZelko(const QString& callNext);
     void DismissRaceCondPanel();
-    // Asks the views to scroll the tab strip back to its start.
-    void ScrollTopTabsToStart() { emit tabsToStart(); }
+    // Puts the tab strips of both orientations back at their start, showing the tab now selected.
+    void ScrollTopTabsToStart();
     // Starts the unofficial result read over the media strip.
     void PollVideoResultsAgain();
     // Turns the watch-live sign's label between "Watch" and "Live", and again every 2 s.
@@ -155,7 +155,6 @@ class RaceCardPresenter : public QObject {
     void changed();
     void mediaChanged();
     void scrollChanged();
-    void tabsToStart();
     void tabScrollChanged();
     void silksChanged();
     void videoPositionChanged();
