@@ -213,6 +213,12 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         return;
     }
     m_window = qobject_cast<QQuickWindow*>(p.engine->rootObjects().first());
+    // Android's back and menu keys leave the app from any screen at once, without asking; the
+    // usual quitting path saves what a quit saves.
+    p.device.watchKeys(m_window);
+    connect(
+        &p.device, &DeviceService::quitRequested, this, [] { QCoreApplication::quit(); },
+        Qt::QueuedConnection);
     p.focus = std::make_unique<FocusHandOver>(m_window);
     auto resized = [this] {
         AppShell& shell = *m_parts->shell;

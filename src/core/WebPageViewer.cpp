@@ -133,7 +133,9 @@ void WebPageViewer::SetPaused(bool paused) {
 void WebPageViewer::close(Close kind) {
     m_tasks.stopAll();
     DismissWebLoadingCovPanel();
-    if (!m_shown) return;
+    // Also with no page up (watch live, a consent dismissal) the close frees the screens below and
+    // puts back the bar that the last page was opened over.
+    const bool pageWasShown = m_shown;
     SingletonDataClass& data = m_context->data();
     m_shown = false;
     m_loading = false;
@@ -150,8 +152,9 @@ void WebPageViewer::close(Close kind) {
         data.BeforeWebViewOpenBackBtnNo = -1;
         if (BetSlipPort* slip = m_context->ports().betSlip) slip->SetBetReceiptCloseShown(true);
     }
-    ++m_closes;
     emit changed();
+    if (!pageWasShown) return;
+    ++m_closes;
     emit closed();
 }
 

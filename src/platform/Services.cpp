@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QUrl>
 
 namespace hn {
@@ -83,6 +84,20 @@ void DeviceService::setOrientation(Orientation o) {
 void DeviceService::openUrl(const QString& url) {
     m_opened << url;
     if (m_forReal) QDesktopServices::openUrl(QUrl(url));
+}
+
+bool DeviceService::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && (key->key() == Qt::Key_Back || key->key() == Qt::Key_Menu)) {
+            if (key->key() == Qt::Key_Back)
+                emit backPressed();
+            else
+                emit menuPressed();
+            if (m_android) emit quitRequested();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace hn

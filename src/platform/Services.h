@@ -95,16 +95,32 @@ class DeviceService : public QObject {
     QStringList openedUrls() const { return m_opened; }
     void setOpensForReal(bool on) { m_forReal = on; }
 
+    // On Android the back and menu keys leave the app; elsewhere they are only reported.
+    bool isAndroid() const { return m_android; }
+    void setAndroid(bool android) { m_android = android; }
+    // Reports the back and menu keys that reach the window (or any object); the keys go on as before.
+    void watchKeys(QObject* window) { window->installEventFilter(this); }
+
   signals:
     void orientationChanged();
     void backPressed();
     void menuPressed();
+    // Asked once for each quitting key press; the app then quits at once, without a confirmation.
+    void quitRequested();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QString m_deviceId;
     Orientation m_orientation = Orientation::Portrait;
     QStringList m_opened;
     bool m_forReal = false;
+#ifdef Q_OS_ANDROID
+    bool m_android = true;
+#else
+    bool m_android = false;
+#endif
 };
 
 } // namespace hn

@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 
 #include <QColor>
+#include <algorithm>
 #include <utility>
 
 namespace hn {
@@ -120,7 +121,9 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
     const HttpResult prices = co_await m_http.send(priceRequest);
     std::optional<PriceFeed> feed;
     if (prices.failed()) {
-        Log::error(QStringLiteral("ERROR from zelko url 1: ") + prices.error);
+        // A request that never completed is told apart from one without a usable reply.
+        Log::error(prices.state != RequestState::Done ? QStringLiteral("ERROR from zelko url 1: ")
+                                                      : QStringLiteral("ERROR from zelko url 1: respon  "));
     } else {
         feed = ReadPriceFeed(prices.body());
     }
@@ -380,6 +383,19 @@ void RaceCardPresenter::setScrollFraction(double f) {
     if (qFuzzyCompare(f + 1, m_scroll + 1)) return;
     m_scroll = f;
     emit scrollChanged();
+}
+
+void RaceCardPresenter::setTabScrollFraction(double f) {
+    if (qFuzzyCompare(f + 2, m_tabScroll + 2)) return;
+    m_tabScroll = f;
+    emit tabScrollChanged();
+}
+
+void RaceCardPresenter::ScrollTopTabsToStart() {
+    // The views first take up the tab the shared state now names, so that showing it does not move
+    // the strips off their start afterwards.
+    emit changed();
+    setTabScrollFraction(0);
 }
 
 // ---- top menu ------------------------------------------------------------------------------------
@@ -800,16 +816,23 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
         co_return;
     }
     const int row = races.GetIndexForRaceId(Text(m_card.raceId));
-    auto place = row >= 0 ? placeOf(m_app.courses(), m_card.course.trimmed(), row) : std::nullopt;
-    if (!place || place->position < 0) {
+    auto place = placeOf(m_app.courses(), m_card.course.trimmed(), row);
+    if (!place) {
         m_left = m_right = false;
         emit changed();
         co_return;
     }
-    const int target = place->position + (right ? 1 : -1);
+    // A race gone from its course's list steps as if it stood first.
+    const int position = std::max(place->position, 0);
+    const int target = position + (right ? 1 : -1);
     if (target < 0 || target >= place->count) {
-        m_card.raceIndex = row;
-        placeArrows();
+        if (place->position >= 0) {
+            m_card.raceIndex = row;
+            placeArrows();
+        } else {
+            m_left = false;
+            m_right = place->count > 1;
+        }
         emit changed();
         co_return;
     }

@@ -67,6 +67,9 @@ class RaceCardPresenter : public QObject {
     Q_PROPERTY(qint64 videoPosition READ videoPosition WRITE setVideoPosition NOTIFY videoPositionChanged)
     Q_PROPERTY(QStringList resultLabels READ resultLabels NOTIFY mediaChanged)
     Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollChanged)
+    // The tab strip's sideways place, kept for a turn; -1 when none is kept (the strip shows its tab).
+    Q_PROPERTY(
+        double tabScrollFraction READ tabScrollFraction WRITE setTabScrollFraction NOTIFY tabScrollChanged)
     Q_PROPERTY(bool watchSimulation READ watchSimulation NOTIFY changed)
     Q_PROPERTY(bool watchVisualiser READ watchVisualiser NOTIFY changed)
     // The watch-live sign's label beside the race time: empty until its alternation starts.
@@ -84,8 +87,8 @@ class RaceCardPresenter : public QObject {
     void InitiateRunnerList(const QString& callNext);
     void GetPricesFromZelko(const QString& callNext);
     void DismissRaceCondPanel();
-    // Asks the views to scroll the tab strip back to its start.
-    void ScrollTopTabsToStart() { emit tabsToStart(); }
+    // Puts the tab strips of both orientations back at their start, showing the tab now selected.
+    void ScrollTopTabsToStart();
     // Starts the unofficial result read over the media strip.
     void PollVideoResultsAgain();
     // Turns the watch-live sign's label between "Watch" and "Live", and again every 2 s.
@@ -142,6 +145,8 @@ class RaceCardPresenter : public QObject {
     QStringList resultLabels() const { return m_resultLabels; }
     double scrollFraction() const { return m_scroll; }
     void setScrollFraction(double f);
+    double tabScrollFraction() const { return m_tabScroll; }
+    void setTabScrollFraction(double f);
     bool watchSimulation() const { return currentTabName() == QLatin1String("Predictor"); }
     bool watchVisualiser() const { return currentTabName() == QLatin1String("Live"); }
     QString simText() const { return m_simText; }
@@ -150,7 +155,7 @@ class RaceCardPresenter : public QObject {
     void changed();
     void mediaChanged();
     void scrollChanged();
-    void tabsToStart();
+    void tabScrollChanged();
     void silksChanged();
     void videoPositionChanged();
 
@@ -217,6 +222,7 @@ class RaceCardPresenter : public QObject {
     bool m_streamPending = false, m_streamStarting = false;
     QStringList m_resultLabels{QString(), QString(), QString(), QString()};
     double m_scroll = 0;
+    double m_tabScroll = -1;
 };
 
 } // namespace hn

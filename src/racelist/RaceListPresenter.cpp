@@ -601,6 +601,12 @@ void RaceListPresenter::rememberScroll(double fraction) {
     emit scrollFractionChanged();
 }
 
+void RaceListPresenter::setTabScrollFraction(double fraction) {
+    if (qFuzzyCompare(fraction + 2, m_tabScrollFraction + 2)) return;
+    m_tabScrollFraction = fraction;
+    emit tabScrollFractionChanged();
+}
+
 void RaceListPresenter::SetDayAfterTomorrowDate() {
     static const int daysAhead[] = {3, 2, 1, 0}; // for the race days -1, 0, 1 and 2
     const int day = SingletonDataClass::GetInstace().m_RaceDayCode;

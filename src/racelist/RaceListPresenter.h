@@ -35,6 +35,9 @@ class RaceListPresenter : public QObject, public RaceListPort {
     Q_PROPERTY(RaceListModel* races READ races CONSTANT)
     Q_PROPERTY(DayListModel* days READ days CONSTANT)
     Q_PROPERTY(double scrollFraction READ scrollFraction NOTIFY scrollFractionChanged)
+    // The tab strip's sideways place, kept for a turn; -1 when none is kept (the strip shows its tab).
+    Q_PROPERTY(double tabScrollFraction READ tabScrollFraction WRITE setTabScrollFraction NOTIFY
+                   tabScrollFractionChanged)
     Q_PROPERTY(QString accountButton READ accountButton NOTIFY accountButtonChanged)
     Q_PROPERTY(QString footerText READ footerText CONSTANT)
 
@@ -59,6 +62,8 @@ class RaceListPresenter : public QObject, public RaceListPort {
     RaceListModel* races() { return &m_rows; }
     DayListModel* days() { return &m_days; }
     double scrollFraction() const { return m_scrollFraction; }
+    double tabScrollFraction() const { return m_tabScrollFraction; }
+    void setTabScrollFraction(double fraction);
     QString accountButton() const;
     QString footerText() const;
     const RaceCourseIndex& courseIndex() const { return m_courses; }
@@ -111,6 +116,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
     void dayAfterTomorrowTextChanged();
     void pickerOpenChanged();
     void scrollFractionChanged();
+    void tabScrollFractionChanged();
     void accountButtonChanged();
 
   private:
@@ -155,6 +161,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
     QString m_dayLabel;
     QString m_portraitDayLabel;
     double m_scrollFraction = 0;
+    double m_tabScrollFraction = -1;
 
     // What a next-race jump replaced, kept until its card comes in or the list is built again.
     struct JumpBefore {

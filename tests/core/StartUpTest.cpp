@@ -3,6 +3,7 @@
 #include "CoreFixture.h"
 #include "core/ScreenAnchoring.h"
 #include "core/ScreenFit.h"
+#include "support/IdlePorts.h"
 
 #include <QFile>
 
@@ -123,6 +124,32 @@ TEST_F(StartUpTest, ARefusedAddressClosesAsThePageWould) {
     EXPECT_EQ(web.closes(), 1);
     EXPECT_EQ(data.BeforeWebViewOpenBackBtnNo, -1);
     EXPECT_FALSE(data.EventTriggered);
+}
+
+TEST_F(StartUpTest, ClosingWithNoPageOpenStillFreesTheScreensAndPutsBackTheBar) {
+    struct Bar : hn::testing::IdleAccount {
+        QStringList drawn;
+        void SetZelkoTopObject(int no, QString heading, QString) override {
+            drawn << QString::number(no) + QLatin1Char(' ') + heading;
+        }
+    } bar;
+    context.ports().account = &bar;
+    web.Call_WebView(QStringLiteral("about.html"), true);
+    web.CloseWebView();
+    bar.drawn.clear();
+    // No page up now; a bar put up since is the one the next close restores.
+    data.BeforeWebViewOpenBackBtnNo = 4;
+    data.BeforeWebViewOpenZelkoHeading = QStringLiteral("MY ACCOUNT");
+    data.EventTriggered = true;
+    web.CloseWebView();
+    EXPECT_EQ(bar.drawn, QStringList{QStringLiteral("4 MY ACCOUNT")});
+    EXPECT_EQ(data.BeforeWebViewOpenBackBtnNo, -1);
+    EXPECT_FALSE(data.EventTriggered);
+    EXPECT_EQ(web.closes(), 1); // only the page that was open counts as closed
+    data.EventTriggered = true;
+    web.CloseWebviewOnTermsAndCondition();
+    EXPECT_FALSE(data.EventTriggered);
+    context.ports().account = nullptr;
 }
 
 TEST_F(StartUpTest, MeasurementOfAPortraitPhone) {

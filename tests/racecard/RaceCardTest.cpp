@@ -4,6 +4,8 @@
 #include "racecard/RaceCardPresenter.h"
 #include "racecard/SilkCell.h"
 
+#include "platform/Log.h"
+
 #include <QBuffer>
 
 #include <gtest/gtest.h>
@@ -219,6 +221,23 @@ TEST_F(RaceCardTest, PriceFailureOnAnotherRaceBlanksItsTerms) {
     settle();
     EXPECT_EQ(card.race().terms, MarketTerms{});
     EXPECT_EQ(card.runners()->get(0, "price").toString(), "-");
+}
+
+TEST_F(RaceCardTest, PriceFailureLogSaysWhetherTheRequestEndedOrItsReplyWasUnusable) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    Log::setEcho(false);
+    const struct {
+        int status; // -1: the request ended in error
+        const char* line;
+    } cases[] = {{-1, "error: ERROR from zelko url 1: "}, {500, "error: ERROR from zelko url 1: respon  "}};
+    for (const auto& c : cases) {
+        Log::clearRecent();
+        http.reply("prices/0/b1", c.status);
+        card.GetPricesFromZelko("pricesOnly");
+        settle();
+        EXPECT_TRUE(Log::recent().contains(c.line))
+            << c.status << ": " << Log::recent().join('\n').toStdString();
+    }
 }
 
 TEST_F(RaceCardTest, RedrawsKeepOnePollLoopAndAChangeRedrawsTheCard) {
@@ -445,6 +464,30 @@ TEST_F(RaceCardTest, ArrowFromACardOutsideTheListInMemoryReloadsThenSteps) {
     settle();
     EXPECT_EQ(shared.m_RaceCondJsIndex, 2);
     EXPECT_TRUE(result.shown()); // r3 has finished
+}
+
+TEST_F(RaceCardTest, RaceGoneFromTheReloadedListStepsFromItsCoursesFirstRace) {
+    load(1, "b2", "r2", {"2/1"}, {"Y"});
+    ASSERT_TRUE(app.context->races().SetRacesJasonFile(
+        R"({"races": [{"race_id": "n1", "course": "A"}, {"race_id": "n2", "course": "A"}]})", false, false));
+    // r2 is no longer in the day's list: course A now holds r1 and the finished r3.
+    const QByteArray day = R"({"races": [{"race_id": "r1", "course": "A"},
+      {"race_id": "r3", "course": "A", "result_data": [{"position": "1", "horse": "W"}]},
+      {"race_id": "r4", "course": "B"}]})";
+    http.reply("races/lists/0/", 200, day);
+    card.OnRunnerLeftBtnClicked(); // nothing before the first race
+    settle();
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 1);
+    EXPECT_FALSE(card.leftArrow());
+    EXPECT_TRUE(card.rightArrow());
+    EXPECT_TRUE(card.shown());
+
+    http.reply("races/lists/0/", 200, day);
+    http.reply("result/lists/0/r3", 200, R"({"runners": [{"position": "1", "horse": "W"}]})");
+    card.OnRunnerRightBtnClicked();
+    settle();
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 1);
+    EXPECT_TRUE(result.shown()); // the course's second race, r3
 }
 
 TEST_F(RaceCardTest, ResultArrowKeepsTheIndexUntilTheNewResultArrives) {

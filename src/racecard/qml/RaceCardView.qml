@@ -111,7 +111,9 @@ Rectangle {
             model: root.presenter.tabs
             currentIndex: root.presenter.currentTab
             tabObjectPrefix: "TabBtn"
+            keptFraction: root.presenter.tabScrollFraction
             onTabClicked: index => root.presenter.OnNewTopTabBtnClicked(index)
+            onScrollSettled: fraction => root.presenter.tabScrollFraction = fraction
         }
     }
 

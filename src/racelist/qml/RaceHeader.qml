@@ -28,6 +28,8 @@ Column {
         model: root.presenter.tabNames
         currentIndex: root.presenter.pageTab
         tabObjectPrefix: "RaceTab"
+        keptFraction: root.presenter.tabScrollFraction
         onTabClicked: index => root.presenter.OnRaceTabButtonClicked(index)
+        onScrollSettled: fraction => root.presenter.tabScrollFraction = fraction
     }
 }

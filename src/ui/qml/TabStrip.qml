@@ -10,8 +10,17 @@ Rectangle {
     property int currentIndex: 0
     // Tabs are named for objectName as prefix + index ("RaceTab0").
     property string tabObjectPrefix: "Tab"
+    // The place the owner keeps for its strips, as a share of the scrollable width, so that the other
+    // orientation's strip opens where this one was left; negative when none is kept, and the strip
+    // then shows its active tab.
+    property real keptFraction: -1
 
     signal tabClicked(int index)
+    // The shown strip's new place for the owner to keep; -1 when all its tabs fit.
+    signal scrollSettled(real fraction)
+
+    onKeptFractionChanged: if (!list.moving)
+        list.place()
 
     implicitWidth: 390
     width: parent ? parent.width : implicitWidth
@@ -28,11 +37,31 @@ Rectangle {
         model: root.model
         currentIndex: root.currentIndex
         highlightFollowsCurrentItem: false
-        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Contain)
-        // A strip that was hidden or resized (a turn) shows its active tab again.
-        onWidthChanged: positionViewAtIndex(currentIndex, ListView.Contain)
+
+        readonly property real range: contentWidth - width
+
+        // A strip shown or resized (a turn), or given a new place by its owner, takes the kept place.
+        function place() {
+            if (root.keptFraction >= 0 && range > 0)
+                contentX = originX + Math.min(1, root.keptFraction) * range;
+            else
+                positionViewAtIndex(currentIndex, ListView.Contain);
+        }
+        function report() {
+            if (visible)
+                root.scrollSettled(range > 0 ? Math.max(0, Math.min(1, (contentX - originX) / range)) : -1);
+        }
+
+        onCurrentIndexChanged: {
+            positionViewAtIndex(currentIndex, ListView.Contain);
+            report();
+        }
+        onMovementEnded: report()
+        onWidthChanged: place()
+        onContentWidthChanged: if (!moving)
+            place()
         onVisibleChanged: if (visible)
-            positionViewAtIndex(currentIndex, ListView.Contain)
+            place()
 
         delegate: Rectangle {
             id: tab
