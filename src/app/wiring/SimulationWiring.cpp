@@ -28,6 +28,10 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
     void OpenSimulation() override { tasks.start(QStringLiteral("OpenSimulation"), fetchAndOpen()); }
     void OpenVisualiser() override { loadScene(SceneKind::Visualiser); }
     bool IsSceneOpen() const override { return open != SceneKind::None; }
+    bool SilentSignInEnded(bool signedIn) override {
+        sim::SceneScreen* scene = screen(open);
+        return scene && scene->signInEnded(signedIn);
+    }
 
     Task<> fetchAndOpen() {
         const SingletonDataClass& d = context.data();
