@@ -158,8 +158,7 @@ class ClientSlipHost : public betslip::BetSlipHost {
     bool locationRefused() override {
         const LocationService* location = m_context.services().location;
         if (!location || location->status() != LocationService::Status::Failed) return false;
-        m_popUps.ShowDialogAppPopUp(MessagePopUp::locationTitle(), MessagePopUp::locationMessage(),
-                                    MessagePopUp::locationDontAllow(), MessagePopUp::locationAllow());
+        m_popUps.ShowLocationDialog();
         return true;
     }
     void analytics(const QString& category, const QString& label) override {
