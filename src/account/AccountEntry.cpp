@@ -13,6 +13,8 @@
 #include "data/RacesJS.h"
 #include "platform/xml/Xml.h"
 
+#include <utility>
+
 namespace hn {
 
 namespace {
@@ -223,7 +225,8 @@ void AccountController::BringBetSlipAfterAutoSignIn() {
 Task<void> AccountController::routingTask() {
     SingletonDataClass& d = data();
     Ports& p = ports();
-    const QString& from = PriceBtnClickedFrom;
+    // Each sign-in routes once: a later one that its caller did not name opens nothing.
+    const QString from = std::exchange(PriceBtnClickedFrom, QString());
     if (from == QLatin1String("Tips")) {
         co_await tipsRouting();
     } else if (from == QLatin1String("Card")) {

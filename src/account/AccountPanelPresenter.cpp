@@ -34,11 +34,7 @@ AccountPanelPresenter::AccountPanelPresenter(AccountController& account, QObject
               QStringLiteral("ZelkoAccountPanel"), [this] { emit changed(); }) {}
 
 QString AccountPanelPresenter::balance() const {
-    const QString amount = m_account.data().amount.trimmed();
-    if (amount.isNull()) return QString();
-    bool ok = false;
-    const double value = amount.toDouble(&ok);
-    return ok ? QStringLiteral("£") + QString::number(value, 'f', 2) : QString();
+    return m_balance.show(m_account.data().amount);
 }
 
 void AccountPanelPresenter::BringInZelkoAccountPanel() {

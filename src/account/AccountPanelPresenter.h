@@ -2,6 +2,7 @@
 // "MY ACCOUNT": the user name, the balance, sign-out and one button per account section, with the
 // compliance links at its foot.
 #include "account/PanelGate.h"
+#include "core/BalanceLabel.h"
 
 #include <QObject>
 #include <QString>
@@ -50,6 +51,7 @@ class AccountPanelPresenter : public QObject {
     PanelGate m_panel;
     bool m_built = false;
     QString m_userName;
+    mutable BalanceLabel m_balance; // read through the property
     QStringList m_sections;
     TaskScope m_tasks;
 };

@@ -185,7 +185,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.paddock = std::make_unique<PaddockWiring>(*p.context, *p.messages, *p.covers, p.pictures);
     p.shell->setPaddock(p.paddock->paddock());
     connect(p.scenes.get(), &SceneFlow::sceneChanged, this, &HoofnoteApp::enterScene);
-    p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes);
+    p.simulation = std::make_unique<SimulationWiring>(*p.context, *p.shell, *p.scenes, *p.messages);
     if (p.settings.betting()) {
         p.betting = std::make_unique<BettingWiring>(*p.context, *p.covers, *p.messages, *p.web);
         p.shell->setBetting(p.betting->slip(), p.betting->receipt(), p.betting->signIn(),

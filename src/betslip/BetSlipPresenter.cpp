@@ -120,8 +120,7 @@ QString BetSlipPresenter::userName() const {
     return data().Username;
 }
 QString BetSlipPresenter::balanceText() const {
-    const std::optional<double> amount = parseStake(data().amount);
-    return amount ? money(*amount) : QString();
+    return m_balance.show(data().amount);
 }
 bool BetSlipPresenter::myAccountShown() const {
     return data().IsAndroidNonBetting || signedIn() || data().hasSavedCredentials();

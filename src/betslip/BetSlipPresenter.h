@@ -4,6 +4,7 @@
 // receipt. The bet is held as one value from its pricing to its receipt.
 #include "betslip/BetSlipHost.h"
 #include "betslip/SlipBet.h"
+#include "core/BalanceLabel.h"
 #include "core/ports/BetSlipPort.h"
 #include "platform/Activity.h"
 #include "platform/Task.h"
@@ -150,6 +151,7 @@ class BetSlipPresenter : public QObject {
     BetSlipHost& m_host;
     BetReceiptPresenter& m_receipt;
     std::unique_ptr<Port> m_port;
+    mutable BalanceLabel m_balance; // read through the property
     TaskScope m_tasks;
     TaskHandle m_pricing;
     Activity::Token m_transition;

@@ -1,5 +1,6 @@
 #include "bookmaker/BookmakerClient.h"
 
+#include "core/BalanceLabel.h"
 #include "core/SingletonDataClass.h"
 #include "platform/Log.h"
 #include "platform/SecureStore.h"
@@ -18,10 +19,6 @@ const QString kSignInErrorText =
 const QString kSessionExpired = QStringLiteral("Session Expired");
 const QString kSessionExpiredText = QStringLiteral("Session has expired. Please log in again");
 const QString kUnknownPlacement = QStringLiteral("system error: unknown bet placement error");
-
-QString money(double value) {
-    return QStringLiteral("£") + QString::fromStdString(hoofnote::format::fixedHalfAway(value, 2));
-}
 
 QString withoutPound(QString stake) {
     if (stake.contains(QStringLiteral("£"))) stake.remove(0, 1);
@@ -395,7 +392,7 @@ Task<void> BookmakerClient::priceTask(BetSelection bet, std::uint64_t generation
     m_data.UserBetOffer = false;
     QString estimate;
     if (const std::optional<double> value = estimatedReturn(pricing, stake))
-        estimate = m_data.IsZelkoSPSelected ? QStringLiteral("-") : money(*value);
+        estimate = m_data.IsZelkoSPSelected ? QStringLiteral("-") : moneyText(*value);
     bet.useOffer = false;
     m_priced = bet;
     m_lastPricing = pricing;

@@ -101,6 +101,10 @@ void MessagePopUp::ShowDialogAppPopUp(const QString& head, const QString& body, 
                {[] {}, [this] { m_device->openUrl(QStringLiteral("app-settings:")); }});
 }
 
+void MessagePopUp::ShowLocationDialog() {
+    ShowDialogAppPopUp(locationTitle(), locationMessage(), locationDontAllow(), locationAllow());
+}
+
 void MessagePopUp::ShowRateTheAppPopUp() {
     showDialog(QStringLiteral("Like this app?"), QStringLiteral("Please rate to support future updates!"),
                {QStringLiteral("Rate app"), QStringLiteral("later"), QStringLiteral("No, thanks")},

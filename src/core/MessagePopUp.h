@@ -40,6 +40,9 @@ class MessagePopUp : public QObject {
     static QString locationMessage();
     static QString locationDontAllow();
     static QString locationAllow();
+    // The location-permission dialog of a betting action: "Don’t Allow" does nothing, "Allow" opens
+    // the app's page in the system settings.
+    void ShowLocationDialog();
 
     void BringInMessagePanel(const QString& msgHeading, const QString& msgBody, int okBtnVal);
     void DismissMessagePanel();

@@ -153,20 +153,28 @@ void CardServices::openBookmakerFromFullResult(bool account) {
         Log::info(QStringLiteral("No bookmaker screens in this build"));
         return;
     }
+    data().IsBetSlipCalledFromRaces = true;
     data().IsZelkoTopCalledFromFullResult = true;
+    // Back number 14 returns to the full result on the tab it was left on.
+    screens->SetZelkoTopObject(14, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
     if (account)
         screens->BringInZelkoAccountPanel();
     else
         screens->BringInZelkoSignInPanel();
 }
 
-void CardServices::silentSignIn() {
+void CardServices::silentSignInFromFullResult() {
     BookmakerPort* bookmaker = m_context.ports().bookmaker;
     if (!bookmaker) {
         busy() = false;
         return;
     }
+    data().IsBetSlipCalledFromRaces = true;
+    data().IsZelkoTopCalledFromFullResult = true;
     bringInLoadingCover('C');
+    // The routing after the sign-in opens the account panel for this origin.
+    if (AccountPort* screens = m_context.ports().account)
+        screens->KeepPriceSelection(QStringLiteral("TopMyAccount"), QString(), QString(), QString());
     bookmaker->CallZelkoRESTAPI_Login(data().ZelkoSavedUserName, data().ZelkoSavedPassword);
 }
 

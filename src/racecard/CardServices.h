@@ -77,9 +77,12 @@ class CardServices {
     Task<void> priceTap(QString horseName, QString odds, QString bmOutcomeId);
     // True while the slip, the receipt or a bookmaker screen is up: the status poll redraws nothing then.
     bool coversCard() const;
-    // Opens the sign-in panel (account false) or the account panel; the back leads to the full result.
+    // Opens the sign-in panel (account false) or the account panel under the "MY ACCOUNT" bar, whose
+    // back leads to the full result.
     void openBookmakerFromFullResult(bool account);
-    void silentSignIn();
+    // The full result's account button without a session: the silent sign-in, routed to the account
+    // panel.
+    void silentSignInFromFullResult();
     // One more visit in the message-offer counters.
     void countScreenChange();
     // An event under a fixed name, straight to the analytics service.

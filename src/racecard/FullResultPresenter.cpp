@@ -190,38 +190,53 @@ void FullResultPresenter::step(int direction) {
     m_fetch = m_tasks.start(QStringLiteral("GetFullResult"), fetch(str(races.GetRaceId()).trimmed(), row));
 }
 
+// Neither account button takes the busy latch; each tap starts its own task.
 void FullResultPresenter::OnFullResultZelkoAccBtnClicked() {
-    if (m_app.locationFailed()) {
-        m_app.screens().showLocationDialog();
-        return;
-    }
-    DismissFullResultPanel();
-    m_app.openBookmakerFromFullResult(false);
+    m_accountState = 2;
+    emit changed();
+    m_tasks.start(QStringLiteral("OnZelkoAccBtnOnFullResultTopMenuClicked"), accountTask(false));
 }
 
 void FullResultPresenter::OnFullResultMyAccBtnClicked() {
+    m_accountState = 2;
+    emit changed();
+    m_tasks.start(QStringLiteral("OnZelkoMyAccBtnOnFullResultTopMenuClicked"), accountTask(true));
+}
+
+// The pressed look for a frame, the location gate, then the sign-in screen, or for the account
+// button the session check and the account panel or a silent sign-in.
+Task<void> FullResultPresenter::accountTask(bool myAccount) {
+    co_await m_clock.endOfFrame();
+    m_accountState = 1;
+    emit changed();
+    co_await m_clock.endOfFrame();
     if (m_app.locationFailed()) {
         m_app.screens().showLocationDialog();
-        return;
+        co_return;
     }
-    if (m_app.signedIn()) {
-        m_app.screens().checkSession([this](std::optional<bool> valid) {
-            if (!valid) return; // the check has shown the no-internet panel
-            if (*valid) {
-                DismissFullResultPanel();
-                m_app.openBookmakerFromFullResult(true);
-            } else if (m_app.hasSavedCredentials()) {
-                DismissFullResultPanel();
-                m_app.silentSignIn();
-            } else {
-                emit changed(); // stays, now with the sign-in button
-            }
-        });
-        return;
-    }
-    if (m_app.hasSavedCredentials()) {
+    if (!myAccount) {
         DismissFullResultPanel();
-        m_app.silentSignIn();
+        m_app.openBookmakerFromFullResult(false);
+        co_return;
+    }
+    if (!m_app.signedIn()) {
+        afterSessionCheck(false);
+        co_return;
+    }
+    m_app.screens().checkSession([this](std::optional<bool> valid) { afterSessionCheck(valid); });
+}
+
+void FullResultPresenter::afterSessionCheck(std::optional<bool> valid) {
+    if (!valid) return; // the check has shown the no-internet panel
+    if (*valid) {
+        DismissFullResultPanel();
+        m_app.openBookmakerFromFullResult(true);
+    } else if (!m_app.signedIn() && m_app.hasSavedCredentials()) {
+        DismissFullResultPanel();
+        m_app.silentSignInFromFullResult();
+    } else {
+        // Nothing to open: the result stays, now with the sign-in button.
+        emit changed();
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 namespace hn {
 
@@ -34,6 +35,8 @@ class FullResultPresenter : public QObject {
     Q_PROPERTY(bool rightArrow READ rightArrow NOTIFY changed)
     Q_PROPERTY(bool signInButton READ signInButton NOTIFY changed)
     Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY changed)
+    // 2 while the tapped account button shows pressed, 1 once its task has gone on.
+    Q_PROPERTY(int accountButtonState READ accountButtonState NOTIFY changed)
     Q_PROPERTY(RowsModel* finishers READ finishers CONSTANT)
     // The report as landscape paragraphs (split at each line break) and portrait ones (at blank lines).
     Q_PROPERTY(QStringList reportLandscape READ reportLandscape NOTIFY changed)
@@ -77,6 +80,7 @@ class FullResultPresenter : public QObject {
     bool rightArrow() const { return m_right; }
     bool signInButton() const { return m_betting && !m_app.signedIn() && !m_app.hasSavedCredentials(); }
     bool myAccountButton() const { return m_betting && (m_app.signedIn() || m_app.hasSavedCredentials()); }
+    int accountButtonState() const { return m_accountState; }
     RowsModel* finishers() { return &m_finishers; }
     QStringList reportLandscape() const { return m_reportLandscape; }
     QStringList reportPortrait() const { return m_reportPortrait; }
@@ -88,6 +92,8 @@ class FullResultPresenter : public QObject {
     Task<void> fetch(QString raceId, int row);
     void step(int direction);
     void placeArrows();
+    Task<void> accountTask(bool myAccount);
+    void afterSessionCheck(std::optional<bool> valid);
 
     CardServices& m_app;
     SingletonDataClass& m_data;
@@ -107,6 +113,7 @@ class FullResultPresenter : public QObject {
     int m_shownRow = -1; // the race-list row of the result on screen
     QString m_time, m_title, m_distance, m_going, m_class, m_pace;
     bool m_left = false, m_right = false;
+    int m_accountState = 0;
     RowsModel m_finishers{{"position", "horse", "distance", "price", "trainer", "jockey", "ratingColour",
                            "ratingOnDark", "rating"}};
     QStringList m_reportLandscape, m_reportPortrait;

@@ -50,6 +50,7 @@ void SceneScreen::open() {
     m_open = true;
     m_tabIndex = 1;
     m_coverShown = false;
+    m_signingIn = false;
     m_wasSuccess = false;
     m_noInternetMode = 0;
     m_messageHeading.clear();
@@ -207,6 +208,20 @@ void SceneScreen::dismissLoadingCover() {
     emit coverChanged();
 }
 
+// Signed in, the main screens start again with the new session and balance; nothing that an earlier
+// tap kept is opened. A failure has told the user over the scene, which stays without its cover.
+bool SceneScreen::signInEnded(bool signedIn) {
+    if (!m_signingIn) return false;
+    m_signingIn = false;
+    if (signedIn) {
+        m_context.data().sceneComingFrom = QStringLiteral("Zelko");
+        m_host.loadMainScene();
+    } else {
+        dismissLoadingCover();
+    }
+    return true;
+}
+
 void SceneScreen::menuClicked() {
     SingletonDataClass& d = m_context.data();
     if (d.signedIn()) {
@@ -343,10 +358,12 @@ Task<> SceneScreen::accountTask() {
     if (!*m_wasSuccess) {
         d.Token = QString();
         if (m_kind == SceneKind::Visualiser && d.hasSavedCredentials()) {
+            BookmakerPort* bookmaker = m_context.ports().bookmaker;
+            if (!bookmaker) co_return;
             bringInLoadingCover('C');
             quitRace();
-            if (BookmakerPort* bookmaker = m_context.ports().bookmaker)
-                bookmaker->CallZelkoRESTAPI_Login(d.ZelkoSavedUserName, d.ZelkoSavedPassword);
+            m_signingIn = true;
+            bookmaker->CallZelkoRESTAPI_Login(d.ZelkoSavedUserName, d.ZelkoSavedPassword);
             co_return;
         }
     }

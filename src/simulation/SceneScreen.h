@@ -94,6 +94,10 @@ class SceneScreen : public QObject {
 
     void bringInLoadingCover(char code);
     void dismissLoadingCover();
+    // The end of the silent sign-in that this scene's account button started; false when none was
+    // waiting.
+    bool signInEnded(bool signedIn);
+    bool signingIn() const { return m_signingIn; }
     static QString coverCaptionFor(char code);
 
     // Detail line of a race row: "1m 2f, Good, Cl4".
@@ -146,6 +150,7 @@ class SceneScreen : public QObject {
     std::optional<bool> m_wasSuccess = false;
     std::uint64_t m_lineTimer = 0, m_blinkTimer = 0;
     bool m_open = false;
+    bool m_signingIn = false;
     QString m_messageHeading, m_messageBody;
     int m_noInternetMode = 0;
 };

@@ -124,6 +124,10 @@ TEST_F(Routing, EachOriginOpensWhatItAskedFor) {
     account->PriceBmOutComeId = "77";
     account->BringBetSlipAfterAutoSignIn();
     EXPECT_EQ(screens.log, QStringList({"slip from Card Harrow Gold 7/2 77"}));
+    // The kept origin is spent: a later sign-in that names none opens no slip for the old price.
+    screens.log.clear();
+    account->BringBetSlipAfterAutoSignIn();
+    EXPECT_TRUE(screens.log.isEmpty());
 
     // The search's runner, and the search makes way for the slip.
     screens.log.clear();

@@ -101,6 +101,24 @@ TEST_F(Fixture, ManualSignInRunsThreeRequestsInOrderAndSignOutRestartsTheIds) {
     EXPECT_EQ(header(http.sent.back(), "X-Message-ID"), "1");
 }
 
+TEST_F(Fixture, ARefusedSignOutKeepsTheSessionAndSaysSoOnlyWhenAsked) {
+    for (const bool report : {true, false}) {
+        data.Token = "T1";
+        data.EventTriggered = true;
+        QSignalSpy message(&client, &BookmakerClient::messageRequested);
+        QSignalSpy out(&client, &BookmakerClient::signedOut);
+        client.signOut(report);
+        http.answer(500);
+        EXPECT_EQ(data.Token, "T1");
+        EXPECT_FALSE(data.EventTriggered);
+        EXPECT_EQ(out.size(), 0);
+        ASSERT_EQ(message.size(), report ? 1 : 0);
+        if (report) {
+            EXPECT_EQ(message[0][0].toString(), "Logout Failure");
+        }
+    }
+}
+
 TEST_F(Fixture, ARefusedLoginLeavesTheSavedCredentials) {
     struct Case {
         int status;

@@ -1,5 +1,7 @@
-// The shared state: start values, the two resets, the error table and the small look-ups.
+// The shared state: start values, the two resets, the error table, the small look-ups and the
+// balance label that shows it.
 #include "core/AppContext.h"
+#include "core/BalanceLabel.h"
 #include "core/SingletonDataClass.h"
 #include "data/RunnerJSON.h"
 
@@ -158,6 +160,20 @@ TEST_F(SharedState, AccountMenuIsFilledOnce) {
     data.SetZelkoAccountSectionList();
     EXPECT_EQ(data.ZelkoAccountSectList, QStringList({"Deposit", "Bet History", "Withdraw",
                                                       "Terms & Conditions", "Responsible Gambling"}));
+}
+
+TEST(BalanceLabel, ShowsEachNewBalanceAndKeepsTheLastThroughASignOut) {
+    BalanceLabel label;
+    EXPECT_EQ(label.show(QString()), QString()); // nothing shown before a first balance
+    const std::pair<const char*, const char*> cases[] = {
+        {"12.5", "£12.50"}, {"0", "£0.00"},     {"3.456", "£3.46"},
+        {"0.125", "£0.13"}, {"2.675", "£2.68"}, {"1250.5", "£1250.50"}, // half away, no grouping
+        {" 7 ", "£7.00"},   {"abc", "£7.00"},   {"", "£7.00"},          // unreadable: kept
+    };
+    for (const auto& [amount, shown] : cases)
+        EXPECT_EQ(label.show(QString::fromUtf8(amount)), QString::fromUtf8(shown)) << amount;
+    EXPECT_EQ(label.show(QString()), QStringLiteral("£7.00")); // signed out
+    EXPECT_EQ(label.show(QStringLiteral("9")), QStringLiteral("£9.00"));
 }
 
 } // namespace

@@ -65,12 +65,14 @@ TEST_F(StartUpTest, NoInternetPanelKeepsItsFirstModeAndRetriesByIt) {
 }
 
 TEST_F(StartUpTest, LocationDialogSecondButtonOpensTheAppsSettings) {
-    messages.ShowDialogAppPopUp(MessagePopUp::locationTitle(), MessagePopUp::locationMessage(),
-                                MessagePopUp::locationDontAllow(), MessagePopUp::locationAllow());
+    messages.ShowLocationDialog();
+    EXPECT_EQ(messages.dialogTitle(),
+              QStringLiteral("Allow \"The Hoofnote\" to access your location while you use this app"));
+    EXPECT_EQ(messages.dialogButtons(),
+              (QStringList{QStringLiteral("Don\u2019t Allow"), QStringLiteral("Allow")}));
     messages.OnDialogButtonClicked(0);
     EXPECT_TRUE(device.openedUrls().isEmpty());
-    messages.ShowDialogAppPopUp(QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("a"),
-                                QStringLiteral("b"));
+    messages.ShowLocationDialog();
     messages.OnDialogButtonClicked(1);
     EXPECT_EQ(device.openedUrls(), QStringList{QStringLiteral("app-settings:")});
     EXPECT_FALSE(messages.dialogShown());

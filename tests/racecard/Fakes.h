@@ -2,6 +2,7 @@
 // The screens around the card and a fresh app over a scripted network, for the card's tests.
 #include "racecard/CardServices.h"
 
+#include "core/ports/BookmakerPort.h"
 #include "data/RacesJS.h"
 #include "support/IdlePorts.h"
 #include "support/KeyedHttp.h"
@@ -24,7 +25,7 @@ class FakeScreens : public RaceCardHost, public hn::testing::IdleBetSlip {
     void bringInRaceOffPopUp() override { calls << "race off"; }
     void dismissRaceOffPopUp() override {}
     void dismissScreensUnderCard() override { calls << "dismiss under"; }
-    void showLocationDialog() override {}
+    void showLocationDialog() override { calls << "location dialog"; }
     void checkSession(std::function<void(std::optional<bool>)> done) override { done(session); }
     void sendUsagePing(const QString&, const QString&, const QString&, const QString&) override {}
 
@@ -35,6 +36,23 @@ class FakeScreens : public RaceCardHost, public hn::testing::IdleBetSlip {
         calls << "slip " + horse + " " + odds;
         co_return;
     }
+};
+
+// The account screens and the bookmaker as far as the full result's buttons reach them, recording
+// into the screens' calls.
+struct FakeAccount : hn::testing::IdleAccount, BookmakerPort {
+    explicit FakeAccount(QStringList& calls) : calls(calls) {}
+    QStringList& calls;
+    void SetZelkoTopObject(int no, QString heading, QString colour) override {
+        calls << QStringLiteral("top %1 %2 %3").arg(no).arg(heading, colour);
+    }
+    void BringInZelkoSignInPanel() override { calls << "sign-in panel"; }
+    void BringInZelkoAccountPanel() override { calls << "account panel"; }
+    void KeepPriceSelection(QString from, QString, QString, QString) override { calls << "from " + from; }
+    bool IsTermsAndConditionPresent() const override { return false; }
+    void SetTermsAndConditionPresent(bool) override {}
+    void CallZelkoRESTAPI_Login(QString user, QString) override { calls << "sign in " + user; }
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
 };
 
 // A fresh app context of the betting edition over a stepped clock and the scripted service, whose
@@ -51,6 +69,7 @@ struct CardApp {
         context->data().IsAndroidNonBetting = false;
         context->ports().betSlip = &screens;
         context->ports().account = &account;
+        context->ports().bookmaker = &account;
     }
     static Settings bettingSettings() {
         Settings s = Settings::defaults(QStringLiteral("http://sb/"));
@@ -61,8 +80,7 @@ struct CardApp {
     AnalyticsService analytics;
     std::unique_ptr<AppContext> context;
     FakeScreens screens;
-    // Of the account screens the card only asks whether the bookmaker top bar is up.
-    hn::testing::IdleAccount account;
+    FakeAccount account{screens.calls};
     CardServices services{*context, screens};
 };
 

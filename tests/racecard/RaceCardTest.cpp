@@ -514,5 +514,42 @@ TEST_F(RaceCardTest, EndedSessionWithNothingSavedKeepsTheResult) {
     EXPECT_TRUE(result.shown());
 }
 
+TEST_F(RaceCardTest, FullResultAccountButtonsOpenTheBookmakerUnderMyAccountWithTheWayBack) {
+    struct Case {
+        const char* name;
+        bool myAccount;
+        const char* token;
+        const char* saved;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"sign-in button", false, "", "null", {"top 14 MY ACCOUNT green", "sign-in panel"}},
+        {"valid session", true, "t", "null", {"top 14 MY ACCOUNT green", "account panel"}},
+        // Routed after the sign-in to the account panel, not to a price an earlier tap kept.
+        {"saved credentials", true, "", "sam", {"cover C", "from TopMyAccount", "sign in sam"}},
+    };
+    for (const Case& c : cases) {
+        http.reply("result/lists/0/r3", 200, R"({"runners": []})");
+        shared.m_RaceCondJsIndex = 2;
+        result.DownloadFullResult("r3");
+        settle();
+        ASSERT_TRUE(result.shown()) << c.name;
+        shared.Token = *c.token ? QString::fromUtf8(c.token) : QString();
+        shared.ZelkoSavedUserName = shared.ZelkoSavedPassword = QString::fromUtf8(c.saved);
+        shared.IsBetSlipCalledFromRaces = shared.IsZelkoTopCalledFromFullResult = false;
+        host.calls.clear();
+        c.myAccount ? result.OnFullResultMyAccBtnClicked() : result.OnFullResultZelkoAccBtnClicked();
+        EXPECT_EQ(result.accountButtonState(), 2) << c.name; // pressed for the frame of the tap
+        clock.runFrame();
+        EXPECT_EQ(result.accountButtonState(), 1) << c.name;
+        EXPECT_TRUE(host.calls.isEmpty()) << c.name;
+        clock.runFrame();
+        EXPECT_FALSE(result.shown()) << c.name;
+        EXPECT_EQ(host.calls, c.calls) << c.name;
+        EXPECT_TRUE(shared.IsBetSlipCalledFromRaces) << c.name;
+        EXPECT_TRUE(shared.IsZelkoTopCalledFromFullResult) << c.name;
+    }
+}
+
 } // namespace
 } // namespace hn::test

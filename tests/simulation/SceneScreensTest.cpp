@@ -235,6 +235,22 @@ TEST_F(SceneTest, VisualiserAccountButtonSignsInSilentlyWithSavedCredentials) {
     EXPECT_EQ(screen.coverCaption(), QStringLiteral("Signing In"));
     EXPECT_EQ(bookmaker.log, QStringList{QStringLiteral("sign in sam")});
     EXPECT_TRUE(host.log.isEmpty());
+    // Signed in, the main screens open, and only once.
+    EXPECT_TRUE(screen.signInEnded(true));
+    EXPECT_EQ(data.sceneComingFrom, QStringLiteral("Zelko"));
+    EXPECT_EQ(host.log, QStringList{QStringLiteral("main")});
+    EXPECT_FALSE(screen.signInEnded(false));
+
+    // A failed sign-in takes the cover down and the scene stays.
+    host.log.clear();
+    data.sceneComingFrom.clear();
+    screen.accountClicked();
+    run(0.3);
+    EXPECT_TRUE(screen.coverShown());
+    EXPECT_TRUE(screen.signInEnded(false));
+    EXPECT_FALSE(screen.coverShown());
+    EXPECT_TRUE(host.log.isEmpty());
+    EXPECT_TRUE(data.sceneComingFrom.isEmpty());
 
     data.ZelkoSavedUserName = QStringLiteral("null");
     SimulationScreen replay(context, host);

@@ -79,7 +79,10 @@ class AppAccountHost : public AccountHost {
     void ClearRegisterTnC() override {
         withClient([](BookmakerClient& c) { c.cancelTerms(); });
     }
-    void Zelko_logout() override { CallZelkoRESTAPI_LogOut(); }
+    // The registration message's sign-out says nothing when the bookmaker refuses it.
+    void Zelko_logout() override {
+        withClient([](BookmakerClient& c) { c.signOut(false); });
+    }
     QString RunnerHorseName(int index) override { return runner(index, &RunnerJSON::GetHorseName); }
     QString RunnerBmOutcomeId(int index) override { return runner(index, &RunnerJSON::GetBmOutcomeId); }
 

@@ -17,6 +17,7 @@
 #include "core/WebPageViewer.h"
 #include "core/ports/BookmakerPort.h"
 #include "core/ports/Ports.h"
+#include "core/ports/SimulationPort.h"
 #include "platform/Activity.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -157,8 +158,7 @@ class ClientSlipHost : public betslip::BetSlipHost {
     bool locationRefused() override {
         const LocationService* location = m_context.services().location;
         if (!location || location->status() != LocationService::Status::Failed) return false;
-        m_popUps.ShowDialogAppPopUp(MessagePopUp::locationTitle(), MessagePopUp::locationMessage(),
-                                    MessagePopUp::locationDontAllow(), MessagePopUp::locationAllow());
+        m_popUps.ShowLocationDialog();
         return true;
     }
     void analytics(const QString& category, const QString& label) override {
@@ -442,8 +442,11 @@ void BettingWiring::Parts::connectClient() {
             slip.BringInBetSlipPanelAgain();
             break;
         case BookmakerClient::SignInRoute::Routed:
-            // The routing opens what the silent sign-in was for, from the selection the account
-            // screens keep.
+            // A sign-in that a 3D scene started opens the main screens, and nothing else. Otherwise
+            // the routing opens what the sign-in was for, from the selection the account screens keep.
+            if (SimulationPort* scenes = context.ports().simulation;
+                scenes && scenes->SilentSignInEnded(true))
+                break;
             if (account) account->BringBetSlipAfterAutoSignIn();
             break;
         case BookmakerClient::SignInRoute::AccountPanel:
@@ -454,6 +457,9 @@ void BettingWiring::Parts::connectClient() {
         data().EventTriggered = false;
     });
     QObject::connect(&client, &BookmakerClient::signedOut, to, [this] { signedOutLocally(); });
+    QObject::connect(&client, &BookmakerClient::silentSignInEnded, to, [this] {
+        if (SimulationPort* scenes = context.ports().simulation) scenes->SilentSignInEnded(false);
+    });
 }
 
 BettingWiring::BettingWiring(AppContext& context, UIController& cover, MessagePopUp& popUps,

@@ -58,13 +58,7 @@ class AppPaddockHost : public PaddockHost {
         const LocationService* location = m_context.services().location;
         return location && location->status() == LocationService::Status::Failed;
     }
-    void showLocationDialog() override {
-        m_messages.ShowDialogAppPopUp(
-            QStringLiteral("Allow \"The Hoofnote\" to access your location while you use this app"),
-            QStringLiteral("In order to bet with the app, your location is required to comply with gambling "
-                           "restrictions."),
-            QStringLiteral("Don’t Allow"), QStringLiteral("Allow"));
-    }
+    void showLocationDialog() override { m_messages.ShowLocationDialog(); }
     Task<void> OnRunPriceBtnClickedCoroutine(QString horseName, QString odds, QString bmOutcomeId) override {
         if (BetSlipPort* slip = m_context.ports().betSlip)
             return slip->OnRunPriceBtnClickedCoroutine(PriceTapFrom::Paddock, horseName, odds, bmOutcomeId);

@@ -11,7 +11,6 @@
 #include "core/ports/PaddockPort.h"
 #include "core/ports/Ports.h"
 #include "core/ports/RaceListPort.h"
-#include "platform/Log.h"
 #include "racecard/RaceCardFeature.h"
 #include "racecard/RaceCardHost.h"
 
@@ -23,7 +22,7 @@ namespace hn {
 
 namespace {
 
-// The core's screens as far as they are wired; one that is absent is skipped and noted in the log.
+// The core's screens as far as they are wired; one that is absent is skipped.
 class AppRaceCardHost : public RaceCardHost {
   public:
     AppRaceCardHost(AppContext& context, MessagePopUp& messages, UIController& covers)
@@ -53,7 +52,7 @@ class AppRaceCardHost : public RaceCardHost {
             ports.account->UnSetZelkoTopObject();
         }
     }
-    void showLocationDialog() override { note(QStringLiteral("location dialog")); }
+    void showLocationDialog() override { m_messages.ShowLocationDialog(); }
     void checkSession(std::function<void(std::optional<bool>)> done) override {
         if (!account) {
             done(m_context.data().signedIn());
@@ -74,7 +73,6 @@ class AppRaceCardHost : public RaceCardHost {
     AccountController* account = nullptr;
 
   private:
-    static void note(const QString& what) { Log::info(QStringLiteral("Race card asks for ") + what); }
     Task<void> sessionTask(std::function<void(std::optional<bool>)> done) {
         Task<std::optional<bool>> check = account->Zelko_Account_ForSessionTimeOut();
         const std::optional<bool> valid = co_await check;

@@ -2,12 +2,12 @@
 
 #include "app/AppShell.h"
 #include "core/AppContext.h"
+#include "core/MessagePopUp.h"
 #include "core/SceneFlow.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/Ports.h"
 #include "core/ports/SimulationPort.h"
 #include "data/RacesJS.h"
-#include "platform/Log.h"
 #include "simulation/SimulationScreen.h"
 #include "simulation/VisualiserScreen.h"
 
@@ -21,13 +21,17 @@ namespace hn {
 using sim::SceneKind;
 
 struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
-    Parts(AppContext& c, AppShell& s, SceneFlow& f)
-        : context(c), shell(s), scenes(f), simulation(c, *this), visualiser(c, *this) {}
+    Parts(AppContext& c, AppShell& s, SceneFlow& f, MessagePopUp& m)
+        : context(c), shell(s), scenes(f), messages(m), simulation(c, *this), visualiser(c, *this) {}
 
     // The race card's "Watch in 3D" on its Predictor tab: the race's document first, then the replay.
     void OpenSimulation() override { tasks.start(QStringLiteral("OpenSimulation"), fetchAndOpen()); }
     void OpenVisualiser() override { loadScene(SceneKind::Visualiser); }
     bool IsSceneOpen() const override { return open != SceneKind::None; }
+    bool SilentSignInEnded(bool signedIn) override {
+        sim::SceneScreen* scene = screen(open);
+        return scene && scene->signInEnded(signedIn);
+    }
 
     Task<> fetchAndOpen() {
         const SingletonDataClass& d = context.data();
@@ -56,7 +60,7 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
     void loadScene(SceneKind kind) override {
         QTimer::singleShot(0, &shell, [this, kind] { show(kind); });
     }
-    void showLocationDialog() override { Log::info(QStringLiteral("3D scene asks for the location dialog")); }
+    void showLocationDialog() override { messages.ShowLocationDialog(); }
     const sim::StoredSimulation& storedSimulation() const override { return stored; }
     void storeSimulation(sim::StoredSimulation s) override { stored = std::move(s); }
 
@@ -80,6 +84,7 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
     AppContext& context;
     AppShell& shell;
     SceneFlow& scenes;
+    MessagePopUp& messages;
     sim::SimulationScreen simulation;
     sim::VisualiserScreen visualiser;
     sim::StoredSimulation stored;
@@ -87,8 +92,9 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
     TaskScope tasks;
 };
 
-SimulationWiring::SimulationWiring(AppContext& context, AppShell& shell, SceneFlow& scenes)
-    : m_parts(std::make_unique<Parts>(context, shell, scenes)) {
+SimulationWiring::SimulationWiring(AppContext& context, AppShell& shell, SceneFlow& scenes,
+                                   MessagePopUp& messages)
+    : m_parts(std::make_unique<Parts>(context, shell, scenes, messages)) {
     context.ports().simulation = m_parts.get();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The two 3D scenes in the running app: their screens, the port the race card calls to open them,
-// and the scene change back to the main screens.
+// the scene change back to the main screens and the dialogs the scenes raise over themselves.
 #include <QObject>
 #include <memory>
 
@@ -8,11 +8,12 @@ namespace hn {
 
 class AppContext;
 class AppShell;
+class MessagePopUp;
 class SceneFlow;
 
 class SimulationWiring {
   public:
-    SimulationWiring(AppContext& context, AppShell& shell, SceneFlow& scenes);
+    SimulationWiring(AppContext& context, AppShell& shell, SceneFlow& scenes, MessagePopUp& messages);
     ~SimulationWiring();
 
   private:

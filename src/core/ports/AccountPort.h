@@ -35,8 +35,8 @@ class AccountPort {
     // ({horse, odds, outcome id, bookmaker race id}, {race row or -1, day code, race id}) and the
     // odds shown, then signs in silently under the "Signing In" cover; the slip follows.
     virtual void SignInSilentlyForTip(QStringList, QList<int>, QString) {}
-    // A price tap's selection and where it started a silent sign-in ("Card"; empty before), which
-    // the routing after that sign-in opens the slip from.
+    // Where a silent sign-in was started ("Card", "TopMyAccount"; empty before) and a price tap's
+    // selection, which the routing after that sign-in opens.
     virtual void KeepPriceSelection(QString from, QString horseName, QString odds, QString bmOutcomeId) {
         (void)from, (void)horseName, (void)odds, (void)bmOutcomeId;
     }

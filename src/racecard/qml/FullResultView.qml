@@ -58,6 +58,7 @@ Rectangle {
                 icon: "account"
                 Accessible.name: "Sign in"
                 visible: root.presenter.signInButton
+                held: root.presenter.accountButtonState === 2
                 onClicked: root.presenter.OnFullResultZelkoAccBtnClicked()
             }
             IconButton {
@@ -65,6 +66,7 @@ Rectangle {
                 icon: "account"
                 Accessible.name: "My account"
                 visible: root.presenter.myAccountButton
+                held: root.presenter.accountButtonState === 2
                 onClicked: root.presenter.OnFullResultMyAccBtnClicked()
             }
         }

@@ -9,6 +9,8 @@ Item {
     property color color: Theme.textOnDark
     property int iconSize: 24
     readonly property alias pressed: area.pressed
+    // Shows the pressed look while the screen holds it after a tap.
+    property bool held: false
 
     signal clicked
 
@@ -25,7 +27,7 @@ Item {
         height: width
         radius: width / 2
         color: root.color
-        opacity: area.pressed ? 0.16 : 0
+        opacity: area.pressed || root.held ? 0.16 : 0
     }
 
     Icon {
