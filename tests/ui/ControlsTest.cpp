@@ -223,6 +223,42 @@ TEST_F(Controls, RecycledListRestoresAFraction) {
     EXPECT_DOUBLE_EQ(list->property("scrollFraction").toReal(), 1.0);
 }
 
+// A list built in each of two roots keeps its place while its root is out of sight, and takes the
+// one its owner kept when a turn shows the root again.
+TEST_F(Controls, RecycledListTakesTheKeptPlaceWhenShownAgain) {
+    show(R"(
+        id: host
+        property bool landscape: false
+        property real kept: 0
+        Item {
+            visible: !host.landscape
+            RecycledList {
+                objectName: "Portrait"; width: 390; height: 400; model: 100; keptFraction: host.kept
+                delegate: Rectangle { width: 390; height: 44 }
+            }
+        }
+        Item {
+            visible: host.landscape
+            RecycledList {
+                objectName: "Landscape"; width: 390; height: 300; model: 100; keptFraction: host.kept
+                delegate: Rectangle { width: 390; height: 44 }
+            }
+        }
+    )");
+    auto* portrait = find("Portrait");
+    auto* landscape = find("Landscape");
+    ASSERT_TRUE(portrait && landscape);
+    QMetaObject::invokeMethod(portrait, "scrollToFraction", Q_ARG(double, 0.6));
+    window->setProperty("kept", 0.6);
+    EXPECT_DOUBLE_EQ(landscape->property("scrollFraction").toReal(), 0);
+
+    window->setProperty("landscape", true);
+    EXPECT_NEAR(landscape->property("scrollFraction").toReal(), 0.6, 0.01);
+    window->setProperty("kept", 0.2);
+    window->setProperty("landscape", false);
+    EXPECT_NEAR(portrait->property("scrollFraction").toReal(), 0.2, 0.01);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {

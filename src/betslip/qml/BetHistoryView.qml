@@ -44,9 +44,17 @@ Rectangle {
         bottomMargin: Theme.margin
         model: root.presenter.rows
         contentY: -topMargin
+        // The place the presenter keeps: taken again when the height changes, and when a turn shows
+        // the list again.
+        function takePlace() {
+            if (contentHeight > height)
+                contentY = root.presenter.scrollFraction * (contentHeight - height) - topMargin;
+        }
+
         onMovementEnded: root.presenter.scrollFraction = contentHeight > height ? (contentY + topMargin) / (contentHeight - height) : 0
-        onHeightChanged: if (contentHeight > height)
-            contentY = root.presenter.scrollFraction * (contentHeight - height) - topMargin
+        onHeightChanged: takePlace()
+        onVisibleChanged: if (visible)
+            takePlace()
 
         delegate: Loader {
             id: slot

@@ -96,11 +96,8 @@ Panel {
                 }
             }
 
+            keptFraction: root.presenter.scrollFraction
             onScrollSettled: fraction => root.presenter.rememberScroll(fraction)
-            Component.onCompleted: Qt.callLater(() => list.scrollToFraction(root.presenter.scrollFraction))
-            // Shown again by a turn: take the place the other orientation's list was left at.
-            onVisibleChanged: if (visible)
-                list.scrollToFraction(root.presenter.scrollFraction)
         }
 
         Loader {

@@ -244,8 +244,8 @@ Panel {
                 width: criteria.width
                 onOptionClicked: name => root.presenter.OnOptionClicked(name)
             }
+            keptFraction: root.presenter.criteriaScrollFraction
             onScrollSettled: fraction => root.presenter.rememberCriteriaScroll(fraction)
-            Component.onCompleted: Qt.callLater(() => criteria.scrollToFraction(root.presenter.criteriaScrollFraction))
         }
 
         Rectangle {
@@ -288,8 +288,8 @@ Panel {
                     width: results.width
                     presenter: root.presenter
                 }
+                keptFraction: root.presenter.resultScrollFraction
                 onScrollSettled: fraction => root.presenter.rememberResultScroll(fraction)
-                Component.onCompleted: Qt.callLater(() => results.scrollToFraction(root.presenter.resultScrollFraction))
             }
         }
     }

@@ -12,8 +12,8 @@ RecycledList {
 
     objectName: "TipsScroll"
     model: presenter.page
+    keptFraction: presenter.scrollFraction
     onScrollSettled: fraction => list.presenter.rememberScroll(fraction)
-    Component.onCompleted: Qt.callLater(() => list.scrollToFraction(list.presenter.scrollFraction))
 
     delegate: Loader {
         id: entry

@@ -11,6 +11,11 @@ ListView {
         return range > 0 ? Math.max(0, Math.min(1, (contentY - originY) / range)) : 0;
     }
 
+    // The place its owner keeps for it, or -1 for none. The list takes it when it is made and each
+    // time it is shown again (by a turn, or its page coming back), so that it shows what the user
+    // last saw in either orientation.
+    property real keptFraction: -1
+
     // Emitted when a flick or drag comes to rest, with the position the owner should keep.
     signal scrollSettled(real fraction)
 
@@ -29,4 +34,8 @@ ListView {
     Accessible.role: Accessible.List
 
     onMovementEnded: scrollSettled(scrollFraction)
+    Component.onCompleted: if (keptFraction >= 0)
+        Qt.callLater(() => scrollToFraction(keptFraction))
+    onVisibleChanged: if (visible && keptFraction >= 0)
+        scrollToFraction(keptFraction)
 }
