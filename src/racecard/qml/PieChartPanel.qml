@@ -13,14 +13,18 @@ Rectangle {
     objectName: "PieChartPanel"
     color: Theme.panelDark
 
+    // A panel taller than wide (the landscape column of a squarer screen) stands the legend under
+    // the chart, so that both grow into the height rather than float in it.
+    readonly property bool stacked: height > width
+    readonly property real stackTop: Math.max(Theme.touch, (height - chart.height - Theme.margin - legend.height) / 2)
+
     Item {
         id: chart
         objectName: "PieChart"
-        width: Math.min(parent.height - 2 * Theme.margin, parent.width * 0.4)
+        width: panel.stacked ? Math.min(panel.width - 2 * Theme.touch, panel.height - legend.height - Theme.margin - 2 * Theme.touch) : Math.min(panel.height - 2 * Theme.margin, panel.width * 0.4)
         height: width
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.margin
-        anchors.verticalCenter: parent.verticalCenter
+        x: panel.stacked ? (panel.width - width) / 2 : Theme.margin
+        y: panel.stacked ? panel.stackTop : (panel.height - height) / 2
         // A pale ring under the wedges, so that a dark runner colour still shows its wedge.
         Rectangle {
             anchors.fill: parent
@@ -73,13 +77,12 @@ Rectangle {
     }
     Column {
         id: legend
-        anchors.left: chart.right
-        anchors.leftMargin: Theme.margin
-        anchors.right: parent.right
-        // Clear of the card's arrow over the strip's top right corner: below it where the panel is
-        // tall enough, so the names take the width up to the edge; beside it where it is not.
-        anchors.rightMargin: y >= Theme.touch ? Theme.grid : Theme.touch
-        y: Math.max((parent.height - height) / 2, Math.min(Theme.touch, parent.height - height))
+        // Beside the chart, clear of the card's arrow over the strip's top right corner: below it
+        // where the panel is tall enough, so the names take the width up to the edge; beside it
+        // where it is not. Stacked, it stands under the chart, in line with its left edge.
+        x: panel.stacked ? chart.x : chart.x + chart.width + Theme.margin
+        width: panel.width - x - (panel.stacked ? Theme.margin : y >= Theme.touch ? Theme.grid : Theme.touch)
+        y: panel.stacked ? chart.y + chart.height + Theme.margin : Math.max((parent.height - height) / 2, Math.min(Theme.touch, parent.height - height))
         spacing: 4
         Repeater {
             model: panel.panels.legend

@@ -13,10 +13,14 @@ Rectangle {
     objectName: "TradingReportPanel"
     color: Theme.panelDark
 
-    // The narrowest the graph gets: names longer than the room left beside it elide.
+    // A panel taller than wide (the landscape column of a squarer screen) stands the graph under
+    // the runners, so that it grows into the height rather than squeeze beside them.
+    readonly property bool stacked: height > width
+    // The narrowest the graph gets beside the runners: names longer than the room left elide.
     readonly property int graphMinimum: 64
     readonly property int boxWidth: 40
-    readonly property real nameRoom: width - runners.x - boxWidth - Theme.grid - graph.anchors.leftMargin - graph.anchors.rightMargin - graphMinimum
+    readonly property int scaleRoom: Theme.margin + 24
+    readonly property real nameRoom: width - runners.x - boxWidth - Theme.grid - (stacked ? Theme.margin : scaleRoom + Theme.margin + graphMinimum)
 
     Column {
         id: runners
@@ -24,7 +28,7 @@ Rectangle {
         // tall enough, so the legend starts at the margin; beside it where it is not. The column is
         // as wide as its longest name, and the graph takes the rest.
         x: y >= Theme.touch ? Theme.margin : Theme.touch
-        y: Math.max((parent.height - height) / 2, Math.min(Theme.touch, parent.height - height))
+        y: panel.stacked ? Theme.touch : Math.max((parent.height - height) / 2, Math.min(Theme.touch, parent.height - height))
         spacing: 4
         Repeater {
             model: panel.panels.trading
@@ -63,15 +67,12 @@ Rectangle {
     Item {
         id: graph
         objectName: "GraphLines"
-        anchors.left: runners.right
-        anchors.leftMargin: Theme.margin + 24
-        anchors.right: parent.right
-        anchors.rightMargin: Theme.margin
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        anchors.margins: Theme.margin
-        // Below the card's arrow over the strip's top right corner.
-        anchors.topMargin: Theme.touch
+        // Beside the runners and below the card's arrow over the strip's top right corner; stacked,
+        // under the runners across the panel. The scale's figures stand in the left margin.
+        x: panel.stacked ? panel.scaleRoom : runners.x + runners.width + panel.scaleRoom
+        y: panel.stacked ? runners.y + runners.height + 2 * Theme.margin : Theme.touch
+        width: panel.width - x - Theme.margin
+        height: panel.height - y - Theme.margin
         Repeater {
             model: panel.panels.gridLines
             delegate: Rectangle {

@@ -71,7 +71,9 @@ Rectangle {
         readonly property real shared: (root.width - 2 * Theme.grid - (count - 1) * spacing) / count
 
         spacing: 4
-        x: root.landscape ? (root.width - width) / 2 + 40 : Theme.grid
+        // Turned, the tabs stand beside the buttons at the right, leaving the race's time and
+        // title all the room from the menu button on.
+        x: root.landscape ? buttons.x - Theme.grid - width : Theme.grid
         y: root.landscape ? 6 : 56
 
         SceneButton {
