@@ -9,6 +9,7 @@
 #include "core/ports/AccountPort.h"
 #include "core/ports/BookmakerPort.h"
 #include "core/ports/RaceListPort.h"
+#include "data/HexColor.h"
 #include "platform/Log.h"
 
 #include <QVariantMap>
@@ -237,13 +238,14 @@ QVariantList MainScreenPresenter::splashButtons() const {
         const QString name = solid ? QStringLiteral("SolidBtn%1").arg(i + 1)
                              : box ? QStringLiteral("BoxBtn%1").arg(i + 1)
                                    : QStringLiteral("linkBtn");
-        list.append(QVariantMap{{QStringLiteral("index"), i},
-                                {QStringLiteral("name"), name},
-                                {QStringLiteral("style"), solid ? "solid"
-                                                          : box ? "box"
-                                                                : "link"},
-                                {QStringLiteral("text"), b.buttonText},
-                                {QStringLiteral("colour"), HexToColor(b.textColour)}});
+        list.append(QVariantMap{
+            {QStringLiteral("index"), i},
+            {QStringLiteral("name"), name},
+            {QStringLiteral("style"), solid ? "solid"
+                                      : box ? "box"
+                                            : "link"},
+            {QStringLiteral("text"), b.buttonText},
+            {QStringLiteral("colour"), HexToColor(b.textColour.isNull() ? Text() : Text(b.textColour))}});
     }
     return list;
 }
@@ -418,28 +420,6 @@ void MainScreenPresenter::OnPushAcceptanceNOBtnClick() {
 
 void MainScreenPresenter::OnPushBackBtnClick() {
     DismissPushAcceptance();
-}
-
-QColor MainScreenPresenter::HexToColor(const QString& hexColor) {
-    if (hexColor.isNull()) return QColor(255, 255, 255);
-    QString text = hexColor;
-    text.remove(QLatin1Char('#'));
-    const auto digit = [](QChar c, bool* ok) {
-        const int v = QStringLiteral("0123456789abcdef").indexOf(c.toLower());
-        if (v < 0) *ok = false;
-        return v < 0 ? 0 : v;
-    };
-    bool ok = true;
-    int rgb[3] = {0, 0, 0};
-    if (text.size() == 6) {
-        for (int i = 0; i < 3; ++i)
-            rgb[i] = digit(text[2 * i], &ok) * 16 + digit(text[2 * i + 1], &ok);
-    } else if (text.size() == 3) {
-        for (int i = 0; i < 3; ++i)
-            rgb[i] = digit(text[i], &ok) * 17;
-    }
-    if (!ok) return QColor(255, 255, 255);
-    return QColor(rgb[0], rgb[1], rgb[2]);
 }
 
 void MainScreenPresenter::OnApplicationPause(bool paused) {

@@ -67,9 +67,6 @@ class MainScreenPresenter : public QObject {
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
 
-    // Colour text RRGGBB or RGB, "#" removed; other lengths black; null or a bad digit white.
-    static QColor HexToColor(const QString& hexColor);
-
     bool raceLoadingShown() const { return m_IsRaceLoadingCovPanelPresent; }
     bool loadAnimationShown() const { return m_loadAnimation; }
     QString splashKind() const { return m_splashKind; }

@@ -2,6 +2,7 @@
 // buttons, the re-trigger, and the consent question.
 #include "CoreFixture.h"
 #include "core/MainScreenPresenter.h"
+#include "data/HexColor.h"
 
 #include <QBuffer>
 
@@ -207,15 +208,17 @@ TEST_F(MainScreen, ConsentIsAskedOnceForANewVersion) {
 }
 
 TEST(HexToColor, ParsesLikeTheFeedsWriteColours) {
+    // A character that is not a hex digit gives white whatever the length ("GG", "12G45").
     const struct {
         const char* text;
         QColor colour;
-    } cases[] = {{"#FF0000", QColor(255, 0, 0)},      {"F00", QColor(255, 0, 0)}, {"#0f0", QColor(0, 255, 0)},
-                 {"##FFFFFF", QColor(255, 255, 255)}, {"12345", QColor(0, 0, 0)}, {"", QColor(0, 0, 0)},
-                 {"GG0000", QColor(255, 255, 255)}};
+    } cases[] = {
+        {"#FF0000", QColor(255, 0, 0)},      {"F00", QColor(255, 0, 0)},    {"#0f0", QColor(0, 255, 0)},
+        {"##FFFFFF", QColor(255, 255, 255)}, {"12345", QColor(0, 0, 0)},    {"", QColor(0, 0, 0)},
+        {"GG0000", QColor(255, 255, 255)},   {"GG", QColor(255, 255, 255)}, {"12G45", QColor(255, 255, 255)}};
     for (const auto& c : cases)
-        EXPECT_EQ(MainScreenPresenter::HexToColor(QString::fromUtf8(c.text)), c.colour) << c.text;
-    EXPECT_EQ(MainScreenPresenter::HexToColor(QString()), QColor(255, 255, 255));
+        EXPECT_EQ(HexToColor(Text(QString::fromUtf8(c.text))), c.colour) << c.text;
+    EXPECT_EQ(HexToColor(std::nullopt), QColor(255, 255, 255));
 }
 
 } // namespace

@@ -39,17 +39,24 @@ Rectangle {
         highlightFollowsCurrentItem: false
 
         readonly property real range: contentWidth - width
+        property bool placing: false
 
         // A strip shown or resized (a turn), or given a new place by its owner, takes the kept place.
         function place() {
+            placing = true;
             if (root.keptFraction >= 0 && range > 0)
                 contentX = originX + Math.min(1, root.keptFraction) * range;
             else
                 positionViewAtIndex(currentIndex, ListView.Contain);
+            placing = false;
         }
+        // Only the shown strip's own moves go back to the owner, never one that it was given.
         function report() {
-            if (visible)
-                root.scrollSettled(range > 0 ? Math.max(0, Math.min(1, (contentX - originX) / range)) : -1);
+            if (!visible || placing)
+                return;
+            const fraction = range > 0 ? Math.max(0, Math.min(1, (contentX - originX) / range)) : -1;
+            if (Math.abs(fraction - root.keptFraction) > 0.001)
+                root.scrollSettled(fraction);
         }
 
         onCurrentIndexChanged: {
