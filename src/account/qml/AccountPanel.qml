@@ -70,6 +70,7 @@ Panel {
                     anchors.rightMargin: Theme.grid
                     anchors.verticalCenter: parent.verticalCenter
                     kind: "quiet"
+                    onDark: true
                     text: qsTr("Sign Out")
                     onClicked: root.panel.OnZelkoSignOutBtnClicked()
                 }

@@ -45,6 +45,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             kind: "quiet"
+            onDark: true
             height: Theme.touch
             fontSize: Theme.fontBody
             text: root.presenter.myAccountShown ? qsTr("My Account") : qsTr("Sign In")

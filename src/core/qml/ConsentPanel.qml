@@ -48,11 +48,14 @@ Item {
                     objectName: "PushAcceptanceNOBtn"
                     Accessible.name: text
                     width: (parent.width - parent.spacing) / 2
+                    // As tall as the primary button beside it.
+                    height: yes.height
                     kind: "secondary"
                     text: qsTr("NO")
                     onClicked: root.presenter.OnPushAcceptanceNOBtnClick()
                 }
                 AppButton {
+                    id: yes
                     objectName: "PushAcceptanceYESBtn"
                     Accessible.name: text
                     width: (parent.width - parent.spacing) / 2

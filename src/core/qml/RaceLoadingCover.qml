@@ -98,7 +98,8 @@ Item {
                     Component {
                         id: linkButton
 
-                        // The link's frame hugs its caption, in the caption's colour.
+                        // The link's frame hugs its caption, in the caption's colour, on a pale
+                        // plate so that the caption reads over any picture.
                         Item {
                             implicitHeight: Theme.touch
 
@@ -109,7 +110,7 @@ Item {
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: Math.min(parent.width, caption.implicitWidth + 2 * Theme.margin)
                                 height: parent.height
-                                color: linkArea.pressed ? "#33ffffff" : "transparent"
+                                color: linkArea.pressed ? Theme.controlPressed : "#e6ffffff"
                                 border.color: slot.modelData.colour
                                 radius: Theme.radiusControl
 

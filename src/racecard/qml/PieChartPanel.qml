@@ -16,12 +16,15 @@ Rectangle {
     // A panel taller than wide (the landscape column of a squarer screen) stands the legend under
     // the chart, so that both grow into the height rather than float in it.
     readonly property bool stacked: height > width
+    // Kept beside the chart for the legend: the gap, the count, a runner's name in full and the
+    // margin; a narrow panel makes the chart smaller rather than cut the names.
+    readonly property int legendRoom: Theme.margin + 22 + Theme.grid + 124 + Theme.grid
     readonly property real stackTop: Math.max(Theme.touch, (height - chart.height - Theme.margin - legend.height) / 2)
 
     Item {
         id: chart
         objectName: "PieChart"
-        width: panel.stacked ? Math.min(panel.width - 2 * Theme.touch, panel.height - legend.height - Theme.margin - 2 * Theme.touch) : Math.min(panel.height - 2 * Theme.margin, panel.width * 0.4)
+        width: panel.stacked ? Math.min(panel.width - 2 * Theme.touch, panel.height - legend.height - Theme.margin - 2 * Theme.touch) : Math.min(panel.height - 2 * Theme.margin, panel.width * 0.4, panel.width - Theme.margin - legendRoom)
         height: width
         x: panel.stacked ? (panel.width - width) / 2 : Theme.margin
         y: panel.stacked ? panel.stackTop : (panel.height - height) / 2

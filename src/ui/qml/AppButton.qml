@@ -11,6 +11,9 @@ Rectangle {
     property string text
     property string kind: "primary"
     property int fontSize: kind === "primary" ? Theme.fontTitle : Theme.fontLarge
+    // A quiet button on a dark bar takes the bright green, which reads there as the price green
+    // does not.
+    property bool onDark: false
     readonly property alias pressed: area.pressed
 
     signal clicked
@@ -20,7 +23,7 @@ Rectangle {
     radius: Theme.radiusControl
     color: {
         if (kind === "quiet" || kind === "link")
-            return area.pressed ? Theme.controlPressed : "transparent";
+            return area.pressed ? (onDark ? "#4a4a4a" : Theme.controlPressed) : "transparent";
         if (!enabled)
             return Theme.priceDisabled;
         if (kind === "primary")
@@ -47,7 +50,7 @@ Rectangle {
         font.weight: root.kind === "link" ? Font.Medium : Font.DemiBold
         color: {
             if (root.kind === "quiet")
-                return root.enabled ? Theme.price : Theme.textSecondary;
+                return root.enabled ? (root.onDark ? Theme.accent : Theme.price) : Theme.textSecondary;
             if (root.kind === "link")
                 return Theme.textSecondary;
             if (root.kind === "secondary" || root.kind === "plain")

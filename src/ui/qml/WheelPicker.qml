@@ -16,6 +16,10 @@ B.Tumbler {
     Accessible.name: objectName
     onMovingChanged: if (!moving)
         picked(currentIndex)
+    // Given a value from outside (opened on another column, say), the wheel stands at it at once
+    // rather than spin there through the values between.
+    onCurrentIndexChanged: if (!moving)
+        positionViewAtIndex(currentIndex, B.Tumbler.Center)
 
     background: Rectangle {
         color: Theme.surface
