@@ -83,14 +83,6 @@ Rectangle {
                         text: qsTr("Sign In")
                         onClicked: root.presenter.signInClicked()
                     }
-                    // The terms that a sign-in accepts, apart from the compliance links below.
-                    AppButton {
-                        objectName: "ZelkoTnCBtn"
-                        width: parent.width
-                        kind: "quiet"
-                        text: qsTr("Terms and Conditions apply")
-                        onClicked: root.presenter.termsLinkClicked()
-                    }
                     AppButton {
                         objectName: "ZelkoForgotBtn"
                         width: parent.width
@@ -143,6 +135,15 @@ Rectangle {
                 }
             }
 
+            // The terms that a sign-in accepts, apart from the compliance links below.
+            LinkLines {
+                width: parent.width
+                links: [{
+                        "name": "ZelkoTnCBtn",
+                        "text": qsTr("Terms and Conditions apply")
+                    }]
+                onLinkClicked: root.presenter.termsLinkClicked()
+            }
             // The compliance links: each opens its page under the form's top bars.
             LinkLines {
                 objectName: "ZelkoComplianceLinks"
