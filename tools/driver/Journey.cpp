@@ -194,7 +194,8 @@ bool Journey::findScrolling(const QString& target, int nth, QQuickItem** found) 
         *found = matches[nth - 1];
         return true;
     }
-    // Not made yet: walk each visible list's rows, then page through what else scrolls.
+    // Not made yet: walk each visible list's rows, then page through what else scrolls, down from
+    // where it stands and then up.
     if (matches.isEmpty()) {
         const QList<QPointer<QQuickItem>> guarded(lists.begin(), lists.end());
         for (const QPointer<QQuickItem>& list : guarded)
@@ -205,17 +206,23 @@ bool Journey::findScrolling(const QString& target, int nth, QQuickItem** found) 
     for (const QPointer<QQuickItem>& list : guardedScrolling) {
         if (!list) continue;
         const double start = list->property("contentY").toDouble();
-        for (int page = 0; page < 60 && list; ++page) {
-            const double y = list->property("contentY").toDouble();
-            const double maxY = list->property("originY").toDouble() +
-                                std::max(0.0, list->property("contentHeight").toDouble() - list->height());
-            if (y >= maxY - 0.5) break;
-            list->setProperty("contentY", std::min(maxY, y + list->height() * 0.8));
-            pump(10);
-            matches = scene::find(window, target);
-            if (matches.size() >= nth) {
-                *found = matches[nth - 1];
-                return true;
+        for (const int direction : {1, -1}) {
+            if (!list) break;
+            list->setProperty("contentY", start);
+            for (int page = 0; page < 60 && list; ++page) {
+                const double y = list->property("contentY").toDouble();
+                const double minY = list->property("originY").toDouble();
+                const double maxY =
+                    minY + std::max(0.0, list->property("contentHeight").toDouble() - list->height());
+                const double next = y + direction * list->height() * 0.8;
+                if (direction > 0 ? y >= maxY - 0.5 : y <= minY + 0.5) break;
+                list->setProperty("contentY", direction > 0 ? std::min(maxY, next) : std::max(minY, next));
+                pump(10);
+                matches = scene::find(window, target);
+                if (matches.size() >= nth) {
+                    *found = matches[nth - 1];
+                    return true;
+                }
             }
         }
         if (!list) continue;
