@@ -135,21 +135,52 @@ Rectangle {
                 }
             }
 
+            // The terms that a sign-in accepts, apart from the compliance links below.
             LinkLines {
+                width: parent.width
+                links: [{
+                        "name": "ZelkoTnCBtn",
+                        "text": qsTr("Terms and Conditions apply")
+                    }]
+                onLinkClicked: root.presenter.termsLinkClicked()
+            }
+            // The compliance links: each opens its page under the form's top bars.
+            LinkLines {
+                objectName: "ZelkoComplianceLinks"
                 width: parent.width
                 perLine: root.landscape ? 3 : 2
                 links: [{
-                        "name": "ZelkoTnCBtn",
+                        "name": "ZelkoComplianceTnCBtn",
                         "text": qsTr("Terms and Conditions"),
-                        "link": ""
+                        "link": "TermsAndConditionsUrl"
+                    }, {
+                        "name": "ZelkoResGambBtn",
+                        "text": qsTr("Responsible Gambling"),
+                        "link": "ComplianceResponsibleGamblingUrl"
+                    }, {
+                        "name": "ZelkoWhenTheFunBtn",
+                        "text": qsTr("When the fun stops, stop"),
+                        "link": "WhenTheFunStops"
+                    }, {
+                        "name": "ZelkoGameStopBtn",
+                        "text": qsTr("Self-exclusion"),
+                        "link": "GameStop"
+                    }, {
+                        "name": "ZelkoGibGamComBtn",
+                        "text": qsTr("Remote gambling regulator"),
+                        "link": "RemoteGambling"
+                    }, {
+                        "name": "ZelkoGamComBtn",
+                        "text": qsTr("Gambling Commission"),
+                        "link": "GamblingCommissionUrl"
                     }, {
                         "name": "ZelkoPrivacyBtn",
                         "text": qsTr("Privacy Policy"),
                         "link": "PrivacyPolicyUrl"
                     }, {
-                        "name": "ZelkoResGambBtn",
-                        "text": qsTr("Responsible Gambling"),
-                        "link": "ComplianceResponsibleGamblingUrl"
+                        "name": "ZelkoShopRulesBtn",
+                        "text": qsTr("Shop Rules"),
+                        "link": "ShopRulesUrl"
                     }, {
                         "name": "ZelkoOnlineRulesBtn",
                         "text": qsTr("Online Rules"),
@@ -159,8 +190,7 @@ Rectangle {
                         "text": qsTr("GambleAware"),
                         "link": "GambleAwareUrl"
                     }]
-                // Terms open the app's own panel; the others their address.
-                onLinkClicked: (name, index) => links[index].link.length > 0 ? root.presenter.complianceClicked(links[index].link) : root.presenter.termsLinkClicked()
+                onLinkClicked: (name, index) => root.presenter.complianceClicked(links[index].link)
             }
         }
     }
