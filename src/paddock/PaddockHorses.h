@@ -1,11 +1,16 @@
 #pragma once
 // The paddock's small 3D scene as plain state: the profile horse whose idle clip runs for 20 s each
 // time it becomes active on a phone and which puts the rails and ground of the current orientation
-// on that orientation's layer while its horse is in range, the two horses that walk a walkway and
-// start again from its beginning, and the turn that keeps an object facing the camera.
+// on that orientation's layer while its horse is in range, dresses itself from its appearance and
+// switches to its own camera on a tablet; the two horses that walk a walkway and start again from
+// its beginning; and the turn that keeps an object facing the camera.
+#include <QColor>
 #include <QString>
+#include <QVariant>
 #include <QVector3D>
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace hn::paddock {
 
@@ -14,6 +19,33 @@ struct SceneState {
     QString deviceType = QStringLiteral("5"); // "5" phone, "IPAD" tablet
     std::optional<bool> landscape;
     bool paddockPresent = false;
+};
+
+// The profile horse's looks as the scene sets them: texture paths of the coat and its markings and
+// of the silks' markings, the silks' colours and the saddle-cloth number.
+struct HorseAppearance {
+    QString bodyColor, headMark;
+    std::array<QString, 4> footMarkings;
+    std::array<QString, 5> jokyMarkings; // the first three are painted
+    std::array<QColor, 5> jMarkingColors{QColor(0, 0, 0, 0), QColor(0, 0, 0, 0), QColor(0, 0, 0, 0),
+                                         QColor(0, 0, 0, 0), QColor(0, 0, 0, 0)};
+    QColor jokyColor;
+    QString clothnmbr;
+};
+
+// What the dressing puts on the first material of each renderer, in the order it does so: a texture
+// path (a QString) or a colour, under the material slot's name.
+struct MaterialSlot {
+    enum Renderer { Horse, Jockey, Cap };
+    Renderer renderer;
+    QString slot;
+    QVariant value;
+};
+struct HorseDressing {
+    std::vector<MaterialSlot> assignments;
+    QString leftSaddleCloth, rightSaddleCloth;
+    // The value last put in a renderer's slot; invalid when none was.
+    QVariant at(MaterialSlot::Renderer renderer, const QString& slot) const;
 };
 
 class ProfileHorse {
@@ -32,9 +64,22 @@ class ProfileHorse {
     void frame(double seconds, const SceneState& state, std::optional<float> landscapeX,
                std::optional<float> portraitX);
 
+    // The texture bundled at `path`, or the shared blank one ("Shared/blank") when there is none.
+    static QString LoadTexture(const QString& path);
+    // The same with the plain blank ("blank") as the fallback.
+    static QString LoadTex(const QString& path);
+    static bool textureBundled(const QString& path);
+    // Dresses the horse, the jockey and the cap from `appearance`, and numbers the saddle cloth.
+    HorseDressing InitHorse() const;
+    // On a tablet the profile horse is drawn by its own camera ("ProHorCam"), found on first use.
+    void StartProfileHorseAnim(const SceneState& state);
+    void StopProfileHorseAnim() {}
+
     bool bPadAnim = false;
     double clipTime = 0; // how long the idle clip has played since it started
     int landscapeLayer = kDefaultLayer, portraitLayer = kDefaultLayer;
+    HorseAppearance appearance;
+    bool renderCameraFound = false, renderCameraEnabled = false;
 
   private:
     double m_stopIn = -1;

@@ -1,4 +1,5 @@
 #include "paddock/PaddockHorses.h"
+#include "paddock/horses/PaddockHorseScene.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,84 @@ TEST(PaddockHorses, EndNodePutsAWalkerBackAndSpeedsItUp) {
 TEST(PaddockHorses, LookAtTurnsTowardsTheCamera) {
     EXPECT_FLOAT_EQ(lookAtYaw({0, 0, 0}, {0, 5, 10}), 0);
     EXPECT_FLOAT_EQ(lookAtYaw({0, 0, 0}, {10, 0, 0}), 90);
+}
+
+TEST(PaddockHorses, TexturesFallBackToTheirBlank) {
+    const struct {
+        const char* path;
+        const char* loaded;
+        const char* loadedTex;
+    } cases[] = {{"Coats/Bay", "Coats/Bay", "Coats/Bay"},
+                 {"Jockey/jockeyCap", "Jockey/jockeyCap", "Jockey/jockeyCap"},
+                 {"Coats/Palomino", "Shared/blank", "blank"},
+                 {"", "Shared/blank", "blank"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProfileHorse::LoadTexture(QString::fromUtf8(c.path)), QString::fromUtf8(c.loaded))
+            << c.path;
+        EXPECT_EQ(ProfileHorse::LoadTex(QString::fromUtf8(c.path)), QString::fromUtf8(c.loadedTex)) << c.path;
+    }
+}
+
+TEST(PaddockHorses, DressingPaintsEachSlotInItsOrderAndNumbersBothSides) {
+    ProfileHorse horse;
+    HorseAppearance& a = horse.appearance;
+    a.bodyColor = QStringLiteral("Coats/Grey");
+    a.headMark = QStringLiteral("Marks/Unknown"); // not bundled: the shared blank
+    a.footMarkings[1] = QStringLiteral("Socks/long");
+    a.jokyMarkings = {QStringLiteral("Silks/sash"), QString(), QStringLiteral("Silks/spots"), QString(),
+                      QString()};
+    a.jokyColor = QColor(Qt::red);
+    a.jMarkingColors = {QColor(Qt::white), QColor(Qt::green), QColor(Qt::blue), QColor(Qt::yellow),
+                        QColor(Qt::black)};
+    a.clothnmbr = QStringLiteral("7");
+    const HorseDressing d = horse.InitHorse();
+
+    QStringList order;
+    for (const MaterialSlot& slot : d.assignments)
+        order << QString::number(slot.renderer) + slot.slot;
+    EXPECT_EQ(order,
+              QStringList({"0_Texture2", "0_MainTex",  "0_Texture3", "0_Texture4", "0_Texture5", "0_Texture6",
+                           "1_Color1",   "1_Color4",   "1_Texture1", "1_Texture3", "1_Texture2", "1_Texture4",
+                           "1_Color3",   "1_Color2",   "1_Texture5", "1_Texture6", "1_Color5",   "1_Color6",
+                           "2_Texture5", "2_Texture6", "2_Color5",   "2_Color6"}));
+    using R = MaterialSlot;
+    EXPECT_EQ(d.at(R::Horse, "_Texture2").toString(), "Coats/Grey");
+    EXPECT_EQ(d.at(R::Horse, "_MainTex").toString(), "Shared/blank");
+    EXPECT_EQ(d.at(R::Horse, "_Texture3").toString(), "Shared/blank"); // created without a value
+    EXPECT_EQ(d.at(R::Horse, "_Texture4").toString(), "Socks/long");
+    EXPECT_EQ(d.at(R::Jockey, "_Color4").value<QColor>(), QColor(Qt::blue));
+    EXPECT_EQ(d.at(R::Jockey, "_Texture4").toString(), "Shared/blank");
+    EXPECT_EQ(d.at(R::Cap, "_Texture6").toString(), "Silks/spots");
+    EXPECT_EQ(d.at(R::Cap, "_Color6").value<QColor>(), QColor(Qt::black));
+    EXPECT_EQ(d.leftSaddleCloth, "7");
+    EXPECT_EQ(d.rightSaddleCloth, "7");
+
+    // The painted runner: what the dressing names, and no marking where it is blank or unseen.
+    const sim::RunnerInfo runner = PaddockHorseScene::runnerOf(d);
+    EXPECT_EQ(runner.colour, QStringLiteral("Grey"));
+    EXPECT_FALSE(runner.headMarking);
+    EXPECT_EQ(runner.legs[1], QStringLiteral("long"));
+    EXPECT_EQ(runner.bodyColour, QStringLiteral("FF0000"));
+    EXPECT_EQ(runner.bodyPattern, QStringLiteral("sash"));
+    EXPECT_EQ(runner.bodyPatternColour, QStringLiteral("FFFFFF"));
+    EXPECT_EQ(runner.sleevesColour, QStringLiteral("0000FF"));
+    EXPECT_FALSE(runner.sleevesPattern);
+    EXPECT_EQ(runner.capColour, QStringLiteral("FFFF00"));
+    EXPECT_EQ(runner.capPattern, QStringLiteral("spots"));
+    EXPECT_EQ(runner.number, QStringLiteral("7"));
+    // A marking whose colour was left transparent, as the appearance starts, is not painted.
+    horse.appearance.jMarkingColors = HorseAppearance().jMarkingColors;
+    EXPECT_FALSE(PaddockHorseScene::runnerOf(horse.InitHorse()).bodyPattern);
+}
+
+TEST(PaddockHorses, OnlyATabletSwitchesToTheProfileCamera) {
+    ProfileHorse phone;
+    phone.StartProfileHorseAnim(kPhone);
+    EXPECT_FALSE(phone.renderCameraEnabled);
+    ProfileHorse tablet;
+    tablet.StartProfileHorseAnim({QStringLiteral("IPAD"), true, true});
+    EXPECT_TRUE(tablet.renderCameraFound);
+    EXPECT_TRUE(tablet.renderCameraEnabled);
 }
 
 } // namespace

@@ -470,11 +470,23 @@ const std::vector<Entry>& entries() {
          }},
         {"account-offer", "the account screens' offer message, which no message in the app brings up",
          accountOffer},
-        {"paddock-horses", "the paddock's 3D horses: idling, walking, facing the camera (needs Xvfb to draw)",
+        {"paddock-horses",
+         "the paddock's 3D horses: the profile horse dressed from its looks, idling and facing the camera, "
+         "and "
+         "the walkers (needs Xvfb to draw)",
          [](Bench&) {
              return Shown{QStringLiteral("qrc:/qt/qml/Hoofnote/PaddockHorses/horses/PaddockHorsesView.qml"),
                           {}};
          }},
+        {"paddock-horses-tablet",
+         "the paddock's 3D horses on a tablet: the profile horse's own camera, no idling, no walking (needs "
+         "Xvfb "
+         "to draw)",
+         [](Bench&) {
+             return Shown{QStringLiteral("qrc:/qt/qml/Hoofnote/PaddockHorses/horses/PaddockHorsesView.qml"),
+                          {{QStringLiteral("deviceType"), QStringLiteral("IPAD")}}};
+         },
+         {1024, 768}},
         {"sim-seek",
          "the replay's seek slider; five seconds after the start it pauses and jumps half-way (needs Xvfb to "
          "draw)",

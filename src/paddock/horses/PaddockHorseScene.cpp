@@ -34,7 +34,20 @@ PaddockHorseScene::PaddockHorseScene(QObject* parent)
                                           {kGround0.x() - 9766, -378, kGround0.z() - 13945}, {1, 0, 0}),
                                  PadHorse(PadHorse::second(), kGround1,
                                           {kGround1.x() - 4072, -532, kGround1.z() - 5815}, {1, 0, 0})},
-      m_endX{kEnd0, kEnd1}, m_gateX{m_walkers[0].position.x() + 600, m_walkers[1].position.x() + 600} {}
+      m_endX{kEnd0, kEnd1}, m_gateX{m_walkers[0].position.x() + 600, m_walkers[1].position.x() + 600} {
+    // The profile horse's looks as this scene sets them: a chestnut with a blaze and two socks, in
+    // royal blue silks with white hoops, yellow armlets and a white star on the cap.
+    paddock::HorseAppearance& a = m_profile.appearance;
+    a.bodyColor = QStringLiteral("Coats/Chestnut");
+    a.headMark = QStringLiteral("Marks/Blaze");
+    a.footMarkings = {QStringLiteral("Socks/short"), QString(), QStringLiteral("Socks/long"), QString()};
+    a.jokyMarkings = {QStringLiteral("Silks/hoops"), QStringLiteral("Silks/armlets"),
+                      QStringLiteral("Silks/star"), QString(), QString()};
+    const QColor blue(0x1f, 0x4e, 0x9c);
+    a.jokyColor = blue;
+    a.jMarkingColors = {QColor(Qt::white), QColor(0xf2, 0xc5, 0x00), blue, blue, QColor(Qt::white)};
+    a.clothnmbr = QStringLiteral("1");
+}
 
 paddock::SceneState PaddockHorseScene::state() const {
     return {m_deviceType, m_landscape, m_paddockPresent};
@@ -52,8 +65,62 @@ void PaddockHorseScene::setLandscape(const QVariant& value) {
 void PaddockHorseScene::attach(int figure, sim::RunnerGeometry* geometry, sim::AtlasTexture* atlas) {
     if (figure < 0 || figure > 2) return;
     m_geometry[std::size_t(figure)] = geometry;
-    if (atlas) atlas->setImage(sim::paintAtlas(look(figure)));
+    m_atlas[std::size_t(figure)] = atlas;
+    paint(figure);
     pose();
+}
+
+void PaddockHorseScene::paint(int figure) {
+    sim::AtlasTexture* atlas = m_atlas[std::size_t(figure)];
+    if (!atlas) return;
+    atlas->setImage(
+        sim::paintAtlas(figure == 0 && m_dressing ? sim::lookOf(runnerOf(*m_dressing)) : look(figure)));
+}
+
+void PaddockHorseScene::InitHorse() {
+    m_dressing = m_profile.InitHorse();
+    paint(0);
+    emit stateChanged();
+}
+
+void PaddockHorseScene::StartProfileHorseAnim() {
+    m_profile.StartProfileHorseAnim(state());
+    emit stateChanged();
+}
+
+sim::RunnerInfo PaddockHorseScene::runnerOf(const paddock::HorseDressing& dressing) {
+    using Slot = paddock::MaterialSlot;
+    // The name under a bundled texture's folder; nothing for a blank or another folder's texture.
+    auto named = [&](Slot::Renderer r, const char* slot, QLatin1String folder) -> std::optional<QString> {
+        const QString path = dressing.at(r, QString::fromLatin1(slot)).toString();
+        if (!path.startsWith(folder)) return std::nullopt;
+        return path.mid(folder.size());
+    };
+    auto hex = [&](Slot::Renderer r, const char* slot) -> std::optional<QString> {
+        const QColor c = dressing.at(r, QString::fromLatin1(slot)).value<QColor>();
+        if (!c.isValid() || c.alpha() == 0) return std::nullopt;
+        return c.name().mid(1).toUpper();
+    };
+    // A marking shows only with a texture and a colour that can be seen.
+    auto marking = [&](Slot::Renderer r, const char* texture, const char* colour,
+                       std::optional<QString>& name, std::optional<QString>& markingColour) {
+        markingColour = hex(r, colour);
+        name = markingColour ? named(r, texture, QLatin1String("Silks/")) : std::nullopt;
+    };
+    sim::RunnerInfo runner;
+    runner.colour = named(Slot::Horse, "_Texture2", QLatin1String("Coats/"));
+    runner.headMarking = named(Slot::Horse, "_MainTex", QLatin1String("Marks/"));
+    const char* const feet[] = {"_Texture3", "_Texture4", "_Texture5", "_Texture6"};
+    for (int leg = 0; leg < 4; ++leg)
+        runner.legs[leg] = named(Slot::Horse, feet[leg], QLatin1String("Socks/"));
+    runner.bodyColour = hex(Slot::Jockey, "_Color1");
+    marking(Slot::Jockey, "_Texture2", "_Color3", runner.bodyPattern, runner.bodyPatternColour);
+    runner.sleevesColour = hex(Slot::Jockey, "_Color4");
+    marking(Slot::Jockey, "_Texture4", "_Color2", runner.sleevesPattern, runner.sleevesPatternColour);
+    runner.capColour = hex(Slot::Cap, "_Color5");
+    marking(Slot::Cap, "_Texture6", "_Color6", runner.capPattern, runner.capPatternColour);
+    runner.number = dressing.leftSaddleCloth;
+    return runner;
 }
 
 void PaddockHorseScene::activate() {

@@ -1,8 +1,10 @@
 #pragma once
-// The paddock's 3D horses as a scene the views draw: the profile horse that idles and faces the
-// camera, two walkers on their walkways, and the layers of the rails and ground. Nothing in the app
-// opens it; a workbench does, and its frame animation calls advance().
+// The paddock's 3D horses as a scene the views draw: the profile horse that idles, faces the camera,
+// is dressed from its appearance and has a camera of its own on a tablet, two walkers on their
+// walkways, and the layers of the rails and ground. Nothing in the app opens it; a workbench does,
+// and its frame animation calls advance().
 #include "paddock/PaddockHorses.h"
+#include "simulation/SimulationData.h"
 #include "simulation/horse/RunnerGeometry.h"
 
 #include <QObject>
@@ -27,6 +29,8 @@ class PaddockHorseScene : public QObject {
     Q_PROPERTY(QVector3D walkerPosition1 READ walkerPosition1 NOTIFY frameChanged)
     Q_PROPERTY(bool idling READ idling NOTIFY frameChanged)
     Q_PROPERTY(bool railsShown READ railsShown NOTIFY frameChanged)
+    Q_PROPERTY(bool profileCameraEnabled READ profileCameraEnabled NOTIFY stateChanged)
+    Q_PROPERTY(QString saddleCloth READ saddleCloth NOTIFY stateChanged)
 
   public:
     explicit PaddockHorseScene(QObject* parent = nullptr);
@@ -35,6 +39,13 @@ class PaddockHorseScene : public QObject {
     Q_INVOKABLE void attach(int figure, hn::sim::RunnerGeometry* geometry, hn::sim::AtlasTexture* atlas);
     // The profile horse became active.
     Q_INVOKABLE void activate();
+    // Dresses the profile horse from its appearance.
+    Q_INVOKABLE void InitHorse();
+    // On a tablet, the profile horse's own camera draws the scene.
+    Q_INVOKABLE void StartProfileHorseAnim();
+    // The runner look a dressing paints: the bundled textures it names, its colours, and a marking
+    // left out where its texture is blank or its colour transparent.
+    static hn::sim::RunnerInfo runnerOf(const paddock::HorseDressing& dressing);
     Q_INVOKABLE void advance(double seconds);
 
     QVariant landscape() const;
@@ -46,6 +57,8 @@ class PaddockHorseScene : public QObject {
     QVector3D walkerPosition1() const { return m_walkers[1].position; }
     bool idling() const { return m_profile.bPadAnim; }
     bool railsShown() const;
+    bool profileCameraEnabled() const { return m_profile.renderCameraEnabled; }
+    QString saddleCloth() const { return m_dressing ? m_dressing->leftSaddleCloth : QString(); }
 
   signals:
     void stateChanged();
@@ -54,6 +67,7 @@ class PaddockHorseScene : public QObject {
   private:
     paddock::SceneState state() const;
     void pose();
+    void paint(int figure);
 
     QString m_deviceType = QStringLiteral("5");
     std::optional<bool> m_landscape = true;
@@ -64,6 +78,8 @@ class PaddockHorseScene : public QObject {
     std::array<float, 2> m_endX, m_gateX;
     std::array<double, 2> m_strides{0, 0};
     std::array<hn::sim::RunnerGeometry*, 3> m_geometry{};
+    std::array<hn::sim::AtlasTexture*, 3> m_atlas{};
+    std::optional<paddock::HorseDressing> m_dressing;
 };
 
 } // namespace hn

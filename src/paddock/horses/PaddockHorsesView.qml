@@ -11,20 +11,29 @@ Item {
 
     property alias scene: horses
     property bool landscape: width > height
+    // "5" a phone, "IPAD" a tablet.
+    property string deviceType: "5"
 
     PaddockHorseScene {
         id: horses
         landscape: root.landscape
+        deviceType: root.deviceType
     }
 
     FrameAnimation {
         running: root.visible
         onTriggered: horses.advance(frameTime)
     }
-    Component.onCompleted: horses.activate()
+    // The scene dresses its profile horse, and on a tablet draws it with the horse's own camera.
+    Component.onCompleted: {
+        horses.InitHorse();
+        horses.StartProfileHorseAnim();
+        horses.activate();
+    }
 
     View3D {
         anchors.fill: parent
+        camera: horses.profileCameraEnabled ? profileCamera : paddockCamera
         environment: SceneEnvironment {
             clearColor: "#cfe3ee"
             backgroundMode: SceneEnvironment.Color
@@ -35,10 +44,21 @@ Item {
             scale: Qt.vector3d(0.001, 0.001, 0.001)
 
             PerspectiveCamera {
+                id: paddockCamera
                 objectName: "PadHorCam"
                 position: horses.camera
                 eulerRotation.x: -12
                 fieldOfView: 42
+                clipNear: 100
+                clipFar: 80000
+            }
+            // The tablet's camera on the profile horse alone, close and level.
+            PerspectiveCamera {
+                id: profileCamera
+                objectName: "ProHorCam"
+                position: Qt.vector3d(0, 900, 6500)
+                eulerRotation.x: -6
+                fieldOfView: 36
                 clipNear: 100
                 clipFar: 80000
             }
