@@ -103,12 +103,24 @@ Panel {
                 list.scrollToFraction(root.presenter.scrollFraction)
         }
 
+        // By its address, so that the page's controls load only when the tab is first opened;
+        // it goes when another tab is chosen.
         Loader {
-            anchors.fill: parent
-            active: root.presenter.pageTab === 6
-            sourceComponent: SettingsPage {
-                settings: root.settings
+            readonly property bool open: root.presenter.pageTab === 6
+
+            function show() {
+                if (open)
+                    setSource(Qt.resolvedUrl("SettingsPage.qml"), {
+                            "settings": root.settings
+                        });
+                else
+                    source = "";
             }
+
+            anchors.fill: parent
+            onOpenChanged: show()
+            Component.onCompleted: if (open)
+                show()
         }
 
         Loader {
