@@ -129,9 +129,13 @@ Panel {
             sourceComponent: root.tipsPage
         }
 
-        DayPicker {
+        // Made the first time it opens, so that a list load does not make its rows before then.
+        ShownLoader {
             anchors.fill: parent
-            presenter: root.presenter
+            shown: root.presenter.pickerOpen
+            sourceComponent: DayPicker {
+                presenter: root.presenter
+            }
         }
     }
 }
