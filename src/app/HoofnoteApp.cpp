@@ -267,9 +267,13 @@ void HoofnoteApp::enterScene() {
         p.raceList = std::make_unique<RaceListPresenter>(*p.context, *p.raceListHost);
         p.settingsPage = std::make_unique<SettingsPagePresenter>(*p.context, *p.raceListHost);
         p.context->ports().raceList = p.raceList.get();
+        p.shell->setMainScreen(p.mainScreen.get());
+        // The configuration is asked for before the race list's views are made, so that they are
+        // made while it travels; they are up before its answer is read. Setting the main screen
+        // again tells the views that the race list has come.
+        p.mainScreen->Start();
         p.shell->setRaceList(p.raceList.get(), p.settingsPage.get());
         p.shell->setMainScreen(p.mainScreen.get());
-        p.mainScreen->Start();
     }
 }
 

@@ -3,8 +3,8 @@ import Hoofnote.UI
 import Hoofnote.Account
 
 // The account screens over everything else: the registration form with its own header, the
-// bookmaker message panels, the launch and upgrade messages and the loading overlay. The form and
-// the launch messages are built when first shown.
+// bookmaker message panels, the launch and upgrade messages and the loading overlay. Each is built
+// the first time it is shown; the form by its address, so that its fields' types load only then.
 Item {
     id: root
 
@@ -13,32 +13,38 @@ Item {
     ShownLoader {
         anchors.fill: parent
         shown: root.account.registration.shown
-        sourceComponent: RegistrationForm {
-            anchors.fill: parent
-            form: root.account.registration
+        screen: Qt.resolvedUrl("RegistrationForm.qml")
+        screenProperties: ({
+                "form": root.account.registration
+            })
+    }
+
+    ShownLoader {
+        anchors.fill: parent
+        shown: root.account.messages.errorShown
+        sourceComponent: DialogPanel {
+            objectName: "ZelkoErrorMsgPanel"
+            shown: root.account.messages.errorShown
+            title: root.account.messages.errorHeading
+            message: root.account.messages.errorMessage
+            buttons: [qsTr("OK")]
+            buttonObjectPrefix: "ZelkoErrorOKBtn"
+            onButtonClicked: root.account.messages.OnZelkoErrorOkBtnClicked()
         }
     }
 
-    DialogPanel {
-        objectName: "ZelkoErrorMsgPanel"
-        anchors.fill: parent
-        shown: root.account.messages.errorShown
-        title: root.account.messages.errorHeading
-        message: root.account.messages.errorMessage
-        buttons: [qsTr("OK")]
-        buttonObjectPrefix: "ZelkoErrorOKBtn"
-        onButtonClicked: root.account.messages.OnZelkoErrorOkBtnClicked()
-    }
-
-    DialogPanel {
-        objectName: "ZelkoTwoBtnMsgPanel"
+    ShownLoader {
         anchors.fill: parent
         shown: root.account.messages.twoBtnShown
-        title: root.account.messages.twoBtnHeading
-        message: root.account.messages.twoBtnMessage
-        buttons: [qsTr("Cancel"), root.account.messages.actionCaption]
-        buttonObjectPrefix: "ZelkoTwoBtn"
-        onButtonClicked: index => index === 0 ? root.account.messages.OnZelkoTwoBtnMsgCancelBtnClicked() : root.account.messages.OnZelkoTwoBtnMsgActiveBtnClicked()
+        sourceComponent: DialogPanel {
+            objectName: "ZelkoTwoBtnMsgPanel"
+            shown: root.account.messages.twoBtnShown
+            title: root.account.messages.twoBtnHeading
+            message: root.account.messages.twoBtnMessage
+            buttons: [qsTr("Cancel"), root.account.messages.actionCaption]
+            buttonObjectPrefix: "ZelkoTwoBtn"
+            onButtonClicked: index => index === 0 ? root.account.messages.OnZelkoTwoBtnMsgCancelBtnClicked() : root.account.messages.OnZelkoTwoBtnMsgActiveBtnClicked()
+        }
     }
 
     ShownLoader {
@@ -52,8 +58,11 @@ Item {
         }
     }
 
-    LoadingOverlayView {
+    ShownLoader {
         anchors.fill: parent
-        overlay: root.account.overlay
+        shown: root.account.overlay.shown
+        sourceComponent: LoadingOverlayView {
+            overlay: root.account.overlay
+        }
     }
 }

@@ -3,7 +3,6 @@ import QtQuick.Window
 import Hoofnote.UI
 import Hoofnote.Core
 import Hoofnote.App
-import Hoofnote.Tips
 
 // The app's window: the two thin UI roots, one per orientation, over the same presenters, with the
 // app-wide layers above them. Everything is laid out in design points and scaled to the window.
@@ -114,16 +113,35 @@ Window {
             }
 
             // The full-screen player, over everything: a turn keeps it playing. It shows the tips and
-            // news videos and the one a splash's play button opens.
-            VideoOverlay {
+            // news videos and the one a splash's play button opens; each is built when it first plays.
+            ShownLoader {
+                id: tipsVideo
+
                 anchors.fill: parent
-                presenter: window.shell.tips
+                shown: window.shell.tips.videoUrl !== ""
+                screen: "qrc:/qt/qml/Hoofnote/Tips/qml/VideoOverlay.qml"
+                screenProperties: ({
+                        "presenter": window.shell.tips
+                    })
             }
-            FullScreenVideo {
-                objectName: "SplashVideoPanel"
+            ShownLoader {
+                id: splashVideo
+
                 anchors.fill: parent
-                source: window.shell.mainScreen ? window.shell.mainScreen.splashVideo : ""
-                onCloseClicked: window.shell.mainScreen.CloseSplashVideo()
+                shown: window.shell.mainScreen !== null && window.shell.mainScreen.splashVideo !== ""
+                screen: "qrc:/qt/qml/Hoofnote/Core/qml/FullScreenVideo.qml"
+                screenProperties: ({
+                        "objectName": "SplashVideoPanel",
+                        "source": Qt.binding(() => window.shell.mainScreen ? window.shell.mainScreen.splashVideo : "")
+                    })
+
+                Connections {
+                    target: splashVideo.item
+
+                    function onCloseClicked() {
+                        window.shell.mainScreen.CloseSplashVideo();
+                    }
+                }
             }
         }
     }

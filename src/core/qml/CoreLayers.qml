@@ -3,7 +3,8 @@ import Hoofnote.UI
 import Hoofnote.Core
 
 // The app-wide layers above the screens, bottom to top: race-loading cover and splash, web page,
-// consent, loading cover, message panels, no-internet panel and dialogs.
+// consent, loading cover, message panels, no-internet panel and dialogs. Only the race-loading cover
+// is up at launch; every other layer is built the first time it is shown and kept from then on.
 Item {
     id: root
 
@@ -18,17 +19,25 @@ Item {
 
     // The race-off notice belongs to the main screens: a 3D scene's own panels stay on top of the
     // scene, so the notice waits, still raised, until the main screens are back.
-    RaceOffPopUp {
+    ShownLoader {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        controller: root.controller
-        visible: root.controller.raceOffShown && !root.sceneOpen
+        shown: root.controller.raceOffShown
+        visible: !root.sceneOpen
+        screen: Qt.resolvedUrl("RaceOffPopUp.qml")
+        screenProperties: ({
+                "controller": root.controller
+            })
     }
 
-    DataPrivacyPanel {
+    ShownLoader {
         anchors.fill: parent
-        controller: root.controller
+        shown: root.controller.privacyShown
+        screen: Qt.resolvedUrl("DataPrivacyPanel.qml")
+        screenProperties: ({
+                "controller": root.controller
+            })
     }
 
     RaceLoadingCover {
@@ -36,31 +45,57 @@ Item {
         presenter: root.presenter
     }
 
-    WebPage {
+    // While consent is asked, the page stands over its buttons, which answer in place of back
+    // (unless the question may be put off); the splash page has its close bar.
+    ShownLoader {
+        id: web
+
         anchors.fill: parent
-        viewer: root.viewer
-        bottomInset: root.presenter.consentShown ? consent.panelHeight : 0
-        topInset: root.bookmakerBarShown && !root.presenter.consentShown ? Theme.topBarHeight : 0
-        // The consent panel's own buttons answer; the splash page has its close bar.
-        backShown: !root.presenter.consentShown || root.presenter.consentBackShown
-        onBackClicked: root.presenter.consentShown ? root.presenter.OnPushBackBtnClick() : root.presenter.splashWebBarShown ? root.presenter.OnSplashWebViewClose() : root.controller.privacyShown ? root.controller.OnSettingsAnalyticsBackBtnClick() : root.viewer.CloseWebView()
+        shown: root.viewer.shown
+        screen: Qt.resolvedUrl("WebPage.qml")
+        screenProperties: ({
+                "viewer": root.viewer,
+                "bottomInset": Qt.binding(() => root.presenter.consentShown && consent.item ? consent.item.panelHeight : 0),
+                "topInset": Qt.binding(() => root.bookmakerBarShown && !root.presenter.consentShown ? Theme.topBarHeight : 0),
+                "backShown": Qt.binding(() => !root.presenter.consentShown || root.presenter.consentBackShown)
+            })
+
+        Connections {
+            target: web.item
+
+            function onBackClicked() {
+                root.presenter.consentShown ? root.presenter.OnPushBackBtnClick() : root.presenter.splashWebBarShown ? root.presenter.OnSplashWebViewClose() : root.controller.privacyShown ? root.controller.OnSettingsAnalyticsBackBtnClick() : root.viewer.CloseWebView();
+            }
+        }
     }
 
-    WebLoadingCover {
+    ShownLoader {
         anchors.fill: parent
-        viewer: root.viewer
+        shown: root.viewer.webLoadingShown
+        screen: Qt.resolvedUrl("WebLoadingCover.qml")
+        screenProperties: ({
+                "viewer": root.viewer
+            })
     }
 
-    ConsentPanel {
+    ShownLoader {
         id: consent
 
         anchors.fill: parent
-        presenter: root.presenter
+        shown: root.presenter.consentShown
+        screen: Qt.resolvedUrl("ConsentPanel.qml")
+        screenProperties: ({
+                "presenter": root.presenter
+            })
     }
 
-    LoadingCover {
+    ShownLoader {
         anchors.fill: parent
-        controller: root.controller
+        shown: root.controller.loadingShown
+        screen: Qt.resolvedUrl("LoadingCover.qml")
+        screenProperties: ({
+                "controller": root.controller
+            })
     }
 
     MessagePanels {

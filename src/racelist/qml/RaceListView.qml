@@ -100,12 +100,24 @@ Panel {
             onScrollSettled: fraction => root.presenter.rememberScroll(fraction)
         }
 
+        // By its address, so that the page's controls load only when the tab is first opened;
+        // it goes when another tab is chosen.
         Loader {
-            anchors.fill: parent
-            active: root.presenter.pageTab === 6
-            sourceComponent: SettingsPage {
-                settings: root.settings
+            readonly property bool open: root.presenter.pageTab === 6
+
+            function show() {
+                if (open)
+                    setSource(Qt.resolvedUrl("SettingsPage.qml"), {
+                            "settings": root.settings
+                        });
+                else
+                    source = "";
             }
+
+            anchors.fill: parent
+            onOpenChanged: show()
+            Component.onCompleted: if (open)
+                show()
         }
 
         Loader {
@@ -114,9 +126,13 @@ Panel {
             sourceComponent: root.tipsPage
         }
 
-        DayPicker {
+        // Made the first time it opens, so that a list load does not make its rows before then.
+        ShownLoader {
             anchors.fill: parent
-            presenter: root.presenter
+            shown: root.presenter.pickerOpen
+            sourceComponent: DayPicker {
+                presenter: root.presenter
+            }
         }
     }
 }

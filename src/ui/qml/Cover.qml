@@ -15,18 +15,23 @@ Rectangle {
     Accessible.name: objectName
     // Focus is taken once the change has settled: the field that loses it may tell its owner, whose
     // answer must not reach the binding that is raising this cover. What is stacked over the cover,
-    // as the panel that it shades, keeps the focus it holds.
+    // as the panel that it shades, keeps the focus it holds. A cover made already up waits as well:
+    // a layer built when first shown is made inside the change that raises it.
     onActiveChanged: {
         if (!active)
             focus = false;
         else
-            Qt.callLater(() => {
-                    if (root.active && !root.isOver(root.Window.activeFocusItem))
-                        root.forceActiveFocus();
-                });
+            takeFocusLater();
     }
     Component.onCompleted: if (active)
-        forceActiveFocus()
+        takeFocusLater()
+
+    function takeFocusLater() {
+        Qt.callLater(() => {
+                if (root.active && !root.isOver(root.Window.activeFocusItem))
+                    root.forceActiveFocus();
+            });
+    }
 
     // Whether the item lies in a sibling layer stacked over the cover.
     function isOver(item) {
