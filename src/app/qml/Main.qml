@@ -26,6 +26,13 @@ Window {
         onTriggered: window.cardTypes = Qt.createComponent("CardScreen.qml", Component.Asynchronous)
     }
 
+    // The type and pictures size themselves by the factor the screens are drawn at.
+    Binding {
+        target: Theme
+        property: "scale"
+        value: fitted.scale
+    }
+
     Shortcut {
         sequence: "Ctrl+R"
         onActivated: window.shell.turnRequested()

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Hoofnote.UI
 
 // The one look of the app: type, spacing, shapes and colours. Sizes are in points of the 390-point
 // portrait layout; the app root scales everything by `scale`, the fitting factor it computes.
@@ -8,7 +9,7 @@ QtObject {
 
     property real scale: 1
 
-    readonly property string fontFamily: regular.name
+    readonly property string fontFamily: BundledFonts.family
 
     readonly property int fontSmall: 12
     readonly property int fontBody: 14
@@ -53,17 +54,4 @@ QtObject {
     readonly property color controlSelected: "#333333"
     readonly property color starEmpty: "#d5d6d2"
     readonly property color scrim: "#99000000"
-
-    property FontLoader regular: FontLoader {
-        source: "qrc:/hoofnote/fonts/Inter-Regular.otf"
-    }
-    property FontLoader medium: FontLoader {
-        source: "qrc:/hoofnote/fonts/Inter-Medium.otf"
-    }
-    property FontLoader semiBold: FontLoader {
-        source: "qrc:/hoofnote/fonts/Inter-SemiBold.otf"
-    }
-    property FontLoader bold: FontLoader {
-        source: "qrc:/hoofnote/fonts/Inter-Bold.otf"
-    }
 }
