@@ -354,7 +354,6 @@ void RaceCardPresenter::DismissRaceCondPanel() {
     m_tasks.stop(m_road);
     m_panels.DismissBettingPanels();
     stopVideo();
-    m_rows.reset({});
     stopPoll();
     m_tasks.stop(m_result);
     if (m_streamTimer) m_clock.cancel(m_streamTimer);
@@ -366,6 +365,9 @@ void RaceCardPresenter::DismissRaceCondPanel() {
         m_shown = false;
         emit changed();
     }
+    // Emptied once the card is down: a list still up could be building rows below the screen, and
+    // an emptied model under it leaves it cancelling a row it can no longer name.
+    m_rows.reset({});
 }
 
 bool RaceCardPresenter::accountButton() const {
