@@ -183,6 +183,19 @@ TEST_F(RaceCardTest, ReplyForARaceNoLongerWantedIsDropped) {
     EXPECT_EQ(horses(), QStringList({"Second"}));
 }
 
+// The place kept for a turn is the open card's: another race, or the same one brought in again,
+// starts at the top of its list, as its list does.
+TEST_F(RaceCardTest, ANewCardKeepsNoPlaceOfTheLastOne) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    card.setScrollFraction(0.5);
+    load(1, "b2", "r2", {"2/1"}, {"Y"});
+    EXPECT_EQ(card.scrollFraction(), 0);
+    card.setScrollFraction(0.5);
+    card.DismissRaceCondPanel();
+    load(1, "b2", "r2", {"2/1"}, {"Y"});
+    EXPECT_EQ(card.scrollFraction(), 0);
+}
+
 TEST_F(RaceCardTest, PriceFailureOnAnotherRaceBlanksItsTerms) {
     load(0, "b1", "r1", {"2/1"}, {"X"});
     http.fail("prices/0/b2");
