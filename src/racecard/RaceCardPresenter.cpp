@@ -198,6 +198,9 @@ void RaceCardPresenter::loadFailed() {
 
 void RaceCardPresenter::draw(RaceCardRace next) {
     const bool newSilks = next.silks.cacheKey() != m_card.silks.cacheKey();
+    // Another race, or one brought in again, shows its list from the top: the other orientation's
+    // list takes the same place on a turn.
+    const bool newCard = !m_shown || next.raceId != m_card.raceId;
     m_card = std::move(next);
     if (newSilks) emit silksChanged();
     shareOpenRace();
@@ -227,6 +230,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     for (int i : CardOrder(keys))
         rows.push_back(buildRow(i, false));
     m_rows.reset(std::move(rows));
+    if (newCard) setScrollFraction(0);
 
     const bool wasShown = m_shown;
     m_shown = true;
@@ -358,7 +362,6 @@ void RaceCardPresenter::DismissRaceCondPanel() {
     m_tasks.stop(m_road);
     m_panels.DismissBettingPanels();
     stopVideo();
-    m_rows.reset({});
     stopPoll();
     m_tasks.stop(m_result);
     if (m_streamTimer) m_clock.cancel(m_streamTimer);
@@ -370,6 +373,9 @@ void RaceCardPresenter::DismissRaceCondPanel() {
         m_shown = false;
         emit changed();
     }
+    // Emptied once the card is down: a list still up could be building rows below the screen, and
+    // an emptied model under it leaves it cancelling a row it can no longer name.
+    m_rows.reset({});
 }
 
 bool RaceCardPresenter::accountButton() const {

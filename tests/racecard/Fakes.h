@@ -94,4 +94,31 @@ inline QByteArray pngStrip(int runners) {
     return png;
 }
 
+// The feeds of one race as the service sends them.
+inline QByteArray priceFeed(const QStringList& odds) {
+    QByteArray xml =
+        R"(<oxip><response><event><market guarenteedPriceAvailable="Y" status="A" eachwayFactor="1/4" eachwayPlaces="3">)";
+    for (int i = 0; i < odds.size(); ++i)
+        xml += QStringLiteral(R"(<outcome id="%1" odds="%2" status="A"/>)").arg(i + 1).arg(odds[i]).toUtf8();
+    return xml + "</market></event></response></oxip>";
+}
+
+inline QByteArray runnerList(const QStringList& names) {
+    QByteArray json = R"({"runners": [)";
+    for (int i = 0; i < names.size(); ++i)
+        json += QStringLiteral(
+                    R"(%1{"runner_id": "u%2", "number": "%2", "horse_name": "%3", "bm_outcome_id": "%2"})")
+                    .arg(i ? "," : "")
+                    .arg(i + 1)
+                    .arg(names[i])
+                    .toUtf8();
+    return json + "]}";
+}
+
+inline QByteArray status(const char* liveSim, const char* poll = "20") {
+    return QStringLiteral(R"({"hfnStatusPaddock": "", "hfnStatusLiveSim": "%1", "poll_time": "%2"})")
+        .arg(liveSim, poll)
+        .toUtf8();
+}
+
 } // namespace hn::test

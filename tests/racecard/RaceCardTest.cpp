@@ -20,32 +20,6 @@ const char* kDay = R"({"races": [
   {"race_id": "r3", "bm_race_id": "b3", "course": "A", "time": "14:00", "title": "Three", "result_data": [{"position": "1", "horse": "W"}]},
   {"race_id": "r4", "bm_race_id": "b4", "course": "B", "time": "14:10", "title": "Four"}]})";
 
-QByteArray priceFeed(const QStringList& odds) {
-    QByteArray xml =
-        R"(<oxip><response><event><market guarenteedPriceAvailable="Y" status="A" eachwayFactor="1/4" eachwayPlaces="3">)";
-    for (int i = 0; i < odds.size(); ++i)
-        xml += QStringLiteral(R"(<outcome id="%1" odds="%2" status="A"/>)").arg(i + 1).arg(odds[i]).toUtf8();
-    return xml + "</market></event></response></oxip>";
-}
-
-QByteArray runnerList(const QStringList& names) {
-    QByteArray json = R"({"runners": [)";
-    for (int i = 0; i < names.size(); ++i)
-        json += QStringLiteral(
-                    R"(%1{"runner_id": "u%2", "number": "%2", "horse_name": "%3", "bm_outcome_id": "%2"})")
-                    .arg(i ? "," : "")
-                    .arg(i + 1)
-                    .arg(names[i])
-                    .toUtf8();
-    return json + "]}";
-}
-
-QByteArray status(const char* liveSim, const char* poll = "20") {
-    return QStringLiteral(R"({"hfnStatusPaddock": "", "hfnStatusLiveSim": "%1", "poll_time": "%2"})")
-        .arg(liveSim, poll)
-        .toUtf8();
-}
-
 class RaceCardTest : public ::testing::Test {
   protected:
     RaceCardTest() {
@@ -209,6 +183,19 @@ TEST_F(RaceCardTest, ReplyForARaceNoLongerWantedIsDropped) {
     settle();
     EXPECT_EQ(card.race().raceId, "r2");
     EXPECT_EQ(horses(), QStringList({"Second"}));
+}
+
+// The place kept for a turn is the open card's: another race, or the same one brought in again,
+// starts at the top of its list, as its list does.
+TEST_F(RaceCardTest, ANewCardKeepsNoPlaceOfTheLastOne) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    card.setScrollFraction(0.5);
+    load(1, "b2", "r2", {"2/1"}, {"Y"});
+    EXPECT_EQ(card.scrollFraction(), 0);
+    card.setScrollFraction(0.5);
+    card.DismissRaceCondPanel();
+    load(1, "b2", "r2", {"2/1"}, {"Y"});
+    EXPECT_EQ(card.scrollFraction(), 0);
 }
 
 TEST_F(RaceCardTest, PriceFailureOnAnotherRaceBlanksItsTerms) {

@@ -140,7 +140,9 @@ Rectangle {
         anchors.left: side.right
         anchors.right: parent.right
         clip: true
-        model: root.presenter.runners
+        // Only a card that is up has rows: a hidden one keeps none, and lets go of them before the
+        // presenter empties its list.
+        model: root.presenter.shown ? root.presenter.runners : null
         header: Column {
             width: list.width
             Loader {
