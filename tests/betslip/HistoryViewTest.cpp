@@ -1,9 +1,11 @@
 // The bet history's view offscreen in both orientations: it loads without a QML warning, draws the
-// rows and an opened bet's details, and leaves a picture of itself when HOOFNOTE_SHOTS names a folder.
+// rows and an opened bet's details, leaves a picture of itself when HOOFNOTE_SHOTS names a folder,
+// and, shown again by a turn, stands at the place kept while the other orientation was up.
 #include "HistoryFixture.h"
 #include "support/ViewHarness.h"
 
 #include <QGuiApplication>
+#include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
@@ -51,6 +53,45 @@ TEST_F(HistoryFixture, ViewDrawsTheListAndAnOpenedBetInBothOrientations) {
         EXPECT_TRUE(texts(item, "BetDesTxt").contains("Old Almanac@7/2"));
         view.shot(QStringLiteral("bet-history-%1").arg(QLatin1String(o.tag)));
     }
+
+    // Two roots, both built: the one a turn shows again takes the place kept while the other was up.
+    QQmlComponent roots(&engine);
+    roots.setData(R"(
+        import QtQuick
+        import QtQuick.Window
+        import Hoofnote.BetSlip
+        Window {
+            id: window
+            required property BetHistoryPresenter history
+            property bool landscape: false
+            width: 693; height: 300; visible: true
+            Item {
+                visible: !window.landscape
+                width: 390; height: 300
+                BetHistoryView { objectName: "Portrait"; anchors.fill: parent; presenter: window.history }
+            }
+            Item {
+                visible: window.landscape
+                width: 693; height: 240
+                BetHistoryView { objectName: "Landscape"; anchors.fill: parent; presenter: window.history; landscape: true }
+            }
+        })",
+                  QUrl(QStringLiteral("qrc:/test/Roots.qml")));
+    std::unique_ptr<QObject> window(
+        roots.createWithInitialProperties({{"history", QVariant::fromValue<QObject*>(&history)}}));
+    ASSERT_TRUE(window) << roots.errorString().toStdString();
+    QTest::qWait(50);
+    auto list = [&](const char* root) {
+        return window->findChild<QQuickItem*>(QLatin1String(root))
+            ->findChild<QQuickItem*>(QStringLiteral("BetHistoryScroll"));
+    };
+    QQuickItem* landscape = list("Landscape");
+    const double range = landscape->property("contentHeight").toDouble() - landscape->height();
+    ASSERT_GT(range, 0);
+    history.setScrollFraction(0.5);
+    window->setProperty("landscape", true);
+    EXPECT_NEAR(landscape->property("contentY").toDouble() + landscape->property("topMargin").toDouble(),
+                0.5 * range, 0.5);
     hn::testing::expectNoWarnings();
 }
 
