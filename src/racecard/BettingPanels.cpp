@@ -68,7 +68,6 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
         return false;
     }
     m_request = requestPanel;
-    if (!m_moving.held()) m_moving = m_activity.begin(QStringLiteral("betting panel"));
     // A request made while the panel leaves waits for it to be gone; any other starts anew.
     if (m_slidingOut) return true;
     m_tasks.stop(m_road);
@@ -79,7 +78,9 @@ bool BettingPanels::InitiateBettingPanel(const QString& requestPanel) {
 Task<void> BettingPanels::road() {
     co_await m_clock.nextFrame();
     if (m_standing) {
-        // The panel in place leaves slowly; its legend goes on paging until it is out of sight.
+        // The panel in place leaves slowly; its legend goes on paging until it is out of sight. The
+        // wait is long, so the app counts as busy until the new panel is built.
+        m_waiting = m_activity.begin(QStringLiteral("betting panel slide-out"));
         m_slidingOut = true;
         slide(false, kSlideOut);
         co_await m_clock.wait(kSlideOut);
@@ -92,17 +93,12 @@ Task<void> BettingPanels::road() {
         co_await m_clock.nextFrame();
     }
     build(std::exchange(m_request, QString()));
-    if (m_panel.isEmpty()) {
-        m_moving.release();
-        co_return;
-    }
+    m_waiting.release();
+    if (m_panel.isEmpty()) co_return;
     slide(true, kSlideIn);
     co_await m_clock.wait(kSlideIn);
     m_standing = true;
-    if (m_panel == QLatin1String("PieChart") || m_panel == QLatin1String("TradingReport"))
-        openLines();
-    else
-        m_moving.release();
+    if (m_panel == QLatin1String("PieChart") || m_panel == QLatin1String("TradingReport")) openLines();
 }
 
 void BettingPanels::slide(bool in, double seconds) {
@@ -254,9 +250,13 @@ void BettingPanels::openLines() {
 }
 
 Task<void> BettingPanels::openLine(int k, double delay) {
+    // A blank slot shows nothing and counts as open already.
+    if (m_lines[std::size_t(k)].open) {
+        setOpen(k, true);
+        co_return;
+    }
     co_await m_clock.wait(delay);
     setOpen(k, true);
-    if (m_lines[std::size_t(k)].open) co_return; // blank: open already
     co_await m_clock.wait(kItemDone);
     m_lines[std::size_t(k)].open = true;
     lineDone();
@@ -265,11 +265,7 @@ Task<void> BettingPanels::openLine(int k, double delay) {
 void BettingPanels::lineDone() {
     for (const Line& line : m_lines)
         if (!line.open) return;
-    if (m_panel == QLatin1String("PieChart")) {
-        pageOpened();
-    } else if (!m_tasks.isRunning(m_road)) {
-        m_moving.release(); // the trading report's lines stay open
-    }
+    if (m_panel == QLatin1String("PieChart")) pageOpened(); // the trading report's lines stay open
 }
 
 // All six lines of a page are open: it stays up for the display time, counted from now.
@@ -285,7 +281,6 @@ void BettingPanels::pageOpened() {
     } else {
         ++m_nextPage;
     }
-    if (!m_tasks.isRunning(m_road)) m_moving.release(); // unless a request waits
     if (m_display) m_clock.cancel(m_display);
     // A repeating call, stopped at its first: a page standing still is not a wait of the app's,
     // so tools that wait for the app to settle do not wait out its display time.
@@ -298,7 +293,6 @@ void BettingPanels::pageOpened() {
 // The lines close one after another, 0.1 s apart, each reopening with its entry of the next page as
 // soon as it has closed.
 void BettingPanels::turnPage() {
-    if (!m_moving.held()) m_moving = m_activity.begin(QStringLiteral("betting legend page"));
     for (Line& line : m_lines)
         line.open = false;
     for (int k = 0; k < int(m_lines.size()); ++k)
@@ -342,7 +336,7 @@ void BettingPanels::DismissBettingPanels() {
     stopPaging();
     m_request.clear();
     m_standing = m_slidingOut = false;
-    m_moving.release();
+    m_waiting.release();
     if (m_panel.isEmpty() && !m_inPlace) return;
     m_panel.clear();
     slide(false, 0);

@@ -148,7 +148,9 @@ class BettingPanels : public QObject {
     QVariantList m_grid;
     int m_top = 0, m_bottom = 0;
     QString m_heading, m_text, m_movers;
-    Activity::Token m_moving; // held while a panel or its lines move
+    // The movement waits on the clock in steps shorter than a second, which tools that wait for the
+    // app to settle see; only the slide-out is longer, and holds this while a request waits on it.
+    Activity::Token m_waiting;
     TaskScope m_lineTasks;
     TaskScope m_tasks;
     TaskHandle m_road;

@@ -21,6 +21,12 @@ struct Fixture {
     Clock clock;
     Activity activity;
     BettingPanels panels{clock, activity};
+
+    // Moving, as tools that wait for the app to settle see it: work pending, a frame asked for or a
+    // one-shot wait to come. A panel standing still, even one whose legend pages, has none of these.
+    bool moving() const {
+        return activity.pending() > 0 || clock.wantsFrame() || clock.nextOneShotDueIn() >= 0;
+    }
 };
 
 QByteArray pieEntries(int count) {
@@ -79,7 +85,7 @@ TEST(BettingPanels, PieChartPagesFromTheOpeningOfItsSixthLine) {
     f.panels.ReadFile(doc(text.constData()));
     ASSERT_TRUE(f.panels.InitiateBettingPanel("PieChart"));
     EXPECT_EQ(f.panels.panel(), ""); // built at the next frame
-    EXPECT_EQ(f.activity.pending(), 1);
+    EXPECT_TRUE(f.moving());
     f.clock.runFrame();
     EXPECT_EQ(f.panels.panel(), "PieChart");
     EXPECT_TRUE(f.panels.inPlace());
@@ -98,27 +104,25 @@ TEST(BettingPanels, PieChartPagesFromTheOpeningOfItsSixthLine) {
     EXPECT_EQ(openLines(legend), "H0 H1 H2 - - -");
     f.clock.advance(0.3);
     EXPECT_EQ(openLines(legend), "H0 H1 H2 H3 H4 H5");
-    // The sixth line counts as open 0.1 s after it began: the display time runs from then.
-    EXPECT_EQ(f.activity.pending(), 1);
+    // The sixth line counts as open 0.1 s after it began: the display time runs from then, and a
+    // page standing still asks for nothing, so nothing is drawn.
+    EXPECT_TRUE(f.moving());
     f.clock.advance(0.1);
-    EXPECT_EQ(f.activity.pending(), 0);
-    // A page standing still asks for no frame and no short wait.
-    EXPECT_FALSE(f.clock.wantsFrame());
-    EXPECT_LT(f.clock.nextOneShotDueIn(), 0);
+    EXPECT_FALSE(f.moving());
     f.clock.advance(3.99);
     EXPECT_EQ(openLines(legend), "H0 H1 H2 H3 H4 H5");
 
     // The lines close 0.1 s apart and each reopens with the next page as soon as it has closed.
     f.clock.advance(0.02);
     EXPECT_EQ(openLines(legend), "- H1 H2 H3 H4 H5");
-    EXPECT_EQ(f.activity.pending(), 1);
+    EXPECT_TRUE(f.moving());
     f.clock.advance(0.1);
     EXPECT_EQ(openLines(legend), "H6 - H2 H3 H4 H5");
     EXPECT_EQ(f.panels.currentPage(), 1);
     f.clock.advance(0.5);
     EXPECT_EQ(openLines(legend), "H6 H7 H8 H9 H10 H11");
     f.clock.advance(0.1);
-    EXPECT_EQ(f.activity.pending(), 0);
+    EXPECT_FALSE(f.moving());
 
     // The last page: entry 12 and five blank slots, open once its only entry has.
     f.clock.advance(4.0);
@@ -128,7 +132,7 @@ TEST(BettingPanels, PieChartPagesFromTheOpeningOfItsSixthLine) {
     f.clock.advance(0.5);
     for (int k = 1; k < BettingPanels::kPageSize; ++k)
         EXPECT_TRUE(legend->get(k, "blank").toBool()) << k;
-    EXPECT_EQ(f.activity.pending(), 0);
+    EXPECT_FALSE(f.moving());
 
     // Then the first page again, with the first dot lit.
     f.clock.advance(4.0);
@@ -157,14 +161,14 @@ TEST(BettingPanels, SinglePageReopensEveryDisplayTime) {
     EXPECT_EQ(legend->get(1, "tips").toString(), "0");
     // Two lines to open: the page is up 0.25 + 0.2 s after the request.
     f.clock.advance(0.451);
-    EXPECT_EQ(f.activity.pending(), 0);
+    EXPECT_FALSE(f.moving());
     f.clock.advance(3.99);
     EXPECT_EQ(openLines(legend).left(3), "X Y");
     f.clock.advance(0.02);
     EXPECT_EQ(openLines(legend).left(3), "- Y");
     f.clock.advance(0.6);
     EXPECT_EQ(openLines(legend).left(3), "X Y");
-    EXPECT_EQ(f.activity.pending(), 0);
+    EXPECT_FALSE(f.moving());
 }
 
 // A request while a panel stands in place waits until that panel has slid out, far more slowly
@@ -176,13 +180,13 @@ TEST(BettingPanels, ANewRequestWaitsForTheSlowSlideOut) {
     ASSERT_TRUE(bring(f.panels, f.clock, "TradingReport"));
     f.clock.advance(0.25 + 0.2 + 0.001);
     EXPECT_EQ(openLines(f.panels.trading()), "A B");
-    EXPECT_EQ(f.activity.pending(), 0);
+    EXPECT_FALSE(f.moving());
 
     ASSERT_TRUE(f.panels.InitiateBettingPanel("KeyStats"));
     f.clock.runFrame();
     EXPECT_FALSE(f.panels.inPlace());
     EXPECT_EQ(f.panels.slideMs(), 2583); // 155 frames at 60 a second
-    EXPECT_EQ(f.activity.pending(), 1);
+    EXPECT_EQ(f.activity.pending(), 1);  // a wait too long to count as a short one
     f.clock.advance(2.58);
     EXPECT_EQ(f.panels.panel(), "TradingReport");
     f.clock.advance(0.01);
@@ -192,7 +196,7 @@ TEST(BettingPanels, ANewRequestWaitsForTheSlowSlideOut) {
     EXPECT_TRUE(f.panels.inPlace());
     EXPECT_EQ(f.panels.slideMs(), 250);
     f.clock.advance(0.26);
-    EXPECT_EQ(f.activity.pending(), 0);
+    EXPECT_FALSE(f.moving());
 
     f.panels.DismissBettingPanels();
     EXPECT_EQ(f.panels.panel(), "");
