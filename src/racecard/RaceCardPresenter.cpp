@@ -56,7 +56,8 @@ int verdictFrame(const Rows& rows, const QString& name) {
 
 RaceCardPresenter::RaceCardPresenter(CardServices& app, QObject* parent)
     : QObject(parent), m_app(app), m_data(app.data()), m_clock(app.clock()), m_http(app.http()),
-      m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()), m_panels(app.clock()) {}
+      m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()),
+      m_panels(app.clock(), app.activity()) {}
 
 RaceCardPresenter::~RaceCardPresenter() {
     for (auto id : {m_pollTimer, m_factsTimer, m_bringIn, m_streamTimer, m_simTimer})

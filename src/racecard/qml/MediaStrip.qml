@@ -96,8 +96,21 @@ Rectangle {
         visible: strip.presenter.videoLoading
     }
     Loader {
-        anchors.fill: parent
+        // Slides in from the left and out again at the presenter's pace, gaining speed as it goes.
+        property real offset: strip.presenter.panels.inPlace ? 0 : 1
+
+        width: parent.width
+        height: parent.height
+        x: -offset * width
+        // Through a layer while it moves: the software renderer draws shapes past the strip's clip.
+        layer.enabled: offset > 0
         active: strip.presenter.panels.panel !== ""
+        Behavior on offset  {
+            NumberAnimation {
+                duration: strip.presenter.panels.slideMs
+                easing.type: Easing.InQuad
+            }
+        }
         sourceComponent: strip.presenter.panels.panel === "PieChart" ? pie : strip.presenter.panels.panel === "TradingReport" ? trading : stats
     }
     Component {

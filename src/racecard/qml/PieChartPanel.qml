@@ -92,8 +92,19 @@ Rectangle {
                 required property bool topTip
                 required property bool blank
                 required property bool dark
+                required property bool open
                 spacing: Theme.grid
                 height: 22
+                // Opens and closes by its height, as the presenter says.
+                transform: Scale {
+                    origin.y: entry.height / 2
+                    yScale: entry.open ? 1 : 0
+                    Behavior on yScale  {
+                        NumberAnimation {
+                            duration: panel.panels.itemMs
+                        }
+                    }
+                }
                 Rectangle {
                     width: 22
                     height: 22

@@ -31,7 +31,18 @@ Rectangle {
                 required property string percent
                 required property bool leader
                 required property bool dark
+                required property bool open
                 spacing: Theme.grid
+                // Opens and closes by its height, as the presenter says.
+                transform: Scale {
+                    origin.y: entry.height / 2
+                    yScale: entry.open ? 1 : 0
+                    Behavior on yScale  {
+                        NumberAnimation {
+                            duration: panel.panels.itemMs
+                        }
+                    }
+                }
                 Rectangle {
                     width: 40
                     height: 20
