@@ -308,18 +308,19 @@ Task<> SceneScreen::sessionCheck() {
         bringInNoInternetPanel(1);
         co_return;
     }
-    if (result.failed()) {
-        dismissLoadingCover();
+    // A reply that carries no balance (a refusal, an error page, a body that is not XML) says no
+    // more than a failed one: the session is ended as for status 500.
+    const std::optional<bookmaker::Balance> balance =
+        result.failed() ? std::nullopt : bookmaker::parseBalance(result.body(), true);
+    dismissLoadingCover();
+    if (!balance) {
         m_wasSuccess = false;
         d.ZelkoLogOutClearing();
         co_return;
     }
-    if (std::optional<bookmaker::Balance> balance = bookmaker::parseBalance(result.body(), true)) {
-        d.amount = balance->amount;
-        d.ZelkoBalanceAmount = balance->amount;
-        d.currencyCode = balance->currencyCode;
-    }
-    dismissLoadingCover();
+    d.amount = balance->amount;
+    d.ZelkoBalanceAmount = balance->amount;
+    d.currencyCode = balance->currencyCode;
     const QDateTime now = d.now();
     const double minutes = static_cast<double>(d.LoginTime.msecsTo(now)) / 60000.0;
     if (minutes > kSessionMinutes) {

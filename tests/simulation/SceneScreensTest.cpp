@@ -194,7 +194,7 @@ TEST_F(SceneTest, RaceCardTabRefreshesPricesThenLeavesAndAFailureKeepsTheOldList
     EXPECT_EQ(host.log.size(), 2);
 }
 
-TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutes) {
+TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutesAndOnlyWithABalance) {
     const QDateTime now = QDateTime(QDate(2026, 12, 28), QTime(13, 0));
     data.setNow([now] { return now; });
     data.WalletBalance = QStringLiteral("http://sb/bookmaker/balance");
@@ -211,6 +211,23 @@ TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutes) {
         EXPECT_EQ(data.amount,
                   good ? QStringLiteral("9") : QString()); // the last balance wins, or the session is cleared
         EXPECT_EQ(data.Token.isNull(), !good);
+        EXPECT_FALSE(screen.coverShown());
+    }
+    // Inside the nine minutes, a reply without a balance ends the session as a status 500 does.
+    for (const auto& [status, body] :
+         {std::pair<int, QByteArray>{401, "<error><code>401</code><message>refused</message></error>"},
+          {403, "<error><code>403</code></error>"},
+          {200, "<balances/>"},
+          {200, "not xml"},
+          {500, {}}}) {
+        SimulationScreen screen(context, host);
+        http.replies[QStringLiteral("balance")] = {status, body};
+        data.Token = QStringLiteral("t");
+        data.LoginTime = now.addSecs(-60);
+        TaskScope scope;
+        scope.start(QStringLiteral("check"), screen.sessionCheck());
+        EXPECT_EQ(screen.wasSuccess(), std::optional<bool>(false)) << status << body.toStdString();
+        EXPECT_TRUE(data.Token.isNull()) << status << body.toStdString();
         EXPECT_FALSE(screen.coverShown());
     }
     http.replies[QStringLiteral("balance")] = {-1, {}};
