@@ -52,7 +52,6 @@ void SceneScreen::open() {
     m_coverShown = false;
     m_signingIn = false;
     m_wasSuccess = false;
-    m_noInternetMode = 0;
     m_messageHeading.clear();
     m_messageBody.clear();
     m_tasks.start(QStringLiteral("CheckInternet"), probe());
@@ -87,18 +86,6 @@ void SceneScreen::messageOkClicked() {
     m_messageBody.clear();
     emit messageChanged();
     m_host.loadMainScene();
-}
-
-void SceneScreen::bringInNoInternetPanel(int mode) {
-    m_noInternetMode = mode;
-    emit messageChanged();
-}
-
-void SceneScreen::retryClicked() {
-    const int mode = m_noInternetMode;
-    m_noInternetMode = 0;
-    emit messageChanged();
-    if (mode == 3) m_host.loadMainScene();
 }
 
 void SceneScreen::applyOrientation() {

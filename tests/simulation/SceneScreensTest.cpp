@@ -46,6 +46,7 @@ struct Host : SceneHost {
         log << (kind == SceneKind::Simulation ? QStringLiteral("simulation") : QStringLiteral("visualiser"));
     }
     void showLocationDialog() override { log << QStringLiteral("location"); }
+    void bringInNoInternetPanel(int mode) override { log << QStringLiteral("no internet %1").arg(mode); }
     const StoredSimulation& storedSimulation() const override { return stored; }
     void storeSimulation(StoredSimulation s) override { stored = std::move(s); }
 };
@@ -235,7 +236,7 @@ TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutesAndOnlyWithABalance)
     TaskScope scope;
     scope.start(QStringLiteral("check"), screen.sessionCheck());
     EXPECT_FALSE(screen.wasSuccess().has_value());
-    EXPECT_EQ(screen.noInternetMode(), 1);
+    EXPECT_EQ(host.log.last(), QStringLiteral("no internet 1"));
 }
 
 TEST_F(SceneTest, VisualiserAccountButtonSignsInSilentlyWithSavedCredentials) {
@@ -342,7 +343,7 @@ TEST_F(SceneTest, VisualiserLoadsItsRunnersKeepsTheDocumentWithItsRaceAndNamesAW
     run(5);
     EXPECT_TRUE(screen.race()->raceOver());
     EXPECT_FALSE(screen.overPanelShown());
-    EXPECT_EQ(screen.noInternetMode(), 3);
+    EXPECT_EQ(host.log, QStringList{QStringLiteral("no internet 3")});
     EXPECT_TRUE(screen.barRows().isEmpty());
     screen.leave();
 
@@ -351,7 +352,7 @@ TEST_F(SceneTest, VisualiserLoadsItsRunnersKeepsTheDocumentWithItsRaceAndNamesAW
     screen.open();
     run(0.2);
     EXPECT_TRUE(screen.barRows().isEmpty());
-    EXPECT_EQ(screen.noInternetMode(), 3);
+    EXPECT_EQ(host.log.last(), QStringLiteral("no internet 3"));
 }
 
 TEST_F(SceneTest, ReplayOfAnotherRacesDocumentShowsTheMessage) {
