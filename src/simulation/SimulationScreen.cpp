@@ -128,6 +128,11 @@ void SimulationScreen::open() {
             m_insight = *comment;
             emit boardChanged();
         };
+        // The speed read-out follows the leader frame by frame.
+        race->onLeader = [this, race] {
+            m_context.data().LeaderHorseSpeed = QString::number(race->leaderSpeed());
+            emit leaderChanged();
+        };
     }
     Clock& clock = *m_context.services().clock;
     m_boardTimer = clock.after(kBoardDelay, [this] {
@@ -140,7 +145,6 @@ void SimulationScreen::open() {
         StrideRace* race = m_run->race();
         if (!race || race->state() != StrideRace::State::Running) return;
         m_progress = 0.22 + std::abs(race->cameraAim().z()) / 0.375 / 1000.0;
-        m_context.data().LeaderHorseSpeed = QString::number(race->leaderSpeed());
         emit playChanged();
     });
     if (speedBarShown()) m_tasks.start(QStringLiteral("Speed"), speedFrames());

@@ -66,7 +66,7 @@ class SimulationScreen : public SceneScreen {
     Q_PROPERTY(bool paused READ paused NOTIFY playChanged)
     Q_PROPERTY(double progress READ progress NOTIFY playChanged)
     Q_PROPERTY(QString distanceText READ distanceText NOTIFY stageChanged)
-    Q_PROPERTY(QString speedText READ speedText NOTIFY playChanged)
+    Q_PROPERTY(QString speedText READ speedText NOTIFY leaderChanged)
     Q_PROPERTY(QVariantList leaderRows READ leaderRows NOTIFY boardChanged)
     Q_PROPERTY(QString boardTitle READ boardTitle NOTIFY boardChanged)
     Q_PROPERTY(QString insight READ insight NOTIFY boardChanged)
@@ -156,6 +156,7 @@ class SimulationScreen : public SceneScreen {
   signals:
     void stageChanged();
     void playChanged();
+    void leaderChanged();
     void boardChanged();
     void switchesChanged();
     void fadesChanged();

@@ -77,6 +77,8 @@ class StrideRace {
     float laneX(int lane) const { return kLaneOffset + lane * kLaneWidth; }
     float progress() const; // 0..1 of the course covered by the leader
 
+    // Called whenever the leader is found again, every frame of the running race.
+    std::function<void()> onLeader;
     // Called when the leader's stride carries an insight: runner id and comment.
     std::function<void(const QString&, const std::optional<QString>&)> onInsight;
 

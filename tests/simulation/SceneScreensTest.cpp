@@ -68,6 +68,10 @@ const char* kRunners = R"({"runners":[
   {"runner_id":"b","number":"2","horse_name":"Bravo","chance":"Selection"},
   {"runner_id":"c","number":"3","horse_name":"Charlie","chance":"Selection"}]})";
 
+// The second runner sets off late but faster, and passes the first some seconds into the race.
+const std::vector<test::FixtureRunner> kOvertaking{
+    {"a", "Alpha", 3.0f}, {"b", "Bravo", 4.0f, 1.5f}, {"c", "Charlie", 0.6f}};
+
 struct SceneTest : ::testing::Test {
     Clock clock;
     Activity activity;
@@ -369,9 +373,7 @@ TEST_F(SceneTest, ReplayOfAnotherRacesDocumentShowsTheMessage) {
 // The holding screen and the leaderboard's names fade on the race clock: a paused replay holds them
 // where they are, and a row whose runner changes keeps its place and silks while only its name fades.
 TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameChanges) {
-    // The second runner sets off late but faster, and passes the first some seconds into the race.
-    const std::vector<test::FixtureRunner> field{
-        {"a", "Alpha", 3.0f}, {"b", "Bravo", 4.0f, 1.5f}, {"c", "Charlie", 0.6f}};
+    const std::vector<test::FixtureRunner>& field = kOvertaking;
     data.jsnRunnersList = QString::fromUtf8(test::runnerList(field));
     host.stored = {42, test::simulation(field, 200)};
     SimulationScreen screen(context, host);
@@ -421,6 +423,25 @@ TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameC
     run(0.7);
     EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Bravo"));
     EXPECT_EQ(screen.rowAlphas()[0], 1);
+    screen.leave();
+}
+
+// The speed read-out follows the leader in every frame, not once a second.
+TEST_F(SceneTest, ReplaySpeedReadOutFollowsTheLeaderEveryFrame) {
+    data.jsnRunnersList = QString::fromUtf8(test::runnerList(kOvertaking));
+    host.stored = {42, test::simulation(kOvertaking, 200)};
+    SimulationScreen screen(context, host);
+    screen.open();
+    StrideRace* race = screen.run().race();
+    ASSERT_TRUE(race);
+    bool bravoLed = false;
+    for (int i = 0; i < 600 && race->state() != StrideRace::State::Over; ++i) {
+        run(0.1);
+        if (race->state() != StrideRace::State::Running) continue;
+        EXPECT_EQ(screen.speedText(), QString::number(race->leaderSpeed())) << clock.time();
+        bravoLed = bravoLed || race->leader() == 1;
+    }
+    EXPECT_TRUE(bravoLed);
     screen.leave();
 }
 
