@@ -128,7 +128,7 @@ void SimulationScreen::open() {
             m_insight = *comment;
             emit boardChanged();
         };
-        // The speed read-out follows the leader frame by frame.
+        // The speed read-out and the seek slider follow the leader frame by frame.
         race->onLeader = [this, race] {
             m_context.data().LeaderHorseSpeed = QString::number(race->leaderSpeed());
             emit leaderChanged();
@@ -144,7 +144,7 @@ void SimulationScreen::open() {
     m_progressTimer = clock.every(1.0, [this] {
         StrideRace* race = m_run->race();
         if (!race || race->state() != StrideRace::State::Running) return;
-        m_progress = 0.22 + std::abs(race->cameraAim().z()) / 0.375 / 1000.0;
+        m_progress = 0.22 + std::abs(race->leadPoint().z()) / 0.375 / 1000.0;
         emit playChanged();
     });
     if (speedBarShown()) m_tasks.start(QStringLiteral("Speed"), speedFrames());
@@ -189,7 +189,7 @@ double SimulationScreen::seekMaximum() const {
 
 double SimulationScreen::seekValue() const {
     const StrideRace* race = m_run->race();
-    return race ? std::abs(race->cameraAim().z()) / 0.375 : 0.0;
+    return race ? std::abs(race->leadPoint().z()) / 0.375 : 0.0;
 }
 
 QStringList SimulationScreen::qualityLevels() const {

@@ -77,7 +77,7 @@ class SimulationScreen : public SceneScreen {
     Q_PROPERTY(double speedCutoff READ speedCutoff NOTIFY playChanged)
     Q_PROPERTY(bool seekShown READ seekShown NOTIFY switchesChanged)
     Q_PROPERTY(double seekMaximum READ seekMaximum NOTIFY stageChanged)
-    Q_PROPERTY(double seekValue READ seekValue NOTIFY playChanged)
+    Q_PROPERTY(double seekValue READ seekValue NOTIFY leaderChanged)
     Q_PROPERTY(bool raceTypesShown READ raceTypesShown NOTIFY switchesChanged)
     Q_PROPERTY(bool qualityShown READ qualityShown NOTIFY switchesChanged)
     Q_PROPERTY(QStringList qualityLevels READ qualityLevels CONSTANT)

@@ -9,6 +9,7 @@
 #include "simulation/SimulationScreen.h"
 #include "simulation/VisualiserScreen.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -426,21 +427,35 @@ TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameC
     screen.leave();
 }
 
-// The speed read-out follows the leader in every frame, not once a second.
-TEST_F(SceneTest, ReplaySpeedReadOutFollowsTheLeaderEveryFrame) {
+// The speed read-out and the seek slider follow the leader in every frame; the progress bar, once a
+// second, stands for the yards that the leader has run, held back by the camera's margin of 1.3 units.
+TEST_F(SceneTest, ReplayReadOutsFollowTheLeaderNotTheCamera) {
     data.jsnRunnersList = QString::fromUtf8(test::runnerList(kOvertaking));
     host.stored = {42, test::simulation(kOvertaking, 200)};
     SimulationScreen screen(context, host);
     screen.open();
     StrideRace* race = screen.run().race();
     ASSERT_TRUE(race);
+    auto leaderYards = [&] {
+        return std::abs(race->runners()[static_cast<std::size_t>(race->leader())].position.z() - 1.3) / 0.375;
+    };
+    int ticks = 0;
     bool bravoLed = false;
+    double shown = screen.progress();
     for (int i = 0; i < 600 && race->state() != StrideRace::State::Over; ++i) {
-        run(0.1);
+        clock.advance(0.1); // the once-a-second progress update runs here, between frames
+        if (screen.progress() != shown && race->state() == StrideRace::State::Running) {
+            EXPECT_NEAR(screen.progress(), 0.22 + leaderYards() / 1000, 1e-6) << clock.time();
+            ++ticks;
+        }
+        shown = screen.progress();
+        clock.runFrame();
         if (race->state() != StrideRace::State::Running) continue;
         EXPECT_EQ(screen.speedText(), QString::number(race->leaderSpeed())) << clock.time();
+        EXPECT_NEAR(screen.seekValue(), leaderYards(), 1e-3) << clock.time();
         bravoLed = bravoLed || race->leader() == 1;
     }
+    EXPECT_GT(ticks, 5);
     EXPECT_TRUE(bravoLed);
     screen.leave();
 }
