@@ -89,7 +89,7 @@ RaceDescriptor SimulationScreen::descriptorOfRace() const {
     race.raceId = races.GetRaceId().value_or(QString()).trimmed().toInt();
     race.surface = RaceDescriptor::surfaceOf(races.GetSurface());
     race.direction = races.GetRaceDirection();
-    race.course = races.GetCourse().value_or(QString()).toUpper();
+    race.course = races.GetCourse().value_or(QString());
     race.title = races.GetTitle().value_or(QString());
     race.raceTime = races.GetRaceTime().value_or(QString());
     race.raceAbbr = races.GetCourseShort().value_or(QString()).toUpper();

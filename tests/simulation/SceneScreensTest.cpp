@@ -113,6 +113,7 @@ TEST_F(SceneTest, TopMenuShowsTheRaceAndItsLineAlternatesEvenAfterATap) {
     screen.open();
     EXPECT_EQ(screen.timeText(), QStringLiteral("14:30 KEMP"));
     EXPECT_EQ(screen.timeTextPortrait(), QStringLiteral("14:30 KEMPTON PARK"));
+    EXPECT_EQ(screen.holdingDetails(), QStringLiteral("Kempton Park")); // the feed's own text
     EXPECT_EQ(screen.locationText(), QStringLiteral("1m 2f, Good, Cl4"));
     EXPECT_EQ(screen.selectorCaption(), QStringLiteral("Simulation"));
     screen.timeClicked(); // the title before the first tick
