@@ -74,8 +74,8 @@ SimulationScreen::SimulationScreen(AppContext& context, SceneHost& host, QObject
     m_run->onOver = [this] {
         m_progress = 1;
         emit playChanged();
-        m_tasks.start(QStringLiteral("FadeEnd"), fadeEnd());
     };
+    m_run->onFinished = [this] { m_tasks.start(QStringLiteral("FadeSimOut"), fadeEnd()); };
 }
 
 SimulationScreen::~SimulationScreen() {
@@ -377,9 +377,15 @@ Task<> SimulationScreen::fadeTitle() {
     emit stageChanged();
 }
 
+// The finish holds with the leaderboard, which goes a second before the end screen comes; then the
+// holding screen returns over the race and the tips fade in.
 Task<> SimulationScreen::fadeEnd() {
     Clock& clock = *m_context.services().clock;
-    co_await clock.wait(kEndDelay);
+    co_await clock.nextFrame();
+    co_await clock.wait(kFinishHold);
+    m_boardBuilt = false;
+    emit boardChanged();
+    co_await clock.wait(kViewFade);
     m_panel = false;
     m_end = true;
     m_holding = true;

@@ -150,7 +150,10 @@ class SimulationScreen : public SceneScreen {
     static constexpr double kNameFade = 0.25;
     static constexpr double kFadeOut = 0.75;
     static constexpr double kHoldingFade = 1.0;
-    static constexpr double kEndDelay = 2.0;
+    // After the race: the finish and the leaderboard hold for four seconds, the race view's fader
+    // takes one more, then the end screen comes.
+    static constexpr double kFinishHold = 4.0;
+    static constexpr double kViewFade = 1.0;
     static constexpr double kTipFade = 1.0;
 
   signals:

@@ -461,6 +461,34 @@ TEST_F(SceneTest, ReplayReadOutsFollowTheLeaderNotTheCamera) {
     screen.leave();
 }
 
+// Once the race is over, the finish and the leaderboard hold for four seconds from the next tick, the
+// view takes one more, and then the end screen comes.
+TEST_F(SceneTest, ReplayEndScreenComesAfterTheFinishHasHeld) {
+    data.jsnRunnersList = QString::fromUtf8(test::runnerList(kOvertaking));
+    host.stored = {42, test::simulation(kOvertaking, 200)};
+    SimulationScreen screen(context, host);
+    screen.open();
+    StrideRace* race = screen.run().race();
+    ASSERT_TRUE(race);
+    for (int i = 0; i < 600 && race->state() != StrideRace::State::Over; ++i)
+        run(0.1);
+    ASSERT_EQ(race->state(), StrideRace::State::Over);
+    EXPECT_EQ(screen.progress(), 1);
+    EXPECT_TRUE(screen.panelShown());
+
+    run(3.8);
+    EXPECT_TRUE(screen.boardShown());
+    EXPECT_TRUE(screen.panelShown());
+    run(1.0);
+    EXPECT_TRUE(screen.panelShown());
+    EXPECT_FALSE(screen.endShown());
+    run(1.6);
+    EXPECT_FALSE(screen.boardShown());
+    EXPECT_FALSE(screen.panelShown());
+    EXPECT_TRUE(screen.endShown());
+    screen.leave();
+}
+
 TEST(CommentaryClips, OnlyOurBundledClipsAreFound) {
     EXPECT_EQ(ReplayScene::commentarySource(QStringLiteral("crowd_start")),
               QStringLiteral("qrc:/hoofnote/commentary/crowd_start.wav"));
