@@ -98,6 +98,13 @@ struct SceneTest : ::testing::Test {
         context.ports().bookmaker = &bookmaker;
         http.replies[QStringLiteral("probe/")] = {200, "ok"};
     }
+    // Opens the replay of the overtaking field; its race, or null when it did not start.
+    StrideRace* openOvertaking(SimulationScreen& screen) {
+        data.jsnRunnersList = QString::fromUtf8(test::runnerList(kOvertaking));
+        host.stored = {42, test::simulation(kOvertaking, 200)};
+        screen.open();
+        return screen.run().race();
+    }
     void run(double seconds) {
         for (double t = 0; t < seconds; t += 0.1) {
             clock.advance(0.1);
@@ -431,11 +438,8 @@ TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameC
 // The speed read-out and the seek slider follow the leader in every frame; the progress bar, once a
 // second, stands for the yards that the leader has run, held back by the camera's margin of 1.3 units.
 TEST_F(SceneTest, ReplayReadOutsFollowTheLeaderNotTheCamera) {
-    data.jsnRunnersList = QString::fromUtf8(test::runnerList(kOvertaking));
-    host.stored = {42, test::simulation(kOvertaking, 200)};
     SimulationScreen screen(context, host);
-    screen.open();
-    StrideRace* race = screen.run().race();
+    StrideRace* race = openOvertaking(screen);
     ASSERT_TRUE(race);
     auto leaderYards = [&] {
         return std::abs(race->runners()[static_cast<std::size_t>(race->leader())].position.z() - 1.3) / 0.375;
@@ -464,11 +468,8 @@ TEST_F(SceneTest, ReplayReadOutsFollowTheLeaderNotTheCamera) {
 // Once the race is over, the finish and the leaderboard hold for four seconds from the next tick, the
 // view takes one more, and then the end screen comes.
 TEST_F(SceneTest, ReplayEndScreenComesAfterTheFinishHasHeld) {
-    data.jsnRunnersList = QString::fromUtf8(test::runnerList(kOvertaking));
-    host.stored = {42, test::simulation(kOvertaking, 200)};
     SimulationScreen screen(context, host);
-    screen.open();
-    StrideRace* race = screen.run().race();
+    StrideRace* race = openOvertaking(screen);
     ASSERT_TRUE(race);
     for (int i = 0; i < 600 && race->state() != StrideRace::State::Over; ++i)
         run(0.1);
