@@ -73,7 +73,9 @@ SimulationScreen::SimulationScreen(AppContext& context, SceneHost& host, QObject
     m_run->onStarted = [this] { m_tasks.start(QStringLiteral("FadeTitle"), fadeTitle()); };
     m_run->onOver = [this] {
         m_progress = 1;
+        m_over = true;
         emit playChanged();
+        emit stageChanged();
     };
     m_run->onFinished = [this] { m_tasks.start(QStringLiteral("FadeSimOut"), fadeEnd()); };
 }
@@ -100,7 +102,7 @@ void SimulationScreen::open() {
     // Every visit starts afresh: no insight, no rows, nothing paused.
     m_simCover = true;
     m_holding = true;
-    m_end = m_raceView = m_panel = m_paused = m_boardBuilt = false;
+    m_end = m_raceView = m_panel = m_paused = m_over = m_boardBuilt = false;
     m_progress = 0.22;
     m_timesUpdated = 0;
     m_holdingFade = {.from = 1, .to = 1};
@@ -405,6 +407,7 @@ Task<> SimulationScreen::fadeEnd() {
 }
 
 void SimulationScreen::pauseClicked() {
+    if (m_over) return;
     m_paused = true;
     m_context.services().clock->setTimeScale(0);
     Log::info(QStringLiteral("Pause Sim"));

@@ -64,6 +64,7 @@ class SimulationScreen : public SceneScreen {
     Q_PROPERTY(QVariantList tips READ tips NOTIFY stageChanged)
     Q_PROPERTY(bool panelShown READ panelShown NOTIFY stageChanged)
     Q_PROPERTY(bool paused READ paused NOTIFY playChanged)
+    Q_PROPERTY(bool playButtonShown READ playButtonShown NOTIFY stageChanged)
     Q_PROPERTY(double progress READ progress NOTIFY playChanged)
     Q_PROPERTY(QString distanceText READ distanceText NOTIFY stageChanged)
     Q_PROPERTY(QString speedText READ speedText NOTIFY leaderChanged)
@@ -111,6 +112,8 @@ class SimulationScreen : public SceneScreen {
     QVariantList tips() const;
     bool panelShown() const { return m_panel; }
     bool paused() const { return m_paused; }
+    // The pause (or play) button goes once the race is over: the replay runs on to its end screen.
+    bool playButtonShown() const { return !m_over; }
     double progress() const { return m_progress; }
     QString distanceText() const { return m_distance; }
     QString speedText() const;
@@ -188,7 +191,7 @@ class SimulationScreen : public SceneScreen {
     std::unique_ptr<SimulationRun> m_run;
     ReplayScene* m_scene = nullptr;
     bool m_simCover = false, m_holding = true, m_end = false, m_raceView = false, m_panel = false;
-    bool m_paused = false;
+    bool m_paused = false, m_over = false;
     double m_progress = 0.22;
     QString m_distance;
     std::array<TipRow, 3> m_tips;

@@ -465,8 +465,8 @@ TEST_F(SceneTest, ReplayReadOutsFollowTheLeaderNotTheCamera) {
     screen.leave();
 }
 
-// Once the race is over, the finish and the leaderboard hold for four seconds from the next tick, the
-// view takes one more, and then the end screen comes.
+// Once the race is over the pause button goes; the finish and the leaderboard hold for four seconds
+// from the next tick, the view takes one more, and then the end screen comes.
 TEST_F(SceneTest, ReplayEndScreenComesAfterTheFinishHasHeld) {
     SimulationScreen screen(context, host);
     StrideRace* race = openOvertaking(screen);
@@ -476,6 +476,10 @@ TEST_F(SceneTest, ReplayEndScreenComesAfterTheFinishHasHeld) {
     ASSERT_EQ(race->state(), StrideRace::State::Over);
     EXPECT_EQ(screen.progress(), 1);
     EXPECT_TRUE(screen.panelShown());
+    EXPECT_FALSE(screen.playButtonShown());
+    screen.pauseClicked(); // nothing can reach the hidden button: the replay runs on
+    EXPECT_FALSE(screen.paused());
+    EXPECT_EQ(clock.timeScale(), 1);
 
     run(3.8);
     EXPECT_TRUE(screen.boardShown());
