@@ -60,7 +60,6 @@ Task<> SimulationRun::run() {
         if (onFrame) onFrame();
         if (m_race->state() == StrideRace::State::Over && !reportedOver) {
             reportedOver = true;
-            m_race->finalPositions();
             if (onOver) onOver();
         }
     }

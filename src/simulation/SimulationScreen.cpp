@@ -76,6 +76,8 @@ SimulationScreen::SimulationScreen(AppContext& context, SceneHost& host, QObject
         m_over = true;
         emit playChanged();
         emit stageChanged();
+        // The developer overlay logs the finishing order; nothing else wants it.
+        if (m_switches.slider && m_run->race()) m_run->race()->finalPositions();
     };
     m_run->onFinished = [this] { m_tasks.start(QStringLiteral("FadeSimOut"), fadeEnd()); };
 }

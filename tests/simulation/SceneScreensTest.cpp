@@ -4,6 +4,7 @@
 #include "core/ports/BookmakerPort.h"
 #include "data/RacesJS.h"
 #include "data/RunnerJSON.h"
+#include "platform/Log.h"
 #include "simulation/ReplayScene.h"
 #include "simulation/SimDocumentFixture.h"
 #include "simulation/SimulationScreen.h"
@@ -466,32 +467,39 @@ TEST_F(SceneTest, ReplayReadOutsFollowTheLeaderNotTheCamera) {
 }
 
 // Once the race is over the pause button goes; the finish and the leaderboard hold for four seconds
-// from the next tick, the view takes one more, and then the end screen comes.
+// from the next tick, the view takes one more, and then the end screen comes. Only the developer
+// overlay logs the finishing order.
 TEST_F(SceneTest, ReplayEndScreenComesAfterTheFinishHasHeld) {
+    Log::setEcho(false);
     SimulationScreen screen(context, host);
-    StrideRace* race = openOvertaking(screen);
-    ASSERT_TRUE(race);
-    for (int i = 0; i < 600 && race->state() != StrideRace::State::Over; ++i)
-        run(0.1);
-    ASSERT_EQ(race->state(), StrideRace::State::Over);
-    EXPECT_EQ(screen.progress(), 1);
-    EXPECT_TRUE(screen.panelShown());
-    EXPECT_FALSE(screen.playButtonShown());
-    screen.pauseClicked(); // nothing can reach the hidden button: the replay runs on
-    EXPECT_FALSE(screen.paused());
-    EXPECT_EQ(clock.timeScale(), 1);
+    for (const bool overlay : {false, true}) {
+        screen.setSwitches({.slider = overlay});
+        StrideRace* race = openOvertaking(screen);
+        ASSERT_TRUE(race);
+        Log::clearRecent();
+        for (int i = 0; i < 600 && race->state() != StrideRace::State::Over; ++i)
+            run(0.1);
+        ASSERT_EQ(race->state(), StrideRace::State::Over);
+        EXPECT_EQ(screen.progress(), 1);
+        EXPECT_TRUE(screen.panelShown());
+        EXPECT_FALSE(screen.playButtonShown());
+        screen.pauseClicked(); // nothing can reach the hidden button: the replay runs on
+        EXPECT_FALSE(screen.paused());
+        EXPECT_EQ(clock.timeScale(), 1);
 
-    run(3.8);
-    EXPECT_TRUE(screen.boardShown());
-    EXPECT_TRUE(screen.panelShown());
-    run(1.0);
-    EXPECT_TRUE(screen.panelShown());
-    EXPECT_FALSE(screen.endShown());
-    run(1.6);
-    EXPECT_FALSE(screen.boardShown());
-    EXPECT_FALSE(screen.panelShown());
-    EXPECT_TRUE(screen.endShown());
-    screen.leave();
+        run(3.8);
+        EXPECT_TRUE(screen.boardShown());
+        EXPECT_TRUE(screen.panelShown());
+        run(1.0);
+        EXPECT_TRUE(screen.panelShown());
+        EXPECT_FALSE(screen.endShown());
+        run(1.6);
+        EXPECT_FALSE(screen.boardShown());
+        EXPECT_FALSE(screen.panelShown());
+        EXPECT_TRUE(screen.endShown());
+        EXPECT_EQ(Log::recent().filter(QStringLiteral("FINAL : Saddle Number : ")).size(), overlay ? 3 : 0);
+        screen.leave();
+    }
 }
 
 TEST(CommentaryClips, OnlyOurBundledClipsAreFound) {
