@@ -18,6 +18,9 @@ class SceneHost {
     virtual void loadScene(SceneKind kind) = 0;
     // The two-button location permission dialog.
     virtual void showLocationDialog() = 0;
+    // The app's no-internet panel over the scene. Its retry in mode 3 starts the app's loading again
+    // (and so leaves the scene); in mode 1 it only closes.
+    virtual void bringInNoInternetPanel(int mode) = 0;
     // The simulation document last fetched, with the race it was fetched for.
     virtual const StoredSimulation& storedSimulation() const = 0;
     virtual void storeSimulation(StoredSimulation stored) = 0;

@@ -52,7 +52,6 @@ void SceneScreen::open() {
     m_coverShown = false;
     m_signingIn = false;
     m_wasSuccess = false;
-    m_noInternetMode = 0;
     m_messageHeading.clear();
     m_messageBody.clear();
     m_tasks.start(QStringLiteral("CheckInternet"), probe());
@@ -87,18 +86,6 @@ void SceneScreen::messageOkClicked() {
     m_messageBody.clear();
     emit messageChanged();
     m_host.loadMainScene();
-}
-
-void SceneScreen::bringInNoInternetPanel(int mode) {
-    m_noInternetMode = mode;
-    emit messageChanged();
-}
-
-void SceneScreen::retryClicked() {
-    const int mode = m_noInternetMode;
-    m_noInternetMode = 0;
-    emit messageChanged();
-    if (mode == 3) m_host.loadMainScene();
 }
 
 void SceneScreen::applyOrientation() {
@@ -308,18 +295,19 @@ Task<> SceneScreen::sessionCheck() {
         bringInNoInternetPanel(1);
         co_return;
     }
-    if (result.failed()) {
-        dismissLoadingCover();
+    // A reply that carries no balance (a refusal, an error page, a body that is not XML) says no
+    // more than a failed one: the session is ended as for status 500.
+    const std::optional<bookmaker::Balance> balance =
+        result.failed() ? std::nullopt : bookmaker::parseBalance(result.body(), true);
+    dismissLoadingCover();
+    if (!balance) {
         m_wasSuccess = false;
         d.ZelkoLogOutClearing();
         co_return;
     }
-    if (std::optional<bookmaker::Balance> balance = bookmaker::parseBalance(result.body(), true)) {
-        d.amount = balance->amount;
-        d.ZelkoBalanceAmount = balance->amount;
-        d.currencyCode = balance->currencyCode;
-    }
-    dismissLoadingCover();
+    d.amount = balance->amount;
+    d.ZelkoBalanceAmount = balance->amount;
+    d.currencyCode = balance->currencyCode;
     const QDateTime now = d.now();
     const double minutes = static_cast<double>(d.LoginTime.msecsTo(now)) / 60000.0;
     if (minutes > kSessionMinutes) {

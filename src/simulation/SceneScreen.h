@@ -41,7 +41,6 @@ class SceneScreen : public QObject {
     Q_PROPERTY(bool messageShown READ messageShown NOTIFY messageChanged)
     Q_PROPERTY(QString messageHeading READ messageHeading NOTIFY messageChanged)
     Q_PROPERTY(QString messageBody READ messageBody NOTIFY messageChanged)
-    Q_PROPERTY(bool noInternetShown READ noInternetShown NOTIFY messageChanged)
 
   public:
     SceneScreen(AppContext& context, SceneHost& host, SceneKind kind, QObject* parent = nullptr);
@@ -73,15 +72,13 @@ class SceneScreen : public QObject {
     bool messageShown() const { return !m_messageHeading.isEmpty(); }
     QString messageHeading() const { return m_messageHeading; }
     QString messageBody() const { return m_messageBody; }
-    bool noInternetShown() const { return m_noInternetMode != 0; }
-    int noInternetMode() const { return m_noInternetMode; }
 
     // A message whose OK returns to the main screens.
     void showMessage(const QString& heading, const QString& body);
     Q_INVOKABLE void messageOkClicked();
-    // The no-internet panel: in mode 3 its retry starts the app's loading again; otherwise it closes.
-    void bringInNoInternetPanel(int mode);
-    Q_INVOKABLE void retryClicked();
+    // The app's no-internet panel: in mode 3 its retry starts the app's loading again; otherwise it
+    // closes.
+    void bringInNoInternetPanel(int mode) { m_host.bringInNoInternetPanel(mode); }
 
     Q_INVOKABLE void timeClicked();
     Q_INVOKABLE void menuClicked();
@@ -152,7 +149,6 @@ class SceneScreen : public QObject {
     bool m_open = false;
     bool m_signingIn = false;
     QString m_messageHeading, m_messageBody;
-    int m_noInternetMode = 0;
 };
 
 } // namespace hn::sim

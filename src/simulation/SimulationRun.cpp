@@ -31,8 +31,14 @@ void SimulationRun::start(const Inputs& inputs) {
         return;
     }
     m_race = std::make_unique<StrideRace>(std::move(*load.document), m_runners, m_descriptor.direction);
+    m_finished = false;
     m_tick = m_clock.every(1.0, [this] {
-        if (m_race) m_race->tick();
+        if (!m_race) return;
+        m_race->tick();
+        if (m_race->state() == StrideRace::State::Over && !m_finished) {
+            m_finished = true;
+            if (onFinished) onFinished();
+        }
     });
     m_tasks.start(QStringLiteral("StartTheSimulation"), run());
 }
@@ -54,7 +60,6 @@ Task<> SimulationRun::run() {
         if (onFrame) onFrame();
         if (m_race->state() == StrideRace::State::Over && !reportedOver) {
             reportedOver = true;
-            m_race->finalPositions();
             if (onOver) onOver();
         }
     }

@@ -35,7 +35,10 @@ class SimulationRun {
     std::function<void(const QString& message)> onProblem;
     std::function<void()> onFrame; // after every step of the race
     std::function<void()> onStarted;
-    std::function<void()> onOver;
+    std::function<void()> onOver; // in the frame that ends the race
+    // At the first once-a-second tick after the race is over, once: the commentary has stopped and
+    // the closing fade may begin.
+    std::function<void()> onFinished;
 
     static constexpr double kDressingWait = 3.0;
     static constexpr double kStartWait = 1.0;
@@ -52,6 +55,7 @@ class SimulationRun {
     RaceDescriptor m_descriptor;
     float m_aspect = 16.0f / 9.0f;
     bool m_preRace = false;
+    bool m_finished = false;
 };
 
 } // namespace hn::sim

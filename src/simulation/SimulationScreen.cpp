@@ -73,9 +73,13 @@ SimulationScreen::SimulationScreen(AppContext& context, SceneHost& host, QObject
     m_run->onStarted = [this] { m_tasks.start(QStringLiteral("FadeTitle"), fadeTitle()); };
     m_run->onOver = [this] {
         m_progress = 1;
+        m_over = true;
         emit playChanged();
-        m_tasks.start(QStringLiteral("FadeEnd"), fadeEnd());
+        emit stageChanged();
+        // The developer overlay logs the finishing order; nothing else wants it.
+        if (m_switches.slider && m_run->race()) m_run->race()->finalPositions();
     };
+    m_run->onFinished = [this] { m_tasks.start(QStringLiteral("FadeSimOut"), fadeEnd()); };
 }
 
 SimulationScreen::~SimulationScreen() {
@@ -89,7 +93,7 @@ RaceDescriptor SimulationScreen::descriptorOfRace() const {
     race.raceId = races.GetRaceId().value_or(QString()).trimmed().toInt();
     race.surface = RaceDescriptor::surfaceOf(races.GetSurface());
     race.direction = races.GetRaceDirection();
-    race.course = races.GetCourse().value_or(QString()).toUpper();
+    race.course = races.GetCourse().value_or(QString());
     race.title = races.GetTitle().value_or(QString());
     race.raceTime = races.GetRaceTime().value_or(QString());
     race.raceAbbr = races.GetCourseShort().value_or(QString()).toUpper();
@@ -100,7 +104,7 @@ void SimulationScreen::open() {
     // Every visit starts afresh: no insight, no rows, nothing paused.
     m_simCover = true;
     m_holding = true;
-    m_end = m_raceView = m_panel = m_paused = m_boardBuilt = false;
+    m_end = m_raceView = m_panel = m_paused = m_over = m_boardBuilt = false;
     m_progress = 0.22;
     m_timesUpdated = 0;
     m_holdingFade = {.from = 1, .to = 1};
@@ -128,6 +132,11 @@ void SimulationScreen::open() {
             m_insight = *comment;
             emit boardChanged();
         };
+        // The speed read-out and the seek slider follow the leader frame by frame.
+        race->onLeader = [this, race] {
+            m_context.data().LeaderHorseSpeed = QString::number(race->leaderSpeed());
+            emit leaderChanged();
+        };
     }
     Clock& clock = *m_context.services().clock;
     m_boardTimer = clock.after(kBoardDelay, [this] {
@@ -139,8 +148,7 @@ void SimulationScreen::open() {
     m_progressTimer = clock.every(1.0, [this] {
         StrideRace* race = m_run->race();
         if (!race || race->state() != StrideRace::State::Running) return;
-        m_progress = 0.22 + std::abs(race->cameraAim().z()) / 0.375 / 1000.0;
-        m_context.data().LeaderHorseSpeed = QString::number(race->leaderSpeed());
+        m_progress = 0.22 + std::abs(race->leadPoint().z()) / 0.375 / 1000.0;
         emit playChanged();
     });
     if (speedBarShown()) m_tasks.start(QStringLiteral("Speed"), speedFrames());
@@ -185,7 +193,7 @@ double SimulationScreen::seekMaximum() const {
 
 double SimulationScreen::seekValue() const {
     const StrideRace* race = m_run->race();
-    return race ? std::abs(race->cameraAim().z()) / 0.375 : 0.0;
+    return race ? std::abs(race->leadPoint().z()) / 0.375 : 0.0;
 }
 
 QStringList SimulationScreen::qualityLevels() const {
@@ -373,9 +381,15 @@ Task<> SimulationScreen::fadeTitle() {
     emit stageChanged();
 }
 
+// The finish holds with the leaderboard, which goes a second before the end screen comes; then the
+// holding screen returns over the race and the tips fade in.
 Task<> SimulationScreen::fadeEnd() {
     Clock& clock = *m_context.services().clock;
-    co_await clock.wait(kEndDelay);
+    co_await clock.nextFrame();
+    co_await clock.wait(kFinishHold);
+    m_boardBuilt = false;
+    emit boardChanged();
+    co_await clock.wait(kViewFade);
     m_panel = false;
     m_end = true;
     m_holding = true;
@@ -395,6 +409,7 @@ Task<> SimulationScreen::fadeEnd() {
 }
 
 void SimulationScreen::pauseClicked() {
+    if (m_over) return;
     m_paused = true;
     m_context.services().clock->setTimeScale(0);
     Log::info(QStringLiteral("Pause Sim"));

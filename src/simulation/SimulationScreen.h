@@ -64,9 +64,10 @@ class SimulationScreen : public SceneScreen {
     Q_PROPERTY(QVariantList tips READ tips NOTIFY stageChanged)
     Q_PROPERTY(bool panelShown READ panelShown NOTIFY stageChanged)
     Q_PROPERTY(bool paused READ paused NOTIFY playChanged)
+    Q_PROPERTY(bool playButtonShown READ playButtonShown NOTIFY stageChanged)
     Q_PROPERTY(double progress READ progress NOTIFY playChanged)
     Q_PROPERTY(QString distanceText READ distanceText NOTIFY stageChanged)
-    Q_PROPERTY(QString speedText READ speedText NOTIFY playChanged)
+    Q_PROPERTY(QString speedText READ speedText NOTIFY leaderChanged)
     Q_PROPERTY(QVariantList leaderRows READ leaderRows NOTIFY boardChanged)
     Q_PROPERTY(QString boardTitle READ boardTitle NOTIFY boardChanged)
     Q_PROPERTY(QString insight READ insight NOTIFY boardChanged)
@@ -77,7 +78,7 @@ class SimulationScreen : public SceneScreen {
     Q_PROPERTY(double speedCutoff READ speedCutoff NOTIFY playChanged)
     Q_PROPERTY(bool seekShown READ seekShown NOTIFY switchesChanged)
     Q_PROPERTY(double seekMaximum READ seekMaximum NOTIFY stageChanged)
-    Q_PROPERTY(double seekValue READ seekValue NOTIFY playChanged)
+    Q_PROPERTY(double seekValue READ seekValue NOTIFY leaderChanged)
     Q_PROPERTY(bool raceTypesShown READ raceTypesShown NOTIFY switchesChanged)
     Q_PROPERTY(bool qualityShown READ qualityShown NOTIFY switchesChanged)
     Q_PROPERTY(QStringList qualityLevels READ qualityLevels CONSTANT)
@@ -111,6 +112,8 @@ class SimulationScreen : public SceneScreen {
     QVariantList tips() const;
     bool panelShown() const { return m_panel; }
     bool paused() const { return m_paused; }
+    // The pause (or play) button goes once the race is over: the replay runs on to its end screen.
+    bool playButtonShown() const { return !m_over; }
     double progress() const { return m_progress; }
     QString distanceText() const { return m_distance; }
     QString speedText() const;
@@ -150,12 +153,16 @@ class SimulationScreen : public SceneScreen {
     static constexpr double kNameFade = 0.25;
     static constexpr double kFadeOut = 0.75;
     static constexpr double kHoldingFade = 1.0;
-    static constexpr double kEndDelay = 2.0;
+    // After the race: the finish and the leaderboard hold for four seconds, the race view's fader
+    // takes one more, then the end screen comes.
+    static constexpr double kFinishHold = 4.0;
+    static constexpr double kViewFade = 1.0;
     static constexpr double kTipFade = 1.0;
 
   signals:
     void stageChanged();
     void playChanged();
+    void leaderChanged();
     void boardChanged();
     void switchesChanged();
     void fadesChanged();
@@ -184,7 +191,7 @@ class SimulationScreen : public SceneScreen {
     std::unique_ptr<SimulationRun> m_run;
     ReplayScene* m_scene = nullptr;
     bool m_simCover = false, m_holding = true, m_end = false, m_raceView = false, m_panel = false;
-    bool m_paused = false;
+    bool m_paused = false, m_over = false;
     double m_progress = 0.22;
     QString m_distance;
     std::array<TipRow, 3> m_tips;

@@ -219,8 +219,10 @@ void StrideRace::findLeader(bool now, float frameTime, float aspect) {
                         ? lead.strides[static_cast<std::size_t>(leaderStride)].speed
                         : 0.0f;
 
-    QVector3D vLead = lead.position + QVector3D(0, 0.25f, 0);
+    QVector3D& vLead = m_vLead;
+    vLead = lead.position + QVector3D(0, 0.25f, 0);
     vLead.setZ(vLead.z() - s * 1.3f);
+    if (onLeader) onLeader();
     if (!m_cameraFollowing && (s > 0 ? m_cameraAim.z() < vLead.z() : m_cameraAim.z() > vLead.z()))
         m_cameraFollowing = true;
     if (!m_cameraFollowing) {

@@ -70,6 +70,9 @@ class StrideRace {
     int leaderStrideValue() const { return m_leaderStrideValue; }
     float leaderSpeed() const { return m_leaderSpeed; }
     QVector3D cameraAim() const { return m_cameraAim; }
+    // The leader as the camera takes it: raised a quarter unit and held 1.3 units back towards the
+    // start. The progress bar and the seek slider read their yards from it.
+    QVector3D leadPoint() const { return m_vLead; }
     bool cameraFollowing() const { return m_cameraFollowing; }
     const std::vector<bool>& commentaryPlaying() const { return m_soundPlaying; }
     float winnerTime() const { return m_winnerTime; }
@@ -77,6 +80,8 @@ class StrideRace {
     float laneX(int lane) const { return kLaneOffset + lane * kLaneWidth; }
     float progress() const; // 0..1 of the course covered by the leader
 
+    // Called whenever the leader is found again, every frame of the running race.
+    std::function<void()> onLeader;
     // Called when the leader's stride carries an insight: runner id and comment.
     std::function<void(const QString&, const std::optional<QString>&)> onInsight;
 
@@ -97,6 +102,7 @@ class StrideRace {
     int m_leaderStrideValue = 0;
     float m_leaderSpeed = 0;
     QVector3D m_cameraAim;
+    QVector3D m_vLead;
     bool m_cameraFollowing = false;
     bool m_forceFocus = false;
     std::vector<bool> m_soundPlaying;

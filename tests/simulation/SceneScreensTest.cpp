@@ -4,11 +4,13 @@
 #include "core/ports/BookmakerPort.h"
 #include "data/RacesJS.h"
 #include "data/RunnerJSON.h"
+#include "platform/Log.h"
 #include "simulation/ReplayScene.h"
 #include "simulation/SimDocumentFixture.h"
 #include "simulation/SimulationScreen.h"
 #include "simulation/VisualiserScreen.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -46,6 +48,7 @@ struct Host : SceneHost {
         log << (kind == SceneKind::Simulation ? QStringLiteral("simulation") : QStringLiteral("visualiser"));
     }
     void showLocationDialog() override { log << QStringLiteral("location"); }
+    void bringInNoInternetPanel(int mode) override { log << QStringLiteral("no internet %1").arg(mode); }
     const StoredSimulation& storedSimulation() const override { return stored; }
     void storeSimulation(StoredSimulation s) override { stored = std::move(s); }
 };
@@ -66,6 +69,10 @@ const char* kRunners = R"({"runners":[
   {"runner_id":"a","number":"1","horse_name":"Alpha","chance":"Alternative"},
   {"runner_id":"b","number":"2","horse_name":"Bravo","chance":"Selection"},
   {"runner_id":"c","number":"3","horse_name":"Charlie","chance":"Selection"}]})";
+
+// The second runner sets off late but faster, and passes the first some seconds into the race.
+const std::vector<test::FixtureRunner> kOvertaking{
+    {"a", "Alpha", 3.0f}, {"b", "Bravo", 4.0f, 1.5f}, {"c", "Charlie", 0.6f}};
 
 struct SceneTest : ::testing::Test {
     Clock clock;
@@ -92,6 +99,13 @@ struct SceneTest : ::testing::Test {
         context.ports().bookmaker = &bookmaker;
         http.replies[QStringLiteral("probe/")] = {200, "ok"};
     }
+    // Opens the replay of the overtaking field; its race, or null when it did not start.
+    StrideRace* openOvertaking(SimulationScreen& screen) {
+        data.jsnRunnersList = QString::fromUtf8(test::runnerList(kOvertaking));
+        host.stored = {42, test::simulation(kOvertaking, 200)};
+        screen.open();
+        return screen.run().race();
+    }
     void run(double seconds) {
         for (double t = 0; t < seconds; t += 0.1) {
             clock.advance(0.1);
@@ -107,6 +121,7 @@ TEST_F(SceneTest, TopMenuShowsTheRaceAndItsLineAlternatesEvenAfterATap) {
     screen.open();
     EXPECT_EQ(screen.timeText(), QStringLiteral("14:30 KEMP"));
     EXPECT_EQ(screen.timeTextPortrait(), QStringLiteral("14:30 KEMPTON PARK"));
+    EXPECT_EQ(screen.holdingDetails(), QStringLiteral("Kempton Park")); // the feed's own text
     EXPECT_EQ(screen.locationText(), QStringLiteral("1m 2f, Good, Cl4"));
     EXPECT_EQ(screen.selectorCaption(), QStringLiteral("Simulation"));
     screen.timeClicked(); // the title before the first tick
@@ -194,7 +209,7 @@ TEST_F(SceneTest, RaceCardTabRefreshesPricesThenLeavesAndAFailureKeepsTheOldList
     EXPECT_EQ(host.log.size(), 2);
 }
 
-TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutes) {
+TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutesAndOnlyWithABalance) {
     const QDateTime now = QDateTime(QDate(2026, 12, 28), QTime(13, 0));
     data.setNow([now] { return now; });
     data.WalletBalance = QStringLiteral("http://sb/bookmaker/balance");
@@ -213,12 +228,29 @@ TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutes) {
         EXPECT_EQ(data.Token.isNull(), !good);
         EXPECT_FALSE(screen.coverShown());
     }
+    // Inside the nine minutes, a reply without a balance ends the session as a status 500 does.
+    for (const auto& [status, body] :
+         {std::pair<int, QByteArray>{401, "<error><code>401</code><message>refused</message></error>"},
+          {403, "<error><code>403</code></error>"},
+          {200, "<balances/>"},
+          {200, "not xml"},
+          {500, {}}}) {
+        SimulationScreen screen(context, host);
+        http.replies[QStringLiteral("balance")] = {status, body};
+        data.Token = QStringLiteral("t");
+        data.LoginTime = now.addSecs(-60);
+        TaskScope scope;
+        scope.start(QStringLiteral("check"), screen.sessionCheck());
+        EXPECT_EQ(screen.wasSuccess(), std::optional<bool>(false)) << status << body.toStdString();
+        EXPECT_TRUE(data.Token.isNull()) << status << body.toStdString();
+        EXPECT_FALSE(screen.coverShown());
+    }
     http.replies[QStringLiteral("balance")] = {-1, {}};
     SimulationScreen screen(context, host);
     TaskScope scope;
     scope.start(QStringLiteral("check"), screen.sessionCheck());
     EXPECT_FALSE(screen.wasSuccess().has_value());
-    EXPECT_EQ(screen.noInternetMode(), 1);
+    EXPECT_EQ(host.log.last(), QStringLiteral("no internet 1"));
 }
 
 TEST_F(SceneTest, VisualiserAccountButtonSignsInSilentlyWithSavedCredentials) {
@@ -325,7 +357,7 @@ TEST_F(SceneTest, VisualiserLoadsItsRunnersKeepsTheDocumentWithItsRaceAndNamesAW
     run(5);
     EXPECT_TRUE(screen.race()->raceOver());
     EXPECT_FALSE(screen.overPanelShown());
-    EXPECT_EQ(screen.noInternetMode(), 3);
+    EXPECT_EQ(host.log, QStringList{QStringLiteral("no internet 3")});
     EXPECT_TRUE(screen.barRows().isEmpty());
     screen.leave();
 
@@ -334,7 +366,7 @@ TEST_F(SceneTest, VisualiserLoadsItsRunnersKeepsTheDocumentWithItsRaceAndNamesAW
     screen.open();
     run(0.2);
     EXPECT_TRUE(screen.barRows().isEmpty());
-    EXPECT_EQ(screen.noInternetMode(), 3);
+    EXPECT_EQ(host.log.last(), QStringLiteral("no internet 3"));
 }
 
 TEST_F(SceneTest, ReplayOfAnotherRacesDocumentShowsTheMessage) {
@@ -351,9 +383,7 @@ TEST_F(SceneTest, ReplayOfAnotherRacesDocumentShowsTheMessage) {
 // The holding screen and the leaderboard's names fade on the race clock: a paused replay holds them
 // where they are, and a row whose runner changes keeps its place and silks while only its name fades.
 TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameChanges) {
-    // The second runner sets off late but faster, and passes the first some seconds into the race.
-    const std::vector<test::FixtureRunner> field{
-        {"a", "Alpha", 3.0f}, {"b", "Bravo", 4.0f, 1.5f}, {"c", "Charlie", 0.6f}};
+    const std::vector<test::FixtureRunner>& field = kOvertaking;
     data.jsnRunnersList = QString::fromUtf8(test::runnerList(field));
     host.stored = {42, test::simulation(field, 200)};
     SimulationScreen screen(context, host);
@@ -404,6 +434,72 @@ TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameC
     EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Bravo"));
     EXPECT_EQ(screen.rowAlphas()[0], 1);
     screen.leave();
+}
+
+// The speed read-out and the seek slider follow the leader in every frame; the progress bar, once a
+// second, stands for the yards that the leader has run, held back by the camera's margin of 1.3 units.
+TEST_F(SceneTest, ReplayReadOutsFollowTheLeaderNotTheCamera) {
+    SimulationScreen screen(context, host);
+    StrideRace* race = openOvertaking(screen);
+    ASSERT_TRUE(race);
+    auto leaderYards = [&] {
+        return std::abs(race->runners()[static_cast<std::size_t>(race->leader())].position.z() - 1.3) / 0.375;
+    };
+    int ticks = 0;
+    bool bravoLed = false;
+    double shown = screen.progress();
+    for (int i = 0; i < 600 && race->state() != StrideRace::State::Over; ++i) {
+        clock.advance(0.1); // the once-a-second progress update runs here, between frames
+        if (screen.progress() != shown && race->state() == StrideRace::State::Running) {
+            EXPECT_NEAR(screen.progress(), 0.22 + leaderYards() / 1000, 1e-6) << clock.time();
+            ++ticks;
+        }
+        shown = screen.progress();
+        clock.runFrame();
+        if (race->state() != StrideRace::State::Running) continue;
+        EXPECT_EQ(screen.speedText(), QString::number(race->leaderSpeed())) << clock.time();
+        EXPECT_NEAR(screen.seekValue(), leaderYards(), 1e-3) << clock.time();
+        bravoLed = bravoLed || race->leader() == 1;
+    }
+    EXPECT_GT(ticks, 5);
+    EXPECT_TRUE(bravoLed);
+    screen.leave();
+}
+
+// Once the race is over the pause button goes; the finish and the leaderboard hold for four seconds
+// from the next tick, the view takes one more, and then the end screen comes. Only the developer
+// overlay logs the finishing order.
+TEST_F(SceneTest, ReplayEndScreenComesAfterTheFinishHasHeld) {
+    Log::setEcho(false);
+    SimulationScreen screen(context, host);
+    for (const bool overlay : {false, true}) {
+        screen.setSwitches({.slider = overlay});
+        StrideRace* race = openOvertaking(screen);
+        ASSERT_TRUE(race);
+        Log::clearRecent();
+        for (int i = 0; i < 600 && race->state() != StrideRace::State::Over; ++i)
+            run(0.1);
+        ASSERT_EQ(race->state(), StrideRace::State::Over);
+        EXPECT_EQ(screen.progress(), 1);
+        EXPECT_TRUE(screen.panelShown());
+        EXPECT_FALSE(screen.playButtonShown());
+        screen.pauseClicked(); // nothing can reach the hidden button: the replay runs on
+        EXPECT_FALSE(screen.paused());
+        EXPECT_EQ(clock.timeScale(), 1);
+
+        run(3.8);
+        EXPECT_TRUE(screen.boardShown());
+        EXPECT_TRUE(screen.panelShown());
+        run(1.0);
+        EXPECT_TRUE(screen.panelShown());
+        EXPECT_FALSE(screen.endShown());
+        run(1.6);
+        EXPECT_FALSE(screen.boardShown());
+        EXPECT_FALSE(screen.panelShown());
+        EXPECT_TRUE(screen.endShown());
+        EXPECT_EQ(Log::recent().filter(QStringLiteral("FINAL : Saddle Number : ")).size(), overlay ? 3 : 0);
+        screen.leave();
+    }
 }
 
 TEST(CommentaryClips, OnlyOurBundledClipsAreFound) {

@@ -312,6 +312,9 @@ class BenchSceneHost : public sim::SceneHost {
     void showLocationDialog() override {
         Log::info(QStringLiteral("Workbench scene asks for the location dialog"));
     }
+    void bringInNoInternetPanel(int mode) override {
+        Log::info(QStringLiteral("Workbench scene asks for the no-internet panel %1").arg(mode));
+    }
     const sim::StoredSimulation& storedSimulation() const override { return stored; }
     void storeSimulation(sim::StoredSimulation s) override { stored = std::move(s); }
 

@@ -61,6 +61,7 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
         QTimer::singleShot(0, &shell, [this, kind] { show(kind); });
     }
     void showLocationDialog() override { messages.ShowLocationDialog(); }
+    void bringInNoInternetPanel(int mode) override { messages.BringInNoInterntPanel(mode); }
     const sim::StoredSimulation& storedSimulation() const override { return stored; }
     void storeSimulation(sim::StoredSimulation s) override { stored = std::move(s); }
 
@@ -90,12 +91,18 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
     sim::StoredSimulation stored;
     SceneKind open = SceneKind::None;
     TaskScope tasks;
+    QObject lifetime; // ends the stage connection with these parts
 };
 
 SimulationWiring::SimulationWiring(AppContext& context, AppShell& shell, SceneFlow& scenes,
                                    MessagePopUp& messages)
     : m_parts(std::make_unique<Parts>(context, shell, scenes, messages)) {
     context.ports().simulation = m_parts.get();
+    // Any change of stage leaves the scene: the no-internet panel's retry starts the loading step
+    // again from inside one.
+    Parts* parts = m_parts.get();
+    QObject::connect(&scenes, &SceneFlow::sceneChanged, &parts->lifetime,
+                     [parts] { parts->show(SceneKind::None); });
 }
 
 SimulationWiring::~SimulationWiring() {

@@ -2,7 +2,7 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.Simulation
 
-// The message and no-internet panels of the 3D screens.
+// The message panel of the 3D screens; the app's own no-internet panel stands over them.
 Item {
     id: root
 
@@ -47,7 +47,7 @@ Item {
 
     Cover {
         anchors.fill: parent
-        active: root.presenter.messageShown || root.presenter.noInternetShown
+        active: root.presenter.messageShown
     }
     Box {
         objectName: "MessagePanel"
@@ -57,14 +57,5 @@ Item {
         button: "OK"
         buttonName: "MessagePanelOkBtn"
         onOk: root.presenter.messageOkClicked()
-    }
-    Box {
-        objectName: "NoInternetPanel"
-        visible: root.presenter.noInternetShown && !root.presenter.messageShown
-        heading: "No internet connection"
-        body: "Please check your connection and try again."
-        button: "Try again"
-        buttonName: "NoInternetRetryBtn"
-        onOk: root.presenter.retryClicked()
     }
 }

@@ -193,6 +193,7 @@ Item {
 
         SceneButton {
             objectName: root.presenter.paused ? "PlayBtn" : "PauseBtn"
+            visible: root.presenter.playButtonShown
             x: 4
             y: 4
             width: 56
