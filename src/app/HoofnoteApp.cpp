@@ -16,6 +16,7 @@
 #include "core/Loading.h"
 #include "core/MainScreenPresenter.h"
 #include "core/MessagePopUp.h"
+#include "core/PictureProvider.h"
 #include "core/Pictures.h"
 #include "core/SceneFlow.h"
 #include "core/SingletonDataClass.h"
@@ -32,7 +33,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlApplicationEngine>
-#include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -44,23 +44,6 @@ Q_IMPORT_QML_PLUGIN(Hoofnote_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_RaceListPlugin)
 
 namespace hn {
-namespace {
-
-// Serves the pictures that presenters hold to views as "image://hoofnote/<key>".
-class PictureProvider : public QQuickImageProvider {
-  public:
-    explicit PictureProvider(Pictures* pictures) : QQuickImageProvider(Image), m_pictures(pictures) {}
-    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
-        const QImage picture = m_pictures->get(id.section(QLatin1Char('?'), 0, 0));
-        if (size) *size = picture.size();
-        return picture;
-    }
-
-  private:
-    Pictures* m_pictures;
-};
-
-} // namespace
 
 struct HoofnoteApp::Parts {
     std::unique_ptr<QTemporaryDir> tempProfile;
@@ -178,7 +161,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell->setCompute(p.compute->presenter());
     if (QCoreApplication* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &HoofnoteApp::quit);
-    p.tips = std::make_unique<TipsWiring>(*p.context, *p.messages, *p.covers, *p.web);
+    p.tips = std::make_unique<TipsWiring>(*p.context, *p.messages, *p.covers, *p.web, p.pictures);
     p.shell->setTips(p.tips->presenter());
     p.search = std::make_unique<SearchWiring>(*p.context, *p.messages, *p.covers);
     p.shell->setSearch(p.search->presenter());

@@ -37,6 +37,10 @@ class TipsHost {
     virtual void openNextRace() = 0;
     // The consent panel over the privacy statement, as the race list's footer opens it.
     virtual void openPrivacyStatement() = 0;
+    // Keeps a downloaded picture's body under the key and gives the address views draw it from;
+    // removing it lets the body go.
+    virtual QString putPicture(const QString& key, const QByteArray& body) = 0;
+    virtual void removePicture(const QString& key) = 0;
 };
 
 } // namespace hn

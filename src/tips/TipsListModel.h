@@ -27,7 +27,11 @@ struct TipsItem {
     QString detail;
     QString extra;
     QString link;
+    // The picture's web address, and the address views draw it from once it has come (empty
+    // until then, and after a failure: the placeholder shows).
+    QString imageUrl;
     QString image;
+    QString pictureKey;
     QString price;
     bool priceShown = false;
     QColor colour;

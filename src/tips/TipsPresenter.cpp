@@ -3,6 +3,7 @@
 #include "core/AnalyticEvents.h"
 #include "core/AnalyticsIntegration.h"
 #include "core/AppContext.h"
+#include "core/Pictures.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/RaceListPort.h"
 #include "data/HexColor.h"
@@ -133,7 +134,7 @@ void TipsPresenter::groupTippedRaces() {
 }
 
 void TipsPresenter::rebuild() {
-    m_top.apply(topItems());
+    showPictures(m_top, topItems());
     bool news = false, feature = false;
     for (const TipsItem& i : m_top.items()) {
         news = news || i.kind == QLatin1String("news");
@@ -171,7 +172,7 @@ std::vector<TipsItem> TipsPresenter::topItems() {
                 continue;
             TipsItem promo = item("promotion");
             promo.link = text(m_model.GetPromotionPromoURL());
-            promo.image = picture(m_model.GetPromotionImageURL());
+            promo.imageUrl = picture(m_model.GetPromotionImageURL());
             items.push_back(std::move(promo));
             break;
         }
@@ -183,7 +184,7 @@ std::vector<TipsItem> TipsPresenter::topItems() {
                 continue;
             TipsItem preview = item("preview", text(m_model.GetBigRacePreviewDescription()));
             preview.link = text(m_model.GetBigRacePreviewVideoURL());
-            preview.image = picture(m_model.GetBigRacePreviewImageURL());
+            preview.imageUrl = picture(m_model.GetBigRacePreviewImageURL());
             items.push_back(std::move(preview));
         }
         if (m_model.GetTippingNewsCount() == 0) items.push_back(item("spacer"));
@@ -192,7 +193,7 @@ std::vector<TipsItem> TipsPresenter::topItems() {
         m_model.SetTippingNewsIndex(i);
         TipsItem news = item("news", text(m_model.GetTippingNewsHeadLine()));
         news.link = text(m_model.GetTippingNewsStoryURL());
-        news.image = picture(m_model.GetTippingNewsImageURL());
+        news.imageUrl = picture(m_model.GetTippingNewsImageURL());
         items.push_back(std::move(news));
     }
     return items;
@@ -337,7 +338,7 @@ std::vector<TipsItem> TipsPresenter::newsItems(int start, int count, bool firstP
         TipsItem entry = item("newsItem", text(news.GetNewsHeadLine()));
         entry.link = text(news.GetNewsStoryURL());
         entry.video = news.GetNewsStoryURLType() == QStringLiteral("video");
-        entry.image = picture(news.GetNewsImageURL());
+        entry.imageUrl = picture(news.GetNewsImageURL());
         // The first pinned story of the first page goes to the top; later ones keep feed order.
         entry.first = firstPage && !pinnedPlaced && news.GetNewsStyle() == QStringLiteral("Layout 1");
         if (entry.first) {
@@ -355,8 +356,56 @@ std::vector<TipsItem> TipsPresenter::newsItems(int start, int count, bool firstP
     return items;
 }
 
+// Pictures ---------------------------------------------------------------------------------------
+
+void TipsPresenter::showPictures(TipsListModel& list, std::vector<TipsItem> items, bool append) {
+    // A list built again downloads its pictures again; those of the rows it replaces go.
+    if (!append) {
+        for (const TipsItem& old : list.items()) {
+            if (old.pictureKey.isEmpty()) continue;
+            m_pictureCalls.erase(old.pictureKey);
+            m_host.removePicture(old.pictureKey);
+        }
+    }
+    std::vector<QString> keys;
+    for (TipsItem& i : items) {
+        if (i.imageUrl.isEmpty()) continue;
+        i.pictureKey = QStringLiteral("tips-%1").arg(++m_pictureCount);
+        keys.push_back(i.pictureKey);
+    }
+    std::vector<QString> urls;
+    for (const TipsItem& i : items)
+        if (!i.pictureKey.isEmpty()) urls.push_back(i.imageUrl);
+    if (append)
+        list.append(std::move(items));
+    else
+        list.apply(std::move(items));
+    // One download a row, whichever orientations draw it; a view decodes it at its own size.
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const QString key = keys[k];
+        const HttpRequest request = HttpRequest::get(urls[k].toUtf8());
+        m_pictureCalls[key] =
+            m_context.services().http->start(request, [this, &list, key](HttpResult result) {
+                // Dropping the finished call drops this function too: what it needs is copied first.
+                TipsPresenter* self = this;
+                TipsListModel& rows = list;
+                const QString picture = key;
+                self->m_pictureCalls.erase(picture);
+                // The status plays no part: an error page fails to decode, and the placeholder stays.
+                if (!result.response || !Pictures::Shows(result.response->body)) return;
+                for (int row = 0; row < rows.count(); ++row) {
+                    if (rows.at(row)->pictureKey != picture) continue;
+                    TipsItem shown = *rows.at(row);
+                    shown.image = self->m_host.putPicture(picture, result.response->body);
+                    rows.replaceAt(row, std::move(shown));
+                    return;
+                }
+            });
+    }
+}
+
 void TipsPresenter::SetNewsScroll() {
-    m_news.apply(newsItems(0, kNewsFirstPage, true));
+    showPictures(m_news, newsItems(0, kNewsFirstPage, true));
     m_host.newsListBuilt();
 }
 
@@ -368,7 +417,7 @@ void TipsPresenter::OnNewsShowMoreBtnClicked(int row) {
                   [](TipsPresenter* self, int at, int from) -> Task<void> {
                       co_await self->pressed(self->m_news, at);
                       self->m_news.removeAt(at);
-                      self->m_news.append(self->newsItems(from, kNewsMorePage, false));
+                      self->showPictures(self->m_news, self->newsItems(from, kNewsMorePage, false), true);
                   }(this, row, start));
 }
 
@@ -386,7 +435,7 @@ void TipsPresenter::OnNewsDetailBtnClicked(int row) {
 // The tips feed by course ----------------------------------------------------------------------------
 
 void TipsPresenter::SetTipsRacesScroll() {
-    m_feed.apply(feedItems());
+    showPictures(m_feed, feedItems());
     // The portrait build ends by taking the cover away, unless it stopped at "no tips".
     if (!m_courses.empty()) m_host.dismissLoadingCover();
 }

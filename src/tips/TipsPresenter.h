@@ -7,6 +7,7 @@
 #include "data/RacesJS.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
+#include "platform/Http.h"
 #include "platform/Task.h"
 #include "platform/json/OrderedMap.h"
 #include "tips/TipsListModel.h"
@@ -14,6 +15,8 @@
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <map>
+#include <memory>
 
 namespace hn {
 
@@ -106,6 +109,8 @@ class TipsPresenter : public QObject, public TipsPort {
     QByteArray racesUrl(int day) const;
 
     void rebuild();
+    // Puts the items in the list (after its rows when `append`) and downloads their pictures.
+    void showPictures(TipsListModel& list, std::vector<TipsItem> items, bool append = false);
     std::vector<TipsItem> topItems();
     std::vector<TipsItem> bestBetItems();
     std::vector<TipsItem> pageItems(int tab);
@@ -141,6 +146,9 @@ class TipsPresenter : public QObject, public TipsPort {
     QString m_videoUrl;
     double m_scrollFraction = 0;
     TaskScope m_tasks;
+    // Picture downloads in flight, by picture key; dropping one aborts it.
+    std::map<QString, std::unique_ptr<HttpCall>> m_pictureCalls;
+    int m_pictureCount = 0;
 };
 
 } // namespace hn

@@ -4,20 +4,12 @@
 #include "core/MainScreenPresenter.h"
 #include "data/HexColor.h"
 
-#include <QBuffer>
+#include "support/Png.h"
 
 namespace hn::test {
 namespace {
 
-QByteArray png(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+using hn::testing::png;
 
 const QByteArray kConfigPath = "version/4-nb/quorvel/config/lists/0/";
 

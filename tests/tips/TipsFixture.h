@@ -29,9 +29,15 @@ class RecordingTipsHost : public TipsHost {
     void newsListBuilt() override { ++builds; }
     void openNextRace() override { log << QStringLiteral("next race"); }
     void openPrivacyStatement() override { log << QStringLiteral("privacy statement"); }
+    QString putPicture(const QString& key, const QByteArray& body) override {
+        pictures.insert(key, body);
+        return QStringLiteral("image://test/") + key;
+    }
+    void removePicture(const QString& key) override { pictures.remove(key); }
 
     QStringList log;
     int builds = 0;
+    QMap<QString, QByteArray> pictures;
 };
 
 struct TipsTest : RaceListTest {

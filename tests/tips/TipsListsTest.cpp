@@ -1,6 +1,7 @@
 // The tips lists built from a race-list reply: the Races tab's top and BEST BETS, the four tips
 // tabs, the news list and the tips feed by course.
 #include "TipsFixture.h"
+#include "support/Png.h"
 
 namespace hn::test {
 namespace {
@@ -41,13 +42,40 @@ TEST_F(TipsTest, TheTopOfTheRacesTabFollowsThePublicationWindowsOfTheFeedClock) 
     // Published at the server's minute is not yet shown; the next one in its window is, alone.
     EXPECT_EQ(tips.top()->at(0)->link, "https://p/shown");
     // Only web pictures are fetched.
-    EXPECT_EQ(tips.top()->at(0)->image, "");
-    EXPECT_EQ(tips.top()->at(1)->image, "https://v/cup.png");
+    EXPECT_EQ(tips.top()->at(0)->imageUrl, "");
+    EXPECT_EQ(tips.top()->at(1)->imageUrl, "https://v/cup.png");
 
     data.IsAndroidNonBetting = true;
     load(QByteArray(kDay).replace("\"tippingNews\"", "\"none\""));
     // No promotion in the non-betting edition; previews without tipping news end with a spacer.
     EXPECT_EQ(kinds(tips.top()), (QStringList{"preview:Stanbeck Gold Cup preview", "spacer"}));
+}
+
+using hn::testing::png;
+
+TEST_F(TipsTest, EachBuildDownloadsItsPicturesOnceAndShowsOnlyThoseThatDecode) {
+    load(kDay);
+    EXPECT_EQ(http.requests.count("https://v/cup.png"), 1);
+    EXPECT_EQ(http.requests.count("https://n/1.png"), 1);
+    EXPECT_EQ(tips.top()->at(1)->image, "");
+    http.reply("cup.png", 200, png(64, 36));
+    // A real picture of 8 by 8 counts as failed, as an error page does; the placeholder stays.
+    http.reply("n/1.png", 200, png(8, 8));
+    run();
+    const QString shown = tips.top()->at(1)->image;
+    EXPECT_TRUE(shown.startsWith("image://")) << shown.toStdString();
+    EXPECT_EQ(tips.top()->at(2)->image, "");
+    EXPECT_EQ(tipsHost.pictures.size(), 1);
+
+    // The list built again downloads again, and lets the old picture go.
+    load(kDay);
+    EXPECT_EQ(http.requests.count("https://v/cup.png"), 2);
+    EXPECT_EQ(tips.top()->at(1)->image, "");
+    EXPECT_TRUE(tipsHost.pictures.isEmpty());
+    http.reply("cup.png", 404, "<html>Not found</html>");
+    run();
+    EXPECT_EQ(tips.top()->at(1)->image, "");
+    EXPECT_TRUE(tipsHost.pictures.isEmpty());
 }
 
 TEST_F(TipsTest, BestBetsShowTheCurrentRowOfEachKindAndCollapse) {

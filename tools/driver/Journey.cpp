@@ -404,6 +404,21 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         *error = QStringLiteral("no request contains \"%1\"").arg(QString::fromUtf8(text));
         return false;
     }
+    if (verb == QLatin1String("requests")) {
+        // requests N TEXT: exactly N requests in the sandbox's log have the text in their target.
+        bool numeric = false;
+        const int want = w.value(0).toInt(&numeric);
+        const QString text = w.mid(1).join(QLatin1Char(' '));
+        if (!numeric || text.isEmpty()) return *error = QStringLiteral("requests takes N TEXT"), false;
+        QByteArray log;
+        if (!control("GET", QStringLiteral("requests"), {}, error, &log)) return false;
+        int count = 0;
+        for (const QJsonValue request : QJsonDocument::fromJson(log)["requests"].toArray())
+            if (request["target"].toString().contains(text)) ++count;
+        if (count == want) return true;
+        *error = QStringLiteral("%1 requests for \"%2\", not %3").arg(count).arg(text).arg(want);
+        return false;
+    }
     if (verb == QLatin1String("placed")) {
         // placed USER N [FIELD=VALUE ...]: the ledger holds N bets of USER placed during the journey,
         // each with those fields (a value runs on to the next FIELD=).

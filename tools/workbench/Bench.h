@@ -2,6 +2,7 @@
 // What a workbench entry is built with: the app's services pointed at the sandbox, a real clock and
 // the objects the entry makes, which live as long as the window.
 #include "core/AppContext.h"
+#include "core/Pictures.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/ClockDriver.h"
@@ -49,6 +50,7 @@ class Bench {
     Activity& activity() { return m_activity; }
     const Settings& settings() const { return m_settings; }
     AnalyticsService& analytics() { return m_analytics; }
+    Pictures& pictures() { return m_pictures; }
     QString sandboxRoot() const { return m_root; }
 
     // Keeps an object the entry made for as long as the window lives.
@@ -72,6 +74,7 @@ class Bench {
     LocationService m_location;
     PushService m_push;
     AnalyticsService m_analytics;
+    Pictures m_pictures;
     DeviceService m_device;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<ClockDriver> m_driver;

@@ -85,6 +85,7 @@ Shown bookmakerBench(Bench& b) {
 // The tips screens alone: what they ask of the screens around them goes to the log.
 class LoggingTipsHost : public TipsHost {
   public:
+    explicit LoggingTipsHost(Pictures& pictures) : m_pictures(pictures) {}
     void bringInLoadingCover(char) override {}
     void dismissLoadingCover() override {}
     void bringInNoInternetPanel(int mode) override { note(QStringLiteral("no-internet panel %1").arg(mode)); }
@@ -103,9 +104,14 @@ class LoggingTipsHost : public TipsHost {
     void newsListBuilt() override {}
     void openNextRace() override { note(QStringLiteral("the next race")); }
     void openPrivacyStatement() override { note(QStringLiteral("the privacy statement")); }
+    QString putPicture(const QString& key, const QByteArray& body) override {
+        return m_pictures.putEncoded(key, body);
+    }
+    void removePicture(const QString& key) override { m_pictures.remove(key); }
 
   private:
     static void note(const QString& what) { Log::info(QStringLiteral("Workbench tips ask for ") + what); }
+    Pictures& m_pictures;
 };
 
 // Only the feed dates are needed of the race list here.
@@ -125,7 +131,7 @@ class FeedDates : public RaceListPort {
 TipsPresenter* tipsPresenter(Bench& b) {
     if (!b.context().ports().raceList) b.context().ports().raceList = b.make<FeedDates>();
     b.context().data().IsAndroidNonBetting = false;
-    return b.make<TipsPresenter>(b.context(), *b.make<LoggingTipsHost>());
+    return b.make<TipsPresenter>(b.context(), *b.make<LoggingTipsHost>(b.pictures()));
 }
 
 // A dozen stories over the sandbox's pictures and pages, one pinned and one a video, so that the

@@ -2,6 +2,7 @@
 // sandbox it starts, in a phone-sized window. Without a name it lists what it can open.
 #include "Bench.h"
 #include "SandboxProcess.h"
+#include "core/PictureProvider.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -89,6 +90,7 @@ int main(int argc, char* argv[]) {
         const hn::workbench::Shown shown = entry->build(bench);
         QQmlApplicationEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.addImageProvider(QStringLiteral("hoofnote"), new hn::PictureProvider(&bench.pictures()));
         // Any QML warning fails the run, as it fails a journey.
         QObject::connect(&engine, &QQmlApplicationEngine::warnings,
                          [&status](const QList<QQmlError>& warnings) {

@@ -2,6 +2,7 @@
 
 #include "core/AppContext.h"
 #include "core/MessagePopUp.h"
+#include "core/Pictures.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/UsagePing.h"
@@ -28,8 +29,9 @@ namespace {
 // and the busy flag it would have cleared is cleared here.
 class AppTipsHost : public TipsHost {
   public:
-    AppTipsHost(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
-        : m_context(context), m_messages(messages), m_covers(covers), m_web(web) {}
+    AppTipsHost(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web,
+                Pictures& pictures)
+        : m_context(context), m_messages(messages), m_covers(covers), m_web(web), m_pictures(pictures) {}
 
     void bringInLoadingCover(char code) override { m_covers.BringInLoadingCovPanel(code); }
     void dismissLoadingCover() override { m_covers.DismissLoadingCovPanel(); }
@@ -79,6 +81,10 @@ class AppTipsHost : public TipsHost {
     void openPrivacyStatement() override {
         if (RaceListPresenter* list = raceList()) list->OnPrivacyStatementBtnClick();
     }
+    QString putPicture(const QString& key, const QByteArray& body) override {
+        return m_pictures.putEncoded(key, body);
+    }
+    void removePicture(const QString& key) override { m_pictures.remove(key); }
 
   private:
     static void note(const QString& what) { Log::info(QStringLiteral("Tips ask for ") + what); }
@@ -90,20 +96,23 @@ class AppTipsHost : public TipsHost {
     MessagePopUp& m_messages;
     UIController& m_covers;
     WebPageViewer& m_web;
+    Pictures& m_pictures;
     TaskScope m_tasks;
 };
 
 } // namespace
 
 struct TipsWiring::Parts {
-    Parts(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
-        : host(context, messages, covers, web), presenter(context, host) {}
+    Parts(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web,
+          Pictures& pictures)
+        : host(context, messages, covers, web, pictures), presenter(context, host) {}
     AppTipsHost host;
     TipsPresenter presenter;
 };
 
-TipsWiring::TipsWiring(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web)
-    : m_parts(std::make_unique<Parts>(context, messages, covers, web)) {
+TipsWiring::TipsWiring(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web,
+                       Pictures& pictures)
+    : m_parts(std::make_unique<Parts>(context, messages, covers, web, pictures)) {
     context.ports().tips = &m_parts->presenter;
 }
 

@@ -7,13 +7,15 @@ namespace hn {
 
 class AppContext;
 class MessagePopUp;
+class Pictures;
 class TipsPresenter;
 class UIController;
 class WebPageViewer;
 
 class TipsWiring {
   public:
-    TipsWiring(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web);
+    TipsWiring(AppContext& context, MessagePopUp& messages, UIController& covers, WebPageViewer& web,
+               Pictures& pictures);
     ~TipsWiring();
 
     TipsPresenter* presenter();
