@@ -103,7 +103,9 @@ Rectangle {
         height: parent.height
         x: -offset * width
         // Through a layer while it moves: the software renderer draws shapes past the strip's clip.
-        layer.enabled: offset > 0
+        // A GL scene clips them itself, and a layer there would draw the panel through a second set
+        // of pipelines, each compiled anew by a software GL driver.
+        layer.enabled: offset > 0 && GraphicsInfo.api === GraphicsInfo.Software
         active: strip.presenter.panels.panel !== ""
         Behavior on offset  {
             NumberAnimation {
