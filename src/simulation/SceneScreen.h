@@ -95,7 +95,6 @@ class SceneScreen : public QObject {
     // waiting.
     bool signInEnded(bool signedIn);
     bool signingIn() const { return m_signingIn; }
-    static QString coverCaptionFor(char code);
 
     // Detail line of a race row: "1m 2f, Good, Cl4".
     static QString detailsLine(const QString& distance, const QString& going, const QString& quality);
