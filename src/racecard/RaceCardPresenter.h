@@ -6,7 +6,7 @@
 #include "racecard/CardServices.h"
 #include "racecard/LiveStatus.h"
 #include "racecard/PriceFeed.h"
-#include "racecard/RowsModel.h"
+#include "ui/RowsModel.h"
 
 #include "data/RunnerJSON.h"
 #include "platform/Activity.h"
