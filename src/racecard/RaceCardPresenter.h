@@ -96,7 +96,6 @@ class RaceCardPresenter : public QObject {
 
     const RaceCardRace& race() const { return m_card; }
     bool pollArmed() const { return m_pollTimer != 0; }
-    bool videoPlayCalled() const { return m_videoPlayCalled; }
 
     Q_INVOKABLE void OnNewTopTabBtnClicked(int tab);
     Q_INVOKABLE void OnRunCondTimeBtnClicked();
