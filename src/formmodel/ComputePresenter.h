@@ -35,7 +35,6 @@ class ComputePresenter : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY viewChanged)
     Q_PROPERTY(QString rotateMessage READ rotateMessage NOTIFY viewChanged)
     Q_PROPERTY(bool spinnerShown READ spinnerShown NOTIFY spinnerShownChanged)
-    Q_PROPERTY(bool tissueRunning READ tissueRunning NOTIFY spinnerShownChanged)
     Q_PROPERTY(bool resetQuestionShown READ resetQuestionShown NOTIFY resetQuestionShownChanged)
     Q_PROPERTY(int buttonsState READ buttonsState NOTIFY buttonsChanged)
     Q_PROPERTY(bool tissueUsable READ tissueUsable NOTIFY buttonsChanged)
@@ -111,7 +110,6 @@ class ComputePresenter : public QObject {
     QString title() const;
     QString rotateMessage() const;
     bool spinnerShown() const { return m_Spinner; }
-    bool tissueRunning() const { return m_TissueRunning; }
     bool resetQuestionShown() const { return m_ResetQuestion; }
     int buttonsState() const { return m_ButtonsState; }
     bool tissueUsable() const;
