@@ -112,8 +112,8 @@ TEST(Clock, CancellingDuringAFrameSkipsTheCancelledCall) {
     EXPECT_FALSE(clock.wantsFrame());
 }
 
-// Just under 64 s a wait's due time crosses into coarser doubles, and its distance from now reads a
-// rounding error over the wait itself.
+// Where a wait's due time crosses a power of two seconds (8, 64) it lands in coarser doubles, and
+// its distance from now reads a rounding error over the wait itself.
 TEST(Clock, AWaitIsDueWithinItsOwnLengthAtAnyTime) {
     for (const double start : {0.0, 7.3, 62.9, 1000.1}) {
         SCOPED_TRACE(start);
