@@ -72,6 +72,15 @@ double Clock::nextOneShotDueIn() const {
     return dueIn(true);
 }
 
+bool Clock::oneShotDueWithin(double seconds) const {
+    for (const auto& [id, t] : m_timers) {
+        if (t.interval > 0) continue;
+        if (t.scaled ? m_scale > 0 && t.due <= m_scaled + seconds * m_scale : t.due <= m_real + seconds)
+            return true;
+    }
+    return false;
+}
+
 double Clock::dueIn(bool oneShotOnly) const {
     double best = std::numeric_limits<double>::infinity();
     for (const auto& [id, t] : m_timers) {

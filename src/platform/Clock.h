@@ -47,6 +47,9 @@ class Clock {
     double nextDueIn() const;
     // The same for one-shot calls only: the waits of tasks, not the app's repeating refreshes.
     double nextOneShotDueIn() const;
+    // Whether a one-shot call falls due within `seconds` of real time from now. Compared in the
+    // clock's own times, so a wait of exactly that long counts whenever it was started.
+    bool oneShotDueWithin(double seconds) const;
     std::uint64_t framesRun() const { return m_framesRun; }
 
     // Asked whenever the schedule changes, so a driver can re-arm itself.

@@ -112,6 +112,29 @@ TEST(Clock, CancellingDuringAFrameSkipsTheCancelledCall) {
     EXPECT_FALSE(clock.wantsFrame());
 }
 
+// Where a wait's due time crosses a power of two seconds (8, 64) it lands in coarser doubles, and
+// its distance from now reads a rounding error over the wait itself.
+TEST(Clock, AWaitIsDueWithinItsOwnLengthAtAnyTime) {
+    for (const double start : {0.0, 7.3, 62.9, 1000.1}) {
+        SCOPED_TRACE(start);
+        Clock clock;
+        clock.advance(start);
+        clock.every(0.25, [] {});
+        EXPECT_FALSE(clock.oneShotDueWithin(1.5));
+        clock.after(1.5, [] {});
+        EXPECT_TRUE(clock.oneShotDueWithin(1.5));
+        EXPECT_FALSE(clock.oneShotDueWithin(1.4));
+        clock.setTimeScale(0.5); // a scaled wait now takes twice as long in real time
+        EXPECT_FALSE(clock.oneShotDueWithin(2.9));
+        EXPECT_TRUE(clock.oneShotDueWithin(3));
+        clock.setTimeScale(0);
+        EXPECT_FALSE(clock.oneShotDueWithin(100));
+        clock.after(
+            1.5, [] {}, false);
+        EXPECT_TRUE(clock.oneShotDueWithin(1.5));
+    }
+}
+
 TEST(Random, SeededSourcesRepeat) {
     Random a(7), b(7);
     for (int i = 0; i < 20; ++i)

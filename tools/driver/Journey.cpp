@@ -30,6 +30,10 @@ namespace {
 // How long a tap presses, longer than the lists' press delay, as a finger's tap is.
 constexpr int kTapHoldMs = 80;
 
+// A task's wait of up to this long is part of settling; a longer one is something the app sits
+// through while the user acts.
+constexpr double kShortWaitSeconds = 1.5;
+
 QMutex warningMutex;
 QStringList qmlWarnings;
 QtMessageHandler previousHandler = nullptr;
@@ -139,9 +143,8 @@ bool Journey::settle(QString* error) {
     bool wasIdle = false;
     while (timer.elapsed() < m_options.settleLimit * 1000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        const double due = m_app->clock().nextOneShotDueIn();
-        const bool idle =
-            m_app->activity().pending() == 0 && !m_app->clock().wantsFrame() && (due < 0 || due > 1.5);
+        const bool idle = m_app->activity().pending() == 0 && !m_app->clock().wantsFrame() &&
+                          !m_app->clock().oneShotDueWithin(kShortWaitSeconds);
         if (idle && !wasIdle) quiet.start();
         wasIdle = idle;
         if (idle && quiet.elapsed() >= 150) return true;
