@@ -8,8 +8,8 @@
 #include "platform/Clock.h"
 #include "platform/ClockDriver.h"
 #include "racecard/RaceCardPresenter.h"
-#include "racecard/RowsModel.h"
 #include "racelist/RaceListPresenter.h"
+#include "ui/RowsModel.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -45,7 +45,6 @@ class AccountController : public QObject, public AccountPort {
     Q_PROPERTY(LoadingOverlay* overlay READ overlay CONSTANT)
     Q_PROPERTY(ComplianceLinks* compliance READ compliance CONSTANT)
     Q_PROPERTY(bool clickBlocked READ clickBlocked NOTIFY changed)
-    Q_PROPERTY(bool signInShown READ IsZelkoSignInPanelPresent NOTIFY changed)
 
   public:
     AccountController(AppContext& context, AccountHost& host, QObject* parent = nullptr);

@@ -33,7 +33,6 @@ class MessagePanelsPresenter : public QObject {
     QString twoBtnHeading() const { return m_twoBtnHeading; }
     QString twoBtnMessage() const { return m_twoBtnMessage; }
     QString actionCaption() const { return m_actionCaption; }
-    int actionNumber() const { return m_actionNumber; }
 
     void BringInZelkoErrorMsgPanel(const QString& errorHeadTxt, const QString& errorMsgTxt);
     void BringInZelkoTwoBtnMsgPanel(const QString& errorHeadTxt, const QString& errorMsgTxt, int btnData,

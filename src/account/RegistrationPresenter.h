@@ -93,7 +93,6 @@ class RegistrationPresenter : public QObject {
 
     const RegistrationValues& v() const { return m_v; }
     const QStringList& registrationDataArray() const { return _registrationData; }
-    bool registering() const { return m_registering; }
 
     // The form opens on page 1; closing it leaves the values until they are cleared.
     void open();

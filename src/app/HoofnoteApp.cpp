@@ -38,29 +38,12 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtQml/qqmlextensionplugin.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_RaceListPlugin)
 
 namespace hn {
-namespace {
-
-// The allocator keeps what is freed for the next request unless told otherwise: a large block goes
-// back to the system only if it was mapped on its own, and the threshold for that rises with every
-// large block freed, so the scene graph's passing buffers and decoded pictures would stay resident
-// on the heaps of the thread that freed them. Fixed thresholds give them back as they are freed.
-void giveBackFreedMemory() {
-#if defined(__GLIBC__)
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
-#endif
-}
-
-} // namespace
 
 struct HoofnoteApp::Parts {
     std::unique_ptr<QTemporaryDir> tempProfile;
@@ -105,7 +88,6 @@ struct HoofnoteApp::Parts {
 
 HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     : QObject(parent), m_parts(std::make_unique<Parts>()) {
-    giveBackFreedMemory();
     Parts& p = *m_parts;
     Log::setEcho(!options.quiet);
     if (options.profileDir.isEmpty()) {

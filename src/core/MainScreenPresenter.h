@@ -76,8 +76,6 @@ class MainScreenPresenter : public QObject {
     bool consentShown() const { return m_consentShown; }
     bool consentBackShown() const { return m_consentBack; }
     QString splashVideo() const { return m_splashVideo; }
-    bool firstConfigCall() const { return m_IsFirstConfigAPICall; }
-    double waitTime() const { return m_WaitTime; }
 
   signals:
     void changed();

@@ -77,7 +77,6 @@ class DownloadPadImage : public LoaderBase {
     QString URL;
     int RunnerIndex = -1;
     const std::optional<QImage>& DownloadedTexture() const { return downloaded_; }
-    bool IsActive() const { return active_; }
 
   private:
     std::optional<QImage> downloaded_;

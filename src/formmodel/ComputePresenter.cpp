@@ -161,10 +161,10 @@ void ComputePresenter::DismissComputePanels() {
         emit resetQuestionShownChanged();
     }
     m_TableDrawn = false;
-    m_Table.setRows({});
+    m_Table.update({});
     m_FormOrderRows.clear();
     m_FormPicked.clear();
-    m_FormRows.setRows({});
+    m_FormRows.update({});
 }
 
 void ComputePresenter::OnComputeBtnClick() {
@@ -301,10 +301,10 @@ std::vector<int> ComputePresenter::TableOrder() const {
 
 void ComputePresenter::DrawTable() {
     m_TableDrawn = true;
-    QList<QVariantMap> rows;
+    std::vector<QVariantMap> rows;
     for (const int index : TableOrder())
         rows.push_back(TableRowData(index));
-    m_Table.setRows(std::move(rows));
+    m_Table.update(std::move(rows));
     emit columnsChanged();
 }
 
@@ -312,7 +312,7 @@ void ComputePresenter::DrawTableRow(int computeIndex) {
     if (!m_TableDrawn) return;
     const auto order = TableOrder();
     const auto it = std::find(order.begin(), order.end(), computeIndex);
-    if (it != order.end()) m_Table.setRow(static_cast<int>(it - order.begin()), TableRowData(computeIndex));
+    if (it != order.end()) m_Table.replace(static_cast<int>(it - order.begin()), TableRowData(computeIndex));
 }
 
 QVariantList ComputePresenter::columns() const {
@@ -620,7 +620,7 @@ QVariantMap ComputePresenter::raceFacts() const {
 
 void ComputePresenter::BringInSuperform() {
     m_TableDrawn = false;
-    m_Table.setRows({});
+    m_Table.update({});
     m_TissueBlocked = true;
     emit buttonsChanged();
     m_FormOrderRows.clear();
@@ -632,10 +632,10 @@ void ComputePresenter::BringInSuperform() {
         OpenFormRow(row);
         m_FormOrderRows.push_back(std::move(row));
     }
-    QList<QVariantMap> rows;
+    std::vector<QVariantMap> rows;
     for (const auto& row : m_FormOrderRows)
         rows.push_back(FormRowData(row));
-    m_FormRows.setRows(std::move(rows));
+    m_FormRows.update(std::move(rows));
     emit columnsChanged();
 }
 
@@ -746,7 +746,7 @@ QVariantMap ComputePresenter::FormRowData(const FormRow& row) const {
 
 void ComputePresenter::DrawFormRow(std::size_t position) {
     if (position < m_FormOrderRows.size())
-        m_FormRows.setRow(static_cast<int>(position), FormRowData(m_FormOrderRows[position]));
+        m_FormRows.replace(static_cast<int>(position), FormRowData(m_FormOrderRows[position]));
 }
 
 std::vector<int> ComputePresenter::FormOrder() const {

@@ -6,10 +6,10 @@
 #include "formmodel/Compute.h"
 #include "formmodel/ComputeCells.h"
 #include "formmodel/FormRace.h"
-#include "formmodel/RowListModel.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/Task.h"
+#include "ui/RowsModel.h"
 
 #include <QObject>
 #include <QVariantList>
@@ -35,7 +35,6 @@ class ComputePresenter : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY viewChanged)
     Q_PROPERTY(QString rotateMessage READ rotateMessage NOTIFY viewChanged)
     Q_PROPERTY(bool spinnerShown READ spinnerShown NOTIFY spinnerShownChanged)
-    Q_PROPERTY(bool tissueRunning READ tissueRunning NOTIFY spinnerShownChanged)
     Q_PROPERTY(bool resetQuestionShown READ resetQuestionShown NOTIFY resetQuestionShownChanged)
     Q_PROPERTY(int buttonsState READ buttonsState NOTIFY buttonsChanged)
     Q_PROPERTY(bool tissueUsable READ tissueUsable NOTIFY buttonsChanged)
@@ -44,8 +43,8 @@ class ComputePresenter : public QObject {
     Q_PROPERTY(bool resetGreen READ resetGreen NOTIFY buttonsChanged)
     Q_PROPERTY(QVariantList columns READ columns NOTIFY columnsChanged)
     Q_PROPERTY(double slantDegrees READ slantDegrees NOTIFY slantDegreesChanged)
-    Q_PROPERTY(hoofnote::formmodel::RowListModel* table READ table CONSTANT)
-    Q_PROPERTY(hoofnote::formmodel::RowListModel* formRows READ formRows CONSTANT)
+    Q_PROPERTY(hn::RowsModel* table READ table CONSTANT)
+    Q_PROPERTY(hn::RowsModel* formRows READ formRows CONSTANT)
     Q_PROPERTY(QVariantMap raceFacts READ raceFacts NOTIFY raceFactsChanged)
     Q_PROPERTY(QString performanceTab READ performanceTab NOTIFY performanceTabChanged)
     Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerChanged)
@@ -111,7 +110,6 @@ class ComputePresenter : public QObject {
     QString title() const;
     QString rotateMessage() const;
     bool spinnerShown() const { return m_Spinner; }
-    bool tissueRunning() const { return m_TissueRunning; }
     bool resetQuestionShown() const { return m_ResetQuestion; }
     int buttonsState() const { return m_ButtonsState; }
     bool tissueUsable() const;
@@ -120,8 +118,8 @@ class ComputePresenter : public QObject {
     bool resetGreen() const;
     QVariantList columns() const;
     double slantDegrees() const { return m_Slant; }
-    RowListModel* table() { return &m_Table; }
-    RowListModel* formRows() { return &m_FormRows; }
+    hn::RowsModel* table() { return &m_Table; }
+    hn::RowsModel* formRows() { return &m_FormRows; }
     QVariantMap raceFacts() const;
     QString performanceTab() const { return QString::fromStdString(m_TabSelected); }
     bool pickerOpen() const { return m_RowBtnClicked; }
@@ -219,12 +217,12 @@ class ComputePresenter : public QObject {
 
     bool m_TableDrawn = false;
     InsertionMap<int, std::string> m_TissueShown;
-    RowListModel m_Table;
+    hn::RowsModel m_Table;
 
     std::vector<FormRow> m_FormOrderRows;
     // Cells picked in a Form row since it was built: (compute index, column) to their look.
     std::map<std::pair<int, int>, CellLook> m_FormPicked;
-    RowListModel m_FormRows;
+    hn::RowsModel m_FormRows;
     std::string m_TabSelected = "Tab (1)";
 
     bool m_RowBtnClicked = false;

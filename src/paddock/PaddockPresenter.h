@@ -11,7 +11,7 @@
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/Task.h"
-#include "racecard/RowsModel.h"
+#include "ui/RowsModel.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -44,7 +44,6 @@ class CountedCall : public HttpCall {
 
 std::unique_ptr<HttpCall> CountingHttpClient::start(const HttpRequest& request,
                                                     std::function<void(HttpResult)> done) {
-    m_activity->countRequest();
     auto token = std::make_shared<Activity::Token>(m_activity->begin(QString::fromUtf8(request.url)));
     auto call = std::make_unique<CountedCall>();
     call->token = token;

@@ -32,14 +32,11 @@ class Activity {
     int pending() const { return int(m_items.size()); }
     // What is pending, for a tool's failure message.
     QString describe() const;
-    std::uint64_t requestsStarted() const { return m_requests; }
-    void countRequest() { ++m_requests; }
 
   private:
     friend class Token;
     std::map<std::uint64_t, QString> m_items;
     std::uint64_t m_next = 1;
-    std::uint64_t m_requests = 0;
 };
 
 // Wraps an HttpClient so that every request in flight holds an activity token.

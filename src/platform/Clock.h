@@ -22,8 +22,6 @@ class Clock {
 
     // Scaled seconds since the clock started; stands still while the scale is 0.
     double time() const { return m_scaled; }
-    // Real seconds since the clock started, whatever the scale.
-    double realTime() const { return m_real; }
     double timeScale() const { return m_scale; }
     void setTimeScale(double scale);
 
@@ -35,7 +33,6 @@ class Clock {
     TimerId after(double seconds, Callback callback, bool scaled = true);
     TimerId every(double interval, Callback callback, double firstDelay = -1, bool scaled = true);
     void cancel(TimerId id);
-    bool isPending(TimerId id) const { return m_timers.count(id) != 0; }
 
     // Calls for the next frame and for the end of it (after the frame's own calls).
     TimerId onNextFrame(Callback callback);

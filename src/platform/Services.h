@@ -96,7 +96,6 @@ class DeviceService : public QObject {
     void setOpensForReal(bool on) { m_forReal = on; }
 
     // On Android the back and menu keys leave the app; elsewhere they are only reported.
-    bool isAndroid() const { return m_android; }
     void setAndroid(bool android) { m_android = android; }
     // Reports the back and menu keys that reach the window (or any object); the keys go on as before.
     void watchKeys(QObject* window) { window->installEventFilter(this); }

@@ -4,7 +4,7 @@
 // runner list's betting sections; a panel without data shows the configured picture instead.
 // A panel slides in from the left, its runner lines open one by one, and the legend pages by
 // closing and reopening its lines; the view animates what this decides, over the same lengths.
-#include "racecard/RowsModel.h"
+#include "ui/RowsModel.h"
 
 #include "platform/Activity.h"
 #include "platform/Clock.h"

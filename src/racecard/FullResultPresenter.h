@@ -3,7 +3,7 @@
 // finishing order, the report in paragraphs, the Result and Report tabs, the arrows to the course's
 // other results, and the way back to the race list or on to the bookmaker screens.
 #include "racecard/CardServices.h"
-#include "racecard/RowsModel.h"
+#include "ui/RowsModel.h"
 
 #include "data/FullResultJSON.h"
 #include "platform/Activity.h"

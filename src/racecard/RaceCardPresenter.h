@@ -6,7 +6,7 @@
 #include "racecard/CardServices.h"
 #include "racecard/LiveStatus.h"
 #include "racecard/PriceFeed.h"
-#include "racecard/RowsModel.h"
+#include "ui/RowsModel.h"
 
 #include "data/RunnerJSON.h"
 #include "platform/Activity.h"
@@ -96,7 +96,6 @@ class RaceCardPresenter : public QObject {
 
     const RaceCardRace& race() const { return m_card; }
     bool pollArmed() const { return m_pollTimer != 0; }
-    bool videoPlayCalled() const { return m_videoPlayCalled; }
 
     Q_INVOKABLE void OnNewTopTabBtnClicked(int tab);
     Q_INVOKABLE void OnRunCondTimeBtnClicked();

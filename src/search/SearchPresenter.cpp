@@ -198,15 +198,12 @@ void SearchPresenter::ShowMoreBtnClicked(int index) {
 // ---- Name field ----
 
 void SearchPresenter::OnNameContainsSelected() {
-    if (m_nameEditing) return;
     m_nameEditing = true;
-    emit nameEditingChanged();
 }
 
 void SearchPresenter::OnNameContainsDeSelected() {
     if (!m_nameEditing) return;
     m_nameEditing = false;
-    emit nameEditingChanged();
     FilterSearch();
 }
 

@@ -39,7 +39,6 @@ class SearchPresenter : public QObject, public SearchPort {
     Q_PROPERTY(bool applyOffered READ applyOffered NOTIFY controlsChanged)
     Q_PROPERTY(bool systemApplied READ systemApplied NOTIFY controlsChanged)
     Q_PROPERTY(QString nameText READ nameText NOTIFY nameTextChanged)
-    Q_PROPERTY(bool nameEditing READ nameEditing NOTIFY nameEditingChanged)
     Q_PROPERTY(QString popUp READ popUp NOTIFY popUpChanged)
     Q_PROPERTY(bool star1Choosable READ star1Choosable NOTIFY looksChanged)
     Q_PROPERTY(bool star2Choosable READ star2Choosable NOTIFY looksChanged)
@@ -69,7 +68,6 @@ class SearchPresenter : public QObject, public SearchPort {
     bool applyOffered() const { return m_applyOffered; }
     bool systemApplied() const { return m_systemApplied; }
     QString nameText() const { return m_nameText; }
-    bool nameEditing() const { return m_nameEditing; }
     // "" none, "star", "meeting", "odds" or "noMatch"; the backdrop is up while one is.
     QString popUp() const { return m_popUp; }
     bool star1Choosable() const { return m_looks.star1Choosable; }
@@ -153,7 +151,6 @@ class SearchPresenter : public QObject, public SearchPort {
     void helpTextChanged();
     void controlsChanged();
     void nameTextChanged();
-    void nameEditingChanged();
     void popUpChanged();
     void looksChanged();
     void resultListShownChanged();

@@ -23,7 +23,6 @@ class ReplayScene : public FigureScene {
     Q_PROPERTY(int runnerCount READ runnerCount NOTIFY courseChanged)
     Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY frameChanged)
     Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY frameChanged)
-    Q_PROPERTY(QVector3D shadowCentre READ shadowCentre NOTIFY frameChanged)
     Q_PROPERTY(bool allWeather READ allWeather NOTIFY courseChanged)
     Q_PROPERTY(float courseStart READ courseStart NOTIFY courseChanged)
     Q_PROPERTY(float courseEnd READ courseEnd NOTIFY courseChanged)
@@ -39,7 +38,6 @@ class ReplayScene : public FigureScene {
     Q_PROPERTY(QVector3D furlong1 READ furlong1 NOTIFY courseChanged)
     Q_PROPERTY(QVector3D furlong2 READ furlong2 NOTIFY courseChanged)
     Q_PROPERTY(QVariantList jumps READ jumps NOTIFY courseChanged)
-    Q_PROPERTY(float boardYaw READ boardYaw NOTIFY courseChanged)
     Q_PROPERTY(QStringList clipSources READ clipSources NOTIFY courseChanged)
     Q_PROPERTY(QVariantList clipsPlaying READ clipsPlaying NOTIFY clipsChanged)
     Q_PROPERTY(QList<QVector3D> strideMarkers READ strideMarkers NOTIFY courseChanged)
@@ -60,7 +58,6 @@ class ReplayScene : public FigureScene {
     int runnerCount() const;
     QVector3D cameraPosition() const { return m_cameraPosition; }
     QQuaternion cameraRotation() const { return m_cameraRotation; }
-    QVector3D shadowCentre() const { return m_cameraTarget; }
     bool allWeather() const { return m_course.surface == 'A'; }
     float courseStart() const;
     float courseEnd() const;
@@ -76,7 +73,6 @@ class ReplayScene : public FigureScene {
     QVector3D furlong1() const { return toScene(m_course.furlong1); }
     QVector3D furlong2() const { return toScene(m_course.furlong2); }
     QVariantList jumps() const { return m_jumps; }
-    float boardYaw() const { return 0; }
     // The developer's markers at every track row, shown only when asked for.
     void setStrideMarkersShown(bool shown);
     QList<QVector3D> strideMarkers() const;

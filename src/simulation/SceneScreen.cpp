@@ -4,6 +4,7 @@
 #include "bookmaker/BookmakerRequests.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/UIController.h"
 #include "core/ports/BookmakerPort.h"
 #include "data/RacesJS.h"
 #include "data/RunnerJSON.h"
@@ -166,25 +167,10 @@ bool SceneScreen::refreshShownLandscape() const {
     return !(betting() && m_kind == SceneKind::Visualiser);
 }
 
-QString SceneScreen::coverCaptionFor(char code) {
-    switch (code) {
-    case 'B':
-        return QStringLiteral("Placing Bet");
-    case 'C':
-        return QStringLiteral("Signing In");
-    case 'L':
-        return QStringLiteral("Loading");
-    case 'P':
-        return QStringLiteral("Building Paddock");
-    default:
-        return QStringLiteral("Updating");
-    }
-}
-
 void SceneScreen::bringInLoadingCover(char code) {
     if (m_coverShown) return;
     m_coverShown = true;
-    m_coverCaption = coverCaptionFor(code);
+    m_coverCaption = UIController::captionFor(code);
     emit coverChanged();
 }
 

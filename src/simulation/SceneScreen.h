@@ -94,8 +94,6 @@ class SceneScreen : public QObject {
     // The end of the silent sign-in that this scene's account button started; false when none was
     // waiting.
     bool signInEnded(bool signedIn);
-    bool signingIn() const { return m_signingIn; }
-    static QString coverCaptionFor(char code);
 
     // Detail line of a race row: "1m 2f, Good, Cl4".
     static QString detailsLine(const QString& distance, const QString& going, const QString& quality);

@@ -320,16 +320,7 @@ QVariantList SimulationScreen::leaderRows() const {
         QVariantMap m;
         m[QStringLiteral("name")] = row.name;
         m[QStringLiteral("placed")] = row.runner >= 0;
-        QColor body = Qt::white, sleeves = Qt::white, cap = Qt::white;
-        if (row.runner >= 0 && row.runner < static_cast<int>(m_run->runners().size())) {
-            const RunnerInfo& r = m_run->runners()[static_cast<std::size_t>(row.runner)];
-            body = silkColour(r.bodyColour);
-            sleeves = silkColour(r.sleevesColour);
-            cap = silkColour(r.capColour);
-        }
-        m[QStringLiteral("body")] = body;
-        m[QStringLiteral("sleeves")] = sleeves;
-        m[QStringLiteral("cap")] = cap;
+        putSilkColours(m, m_run->runners(), row.runner);
         out.append(m);
     }
     return out;

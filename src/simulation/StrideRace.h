@@ -75,7 +75,6 @@ class StrideRace {
     QVector3D leadPoint() const { return m_vLead; }
     bool cameraFollowing() const { return m_cameraFollowing; }
     const std::vector<bool>& commentaryPlaying() const { return m_soundPlaying; }
-    float winnerTime() const { return m_winnerTime; }
     float postDistance() const { return yardsConversion(m_doc.simulatorDistance()); }
     float laneX(int lane) const { return kLaneOffset + lane * kLaneWidth; }
     float progress() const; // 0..1 of the course covered by the leader

@@ -169,16 +169,7 @@ QVariantMap VisualiserScreen::barRow(int runnerIndex, const QString& name, int f
     QVariantMap m;
     m[QStringLiteral("name")] = name;
     m[QStringLiteral("marker")] = frame;
-    QColor body = Qt::white, sleeves = Qt::white, cap = Qt::white;
-    if (runnerIndex >= 0 && static_cast<std::size_t>(runnerIndex) < m_runners.size()) {
-        const RunnerInfo& r = m_runners[static_cast<std::size_t>(runnerIndex)];
-        body = silkColour(r.bodyColour);
-        sleeves = silkColour(r.sleevesColour);
-        cap = silkColour(r.capColour);
-    }
-    m[QStringLiteral("body")] = body;
-    m[QStringLiteral("sleeves")] = sleeves;
-    m[QStringLiteral("cap")] = cap;
+    putSilkColours(m, m_runners, runnerIndex);
     return m;
 }
 

@@ -1,6 +1,7 @@
 // The 3D scenes' screens on a fresh app context with a stepped clock and a scripted network.
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/UIController.h"
 #include "core/ports/BookmakerPort.h"
 #include "data/RacesJS.h"
 #include "data/RunnerJSON.h"
@@ -135,9 +136,9 @@ TEST_F(SceneTest, TopMenuShowsTheRaceAndItsLineAlternatesEvenAfterATap) {
 
 TEST_F(SceneTest, CoverKeepsItsFirstCaption) {
     VisualiserScreen screen(context, host);
-    EXPECT_EQ(SceneScreen::coverCaptionFor('B'), QStringLiteral("Placing Bet"));
-    EXPECT_EQ(SceneScreen::coverCaptionFor('C'), QStringLiteral("Signing In"));
-    EXPECT_EQ(SceneScreen::coverCaptionFor('x'), QStringLiteral("Updating"));
+    EXPECT_EQ(UIController::captionFor('B'), QStringLiteral("Placing Bet"));
+    EXPECT_EQ(UIController::captionFor('C'), QStringLiteral("Signing In"));
+    EXPECT_EQ(UIController::captionFor('x'), QStringLiteral("Updating"));
     screen.bringInLoadingCover('U');
     screen.bringInLoadingCover('P');
     EXPECT_EQ(screen.coverCaption(), QStringLiteral("Updating"));

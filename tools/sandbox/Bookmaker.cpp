@@ -94,12 +94,6 @@ std::string HttpRequest::header(const std::string& name) const {
     return {};
 }
 
-bool HttpRequest::hasHeader(const std::string& name) const {
-    for (const auto& kv : headers)
-        if (lower(kv.first) == lower(name)) return true;
-    return false;
-}
-
 std::string xmlEscape(const std::string& s) {
     std::string out;
     for (char ch : s) {

@@ -15,7 +15,6 @@ struct HttpRequest {
     std::string method, path, body;
     std::multimap<std::string, std::string> headers; // names as sent
     std::string header(const std::string& name) const;
-    bool hasHeader(const std::string& name) const;
 };
 
 struct HttpReply {

@@ -10,12 +10,6 @@ void PositionInstancing::setPositions(const QList<QVector3D>& p) {
     emit positionsChanged();
 }
 
-void PositionInstancing::setItemScale(QVector3D s) {
-    m_scale = s;
-    markDirty();
-    emit positionsChanged();
-}
-
 void PositionInstancing::setYaw(float y) {
     m_yaw = y;
     markDirty();
@@ -26,7 +20,8 @@ QByteArray PositionInstancing::getInstanceBuffer(int* instanceCount) {
     QByteArray buffer;
     const QQuaternion rotation = QQuaternion::fromEulerAngles(0, m_yaw, 0);
     for (const QVector3D& p : m_positions) {
-        const auto entry = calculateTableEntry(p, m_scale, rotation.toEulerAngles(), QColor(Qt::white));
+        const auto entry =
+            calculateTableEntry(p, QVector3D(1, 1, 1), rotation.toEulerAngles(), QColor(Qt::white));
         buffer.append(reinterpret_cast<const char*>(&entry), sizeof(entry));
     }
     if (instanceCount) *instanceCount = static_cast<int>(m_positions.size());

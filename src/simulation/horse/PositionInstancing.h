@@ -1,5 +1,5 @@
 #pragma once
-// Many copies of one model at the given positions, scaled alike: rail posts, boards, trees.
+// Many copies of one model at the given positions, turned alike: rail posts, boards, trees.
 #include <QList>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
@@ -11,14 +11,11 @@ class PositionInstancing : public QQuick3DInstancing {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<QVector3D> positions READ positions WRITE setPositions NOTIFY positionsChanged)
-    Q_PROPERTY(QVector3D itemScale READ itemScale WRITE setItemScale NOTIFY positionsChanged)
     Q_PROPERTY(float yaw READ yaw WRITE setYaw NOTIFY positionsChanged)
   public:
     explicit PositionInstancing(QQuick3DObject* parent = nullptr) : QQuick3DInstancing(parent) {}
     QList<QVector3D> positions() const { return m_positions; }
     void setPositions(const QList<QVector3D>& p);
-    QVector3D itemScale() const { return m_scale; }
-    void setItemScale(QVector3D s);
     float yaw() const { return m_yaw; }
     void setYaw(float y);
 
@@ -30,7 +27,6 @@ class PositionInstancing : public QQuick3DInstancing {
 
   private:
     QList<QVector3D> m_positions;
-    QVector3D m_scale{1, 1, 1};
     float m_yaw = 0;
 };
 

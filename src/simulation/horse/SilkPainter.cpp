@@ -149,6 +149,19 @@ QColor silkColour(const std::optional<QString>& text) {
     return QColor(channels[0], channels[1], channels[2]);
 }
 
+void putSilkColours(QVariantMap& row, const std::vector<RunnerInfo>& runners, int index) {
+    QColor body = Qt::white, sleeves = Qt::white, cap = Qt::white;
+    if (index >= 0 && static_cast<std::size_t>(index) < runners.size()) {
+        const RunnerInfo& r = runners[static_cast<std::size_t>(index)];
+        body = silkColour(r.bodyColour);
+        sleeves = silkColour(r.sleevesColour);
+        cap = silkColour(r.capColour);
+    }
+    row[QStringLiteral("body")] = body;
+    row[QStringLiteral("sleeves")] = sleeves;
+    row[QStringLiteral("cap")] = cap;
+}
+
 QRectF atlasRect(Region region) {
     const QRect r = px(region);
     return QRectF((r.x() + 2.0) / kSize, (r.y() + 2.0) / kSize, (r.width() - 4.0) / kSize,

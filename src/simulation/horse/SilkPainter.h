@@ -7,12 +7,17 @@
 #include <QColor>
 #include <QImage>
 #include <QRectF>
+#include <QVariantMap>
 #include <array>
+#include <vector>
 
 namespace hn::sim {
 
 // The colour rule of the 3D figures: six hex digits RRGGBB from the start of the text; white otherwise.
 QColor silkColour(const std::optional<QString>& text);
+// Sets a leader or bar row's "body", "sleeves" and "cap" colours from the runner at index; all white
+// when the index names no runner.
+void putSilkColours(QVariantMap& row, const std::vector<RunnerInfo>& runners, int index);
 
 // Atlas regions, in texture coordinates of the 256-pixel square.
 enum class Region {

@@ -1,4 +1,4 @@
-#include "racecard/RowsModel.h"
+#include "ui/RowsModel.h"
 
 namespace hn {
 
@@ -29,6 +29,15 @@ void RowsModel::reset(std::vector<QVariantMap> rows) {
     m_rows = std::move(rows);
     endResetModel();
     if (countChange) emit countChanged();
+}
+
+void RowsModel::update(std::vector<QVariantMap> rows) {
+    if (!rows.empty() && rows.size() == m_rows.size()) {
+        m_rows = std::move(rows);
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1));
+        return;
+    }
+    reset(std::move(rows));
 }
 
 void RowsModel::replace(int row, QVariantMap values) {
