@@ -64,9 +64,14 @@ Item {
             objectName: "WebPageStandIn"
             anchors.fill: parent
             visible: !engine.active
-            // The drawn stand-in has nothing to load.
-            onVisibleChanged: if (visible && root.viewer.loading)
-                Qt.callLater(root.viewer.OnPageLoaded, true)
+            // The drawn stand-in has nothing to load. The page is made when first opened, already
+            // shown, so the stand-in also answers once it is complete.
+            function finishLoading() {
+                if (visible && root.viewer.loading)
+                    Qt.callLater(root.viewer.OnPageLoaded, true);
+            }
+            onVisibleChanged: finishLoading()
+            Component.onCompleted: finishLoading()
             color: Theme.surface
 
             Column {
