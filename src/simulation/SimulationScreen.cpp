@@ -337,24 +337,35 @@ void SimulationScreen::refreshBoard() {
     const int count =
         std::min<int>({5, m_run->descriptor().numberOfRunners, static_cast<int>(m_standings.size())});
     for (int i = 0; i < count; ++i) {
+        Row& row = m_rows[static_cast<std::size_t>(i)];
         const QString name =
             race->runners()[static_cast<std::size_t>(m_standings[static_cast<std::size_t>(i)])].horseName;
-        if (m_rows[static_cast<std::size_t>(i)].name != name && m_timesUpdated > 2)
-            m_tasks.start(QStringLiteral("fade"), fadeRow(i, name));
+        // Once the race is over the order stands: the rows take it as soon as they can.
+        const bool rested = row.runner < 0 || m_timesUpdated - row.shownSince >= 2 ||
+                            race->state() == StrideRace::State::Over;
+        if (row.name != name && m_timesUpdated > 2 && !row.fading && rested)
+            m_tasks.start(QStringLiteral("fade"), fadeRow(i));
     }
 }
 
-// The name fades out, the row takes its new runner and silks, and the new name fades in. The row
-// itself, its place and its silks stay.
-Task<> SimulationScreen::fadeRow(int index, QString name) {
+// The name fades out, the row takes the runner now at its place with its silks, and the new name
+// fades in. The row itself and its place stay.
+Task<> SimulationScreen::fadeRow(int index) {
     Row& row = m_rows[static_cast<std::size_t>(index)];
+    row.fading = true;
+    Clock& clock = *m_context.services().clock;
     begin(row.nameAlpha, 1, 0, kNameFade);
-    co_await m_context.services().clock->wait(kFadeOut);
-    row.name = name;
-    if (static_cast<std::size_t>(index) < m_standings.size())
+    co_await clock.wait(kFadeOut);
+    StrideRace* race = m_run->race();
+    if (race && static_cast<std::size_t>(index) < m_standings.size()) {
         row.runner = m_standings[static_cast<std::size_t>(index)];
+        row.name = race->runners()[static_cast<std::size_t>(row.runner)].horseName;
+    }
     emit boardChanged();
     begin(row.nameAlpha, 0, 1, kNameFade);
+    co_await clock.wait(kNameFade);
+    row.fading = false;
+    row.shownSince = m_timesUpdated;
 }
 
 Task<> SimulationScreen::fadeTitle() {

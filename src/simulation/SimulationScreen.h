@@ -175,9 +175,13 @@ class SimulationScreen : public SceneScreen {
         int runner = -1;
         QString name;
         Fade nameAlpha;
+        // A row changes one runner at a time, and shows each new name for a whole refresh before
+        // it may change again, so that a bunched field never leaves the board without names.
+        bool fading = false;
+        int shownSince = 0;
     };
     void refreshBoard();
-    Task<> fadeRow(int row, QString name);
+    Task<> fadeRow(int row);
     // Starts `fade` now and keeps the view's frames coming until every fade has ended.
     void begin(Fade& fade, double from, double to, double seconds);
     Task<> fadeFrames();

@@ -1,5 +1,5 @@
 #pragma once
-// Many copies of one model at the given positions, turned alike: rail posts, boards, trees.
+// Many copies of one model at the given positions, turned alike: rail panels, boards, trees.
 #include <QList>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
@@ -12,12 +12,16 @@ class PositionInstancing : public QQuick3DInstancing {
     QML_ELEMENT
     Q_PROPERTY(QList<QVector3D> positions READ positions WRITE setPositions NOTIFY positionsChanged)
     Q_PROPERTY(float yaw READ yaw WRITE setYaw NOTIFY positionsChanged)
+    // Each copy a little bigger or smaller and turned its own way, the same every time (trees).
+    Q_PROPERTY(bool varied READ varied WRITE setVaried NOTIFY positionsChanged)
   public:
     explicit PositionInstancing(QQuick3DObject* parent = nullptr) : QQuick3DInstancing(parent) {}
     QList<QVector3D> positions() const { return m_positions; }
     void setPositions(const QList<QVector3D>& p);
     float yaw() const { return m_yaw; }
     void setYaw(float y);
+    bool varied() const { return m_varied; }
+    void setVaried(bool v);
 
   signals:
     void positionsChanged();
@@ -28,6 +32,7 @@ class PositionInstancing : public QQuick3DInstancing {
   private:
     QList<QVector3D> m_positions;
     float m_yaw = 0;
+    bool m_varied = false;
 };
 
 } // namespace hn::sim

@@ -149,9 +149,15 @@ Item {
         objectName: "VisLoadingCover"
         anchors.fill: parent
         anchors.topMargin: top.height
-        active: root.presenter.waitingCoverShown
+        // Upright nothing loads: the plate below says why instead of a wheel turning for ever.
+        active: root.presenter.waitingCoverShown && !root.presenter.turnShown
         still: true
         caption: "Waiting for race to start..."
+    }
+    TurnPhonePlate {
+        anchors.fill: parent
+        anchors.topMargin: top.height
+        shown: root.presenter.turnShown
     }
     SceneCover {
         objectName: "LoadingCover"
