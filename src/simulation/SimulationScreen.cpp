@@ -336,15 +336,23 @@ void SimulationScreen::refreshBoard() {
     m_standings = leaderboardOrder(depths, m_run->descriptor().direction);
     const int count =
         std::min<int>({5, m_run->descriptor().numberOfRunners, static_cast<int>(m_standings.size())});
-    for (int i = 0; i < count; ++i) {
+    // The rows' first runners come together. Then, while the race is run, one row changes at a time,
+    // the highest first, and a row shows each new name for two whole refreshes before it may change
+    // again: the board never loses its names when the field is bunched or the lead changes. Once the
+    // race is over the order stands, and every row takes it at once.
+    const bool over = race->state() == StrideRace::State::Over;
+    bool changing = false;
+    for (int i = 0; i < count; ++i)
+        changing = changing || m_rows[static_cast<std::size_t>(i)].fading;
+    for (int i = 0; i < count && m_timesUpdated > 2; ++i) {
         Row& row = m_rows[static_cast<std::size_t>(i)];
         const QString name =
             race->runners()[static_cast<std::size_t>(m_standings[static_cast<std::size_t>(i)])].horseName;
-        // Once the race is over the order stands: the rows take it as soon as they can.
-        const bool rested = row.runner < 0 || m_timesUpdated - row.shownSince >= 2 ||
-                            race->state() == StrideRace::State::Over;
-        if (row.name != name && m_timesUpdated > 2 && !row.fading && rested)
-            m_tasks.start(QStringLiteral("fade"), fadeRow(i));
+        const bool first = row.runner < 0;
+        const bool rested = m_timesUpdated - row.shownSince >= 3;
+        if (row.name == name || row.fading || !(over || first || (rested && !changing))) continue;
+        m_tasks.start(QStringLiteral("fade"), fadeRow(i));
+        changing = changing || !first;
     }
 }
 

@@ -175,8 +175,6 @@ class SimulationScreen : public SceneScreen {
         int runner = -1;
         QString name;
         Fade nameAlpha;
-        // A row changes one runner at a time, and shows each new name for a whole refresh before
-        // it may change again, so that a bunched field never leaves the board without names.
         bool fading = false;
         int shownSince = 0;
     };

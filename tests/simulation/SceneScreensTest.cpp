@@ -457,6 +457,43 @@ TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameC
     screen.leave();
 }
 
+// A field that keeps changing places: the board still shows a name in every row but one at any
+// moment, and at the finish every row holds the finishing order.
+TEST_F(SceneTest, ReplayBoardKeepsItsNamesThroughChangesAndEndsOnTheFinishingOrder) {
+    const std::vector<test::FixtureRunner> field{{"a", "Alpha", 3.0f},         {"b", "Bravo", 4.2f, 2.0f},
+                                                 {"c", "Charlie", 3.4f, 0.8f}, {"d", "Delta", 3.9f, 1.6f},
+                                                 {"e", "Echo", 3.2f, 0.3f},    {"f", "Foxtrot", 3.6f, 1.1f}};
+    data.jsnRunnersList = QString::fromUtf8(test::runnerList(field));
+    host.stored = {42, test::simulation(field, 220)};
+    SimulationScreen screen(context, host);
+    screen.open();
+    StrideRace* race = screen.run().race();
+    ASSERT_TRUE(race);
+    run(7.2); // the rows' first names have come in together
+    int changes = 0;
+    QString lastTop;
+    while (race->state() != StrideRace::State::Over && clock.time() < 200) {
+        run(0.1);
+        int dark = 0;
+        for (int i = 0; i < 5; ++i)
+            dark += screen.rowAlphas()[i] < 1 ? 1 : 0;
+        ASSERT_LE(dark, 1) << "at " << clock.time() << " s";
+        const QString top = screen.leaderRows()[0].toMap()[QStringLiteral("name")].toString();
+        changes += top != lastTop ? 1 : 0;
+        lastTop = top;
+    }
+    EXPECT_GT(changes, 1) << "the lead never changed on the board";
+    run(2.5);
+    const std::vector<int> order = race->finishingOrder();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(screen.leaderRows()[i].toMap()[QStringLiteral("name")].toString(),
+                  race->runners()[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])].horseName)
+            << i;
+        EXPECT_EQ(screen.rowAlphas()[i], 1) << i;
+    }
+    screen.leave();
+}
+
 // The speed read-out and the seek slider follow the leader in every frame; the progress bar, once a
 // second, stands for the yards that the leader has run, held back by the camera's margin of 1.3 units.
 TEST_F(SceneTest, ReplayReadOutsFollowTheLeaderNotTheCamera) {
