@@ -72,18 +72,8 @@ void ReplayScene::rebuildCourse() {
         const bool last = i + 1 == m_course.boards.size();
         m_boards[last ? 0 : i % 3].append(toScene(m_course.boards[i]));
     }
-    // Woods behind the stand and the boards and beyond the outer rail, a second line further back.
-    const float s = static_cast<float>(m_course.sign);
-    const float length = race->postDistance() + 80;
-    for (float z = -60; z < length; z += 6.5f) {
-        const float wobble = std::sin(z * 0.37f) * 3;
-        m_trees.append(toScene(QVector3D(innerRailX() - 26 + wobble, 0, s * z)));
-        m_trees.append(toScene(QVector3D(outerRailX() + 24 - wobble, 0, s * (z + 3.1f))));
-        if (static_cast<int>(z) % 2 == 0) {
-            m_trees.append(toScene(QVector3D(innerRailX() - 42 - wobble, 0, s * (z + 1.7f))));
-            m_trees.append(toScene(QVector3D(outerRailX() + 40 + wobble, 0, s * (z + 4.9f))));
-        }
-    }
+    m_treesAt = -1e9f;
+    placeTrees(0);
     for (const Jump& j : m_course.jumps) {
         QVariantMap m;
         m[QStringLiteral("position")] = toScene(j.position);
@@ -114,6 +104,31 @@ QVariantList ReplayScene::clipsPlaying() const {
 
 int ReplayScene::runnerCount() const {
     return m_run.race() ? static_cast<int>(m_run.race()->runners().size()) : 0;
+}
+
+// Woods behind the stand and the boards and beyond the outer rail, a second line further back; only
+// the stretch around the camera is planted, moved on as the camera goes, so a long course costs no
+// more than a short one. Each tree keeps its place on the course, so none is seen to move.
+void ReplayScene::placeTrees(float cameraAlong) {
+    constexpr float kStep = 6.5f, kBehind = 90, kAhead = 150, kReplant = 30;
+    if (std::abs(cameraAlong - m_treesAt) < kReplant) return;
+    m_treesAt = cameraAlong;
+    m_trees.clear();
+    const float s = static_cast<float>(m_course.sign);
+    const float postEnd = m_run.race() ? m_run.race()->postDistance() + 80 : 80;
+    const int first = static_cast<int>(std::floor(std::max(-60.0f, cameraAlong - kBehind) / kStep));
+    const int last = static_cast<int>(std::ceil(std::min(postEnd, cameraAlong + kAhead) / kStep));
+    for (int k = first; k <= last; ++k) {
+        const float z = static_cast<float>(k) * kStep;
+        const float wobble = std::sin(z * 0.37f) * 3;
+        m_trees.append(toScene(QVector3D(innerRailX() - 26 + wobble, 0, s * z)));
+        m_trees.append(toScene(QVector3D(outerRailX() + 24 - wobble, 0, s * (z + 3.1f))));
+        if (k % 2 == 0) {
+            m_trees.append(toScene(QVector3D(innerRailX() - 42 - wobble, 0, s * (z + 1.7f))));
+            m_trees.append(toScene(QVector3D(outerRailX() + 40 + wobble, 0, s * (z + 4.9f))));
+        }
+    }
+    emit treesChanged();
 }
 
 QVector3D ReplayScene::stand() const {
@@ -182,6 +197,7 @@ void ReplayScene::updateFrame() {
     m_cameraPosition = view.position;
     m_cameraFov = view.verticalFov;
     m_cameraRotation = QQuaternion::fromDirection(m_cameraPosition - m_cameraTarget, QVector3D(0, 1, 0));
+    placeTrees(s * toScene(m_cameraPosition).z());
     if (race->commentaryPlaying() != m_clipsPlaying) {
         m_clipsPlaying = race->commentaryPlaying();
         emit clipsChanged();

@@ -34,7 +34,7 @@ class ReplayScene : public FigureScene {
     Q_PROPERTY(QList<QVector3D> brandBoards READ brandBoards NOTIFY courseChanged)
     Q_PROPERTY(QList<QVector3D> bookmakerBoards READ bookmakerBoards NOTIFY courseChanged)
     Q_PROPERTY(QList<QVector3D> thirdBoards READ thirdBoards NOTIFY courseChanged)
-    Q_PROPERTY(QList<QVector3D> trees READ trees NOTIFY courseChanged)
+    Q_PROPERTY(QList<QVector3D> trees READ trees NOTIFY treesChanged)
     Q_PROPERTY(QVector3D finish READ finish NOTIFY courseChanged)
     Q_PROPERTY(float courseYaw READ courseYaw NOTIFY courseChanged)
     Q_PROPERTY(QVector3D stand READ stand NOTIFY courseChanged)
@@ -101,12 +101,14 @@ class ReplayScene : public FigureScene {
 
   signals:
     void courseChanged();
+    void treesChanged();
     void clipsChanged();
     void qualityChanged();
 
   private:
     void rebuildCourse();
     void updateFrame();
+    void placeTrees(float cameraAlong);
 
     SimulationRun& m_run;
     std::vector<std::pair<RunnerGeometry*, AtlasTexture*>> m_figures;
@@ -122,6 +124,7 @@ class ReplayScene : public FigureScene {
     BroadcastDirector m_director;
     BroadcastDirector::Shot m_shot = BroadcastDirector::Shot::Field;
     double m_lastFrame = -1;
+    float m_treesAt = -1e9f;
     bool m_strideMarkersShown = false;
     int m_qualityLevel = -1;
 };

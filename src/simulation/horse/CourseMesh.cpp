@@ -56,7 +56,7 @@ class Builder {
     }
     // A lumpy crown, darker underneath where the light does not reach.
     void crown(QVector3D centre, QVector3D radius, const QColor& colour, float seed) {
-        constexpr int kAround = 10, kUp = 7;
+        constexpr int kAround = 8, kUp = 6;
         const auto base = static_cast<quint16>(vertices.size());
         for (int j = 0; j <= kUp; ++j) {
             const float lat = kPi * (static_cast<float>(j) / kUp - 0.5f);

@@ -86,7 +86,8 @@ Item {
                 }
                 AppText {
                     objectName: "LeaderName" + index
-                    x: 60
+                    anchors.left: parent.left
+                    anchors.leftMargin: 60
                     anchors.right: parent.right
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter

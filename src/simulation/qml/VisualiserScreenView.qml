@@ -38,7 +38,8 @@ Item {
         x: Theme.grid
         y: top.height + Theme.grid
         radius: Theme.radiusCard
-        color: "#b31a1a1a"
+        // Opaque enough that the names read over a board or the grass behind.
+        color: "#e6141a14"
 
         Row {
             id: markers
