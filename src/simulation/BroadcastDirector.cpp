@@ -75,13 +75,17 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
     Placement p{.eye = {}, .look = {}, .verticalFov = fov};
     switch (shot) {
     case Shot::Field: {
-        // Three-quarters on from ahead of the field, every runner in the picture.
+        // From ahead of the field and outside it, about forty degrees off the course, as a camera
+        // by the start sees the runners lined up across the track: every runner in the picture.
         const Extent e = extentOf(in.runners, std::nullopt);
-        const float half = (e.front - e.back) / 2 + 2.0f;
-        const float depth = e.nearSide - e.farSide;
-        const float d = std::max(8.0f, fitDistance(half + depth * 0.3f, fov, in.aspect) * 1.1f);
-        p.look = {e.centre() + 0.5f, e.acrossCentre(), 0.6f};
-        p.eye = {e.centre() + d * 0.45f, e.nearSide + d * 0.85f, 1.4f + d * 0.16f};
+        constexpr float kAngle = 0.7f;
+        const float acrossHalf = (e.nearSide - e.farSide) / 2 + 1.5f;
+        const float alongHalf = (e.front - e.back) / 2 + 2.0f;
+        const float width = acrossHalf * std::cos(kAngle) + alongHalf * std::sin(kAngle);
+        const float d = std::max(7.0f, fitDistance(width, fov, in.aspect) * 1.15f);
+        p.look = {e.centre(), e.acrossCentre(), 0.8f};
+        p.eye = {e.centre() + d * std::cos(kAngle), e.acrossCentre() + d * std::sin(kAngle),
+                 1.3f + d * 0.12f};
         break;
     }
     case Shot::Tracking: {
@@ -91,8 +95,8 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
         const float d = std::clamp(fitDistance(half, fov, in.aspect), 6.0f, 18.0f);
         const float centre = e.centre() + 0.8f;
         // Low enough that the far side's woods and some sky show above the field.
-        p.look = {centre, e.acrossCentre(), 0.85f};
-        p.eye = {centre + d * 0.2f, e.nearSide + d, 1.0f + d * 0.1f};
+        p.look = {centre, e.acrossCentre(), 1.05f};
+        p.eye = {centre + d * 0.2f, e.nearSide + d, 0.9f + d * 0.08f};
         break;
     }
     case Shot::Finish: {
