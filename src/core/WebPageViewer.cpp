@@ -15,6 +15,7 @@ WebPageViewer* instance = nullptr;
 
 WebPageViewer::WebPageViewer(AppContext* context, QObject* parent) : QObject(parent), m_context(context) {
     instance = this;
+    m_notify.start();
 }
 
 WebPageViewer::~WebPageViewer() {
@@ -77,7 +78,7 @@ void WebPageViewer::Call_WebView(const QString& url, bool restore) {
     m_shown = true;
     m_loading = true;
     Log::info(QStringLiteral("Web page : ") + m_url.toString());
-    emit changed();
+    m_notify.announce();
     m_tasks.stopAll();
     m_tasks.start(QStringLiteral("StartWebView"), StartWebView());
 }
@@ -92,19 +93,19 @@ Task<void> WebPageViewer::StartWebView() {
 void WebPageViewer::BringInWebLoadingCovPanel() {
     if (m_IsWebLoadingCovPanelPresent) return;
     m_IsWebLoadingCovPanelPresent = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void WebPageViewer::DismissWebLoadingCovPanel() {
     if (!m_IsWebLoadingCovPanelPresent) return;
     m_IsWebLoadingCovPanelPresent = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void WebPageViewer::OnPageLoaded(bool ok) {
     if (!m_shown) return;
     m_loading = false;
-    emit changed();
+    m_notify.announce();
     if (!ok) {
         Log::error(QStringLiteral("Web page failed : ") + m_url.toString());
         emit loadFailed();
@@ -127,7 +128,7 @@ void WebPageViewer::CloseWebviewOnTermsAndCondition() {
 void WebPageViewer::SetPaused(bool paused) {
     if (m_paused == paused) return;
     m_paused = paused;
-    emit changed();
+    m_notify.announce();
 }
 
 void WebPageViewer::close(Close kind) {
@@ -152,7 +153,7 @@ void WebPageViewer::close(Close kind) {
         data.BeforeWebViewOpenBackBtnNo = -1;
         if (BetSlipPort* slip = m_context->ports().betSlip) slip->SetBetReceiptCloseShown(true);
     }
-    emit changed();
+    m_notify.announce();
     if (!pageWasShown) return;
     ++m_closes;
     emit closed();
