@@ -58,7 +58,9 @@ int verdictFrame(const Rows& rows, const QString& name) {
 RaceCardPresenter::RaceCardPresenter(CardServices& app, QObject* parent)
     : QObject(parent), m_app(app), m_data(app.data()), m_clock(app.clock()), m_http(app.http()),
       m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()),
-      m_panels(app.clock(), app.activity()) {}
+      m_panels(app.clock(), app.activity()) {
+    m_notify.start();
+}
 
 RaceCardPresenter::~RaceCardPresenter() {
     for (auto id : {m_pollTimer, m_factsTimer, m_bringIn, m_streamTimer, m_simTimer})
@@ -202,7 +204,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     // list takes the same place on a turn.
     const bool newCard = !m_shown || next.raceId != m_card.raceId;
     m_card = std::move(next);
-    if (newSilks) emit silksChanged();
+    if (newSilks) m_notify.announce();
     shareOpenRace();
     m_app.races().SetIndex(m_card.raceIndex);
     m_app.prepareFigures(m_card.runners.GetDocument(), m_card.date, m_card.raceId);
@@ -211,7 +213,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     if (m_factsTimer) m_clock.cancel(m_factsTimer);
     m_factsTimer = m_clock.every(5, [this] {
         m_showTitle = !m_showTitle;
-        emit changed();
+        m_notify.announce();
     });
     placeArrows();
 
@@ -241,7 +243,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     m_app.customEvent(QStringLiteral("Racecard"));
     m_app.dismissLoadingCover();
     m_busy = false;
-    emit changed();
+    m_notify.announce();
     // Every draw comes in again; when it has, the media strip is filled and the poll armed.
     if (m_bringIn) m_clock.cancel(m_bringIn);
     m_transition = m_activity.begin(QStringLiteral("race card bring-in"));
@@ -371,7 +373,7 @@ void RaceCardPresenter::DismissRaceCondPanel() {
     if (m_factsTimer) m_clock.cancel(std::exchange(m_factsTimer, 0));
     if (m_shown) {
         m_shown = false;
-        emit changed();
+        m_notify.announce();
     }
     // Emptied once the card is down: a list still up could be building rows below the screen, and
     // an emptied model under it leaves it cancelling a row it can no longer name.
@@ -401,7 +403,7 @@ void RaceCardPresenter::setTabScrollFraction(double f) {
 void RaceCardPresenter::ScrollTopTabsToStart() {
     // The views first take up the tab the shared state now names, so that showing it does not move
     // the strips off their start afterwards.
-    emit changed();
+    m_notify.announce();
     setTabScrollFraction(0);
 }
 
@@ -412,7 +414,7 @@ void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
     m_busy = true;
     m_data.PreviousNewTopTabSelected = m_data.CurrentNewTopTabSelected;
     m_data.CurrentNewTopTabSelected = tab;
-    emit changed();
+    m_notify.announce();
     static const char* events[] = {"Racecard-Tips tab",      "Racecard-Form tab", "Racecard-Trading tab",
                                    "Racecard-Predictor tab", "Racecard-Stat tab", "Racecard-Compute tab",
                                    "Racecard-Paddock tab",   "Racecard-Live tab"};
@@ -445,12 +447,12 @@ void RaceCardPresenter::OnWatchVisualiserBtnClicked() {
 
 void RaceCardPresenter::OnRunCondTimeBtnClicked() {
     m_showTitle = !m_showTitle;
-    emit changed();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::InvokingTopMenuVisuliserAni() {
     m_simText = m_simText != QLatin1String("Watch") ? QStringLiteral("Watch") : QStringLiteral("Live");
-    emit changed();
+    m_notify.announce();
     if (m_simTimer) m_clock.cancel(m_simTimer);
     m_simTimer = m_clock.after(2, [this] {
         m_simTimer = 0;
@@ -630,7 +632,7 @@ void RaceCardPresenter::fillMediaStrip() {
     }
     m_playSign = false;
     m_pauseSign = true;
-    emit mediaChanged();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::showStill(const QString& url) {
@@ -639,7 +641,7 @@ void RaceCardPresenter::showStill(const QString& url) {
     m_stillDone = url.isEmpty(); // no picture to wait for
     m_stillSource = url;
     m_stillShown = true;
-    emit mediaChanged();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::stillFinished() {
@@ -667,7 +669,7 @@ void RaceCardPresenter::playVideo(const QString& url, bool loop, bool mute) {
     m_videoPaused = false;
     m_videoLoading = true;
     setVideoPosition(0);
-    emit mediaChanged();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::setVideoPosition(qint64 position) {
@@ -689,7 +691,7 @@ void RaceCardPresenter::videoStarted() {
                 m_streamStarting = false;
                 m_stillShown = m_playSign = m_pauseSign = false;
             }
-            emit mediaChanged();
+            m_notify.announce();
         },
         Qt::QueuedConnection);
 }
@@ -707,7 +709,7 @@ void RaceCardPresenter::stopVideo() {
 void RaceCardPresenter::setSigns(bool play) {
     m_playSign = play;
     m_pauseSign = !play;
-    emit mediaChanged();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::OnVideoPlayBtnClicked() {
@@ -719,7 +721,7 @@ void RaceCardPresenter::OnVideoPlayBtnClicked() {
         setSigns(true);
         m_videoPaused = true;
     }
-    emit mediaChanged();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::PollVideoResultsAgain() {
@@ -748,7 +750,7 @@ Task<void> RaceCardPresenter::unofficialResult() {
         if (doc["resultPending"].qstring() == QStringLiteral("Yes") || !runners.isArray() ||
             runners.empty()) {
             m_resultLabels[0] = QStringLiteral("Waiting for result");
-            emit mediaChanged();
+            m_notify.announce();
             continue;
         }
         bool winner = false;
@@ -764,7 +766,7 @@ Task<void> RaceCardPresenter::unofficialResult() {
                 m_resultLabels[at + 1] =
                     position + QStringLiteral(" ") + r["horse"].qstring().value_or(QString());
         }
-        emit mediaChanged();
+        m_notify.announce();
         co_return;
     }
 }
@@ -783,7 +785,7 @@ void RaceCardPresenter::step(bool right) {
     auto place = inList ? placeOf(m_app.courses(), str(races.GetCourse()), openRow) : std::nullopt;
     if (inList && !place) {
         m_left = m_right = false;
-        emit changed();
+        m_notify.announce();
         return;
     }
     const int target = place ? place->position + (right ? 1 : -1) : -1;
@@ -826,7 +828,7 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
     auto place = placeOf(m_app.courses(), m_card.course.trimmed(), row);
     if (!place) {
         m_left = m_right = false;
-        emit changed();
+        m_notify.announce();
         co_return;
     }
     // A race gone from its course's list steps as if it stood first.
@@ -840,7 +842,7 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
             m_left = false;
             m_right = place->count > 1;
         }
-        emit changed();
+        m_notify.announce();
         co_return;
     }
     // The index is stored only once the target is known.

@@ -3,6 +3,7 @@
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
 #include "racecard/SilkCell.h"
+#include "support/Announced.h"
 
 #include "platform/Log.h"
 
@@ -414,10 +415,9 @@ TEST_F(RaceCardTest, TimeButtonAlwaysShowsThisRacesTexts) {
 TEST_F(RaceCardTest, DismissedCardChangesNothingAsTimePasses) {
     load(0, "b1", "r1", {"2/1"}, {"X"});
     card.DismissRaceCondPanel();
-    int changes = 0;
-    QObject::connect(&card, &RaceCardPresenter::changed, [&] { ++changes; });
+    Announced announced(&card);
     clock.advance(30);
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(announced.take(), QStringList());
 }
 
 TEST_F(RaceCardTest, ArrowsStepWithinTheCourseAndOpenAFinishedRacesResult) {
