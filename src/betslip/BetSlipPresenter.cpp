@@ -101,6 +101,7 @@ BetSlipPresenter::BetSlipPresenter(AppContext& context, BetSlipHost& host, BetRe
     : QObject(parent), m_context(context), m_host(host), m_receipt(receipt),
       m_port(std::make_unique<Port>(*this)) {
     m_totalText = m_returnText = money(0);
+    m_notify.start();
 }
 
 BetSlipPresenter::~BetSlipPresenter() = default;
@@ -165,17 +166,17 @@ void BetSlipPresenter::setStakeText(const QString& text) {
 
 void BetSlipPresenter::setTotals(double total) {
     m_totalText = money(total);
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::hideReturn() {
     m_returnShown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::showReturn() {
     m_returnShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::transition() {
@@ -290,7 +291,7 @@ void BetSlipPresenter::BringInBetSlipPanel(const QString& horseName, const QStri
     m_host.analytics(kCategory, QString());
     d.EventTriggered = false;
     transition();
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::BringInBetSlipPanelAgain() {
@@ -300,7 +301,7 @@ void BetSlipPresenter::BringInBetSlipPanelAgain() {
 void BetSlipPresenter::DismissBetSlipPanel() {
     if (!m_shown) return;
     m_shown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::SetBetStakeSection(bool withOffer) {
@@ -310,7 +311,7 @@ void BetSlipPresenter::SetBetStakeSection(bool withOffer) {
         m_offer.reset();
     // Whether or not an offer stands, it is not used until the user says so.
     data().UserBetOffer = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::ClearStakeFields() {
@@ -319,7 +320,7 @@ void BetSlipPresenter::ClearStakeFields() {
     SetBetStakeSection(false);
     setStakeText(QString());
     m_totalText = m_returnText = money(0);
-    emit changed();
+    m_notify.announce();
 }
 
 // ---- Stake entry ----
@@ -341,7 +342,7 @@ void BetSlipPresenter::stakeCommitted(const QString& text) {
     setStakeText(text);
     if (text.isEmpty()) {
         m_totalText = m_returnText = money(0);
-        emit changed();
+        m_notify.announce();
         UpdateTotalStakeFields(0);
         return;
     }
@@ -469,7 +470,7 @@ Task<void> BetSlipPresenter::pricingTask(SlipBet bet) {
         d.EventTriggered = false;
         break;
     }
-    emit changed();
+    m_notify.announce();
 }
 
 // ---- Selectors ----
@@ -478,7 +479,7 @@ void BetSlipPresenter::spClicked() {
     data().IsZelkoSPSelected = true;
     m_bet.odds = m_priceCaption;
     m_host.analytics(kCategory, QStringLiteral("SP Price Switcher"));
-    emit changed();
+    m_notify.announce();
     if (auto stake = parseStake(m_stakeText)) reprice(*stake);
 }
 
@@ -486,13 +487,13 @@ void BetSlipPresenter::priceClicked() {
     if (m_priceCaption == QLatin1String("-")) return;
     data().IsZelkoSPSelected = false;
     m_host.analytics(kCategory, QStringLiteral("Live Price Switcher"));
-    emit changed();
+    m_notify.announce();
     if (auto stake = parseStake(m_stakeText)) reprice(*stake);
 }
 
 std::optional<double> BetSlipPresenter::switchKind(bool eachWay) {
     data().IsZelkoEachWaySelected = eachWay;
-    emit changed();
+    m_notify.announce();
     const std::optional<double> stake = parseStake(m_stakeText);
     if (!stake) {
         setStakeText(QString());
@@ -523,7 +524,7 @@ void BetSlipPresenter::eachWayClicked() {
 
 void BetSlipPresenter::offerClicked(bool use) {
     data().UserBetOffer = use && m_offer.has_value();
-    emit changed();
+    m_notify.announce();
 }
 
 // ---- Placement ----
@@ -588,7 +589,7 @@ Task<void> BetSlipPresenter::placeTask(bool signedInAtBuild) {
 Task<void> BetSlipPresenter::placementTask(PricedBet bet) {
     SingletonDataClass& d = data();
     m_placing = true;
-    emit changed();
+    m_notify.announce();
     m_host.showCover('B');
     d.EventTriggered = false;
     const PlaceReply reply = co_await m_host.place(bet);
@@ -643,7 +644,7 @@ void BetSlipPresenter::endPlacement() {
     m_host.dismissCover();
     m_placing = false;
     data().EventTriggered = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::placeAgain() {
