@@ -67,7 +67,9 @@ ComputePresenter::ComputePresenter(hn::Clock& clock, hn::Activity& activity, hn:
       m_Table({"computeIndex", "runnerName", "cells", "coefficient", "tissue"}),
       m_FormRows({"computeIndex", "runIndex", "open", "number", "runnerName", "trainer", "trainerRtf",
                   "jockey", "uplift", "sire", "dam", "bestFutureEntry", "salePrice", "damBestRunner",
-                  "factors", "performances"}) {}
+                  "factors", "performances"}) {
+    m_notify.start();
+}
 
 void ComputePresenter::OpenRace(const hn::json::Value& runnerList, FormRaceFacts facts,
                                 std::optional<RaceKey> key, std::optional<std::string> currentTime) {
@@ -108,7 +110,7 @@ void ComputePresenter::SetSpinner(bool shown) {
 void ComputePresenter::ActivateDeactivateHeaderButtons(bool computeActive) {
     if (m_IsCompute == computeActive) return;
     m_IsCompute = computeActive;
-    emit viewChanged();
+    m_notify.announce();
 }
 
 QString ComputePresenter::title() const {
@@ -334,7 +336,7 @@ QVariantList ComputePresenter::columns() const {
 void ComputePresenter::SetTissueAndResetBtn(int state) {
     m_ButtonsState = state;
     m_TissueBlocked = false;
-    emit buttonsChanged();
+    m_notify.announce();
 }
 
 bool ComputePresenter::tissueUsable() const {
@@ -447,7 +449,7 @@ void ComputePresenter::OnRowBtnClicked(int computeIndex, int column, bool fromFo
         if (it != order.end()) m_PickerRow = static_cast<int>(it - order.begin());
         DrawTableRow(computeIndex);
     }
-    emit pickerChanged();
+    m_notify.announce();
     emit pickerIndexChanged();
     m_Scope.stop(m_PickerScrollTask);
     m_PickerScrollTask =
@@ -516,7 +518,7 @@ void ComputePresenter::ClosePicker() {
     } else {
         DrawTableRow(index);
     }
-    emit pickerChanged();
+    m_notify.announce();
 }
 
 void ComputePresenter::OnTissueBtnClicked() {
@@ -622,7 +624,7 @@ void ComputePresenter::BringInSuperform() {
     m_TableDrawn = false;
     m_Table.update({});
     m_TissueBlocked = true;
-    emit buttonsChanged();
+    m_notify.announce();
     m_FormOrderRows.clear();
     m_FormPicked.clear();
     for (auto it = m_Compute.m_CoefficientSorted.rbegin(); it != m_Compute.m_CoefficientSorted.rend(); ++it) {
