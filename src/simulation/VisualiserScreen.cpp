@@ -39,6 +39,7 @@ QByteArray simulationDataUrl(const QByteArray& production, int apiVersion, bool 
 VisualiserScreen::VisualiserScreen(AppContext& context, SceneHost& host, QObject* parent)
     : SceneScreen(context, host, SceneKind::Visualiser, parent) {
     m_scene = new VisualiserScene(this);
+    m_notify.start();
 }
 
 VisualiserScreen::~VisualiserScreen() = default;
@@ -74,7 +75,7 @@ void VisualiserScreen::open() {
     SceneScreen::open();
     m_context.races().SetIndex(d.m_RaceCondJsIndex);
     m_raceId = m_context.races().GetRaceId().value_or(QString()).trimmed().toInt();
-    emit stageChanged();
+    m_notify.announce();
     emit barChanged();
     // A race row without an id starts no race; the waiting cover stays.
     if (m_raceId != 0) m_tasks.start(QStringLiteral("StartTheRace"), startTheRace(m_raceId));
@@ -136,7 +137,7 @@ Task<> VisualiserScreen::startTheRace(int raceId) {
     m_waitingCover = false;
     m_panel = true;
     m_raceRunning = true;
-    emit stageChanged();
+    m_notify.announce();
     m_tasks.start(QStringLiteral("frames"), frames());
 }
 
@@ -159,7 +160,7 @@ Task<> VisualiserScreen::frames() {
             m_overPanel = true;
             m_raceRunning = false;
             m_winner = m_context.runners().GetHorseNameForRunnerIndex(m_race->leader()).value_or(QString());
-            emit stageChanged();
+            m_notify.announce();
         }
         if (m_race->raceOver()) co_return;
     }

@@ -391,11 +391,12 @@ Shown replay(Bench& b, bool tablet, sim::SimulationScreen::Switches switches,
     screen->setSwitches(switches);
     if (started) {
         auto once = std::make_shared<bool>(false);
-        QObject::connect(screen, &sim::SimulationScreen::stageChanged, screen, [&b, screen, started, once] {
-            if (*once || !screen->raceViewShown()) return;
-            *once = true;
-            started(b, *screen);
-        });
+        QObject::connect(screen, &sim::SimulationScreen::raceViewShownChanged, screen,
+                         [&b, screen, started, once] {
+                             if (*once || !screen->raceViewShown()) return;
+                             *once = true;
+                             started(b, *screen);
+                         });
     }
     return {QStringLiteral("qrc:/qt/qml/Hoofnote/Simulation/qml/SimulationScreenView.qml"),
             {{QStringLiteral("presenter"), QVariant::fromValue(screen)}}};
