@@ -30,9 +30,9 @@ QByteArray runnerListUrl(const FeedHosts& hosts, int apiVersion, bool nonBetting
 
 QByteArray simulationDataUrl(const QByteArray& production, int apiVersion, bool nonBetting, int dayCode,
                              int raceId) {
-    const char* path = apiVersion == 3                 ? "/version/3/quorvel/simulation/data/"
-                       : apiVersion == 6 && nonBetting ? "/version/4-nb/quorvel/simulation/data/"
-                                                       : "/version/4/quorvel/simulation/data/";
+    const char* path = apiVersion == 3                 ? "version/3/quorvel/simulation/data/"
+                       : apiVersion == 6 && nonBetting ? "version/4-nb/quorvel/simulation/data/"
+                                                       : "version/4/quorvel/simulation/data/";
     return production + path + QByteArray::number(dayCode) + '/' + QByteArray::number(raceId);
 }
 
