@@ -32,6 +32,8 @@ AccountPanelPresenter::AccountPanelPresenter(AccountController& account, QObject
     : QObject(parent), m_account(account),
       m_panel(account.context().services().clock, account.context().services().activity,
               QStringLiteral("ZelkoAccountPanel"), [this] { m_notify.announce(); }) {
+    connect(&account.data().sessionStore(), &SessionStore::balanceChanged, this,
+            [this] { m_notify.announce(); });
     m_notify.start();
 }
 

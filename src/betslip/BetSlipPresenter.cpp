@@ -101,6 +101,8 @@ BetSlipPresenter::BetSlipPresenter(AppContext& context, BetSlipHost& host, BetRe
     : QObject(parent), m_context(context), m_host(host), m_receipt(receipt),
       m_port(std::make_unique<Port>(*this)) {
     m_totalText = m_returnText = money(0);
+    connect(&context.data().sessionStore(), &SessionStore::balanceChanged, this,
+            [this] { m_notify.announce(); });
     m_notify.start();
 }
 
@@ -601,10 +603,8 @@ Task<void> BetSlipPresenter::placementTask(PricedBet bet) {
         accepted.horseName = bet.bet.horseName;
         accepted.raceLine = bet.bet.raceLine;
         // The receipt comes up even when the balance cannot be read; the old balance then stays.
-        if (std::optional<QString> amount = co_await m_host.balance()) {
-            d.amount = *amount;
-            d.ZelkoBalanceAmount = *amount;
-        }
+        if (std::optional<QString> amount = co_await m_host.balance())
+            d.sessionStore().setBalance(*amount, d.currencyCode);
         m_host.dismissCover();
         if (ports.account)
             ports.account->SetZelkoTopObject(0, QStringLiteral("BET RECEIPT"), QStringLiteral("transparent"));

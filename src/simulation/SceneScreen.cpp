@@ -292,9 +292,7 @@ Task<> SceneScreen::sessionCheck() {
         d.ZelkoLogOutClearing();
         co_return;
     }
-    d.amount = balance->amount;
-    d.ZelkoBalanceAmount = balance->amount;
-    d.currencyCode = balance->currencyCode;
+    d.sessionStore().setBalance(balance->amount, balance->currencyCode);
     const QDateTime now = d.now();
     const double minutes = static_cast<double>(d.LoginTime.msecsTo(now)) / 60000.0;
     if (minutes > kSessionMinutes) {
