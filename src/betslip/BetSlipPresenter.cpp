@@ -256,6 +256,10 @@ void BetSlipPresenter::BringInBetSlipPanel(const QString& horseName, const QStri
     if (m_shown) return;
     SingletonDataClass& d = data();
     m_shown = true;
+    // Each showing opens at the top, on the runner, the race and the price: one brought back after a
+    // sign-in or a receipt does not keep the place the stake field had scrolled it to.
+    if (std::exchange(m_totalsInSight, false)) emit totalsInSightChanged();
+    if (std::exchange(m_scroll, 0.0) != 0.0) emit scrollFractionChanged();
     // The slip is up again, so no sign-in asked for by it is pending any more.
     d.IsCalledSignInFromBetSlip = false;
     d.IsCalledSignInFromBetSlipStakeCommit = false;

@@ -403,6 +403,19 @@ TEST_F(SlipFixture, BringingTheSlipBackClearsTheSignInAskedByIt) {
     EXPECT_FALSE(data.IsCalledSignInFromBetSlipStakeCommit);
 }
 
+// Brought back after a sign-in or a receipt, the slip stands at its top, on what is bet on, wherever
+// the stake field had taken it.
+TEST_F(SlipFixture, EachShowingOpensAtTheTop) {
+    slip.stakeFocused();
+    slip.setScrollFraction(0.8);
+    slip.stakeFocused();
+    ASSERT_TRUE(slip.totalsInSight());
+    slip.DismissBetSlipPanel();
+    slip.BringInBetSlipPanelAgain();
+    EXPECT_FALSE(slip.totalsInSight());
+    EXPECT_EQ(slip.scrollFraction(), 0);
+}
+
 // The balance shown follows the session's balance, whoever read it last.
 TEST_F(SlipFixture, TheShownBalanceFollowsTheSessionsBalance) {
     ASSERT_EQ(slip.balanceText(), "£250.00");
