@@ -22,11 +22,11 @@ FullResultPresenter::FullResultPresenter(CardServices& app, QObject* parent)
     m_notify.start();
 }
 
-void FullResultPresenter::DownloadFullResult(const QString& raceId) {
+void FullResultPresenter::DownloadFullResult(const QString& raceId, int wanted) {
     m_app.bringInLoadingCover('L');
     m_tasks.stop(m_fetch);
-    m_fetch =
-        m_tasks.start(QStringLiteral("GetFullResult"), fetch(raceId.trimmed(), m_data.m_RaceCondJsIndex));
+    m_fetch = m_tasks.start(QStringLiteral("GetFullResult"),
+                            fetch(raceId.trimmed(), wanted >= 0 ? wanted : m_data.m_RaceCondJsIndex));
 }
 
 void FullResultPresenter::OpenFullResult(bool isResult) {

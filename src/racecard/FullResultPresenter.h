@@ -49,7 +49,9 @@ class FullResultPresenter : public QObject {
     explicit FullResultPresenter(CardServices& app, QObject* parent = nullptr);
     void setCard(RaceCardPresenter* card) { m_card = card; }
 
-    void DownloadFullResult(const QString& raceId);
+    // Loads the result of the race at row `wanted`, the shared race row by default, which becomes it
+    // once the result has come in.
+    void DownloadFullResult(const QString& raceId, int wanted = -1);
     // Opens the result of the race at the shared race-list row on the Result (true) or Report tab,
     // fetching it unless it is the one held.
     void OpenFullResult(bool isResult);

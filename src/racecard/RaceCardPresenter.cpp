@@ -71,14 +71,14 @@ RaceCardPresenter::~RaceCardPresenter() {
 
 void RaceCardPresenter::InitiateRunnerList(const QString& callNext) {
     m_app.bringInLoadingCover('L');
-    startRoad(callNext);
+    startRoad(callNext, m_data.m_RaceCondJsIndex);
 }
 
 void RaceCardPresenter::GetPricesFromZelko(const QString& callNext) {
-    startRoad(callNext);
+    startRoad(callNext, m_data.m_RaceCondJsIndex);
 }
 
-void RaceCardPresenter::startRoad(const QString& callNext) {
+void RaceCardPresenter::startRoad(const QString& callNext, int wanted) {
     // One road at a time: a newer load drops the reply of the older, and the poll waits for the draw.
     m_tasks.stop(m_road);
     stopPoll();
@@ -88,18 +88,19 @@ void RaceCardPresenter::startRoad(const QString& callNext) {
         m_streamTimer = 0;
         m_streamPending = m_streamStarting = false;
     }
-    m_road =
-        m_tasks.start(QStringLiteral("GetPricesFromZelko"), loadRoad(callNext), [this] { loadFailed(); });
+    m_wanted = wanted;
+    m_road = m_tasks.start(QStringLiteral("GetPricesFromZelko"), loadRoad(callNext, wanted),
+                           [this] { loadFailed(); });
 }
 
-Task<void> RaceCardPresenter::loadRoad(QString callNext) {
+Task<void> RaceCardPresenter::loadRoad(QString callNext, int wanted) {
     auto token = m_activity.begin(QStringLiteral("race card load"));
     RaceCardRace next;
-    const bool sameRace = m_data.m_RaceCondJsIndex == m_card.raceIndex;
+    const bool sameRace = wanted == m_card.raceIndex;
     if (callNext == kPricesOnly || sameRace) next = m_card; // a refresh keeps what it does not reload
     RacesJS& races = m_app.races();
-    races.SetIndex(m_data.m_RaceCondJsIndex);
-    next.raceIndex = m_data.m_RaceCondJsIndex;
+    races.SetIndex(wanted);
+    next.raceIndex = wanted;
     next.raceId = str(races.GetRaceId()).trimmed();
     next.bmRaceId = str(races.GetBmRaceId());
     next.course = str(races.GetCourse());
@@ -171,7 +172,7 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
         m_busy = false;
         co_return;
     }
-    if (next.raceIndex != m_data.m_RaceCondJsIndex) co_return; // no longer the race wanted
+    if (next.raceIndex != m_wanted) co_return; // no longer the race wanted
     draw(std::move(next));
 }
 
@@ -255,7 +256,9 @@ void RaceCardPresenter::draw(RaceCardRace next) {
 }
 
 void RaceCardPresenter::shareOpenRace() {
-    // The slip, the paddock and the scenes read the open race from the shared state.
+    // The slip, the paddock and the scenes read the open race from the shared state, which names
+    // the race on the card and changes only when another has been drawn.
+    m_data.m_RaceCondJsIndex = m_card.raceIndex;
     RunnerJSON& runners = m_app.context().runners();
     runners = m_card.runners;
     runners.luxlist = m_card.prices;
@@ -794,17 +797,18 @@ void RaceCardPresenter::step(bool right) {
         m_reload = m_tasks.start(QStringLiteral("GetRacesWhenMovedFromNextRaceOff"), reloadAndStep(right));
         return;
     }
-    m_data.m_RaceCondJsIndex = (*place->rows)[std::size_t(target)];
-    openStepped();
+    openStepped((*place->rows)[std::size_t(target)]);
 }
 
-void RaceCardPresenter::openStepped() {
+// The shared race row stays on the card's race until the stepped-to race has been drawn.
+void RaceCardPresenter::openStepped(int row) {
     RacesJS& races = m_app.races();
-    races.SetIndex(m_data.m_RaceCondJsIndex);
+    races.SetIndex(row);
     if (!races.GetResultData().empty() && m_fullResult) {
-        m_fullResult->DownloadFullResult(str(races.GetRaceId()));
+        m_fullResult->DownloadFullResult(str(races.GetRaceId()), row);
     } else {
-        InitiateRunnerList(kRunnerList);
+        m_app.bringInLoadingCover('L');
+        startRoad(kRunnerList, row);
     }
 }
 
@@ -845,9 +849,7 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
         m_notify.announce();
         co_return;
     }
-    // The index is stored only once the target is known.
-    m_data.m_RaceCondJsIndex = (*place->rows)[std::size_t(target)];
-    openStepped();
+    openStepped((*place->rows)[std::size_t(target)]);
 }
 
 } // namespace hn

@@ -182,11 +182,12 @@ class RaceCardPresenter : public QObject {
 
   private:
     QString currentTabName() const { return tabs().value(currentTab()); }
-    Task<void> loadRoad(QString callNext);
+    // Loads the race at row `wanted` of the races list; the shared race row becomes it once drawn.
+    Task<void> loadRoad(QString callNext, int wanted);
     Task<bool> readStatus(RaceCardRace& race);
     Task<void> pollOnce();
     Task<void> unofficialResult();
-    void startRoad(const QString& callNext);
+    void startRoad(const QString& callNext, int wanted);
     void draw(RaceCardRace next);
     void shareOpenRace();
     void bringInEnded();
@@ -200,7 +201,7 @@ class RaceCardPresenter : public QObject {
     void placeArrows();
     void step(bool right);
     Task<void> reloadAndStep(bool right);
-    void openStepped();
+    void openStepped(int row);
 
     void showStill(const QString& url);
     void playVideo(const QString& url, bool loop, bool mute);
@@ -217,6 +218,7 @@ class RaceCardPresenter : public QObject {
     FullResultPresenter* m_fullResult = nullptr;
     TaskScope m_tasks;
     TaskHandle m_road, m_poll, m_reload, m_result;
+    int m_wanted = -1; // the row the newest load is for
     Clock::TimerId m_pollTimer = 0, m_factsTimer = 0, m_bringIn = 0, m_streamTimer = 0, m_simTimer = 0;
     Activity::Token m_transition;
 

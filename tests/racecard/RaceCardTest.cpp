@@ -290,6 +290,25 @@ TEST_F(RaceCardTest, PollDoesNotRedrawUnderTheSlipReceiptOrAccountScreens) {
     }
 }
 
+// A step to a race that cannot be drawn leaves the shared race where the card is, so the slip, the
+// ping, the paddock and the scenes still name the race on screen.
+TEST_F(RaceCardTest, FailedStepLeavesTheSharedRaceOnTheCard) {
+    load(0, "b1", "r1", {"2/1", "3/1"}, {"Old1", "Old2"});
+    http.reply("prices/0/b2", 200, priceFeed({"9/1"}));
+    http.reply("streaming/race/r2", 200, status(""));
+    http.reply("runners/lists/0/r2", 200, runnerList({"New"}));
+    http.fail("hfn_r2");
+    card.OnRunnerRightBtnClicked();
+    settle();
+    EXPECT_TRUE(host.calls.contains("no internet 1"));
+    EXPECT_EQ(card.race().raceId, "r1");
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 0);
+    EXPECT_EQ(app.context->runners().GetDataCount(), 2);
+
+    load(1, "b2", "r2", {"4/1"}, {"New"});
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 1);
+}
+
 // A price tap takes the card down under the slip; back from the slip (or its receipt) draws it again
 // with fresh prices, and that draw closes the screens over it. A refresh of the shown card does not.
 TEST_F(RaceCardTest, DrawnAgainAfterASlipTheCardClosesTheScreensOverIt) {
