@@ -95,6 +95,7 @@ void AppRaceListHost::cleanBeforeRacePanel() {
     if (ports.raceCard) {
         ports.raceCard->DismissRaceCondPanel();
         ports.raceCard->DismissFullResultPanel();
+        ports.raceCard->CancelStatusPoll();
     }
     if (ports.paddock) ports.paddock->DismissPaddockPanel();
 }

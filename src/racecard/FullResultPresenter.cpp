@@ -60,7 +60,10 @@ Task<void> FullResultPresenter::fetch(QString raceId, int wanted) {
     m_data.m_RaceCondJsIndex = wanted;
     m_app.dismissLoadingCover();
     m_app.dismissScreensUnderCard();
-    if (m_card) m_card->DismissRaceCondPanel(); // which also ends the status poll
+    if (m_card) {
+        m_card->DismissRaceCondPanel();
+        m_card->CancelStatusPoll();
+    }
     m_shown = false;
     BringInFullResultPanel(m_data.IsLoadingFullResult);
 }

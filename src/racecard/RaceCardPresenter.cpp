@@ -367,7 +367,9 @@ void RaceCardPresenter::DismissRaceCondPanel() {
     m_tasks.stop(m_road);
     m_panels.DismissBettingPanels();
     stopVideo();
-    stopPoll();
+    // The status poll goes on under the slip, the bookmaker screens, Compute and Form, which the card
+    // comes back from; it ends at its next turn once none of them is up.
+    if (!pollGoesOn()) stopPoll();
     m_tasks.stop(m_result);
     if (m_streamTimer) m_clock.cancel(m_streamTimer);
     m_streamTimer = 0;
@@ -551,7 +553,12 @@ void RaceCardPresenter::stopPoll() {
     m_tasks.stop(m_poll);
 }
 
+bool RaceCardPresenter::pollGoesOn() const {
+    return m_shown || m_app.coversCard() || m_app.computeOverCard();
+}
+
 Task<void> RaceCardPresenter::pollOnce() {
+    if (!pollGoesOn()) co_return; // the card was left for another screen
     const HttpResult reply =
         co_await m_http.send(jsonGet(m_app.dataRoot() + QStringLiteral("streaming/race/") +
                                      QString::fromUtf8(percentEncode(m_card.raceId))));

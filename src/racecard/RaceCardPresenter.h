@@ -88,6 +88,7 @@ class RaceCardPresenter : public QObject {
     void InitiateRunnerList(const QString& callNext);
     void GetPricesFromZelko(const QString& callNext);
     void DismissRaceCondPanel();
+    void CancelStatusPoll() { stopPoll(); }
     // Puts the tab strips of both orientations back at their start, showing the tab now selected.
     void ScrollTopTabsToStart();
     // Starts the unofficial result read over the media strip.
@@ -194,6 +195,8 @@ class RaceCardPresenter : public QObject {
     void fillMediaStrip();
     void armPoll();
     void stopPoll();
+    // Whether the card is up, or under a screen it comes back from.
+    bool pollGoesOn() const;
     // Shows the race-off pop-up once per race when it runs off the Live tab; takes it away otherwise.
     void raceOffRule(const LiveStatus& status, const QString& raceId);
     void loadFailed();

@@ -290,6 +290,31 @@ TEST_F(RaceCardTest, PollDoesNotRedrawUnderTheSlipReceiptOrAccountScreens) {
     }
 }
 
+// The card's status is watched while the slip (or a bookmaker screen) stands over it, and no longer
+// once the way back to the race list has begun, nor once the card has gone for another screen.
+TEST_F(RaceCardTest, PollGoesOnUnderTheSlipAndEndsWhenTheCardIsLeft) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    host.slipUp = true;
+    card.DismissRaceCondPanel();
+    const int asked = http.asked("streaming/race/r1");
+    http.reply("streaming/race/r1", 200, status(""));
+    clock.advance(20.05);
+    settle();
+    EXPECT_EQ(http.asked("streaming/race/r1"), asked + 1);
+    EXPECT_TRUE(card.pollArmed());
+    card.CancelStatusPoll();
+    EXPECT_FALSE(card.pollArmed());
+
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    host.slipUp = false;
+    card.DismissRaceCondPanel(); // a scene, say: nothing the card comes back from
+    const int before = http.asked("streaming/race/r1");
+    clock.advance(20.05);
+    settle();
+    EXPECT_EQ(http.asked("streaming/race/r1"), before);
+    EXPECT_FALSE(card.pollArmed());
+}
+
 // A step to a race that cannot be drawn leaves the shared race where the card is, so the slip, the
 // ping, the paddock and the scenes still name the race on screen.
 TEST_F(RaceCardTest, FailedStepLeavesTheSharedRaceOnTheCard) {
