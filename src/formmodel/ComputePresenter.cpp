@@ -75,10 +75,7 @@ void ComputePresenter::OpenRace(const hn::json::Value& runnerList, FormRaceFacts
                                 std::optional<RaceKey> key, std::optional<std::string> currentTime) {
     // A card drawn over the open panel (a status redraw, watch-live) reads the saved state next, so
     // the panel's edits are filed first; a tissue run under way is finished for them.
-    if (m_Shown) {
-        FinishTissueRun();
-        m_Compute.SaveCompute();
-    }
+    if (m_Shown) FileUserWork();
     m_Compute.SetCurrentRace(ParseComputeRace(runnerList), std::move(key), std::move(currentTime));
     m_Runners = ParseFormRunners(runnerList);
     m_Facts = std::move(facts);
@@ -87,9 +84,19 @@ void ComputePresenter::OpenRace(const hn::json::Value& runnerList, FormRaceFacts
 
 // ---- panel ------------------------------------------------------------------------------------
 
+void ComputePresenter::FileUserWork() {
+    // Once per showing: the card that comes back after Back draws its race afresh into the model,
+    // and that must not be filed over what the user left.
+    if (m_Filed) return;
+    m_Filed = true;
+    FinishTissueRun();
+    m_Compute.SaveCompute();
+}
+
 void ComputePresenter::SetShown(bool shown) {
     if (m_Shown == shown) return;
     m_Shown = shown;
+    if (shown) m_Filed = false;
     emit shownChanged();
     m_Scope.stop(m_TransitionTask);
     m_TransitionTask = m_Scope.start(QStringLiteral("ComputePanelTransition"), HoldTransition());
@@ -154,8 +161,7 @@ void ComputePresenter::DismissComputePanels() {
     // Whoever takes the panel away (the back button's card, a status redraw, watch-live), the
     // user's edits are kept.
     ClosePicker();
-    FinishTissueRun();
-    m_Compute.SaveCompute();
+    FileUserWork();
     SetSpinner(false);
     SetShown(false);
     if (m_ResetQuestion) {
@@ -183,8 +189,7 @@ void ComputePresenter::OnSuperFormBtnClick() {
 
 void ComputePresenter::OnComputeBackBtnPress() {
     if (m_RowBtnClicked) return;
-    FinishTissueRun();
-    m_Compute.SaveCompute();
+    FileUserWork();
     m_Data.EventTriggered = false;
     SetSpinner(true);
     m_Data.CurrentNewTopTabSelected = 0;

@@ -182,6 +182,8 @@ class ComputePresenter : public QObject {
     void DrawFormRow(std::size_t position);
     void OpenFormRow(FormRow& row);
     void ClosePicker();
+    // Finishes a tissue run under way and saves the model, once for each time the panel is shown.
+    void FileUserWork();
     void FillNextTissue();
     void EndTissueRun();
     void FinishTissueRun();
@@ -214,6 +216,7 @@ class ComputePresenter : public QObject {
     std::vector<FormRunnerFacts> m_Runners;
 
     bool m_Shown = false;
+    bool m_Filed = false; // the user's work of this showing is saved
     bool m_IsCompute = true;
     bool m_Spinner = false;
     bool m_TissueRunning = false;

@@ -226,9 +226,16 @@ TEST(ComputePresenter, BackButtonSavesAndReturnsToTheCard) {
     EXPECT_EQ(s.context->data().CurrentNewTopTabSelected, 0);
     EXPECT_TRUE(p.shown()); // until the card comes back over it
     EXPECT_EQ(s.preferences.writes, 1);
+    const std::string left = s.preferences.values["ComputeSave"];
+    // The card comes back: it draws its race into the model afresh, with a forecast of its own, and
+    // its bring-in takes the panel away. What stays saved is what the user left.
+    p.OpenRace(FormRaceJson(), FormFacts(), RaceKey{"28 Dec 2026", "4711"}, "28 Dec 2026 13:05");
+    p.PrepareRaceCard();
     p.DismissComputePanels();
     EXPECT_FALSE(p.spinnerShown());
     EXPECT_FALSE(p.shown());
+    EXPECT_EQ(s.preferences.writes, 1);
+    EXPECT_EQ(s.preferences.values["ComputeSave"], left);
 }
 
 TEST(ComputePresenter, TissueRunFillsTheTableFromTheBottomOneRowAFrame) {
