@@ -471,6 +471,10 @@ hn::Task<void> ComputePresenter::ScrollToAfterDelay(int middle) {
 void ComputePresenter::OnPickerMoved(int index) {
     if (!m_RowBtnClicked || index < 0 || index >= static_cast<int>(m_Picker.items.size())) return;
     m_PickerSelected = index;
+    // The wheel stands where the user left it: a tapped value comes to the middle, and Done takes it.
+    if (m_PickerIndex == index) return;
+    m_PickerIndex = index;
+    emit pickerIndexChanged();
 }
 
 QStringList ComputePresenter::pickerItems() const {

@@ -213,6 +213,21 @@ TEST(ComputePresenter, OpenPickerHoldsTheOtherControlsBack) {
     EXPECT_TRUE(s.compute.m_ChangedIndxAndFactors.Empty());
 }
 
+// A value tapped on the wheel is where the wheel then stands, and what Done takes.
+TEST(ComputePresenter, TheWheelStandsAtTheValueTappedAndDoneTakesIt) {
+    FormScreens s;
+    ComputePresenter& p = *s.presenter;
+    p.BringInComputePanel();
+    p.OnRowBtnClicked(0, 3, false, -1);
+    s.clock.advance(ComputePresenter::kPickerScrollDelay);
+    const QStringList items = p.pickerItems();
+    const int tapped = p.pickerIndex() == 0 ? 1 : 0;
+    p.OnPickerMoved(tapped);
+    EXPECT_EQ(p.pickerIndex(), tapped);
+    p.OnPickerDoneBtnClicked();
+    EXPECT_EQ(QString::fromStdString(p.TableCellLook(0, 3).text), items.at(tapped));
+}
+
 TEST(ComputePresenter, BackButtonSavesAndReturnsToTheCard) {
     FormScreens s;
     ComputePresenter& p = *s.presenter;
