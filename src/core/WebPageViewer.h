@@ -18,6 +18,7 @@ class WebPageViewer : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    // Its own signal: the web view loads the page again whenever its address is set.
     Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
     // What the page's bar says: the site's host, or the app's name for a page packaged with it.
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
