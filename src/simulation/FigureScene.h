@@ -14,7 +14,7 @@ class FigureScene : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("a scene's base")
     Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
-    Q_PROPERTY(float cameraFov READ cameraFov NOTIFY frameChanged)
+    Q_PROPERTY(float cameraFov READ cameraFov NOTIFY cameraFovChanged)
   public:
     using QObject::QObject;
 
@@ -35,6 +35,7 @@ class FigureScene : public QObject {
 
   signals:
     void frameChanged();
+    void cameraFovChanged();
 
   protected:
     float m_cameraFov = 30;
@@ -42,10 +43,15 @@ class FigureScene : public QObject {
     void nextFrame() {
         ++m_frame;
         emit frameChanged();
+        if (m_cameraFov != m_shownFov) {
+            m_shownFov = m_cameraFov;
+            emit cameraFovChanged();
+        }
     }
 
   private:
     int m_frame = 0;
+    float m_shownFov = 30;
 };
 
 } // namespace hn::sim

@@ -13,7 +13,7 @@ void VisualiserScene::setRace(const VisualiserRace* race, std::vector<RunnerInfo
     m_info = std::move(runners);
     m_figures.clear();
     m_director.reset();
-    emit runnersChanged();
+    m_notify.announce();
     update();
 }
 
@@ -76,6 +76,7 @@ void VisualiserScene::update(float dt) {
             m_sections.append(QVector3D(x, 0, 0));
         emit sectionsChanged();
     }
+    m_notify.announce();
     nextFrame();
 }
 

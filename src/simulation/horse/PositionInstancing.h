@@ -1,5 +1,7 @@
 #pragma once
 // Many copies of one model at the given positions, turned alike: rail panels, boards, trees.
+#include "core/PropertyNotifier.h"
+
 #include <QList>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
@@ -11,11 +13,13 @@ class PositionInstancing : public QQuick3DInstancing {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QList<QVector3D> positions READ positions WRITE setPositions NOTIFY positionsChanged)
-    Q_PROPERTY(float yaw READ yaw WRITE setYaw NOTIFY positionsChanged)
+    Q_PROPERTY(float yaw READ yaw WRITE setYaw NOTIFY yawChanged)
     // Each copy a little bigger or smaller and turned its own way, the same every time (trees).
-    Q_PROPERTY(bool varied READ varied WRITE setVaried NOTIFY positionsChanged)
+    Q_PROPERTY(bool varied READ varied WRITE setVaried NOTIFY variedChanged)
   public:
-    explicit PositionInstancing(QQuick3DObject* parent = nullptr) : QQuick3DInstancing(parent) {}
+    explicit PositionInstancing(QQuick3DObject* parent = nullptr) : QQuick3DInstancing(parent) {
+        m_notify.start();
+    }
     QList<QVector3D> positions() const { return m_positions; }
     void setPositions(const QList<QVector3D>& p);
     float yaw() const { return m_yaw; }
@@ -24,6 +28,8 @@ class PositionInstancing : public QQuick3DInstancing {
     void setVaried(bool v);
 
   signals:
+    void yawChanged();
+    void variedChanged();
     void positionsChanged();
 
   protected:
@@ -33,6 +39,9 @@ class PositionInstancing : public QQuick3DInstancing {
     QList<QVector3D> m_positions;
     float m_yaw = 0;
     bool m_varied = false;
+
+  private:
+    hn::PropertyNotifier m_notify{this, {"positions", "yaw", "varied"}};
 };
 
 } // namespace hn::sim
