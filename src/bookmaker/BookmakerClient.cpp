@@ -35,6 +35,16 @@ constexpr double kCheckWaits[] = {0, 1, 2, 4};
 constexpr int kCheckMinutes = 10;
 constexpr int kCheckPages = 4;
 constexpr int kCheckDetails = 12;
+// Each read's requests give up sooner than others: a bookmaker out of reach should not hold the
+// cover for minutes.
+constexpr int kCheckTimeoutMs = 10000;
+constexpr int kCheckConnectTimeoutMs = 5000;
+
+HttpRequest checkRequest(HttpRequest request) {
+    request.timeoutMs = kCheckTimeoutMs;
+    request.connectTimeoutMs = kCheckConnectTimeoutMs;
+    return request;
+}
 
 // Whether two placements are one bet: runner, total stake, kind and price.
 bool sameBet(const PlaceBody& a, const PlaceBody& b) {
@@ -701,7 +711,7 @@ Task<std::optional<QDateTime>> BookmakerClient::serverTimeTask() {
         m_data.IsAndroidNonBetting ? QStringLiteral("version/4-nb/") : QStringLiteral("version/4/");
     const QString url = m_config.dataRoot + version + QStringLiteral("quorvel/messages/lists/") +
                         QString::number(m_data.m_RaceDayCode);
-    HttpRequest request = HttpRequest::get(url.toUtf8());
+    HttpRequest request = checkRequest(HttpRequest::get(url.toUtf8()));
     request.header("Accept", "application/json");
     auto sending = m_http.send(std::move(request));
     const HttpResult result = co_await sending;
@@ -724,8 +734,9 @@ Task<BookmakerClient::HistoryRead> BookmakerClient::readRecentBets(PlaceBody bod
     QStringList ids;
     QString pageToken;
     for (int page = 0; page < kCheckPages; ++page) {
-        HttpRequest request = historyRequest(m_data.BetHistory, frame(), loginTokens(),
-                                             from.toString(pattern), to.toString(pattern), pageToken);
+        HttpRequest request =
+            checkRequest(historyRequest(m_data.BetHistory, frame(), loginTokens(), from.toString(pattern),
+                                        to.toString(pattern), pageToken));
         Task<HttpResult> call = send(std::move(request), QStringLiteral("bet check"));
         const HttpResult result = co_await call;
         if (classify(result) != Outcome::Reply || result.status() != 200) co_return read;
@@ -739,7 +750,8 @@ Task<BookmakerClient::HistoryRead> BookmakerClient::readRecentBets(PlaceBody bod
     for (const QString& id : ids) {
         if (m_receipted.contains(id)) continue;
         if (++looked > kCheckDetails) break;
-        HttpRequest request = historyDetailRequest(m_data.BetHistory, frame(), loginTokens(), id);
+        HttpRequest request =
+            checkRequest(historyDetailRequest(m_data.BetHistory, frame(), loginTokens(), id));
         Task<HttpResult> call = send(std::move(request), QStringLiteral("bet check detail"));
         const HttpResult result = co_await call;
         if (classify(result) != Outcome::Reply || result.status() != 200) co_return read;
