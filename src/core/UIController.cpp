@@ -67,7 +67,7 @@ void UIController::RecaptionLoadingCovPanel(char code) {
     const QString caption = captionFor(code);
     if (!m_IsLoadingCovPanelPresent || caption == m_caption) return;
     m_caption = caption;
-    emit changed();
+    m_notify.announce();
 }
 
 void UIController::attach(AppContext* context, WebPageViewer* web) {
