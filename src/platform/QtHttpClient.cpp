@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <cstring>
 #include <iterator>
+#include <utility>
 #include <zlib.h>
 
 namespace hn {
@@ -84,54 +85,53 @@ QByteArray verb(HttpMethod method) {
     return "GET";
 }
 
+// One request in flight. The call owns its timer and the connections to its reply, so nothing of it
+// runs once it is dropped: a late reply, a late timer or a pending delivery finds no call and does nothing.
 class QtCall : public HttpCall {
   public:
     QtCall(QNetworkReply* reply, std::function<void(HttpResult)> done, const HttpRequest& request,
            bool decodeByHand)
-        : m_reply(reply), m_done(std::move(done)), m_decodeByHand(decodeByHand) {
-        m_timer = new QTimer(reply);
-        m_timer->setSingleShot(true);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { m_connected = true; });
-        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64) {
+        : m_reply(reply), m_done(std::move(done)), m_decodeByHand(decodeByHand),
+          m_connectLimit(request.connectTimeoutMs), m_totalLimit(request.timeoutMs) {
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_context, [this] { m_connected = true; });
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &m_context, [this](qint64 sent, qint64) {
             if (sent > 0) m_connected = true;
         });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [this] { finish(); });
-        m_connectLimit = request.connectTimeoutMs;
-        m_totalLimit = request.timeoutMs;
-        QObject::connect(m_timer, &QTimer::timeout, reply, [this] { onTimer(); });
-        m_timer->start(std::max(1, std::min(m_connectLimit, m_totalLimit)));
+        QObject::connect(reply, &QNetworkReply::finished, &m_context, [this] { finish(); });
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_context, [this] { onTimer(); });
+        m_timer.start(std::max(1, std::min(m_connectLimit, m_totalLimit)));
         m_elapsed.start();
     }
-    ~QtCall() override {
-        if (m_reply) {
-            QNetworkReply* reply = m_reply;
-            m_reply = nullptr;
-            reply->disconnect();
-            reply->abort();
-            reply->deleteLater();
-        }
-    }
+    ~QtCall() override { release(); }
 
   private:
+    // Lets go of the reply (aborting it if it still runs) and stops the timer; idempotent.
+    void release() {
+        m_timer.stop();
+        QNetworkReply* reply = m_reply.data();
+        m_reply = nullptr;
+        if (!reply) return;
+        QObject::disconnect(reply, nullptr, &m_context, nullptr);
+        if (reply->isRunning()) reply->abort();
+        reply->deleteLater();
+    }
+
     void onTimer() {
         if (!m_reply) return;
         if (!m_connected && m_elapsed.elapsed() >= m_connectLimit) {
-            end(RequestState::ConnectionTimedOut, QStringLiteral("connection timed out"));
+            fail(RequestState::ConnectionTimedOut, QStringLiteral("connection timed out"));
             return;
         }
         if (m_elapsed.elapsed() >= m_totalLimit) {
-            end(RequestState::TimedOut, QStringLiteral("timed out"));
+            fail(RequestState::TimedOut, QStringLiteral("timed out"));
             return;
         }
-        m_timer->start(int(std::max<qint64>(1, m_totalLimit - m_elapsed.elapsed())));
+        m_timer.start(int(std::max<qint64>(1, m_totalLimit - m_elapsed.elapsed())));
     }
 
-    void end(RequestState state, const QString& error) {
-        QNetworkReply* reply = m_reply;
-        m_reply = nullptr;
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
+    void fail(RequestState state, const QString& error) {
+        release();
         HttpResult result;
         result.state = state;
         result.error = error;
@@ -139,11 +139,8 @@ class QtCall : public HttpCall {
     }
 
     void finish() {
-        QNetworkReply* reply = m_reply;
+        QNetworkReply* reply = m_reply.data();
         if (!reply) return;
-        m_reply = nullptr;
-        reply->disconnect();
-        reply->deleteLater();
         HttpResult result;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid()) {
@@ -161,23 +158,32 @@ class QtCall : public HttpCall {
             result.state = RequestState::Error;
             result.error = reply->errorString();
         }
+        release();
         deliver(std::move(result));
     }
 
+    // The result goes out from the event loop, never from inside Qt's handling of the reply, so the
+    // waiting task may block, drop this call or end the client. A dropped call takes the delivery with it.
     void deliver(HttpResult result) {
-        auto done = std::move(m_done);
-        m_done = nullptr;
-        if (done) done(std::move(result));
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, result = std::move(result)]() mutable {
+                auto done = std::exchange(m_done, nullptr);
+                if (done) done(std::move(result));
+            },
+            Qt::QueuedConnection);
     }
 
-    QNetworkReply* m_reply;
+    QPointer<QNetworkReply> m_reply;
     std::function<void(HttpResult)> m_done;
     bool m_decodeByHand;
-    QTimer* m_timer;
+    int m_connectLimit;
+    int m_totalLimit;
+    QTimer m_timer;
     QElapsedTimer m_elapsed;
     bool m_connected = false;
-    int m_connectLimit = 15000;
-    int m_totalLimit = 30000;
+    // The context of every connection and of the delivery; destroyed first, it cuts them all.
+    QObject m_context;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -220,5 +221,33 @@ TEST(Http, AClientThatAnswersAtOnceLetsTheTaskGoOnAndEnd) {
     };
     scope.start(QStringLiteral("AtOnce"), task());
     EXPECT_EQ(seen, QStringLiteral("at once|at once"));
+    EXPECT_EQ(scope.size(), 0u);
+}
+
+TEST(Http, AReplyHandledPastItsTimeOutLeavesNoTimerBehind) {
+    // Handling a reply (a very large one, say) may hold the task past the request's time-out and let
+    // events run before the ended request is cleared away: its timer must not fire on it then.
+    app();
+    ScriptServer server;
+    QtHttpClient client;
+    server.answer = [](const QByteArray&) { return ok("{}"); };
+    int handled = 0;
+    TaskScope scope;
+    auto task = [&]() -> Task<> {
+        HttpRequest request = HttpRequest::get(server.root());
+        request.timeoutMs = 100;
+        request.connectTimeoutMs = 100;
+        const HttpResult result = co_await client.send(request);
+        EXPECT_FALSE(result.failed());
+        ++handled;
+        QThread::msleep(300);
+        app().processEvents(QEventLoop::AllEvents, 50);
+    };
+    scope.start(QStringLiteral("Slow"), task());
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 800)
+        app().processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(handled, 1);
     EXPECT_EQ(scope.size(), 0u);
 }
