@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <zlib.h>
 
@@ -44,8 +45,9 @@ class OnceBody : public QIODevice {
     qint64 m_pos = 0;
 };
 
-// Inflates a gzip or deflate (zlib or raw) body; returns the input unchanged when it does not inflate.
-QByteArray inflateBody(const QByteArray& in, bool gzip) {
+// Inflates a gzip or deflate (zlib or raw) body; returns the input unchanged when it does not inflate,
+// and nothing when the inflated body would pass `limit` bytes.
+std::optional<QByteArray> inflateBody(const QByteArray& in, bool gzip, qint64 limit) {
     static const int gzipBits[] = {16 + MAX_WBITS};
     static const int deflateBits[] = {MAX_WBITS, -MAX_WBITS}; // zlib-wrapped, then raw
     const int* first = gzip ? std::begin(gzipBits) : std::begin(deflateBits);
@@ -59,13 +61,14 @@ QByteArray inflateBody(const QByteArray& in, bool gzip) {
         stream.avail_in = uInt(in.size());
         int rc = Z_OK;
         char buffer[16384];
-        while (rc == Z_OK) {
+        while (rc == Z_OK && out.size() <= limit) {
             stream.next_out = reinterpret_cast<Bytef*>(buffer);
             stream.avail_out = sizeof buffer;
             rc = inflate(&stream, Z_NO_FLUSH);
             out.append(buffer, int(sizeof buffer - stream.avail_out));
         }
         inflateEnd(&stream);
+        if (out.size() > limit) return std::nullopt;
         if (rc == Z_STREAM_END) return out;
     }
     return in;
@@ -90,13 +93,14 @@ QByteArray verb(HttpMethod method) {
 class QtCall : public HttpCall {
   public:
     QtCall(QNetworkReply* reply, std::function<void(HttpResult)> done, const HttpRequest& request,
-           bool decodeByHand)
-        : m_reply(reply), m_done(std::move(done)), m_decodeByHand(decodeByHand),
+           bool decodeByHand, qint64 limit)
+        : m_reply(reply), m_done(std::move(done)), m_decodeByHand(decodeByHand), m_limit(limit),
           m_connectLimit(request.connectTimeoutMs), m_totalLimit(request.timeoutMs) {
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_context, [this] { m_connected = true; });
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_context, [this] { onHeaders(); });
         QObject::connect(reply, &QNetworkReply::uploadProgress, &m_context, [this](qint64 sent, qint64) {
             if (sent > 0) m_connected = true;
         });
+        QObject::connect(reply, &QNetworkReply::readyRead, &m_context, [this] { onData(); });
         QObject::connect(reply, &QNetworkReply::finished, &m_context, [this] { finish(); });
         m_timer.setSingleShot(true);
         QObject::connect(&m_timer, &QTimer::timeout, &m_context, [this] { onTimer(); });
@@ -117,6 +121,18 @@ class QtCall : public HttpCall {
         reply->deleteLater();
     }
 
+    void onHeaders() {
+        m_connected = true;
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_limit) tooLarge();
+    }
+
+    // The body is taken as it streams in, so a reply past the limit ends before it is held whole.
+    void onData() {
+        m_body += m_reply->readAll();
+        if (m_body.size() > m_limit) tooLarge();
+    }
+
     void onTimer() {
         if (!m_reply) return;
         if (!m_connected && m_elapsed.elapsed() >= m_connectLimit) {
@@ -130,8 +146,15 @@ class QtCall : public HttpCall {
         m_timer.start(int(std::max<qint64>(1, m_totalLimit - m_elapsed.elapsed())));
     }
 
+    void tooLarge() {
+        const QString url = m_reply ? m_reply->url().toString() : QString();
+        Log::error(QStringLiteral("Reply over %1 bytes : %2").arg(m_limit).arg(url));
+        fail(RequestState::Error, QStringLiteral("reply too large"));
+    }
+
     void fail(RequestState state, const QString& error) {
         release();
+        m_body = QByteArray();
         HttpResult result;
         result.state = state;
         result.error = error;
@@ -141,17 +164,22 @@ class QtCall : public HttpCall {
     void finish() {
         QNetworkReply* reply = m_reply.data();
         if (!reply) return;
+        m_body += reply->readAll();
+        if (m_body.size() > m_limit) return tooLarge();
         HttpResult result;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid()) {
             HttpResponse response;
             response.status = status.toInt();
-            response.body = reply->readAll();
+            response.body = std::exchange(m_body, QByteArray());
             for (const auto& pair : reply->rawHeaderPairs())
                 response.headers.append(pair);
             const QByteArray encoding = response.headerValue("Content-Encoding").trimmed().toLower();
-            if (m_decodeByHand && (encoding == "gzip" || encoding == "deflate"))
-                response.body = inflateBody(response.body, encoding == "gzip");
+            if (m_decodeByHand && (encoding == "gzip" || encoding == "deflate")) {
+                auto inflated = inflateBody(response.body, encoding == "gzip", m_limit);
+                if (!inflated) return tooLarge();
+                response.body = std::move(*inflated);
+            }
             result.state = RequestState::Done;
             result.response = std::move(response);
         } else {
@@ -177,8 +205,10 @@ class QtCall : public HttpCall {
     QPointer<QNetworkReply> m_reply;
     std::function<void(HttpResult)> m_done;
     bool m_decodeByHand;
+    qint64 m_limit;
     int m_connectLimit;
     int m_totalLimit;
+    QByteArray m_body;
     QTimer m_timer;
     QElapsedTimer m_elapsed;
     bool m_connected = false;
@@ -224,7 +254,7 @@ std::unique_ptr<HttpCall> QtHttpClient::start(const HttpRequest& request,
         reply = m_manager->sendCustomRequest(qrequest, verb(request.method), body);
         body->setParent(reply);
     }
-    return std::make_unique<QtCall>(reply, std::move(done), request, decodeByHand);
+    return std::make_unique<QtCall>(reply, std::move(done), request, decodeByHand, m_replyLimit);
 }
 
 QByteArray HttpResponse::headerValue(const QByteArray& name) const {

@@ -8,7 +8,7 @@
 namespace hn {
 namespace {
 
-enum class Kind { Text, Url, Number, Flag, Edition, Location };
+enum class Kind { Text, Url, Number, Megabytes, Flag, Edition, Location };
 
 struct Key {
     const char* name;
@@ -21,6 +21,7 @@ const Key kKeys[] = {
     {"edition", Kind::Edition, "non-betting"},
     {"apiVersion", Kind::Number, "6"},
     {"testBookmakerData", Kind::Flag, "false"},
+    {"maxReplyMegabytes", Kind::Megabytes, "8"},
     {"locationStatus", Kind::Location, "running"},
     {"dataRoot", Kind::Url, "{sandbox}data/"},
     {"dataTestRoot", Kind::Url, "{sandbox}data/"},
@@ -116,6 +117,12 @@ std::optional<Settings> Settings::parse(const QByteArray& json, const QString& s
         case Kind::Number:
             if (!value.is_number_integer())
                 return fail(QStringLiteral("settings: \"%1\" must be a whole number").arg(key));
+            text = QString::number(value.get<long long>());
+            break;
+        case Kind::Megabytes:
+            if (!value.is_number_integer() || value.get<long long>() < 1 || value.get<long long>() > 4096)
+                return fail(
+                    QStringLiteral("settings: \"%1\" must be a whole number from 1 to 4096").arg(key));
             text = QString::number(value.get<long long>());
             break;
         case Kind::Flag:

@@ -251,3 +251,37 @@ TEST(Http, AReplyHandledPastItsTimeOutLeavesNoTimerBehind) {
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(scope.size(), 0u);
 }
+
+TEST(Http, AReplyPastTheLimitFailsWhileItStreamsIn) {
+    app();
+    const QByteArray big(4096, 'x');
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        bool failed;
+    } cases[] = {
+        {"at the limit", ok(big), false},
+        {"announced past the limit", "HTTP/1.1 200 X\r\nContent-Length: 99999999\r\n\r\n" + big, true},
+        // A chunked reply that never ends: only a check as the bytes arrive can end it.
+        {"streamed past the limit",
+         "HTTP/1.1 200 X\r\nTransfer-Encoding: chunked\r\n\r\n1001\r\n" + big + "y\r\n", true},
+        {"inflated past the limit", ok(gzip(big + big), 200, "Content-Encoding: gzip\r\n"), true},
+    };
+    for (const Case& c : cases) {
+        ScriptServer server;
+        QtHttpClient client;
+        client.setReplyLimit(big.size());
+        server.answer = [&](const QByteArray&) { return c.reply; };
+        HttpRequest request = HttpRequest::get(server.root());
+        request.header("Accept-Encoding", "gzip");
+        QElapsedTimer timer;
+        timer.start();
+        const HttpResult result = run(client, request, 3000);
+        EXPECT_EQ(result.failed(), c.failed) << c.name;
+        EXPECT_EQ(result.state, c.failed ? RequestState::Error : RequestState::Done) << c.name;
+        EXPECT_LT(timer.elapsed(), 2000) << c.name;
+        if (!c.failed) {
+            EXPECT_EQ(result.body(), big) << c.name;
+        }
+    }
+}
