@@ -3,8 +3,11 @@
 #include "core/SingletonDataClass.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace hn {
 namespace {
@@ -76,6 +79,23 @@ QList<SplashEntry> splashList(const json& value, const char* what) {
     return list;
 }
 
+// How deep a value nests, measured without recursion; a card-key item is copied by a writer and a
+// reader that recurse, so a hostile feed must not reach them with a deep one.
+std::size_t depthOf(const json& value) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const json*, std::size_t>> open{{&value, 1}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        deepest = std::max(deepest, depth);
+        if (node->is_structured())
+            for (const json& child : *node)
+                open.push_back({&child, depth + 1});
+    }
+    return deepest;
+}
+constexpr std::size_t kCardKeyDepth = 32;
+
 } // namespace
 
 QString ConfigurationFeed::Path(bool nonBetting) {
@@ -114,6 +134,7 @@ std::optional<ConfigDocument> ConfigurationFeed::Parse(const QByteArray& body, Q
             doc.postcodeLookupUrl = text(*it, "postcodeLookupUrl");
         if (auto it = root.find("cardKey"); it != root.end()) {
             const json& item = firstItem(*it, "cardKey");
+            if (depthOf(item) > kCardKeyDepth) throw Malformed("cardKey nests too deep");
             const std::string dumped = item.dump();
             doc.cardKey = QJsonDocument::fromJson(QByteArray::fromStdString(dumped)).toVariant().toMap();
             if (auto idx = item.find("keyBackgroundIndex"); idx != item.end() && idx->is_array())
