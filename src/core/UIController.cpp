@@ -39,6 +39,8 @@ QString UIController::captionFor(char code) {
         return QStringLiteral("Signing out");
     case 'P':
         return QStringLiteral("Building Paddock");
+    case 'K':
+        return QStringLiteral("Checking your bet");
     default:
         return QStringLiteral("Updating");
     }
@@ -57,6 +59,13 @@ void UIController::DismissLoadingCovPanel() {
     m_caption.clear();
     m_IsLoadingCovPanelPresent = false;
     m_transition.run(QStringLiteral("loading cover"));
+    emit changed();
+}
+
+void UIController::RecaptionLoadingCovPanel(char code) {
+    const QString caption = captionFor(code);
+    if (!m_IsLoadingCovPanelPresent || caption == m_caption) return;
+    m_caption = caption;
     emit changed();
 }
 
