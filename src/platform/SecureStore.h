@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace hn {
 
@@ -21,6 +22,7 @@ class SecureStore {
     }
     void set(const QString& key, const QString& value) { m_values.insert(key, value); }
     void remove(const QString& key) { m_values.remove(key); }
+    QStringList keys() const { return m_values.keys(); }
 
     // The store's password and salt: from the deployment settings when given, otherwise random
     // values made on first use and kept in `keyFile`, readable only by the user.

@@ -52,6 +52,8 @@ int main(int argc, char* argv[]) {
             options.recordFile = args[++i];
         } else if (a == QLatin1String("--fault-body") && i + 1 < args.size()) {
             options.faultBody = args[++i].toUtf8();
+        } else if (a == QLatin1String("--clean-record") && i + 1 < args.size()) {
+            options.cleanRecord = args[++i];
         } else if (a == QLatin1String("--allowed-bets") && i + 1 < args.size()) {
             options.allowedBets = args[++i].toInt();
         } else if (a == QLatin1String("--sandbox-bin") && i + 1 < args.size()) {
