@@ -1,5 +1,6 @@
 #include "platform/json/Json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -134,6 +135,59 @@ Parsed parse(std::string_view text) {
     } catch (const std::exception& e) {
         return {Value(), e.what()};
     }
+}
+
+namespace {
+// Walks the text's events and remembers the member names of each open object.
+class DuplicateFinder : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    std::optional<std::string> found;
+    bool null() override { return value(); }
+    bool boolean(bool) override { return value(); }
+    bool number_integer(number_integer_t) override { return value(); }
+    bool number_unsigned(number_unsigned_t) override { return value(); }
+    bool number_float(number_float_t, const string_t&) override { return value(); }
+    bool string(string_t&) override { return value(); }
+    bool binary(binary_t&) override { return value(); }
+    bool start_object(std::size_t) override {
+        open.emplace_back(true, std::vector<std::string>());
+        return true;
+    }
+    bool key(string_t& name) override {
+        std::vector<std::string>& names = open.back().second;
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            found = name;
+            return false; // the first one is enough
+        }
+        names.push_back(name);
+        return true;
+    }
+    bool end_object() override {
+        open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        open.emplace_back(false, std::vector<std::string>());
+        return true;
+    }
+    bool end_array() override {
+        open.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    static bool value() { return true; }
+    std::vector<std::pair<bool, std::vector<std::string>>> open;
+};
+} // namespace
+
+std::optional<std::string> firstDuplicateKey(std::string_view text) {
+    DuplicateFinder finder;
+    nlohmann::json::sax_parse(text.begin(), text.end(), &finder, nlohmann::json::input_format_t::json, false);
+    return finder.found;
 }
 
 struct Writer::Impl {

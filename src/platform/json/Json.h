@@ -138,6 +138,14 @@ inline Parsed parse(const QString& text) {
     return parse(text.toUtf8());
 }
 
+// The first member name that an object of the text holds twice, in document order (at any depth);
+// nullopt when there is none or the text is no JSON. `parse` keeps only one of them, so a reader that
+// must refuse duplicates (a settings file) asks this first.
+std::optional<std::string> firstDuplicateKey(std::string_view text);
+inline std::optional<std::string> firstDuplicateKey(const QByteArray& text) {
+    return firstDuplicateKey(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
