@@ -148,10 +148,13 @@ std::optional<Settings> Settings::parse(const QByteArray& text, QString* error) 
         const std::optional<QString> string = value.qstring();
         QString out;
         switch (known->kind) {
-        case Kind::Number:
-            if (!value.integer()) return fail(QStringLiteral("%1 must be a whole number").arg(quoted(key)));
-            out = QString::number(*value.integer());
+        case Kind::Number: {
+            const std::optional<long long> number = value.integer();
+            if (!value.isWholeNumber() || !number)
+                return fail(QStringLiteral("%1 must be a whole number").arg(quoted(key)));
+            out = QString::number(*number);
             break;
+        }
         case Kind::Flag:
             if (!value.boolean()) return fail(QStringLiteral("%1 must be true or false").arg(quoted(key)));
             out = *value.boolean() ? QStringLiteral("true") : QStringLiteral("false");
