@@ -11,9 +11,11 @@ namespace hn {
 MessagePanelsPresenter::MessagePanelsPresenter(AccountController& account, QObject* parent)
     : QObject(parent), m_account(account),
       m_error(account.context().services().clock, account.context().services().activity,
-              QStringLiteral("ZelkoErrorMsgPanel"), [this] { emit changed(); }),
+              QStringLiteral("ZelkoErrorMsgPanel"), [this] { m_notify.announce(); }),
       m_twoBtn(account.context().services().clock, account.context().services().activity,
-               QStringLiteral("ZelkoTwoBtnMsgPanel"), [this] { emit changed(); }) {}
+               QStringLiteral("ZelkoTwoBtnMsgPanel"), [this] { m_notify.announce(); }) {
+    m_notify.start();
+}
 
 void MessagePanelsPresenter::BringInZelkoErrorMsgPanel(const QString& errorHeadTxt,
                                                        const QString& errorMsgTxt) {
