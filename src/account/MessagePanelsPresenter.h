@@ -1,6 +1,7 @@
 #pragma once
 // The bookmaker message panels: one button (heading, message, OK) and two buttons (Cancel and an
-// action: 1 deposit, 2 place the bet again, 3 sign in again). A panel already up keeps its message.
+// action: 1 deposit, 2 place the bet again, 3 sign in again, 4 the bet history). A panel already up keeps its
+// message.
 #include "account/PanelGate.h"
 #include "core/PropertyNotifier.h"
 
