@@ -9,10 +9,12 @@
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/ClockDriver.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -103,7 +105,15 @@ QStringList Journey::warnings() const {
 bool Journey::boot(QString* error) {
     if (m_options.useSandbox && m_sandbox.root().isEmpty()) {
         if (!m_sandbox.start(m_options.sandboxBinary, m_options.sandboxArguments, error)) return false;
-        m_options.app.sandboxRoot = m_sandbox.root();
+        // The app starts as a deployment does, from a settings file: the sandbox's, for its port.
+        static QTemporaryDir settingsDir;
+        m_options.app.settingsFile = settingsDir.filePath(QStringLiteral("settings.json"));
+        QFile settings(m_options.app.settingsFile);
+        if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            settings.write(hn::Settings::defaults(m_sandbox.root()).toJson()) < 0) {
+            *error = QStringLiteral("cannot write %1").arg(m_options.app.settingsFile);
+            return false;
+        }
         // The bets the world starts with, so that `placed` counts only the journey's own.
         QByteArray ledger;
         if (!control("GET", QStringLiteral("ledger"), {}, error, &ledger)) return false;
