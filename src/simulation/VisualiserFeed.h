@@ -58,7 +58,6 @@ class VisualiserPoller {
   private:
     Task<> poll(int raceId);
 
-    Clock& m_clock;
     HttpClient& m_http;
     FeedHosts m_hosts;
     int m_apiVersion;
