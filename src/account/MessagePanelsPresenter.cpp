@@ -11,9 +11,11 @@ namespace hn {
 MessagePanelsPresenter::MessagePanelsPresenter(AccountController& account, QObject* parent)
     : QObject(parent), m_account(account),
       m_error(account.context().services().clock, account.context().services().activity,
-              QStringLiteral("ZelkoErrorMsgPanel"), [this] { emit changed(); }),
+              QStringLiteral("ZelkoErrorMsgPanel"), [this] { m_notify.announce(); }),
       m_twoBtn(account.context().services().clock, account.context().services().activity,
-               QStringLiteral("ZelkoTwoBtnMsgPanel"), [this] { emit changed(); }) {}
+               QStringLiteral("ZelkoTwoBtnMsgPanel"), [this] { m_notify.announce(); }) {
+    m_notify.start();
+}
 
 void MessagePanelsPresenter::BringInZelkoErrorMsgPanel(const QString& errorHeadTxt,
                                                        const QString& errorMsgTxt) {
@@ -105,6 +107,15 @@ Task<void> MessagePanelsPresenter::actionTask() {
         m_account.BringInZelkoSignInPanel();
         break;
     }
+    case 4:
+        // A bet whose placement could not be confirmed: the slip gives way to the bet history.
+        if (BetSlipPort* slip = m_account.ports().betSlip) {
+            slip->DismissBetSlipPanel();
+            m_account.SetZelkoTopObject(13, QStringLiteral("BET HISTORY"), QStringLiteral("green"));
+            host.BringInLoadingCovPanel('L');
+            slip->CallMVPMessageToGetCurrentTime(false);
+        }
+        break;
     default:
         break;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The bookmaker message panels: one button (heading, message, OK) and two buttons (Cancel and an
-// action: 1 deposit, 2 place the bet again, 3 sign in again). A panel already up keeps its message.
+// action: 1 deposit, 2 place the bet again, 3 sign in again, 4 the bet history). A panel already up keeps its
+// message.
 #include "account/PanelGate.h"
+#include "core/PropertyNotifier.h"
 
 #include <QObject>
 #include <QString>
@@ -15,13 +17,13 @@ class MessagePanelsPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the account screens")
-    Q_PROPERTY(bool errorShown READ errorShown NOTIFY changed)
-    Q_PROPERTY(QString errorHeading READ errorHeading NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
-    Q_PROPERTY(bool twoBtnShown READ twoBtnShown NOTIFY changed)
-    Q_PROPERTY(QString twoBtnHeading READ twoBtnHeading NOTIFY changed)
-    Q_PROPERTY(QString twoBtnMessage READ twoBtnMessage NOTIFY changed)
-    Q_PROPERTY(QString actionCaption READ actionCaption NOTIFY changed)
+    Q_PROPERTY(bool errorShown READ errorShown NOTIFY errorShownChanged)
+    Q_PROPERTY(QString errorHeading READ errorHeading NOTIFY errorHeadingChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
+    Q_PROPERTY(bool twoBtnShown READ twoBtnShown NOTIFY twoBtnShownChanged)
+    Q_PROPERTY(QString twoBtnHeading READ twoBtnHeading NOTIFY twoBtnHeadingChanged)
+    Q_PROPERTY(QString twoBtnMessage READ twoBtnMessage NOTIFY twoBtnMessageChanged)
+    Q_PROPERTY(QString actionCaption READ actionCaption NOTIFY actionCaptionChanged)
 
   public:
     explicit MessagePanelsPresenter(AccountController& account, QObject* parent = nullptr);
@@ -46,7 +48,13 @@ class MessagePanelsPresenter : public QObject {
     Q_INVOKABLE void OnZelkoTwoBtnMsgActiveBtnClicked();
 
   signals:
-    void changed();
+    void errorShownChanged();
+    void errorHeadingChanged();
+    void errorMessageChanged();
+    void twoBtnShownChanged();
+    void twoBtnHeadingChanged();
+    void twoBtnMessageChanged();
+    void actionCaptionChanged();
 
   private:
     Task<void> okTask();
@@ -60,6 +68,11 @@ class MessagePanelsPresenter : public QObject {
     QString m_twoBtnHeading, m_twoBtnMessage, m_actionCaption;
     int m_actionNumber = 0;
     TaskScope m_tasks;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"errorShown", "errorHeading", "errorMessage", "twoBtnShown", "twoBtnHeading",
+                               "twoBtnMessage", "actionCaption"}};
 };
 
 } // namespace hn

@@ -68,6 +68,7 @@ RegistrationPresenter::RegistrationPresenter(AccountController& account, QObject
     m_years = birthYears(today.year());
     m_page1Heading = kPage1Heading;
     m_page2Heading = kPage2Heading;
+    m_notify.start();
 }
 
 bool RegistrationPresenter::headingsShown() const {
@@ -147,14 +148,14 @@ void RegistrationPresenter::open() {
     m_shown = true;
     isfirstPage = true;
     m_account.data().IsRegistrationUIPresent = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::close() {
     m_shown = false;
     m_scroll[0] = m_scroll[1] = 0;
     m_focusedField.clear();
-    emit changed();
+    m_notify.announce();
     emit focusedFieldChanged();
 }
 
@@ -172,7 +173,7 @@ void RegistrationPresenter::defaultTitleTextPage2() {
 
 void RegistrationPresenter::showList(const QString& list) {
     m_openList = list;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::chooseRow(int index) {
@@ -225,19 +226,19 @@ void RegistrationPresenter::chooseRow(int index) {
         m_questionLabel = kQuestions[index];
         defaultTitleTextPage2();
     }
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::closeSelecterBackground() {
     m_openList.clear();
     m_manualShown = false;
     if (m_panel == Panel::TwoBtn) m_panel = Panel::None;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::closeSelecter() {
     m_openList.clear();
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::mrBtnClicked() {
@@ -251,7 +252,7 @@ void RegistrationPresenter::mrBtnClicked() {
         m_v.sex = QStringLiteral("M");
         m_sexLabel = QStringLiteral("Male");
     }
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::MrsBtnClicked() {
@@ -265,46 +266,46 @@ void RegistrationPresenter::MrsBtnClicked() {
         m_v.sex = QStringLiteral("F");
         m_sexLabel = QStringLiteral("Female");
     }
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::UKBtnClicked() {
     defaultTitleText();
     m_marks &= ~unsigned(MarkCountry);
     m_v.country = m_v.country == QLatin1String("UK") ? QString() : QStringLiteral("UK");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::IREBtnClicked() {
     defaultTitleText();
     m_marks &= ~unsigned(MarkCountry);
     m_v.country = m_v.country == QLatin1String("IRE") ? QString() : QStringLiteral("IRE");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::GBPBtnClicked() {
     defaultTitleTextPage2();
     m_marks &= ~unsigned(MarkCurrency);
     m_v.Currancy = m_v.Currancy == QLatin1String("GBP") ? QString() : QStringLiteral("GBP");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::EuroBtnClicked() {
     defaultTitleTextPage2();
     m_marks &= ~unsigned(MarkCurrency);
     m_v.Currancy = m_v.Currancy == QLatin1String("EURO") ? QString() : QStringLiteral("EURO");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::ageCheck(bool isAbove18) {
     m_v.ageOk = isAbove18;
     m_account.host().CustomEvent(kRegistration, QStringLiteral("Select Terms And Conditions Button"));
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::OfferCheck(bool offer) {
     m_v.offerOk = offer;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::setField(const QString& field, const QString& text) {
@@ -337,7 +338,7 @@ void RegistrationPresenter::setField(const QString& field, const QString& text) 
         m_marks &= ~s.mark;
         if (s.page == 1) defaultTitleText();
         if (s.page == 2) defaultTitleTextPage2();
-        emit changed();
+        m_notify.announce();
         return;
     }
 }
@@ -366,11 +367,11 @@ void RegistrationPresenter::gotoNextPage() {
             m_page1HeadingError = true;
         }
         Log::info(QStringLiteral("Error display"));
-        emit changed();
+        m_notify.announce();
         return;
     }
     isfirstPage = false;
-    emit changed();
+    m_notify.announce();
     m_account.start(QStringLiteral("SendFireAndForgetWhenVisitRegistration"),
                     m_account.SendFireAndForgetWhenVisitRegistration(QStringLiteral("InApp-SignUp-Pg2")));
     m_account.host().CustomEvent(kRegistration, QStringLiteral("Select Go To Last Step Button"));
@@ -386,7 +387,7 @@ void RegistrationPresenter::completeRegistration() {
             m_page2Heading = kIncomplete;
             m_page2HeadingError = true;
         }
-        emit changed();
+        m_notify.announce();
         return;
     }
     BringInVerifyAnimators();
@@ -403,7 +404,7 @@ void RegistrationPresenter::submit() {
 void RegistrationPresenter::checkPage() {
     if (!isfirstPage) {
         isfirstPage = true;
-        emit changed();
+        m_notify.announce();
         return;
     }
     mainClicked();
@@ -427,7 +428,7 @@ void RegistrationPresenter::ClearAll() {
     m_page2Heading = kPage2Heading;
     m_page1HeadingError = m_page2HeadingError = false;
     ResetAddSelTxtBox();
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::findAddressBtnCllicked() {
@@ -477,7 +478,7 @@ Task<void> RegistrationPresenter::PostCodeLookUp() {
     m_Addresses = found;
     m_addressRows = rows;
     m_openList = QStringLiteral("address");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::AddressSelecterClicked(int addressID) {
@@ -492,7 +493,7 @@ void RegistrationPresenter::AddressSelecterClicked(int addressID) {
     if (m_v.city.isEmpty()) m_v.city = QStringLiteral("No City");
     SetAddSelTxtBoxWhenAddIsPresent();
     m_openList.clear();
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::SetAddSelTxtBoxWhenAddIsPresent() {
@@ -515,7 +516,7 @@ void RegistrationPresenter::manualAddress() {
         m_v.postCode.clear();
     }
     m_manualShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::getmanualAddress() {
@@ -527,14 +528,14 @@ void RegistrationPresenter::getmanualAddress() {
     } else {
         m_marks |= MarkAddress1 | MarkCity;
     }
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::showPanel(Panel panel, const QString& head, const QString& msg) {
     m_panel = panel;
     m_panelHeading = head;
     m_panelMessage = msg;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::BringInErrorMessage(const QString& head, const QString& msg) {
@@ -567,7 +568,7 @@ void RegistrationPresenter::BringZelkoErrorResponseMsg(const QString& head, cons
 void RegistrationPresenter::OnTryAgainBtnClicked() {
     if (m_panel == Panel::Response) m_panel = Panel::None;
     const QString caption = m_responseCaption, heading = m_panelHeading;
-    emit changed();
+    m_notify.announce();
     if (caption == QLatin1String("Try Again")) {
         BringInVerifyAnimators();
         submit();
@@ -586,12 +587,12 @@ void RegistrationPresenter::OnTryAgainBtnClicked() {
 
 void RegistrationPresenter::BringInTermsAndConditions() {
     m_termsShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::DismissTermsAndConditions() {
     m_termsShown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::TncAcceptBtnClicked() {
@@ -616,35 +617,35 @@ void RegistrationPresenter::ShowUserNameSuggestions(const QStringList& nameSugLi
     if (nameSugList.isEmpty()) return;
     m_suggestions = nameSugList;
     m_openList = QStringLiteral("suggestions");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::OnSuggestedUserNameClicked(const QString& name) {
     m_v.userName = name;
     m_marks &= ~unsigned(MarkUserName);
     m_openList.clear();
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::BringInVerifyAnimators() {
     m_verifyShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::DismissVerifyAnimators() {
     m_verifyShown = false;
     m_registering = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::BringInRegCompleteAnimators() {
     m_completeShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::DismissRegCompleteAnimators() {
     m_completeShown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::DepositNowBtnClicked() {

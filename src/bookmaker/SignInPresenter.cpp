@@ -16,7 +16,9 @@ const QString kNull = QStringLiteral("null");
 
 SignInPresenter::SignInPresenter(AppContext& context, BookmakerClient& client, SignInHost& host,
                                  QObject* parent)
-    : QObject(parent), m_context(context), m_client(client), m_host(host) {}
+    : QObject(parent), m_context(context), m_client(client), m_host(host) {
+    m_notify.start();
+}
 
 SingletonDataClass& SignInPresenter::data() const {
     return m_context.data();
@@ -52,39 +54,39 @@ void SignInPresenter::BringInSignInPanel(int backNo) {
     d.IsZelkoPassSavedSelected = true;
     m_userName = d.ZelkoSavedUserName != kNull ? d.ZelkoSavedUserName : QString();
     m_password = d.ZelkoSavedPassword != kNull ? d.ZelkoSavedPassword : QString();
-    emit fieldsChanged();
+    m_notify.announce();
     d.EventTriggered = false;
     m_shown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void SignInPresenter::DismissSignInPanel() {
     if (!m_shown) return;
     m_shown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void SignInPresenter::BringInTermsAndConditions() {
     m_termsShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void SignInPresenter::DismissTermsAndConditions() {
     m_termsShown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 // Typed text is kept and shown by both orientations' forms; nothing is committed until sign-in.
 void SignInPresenter::userNameEdited(const QString& text) {
     if (m_userName == text) return;
     m_userName = text;
-    emit fieldsChanged();
+    m_notify.announce();
 }
 
 void SignInPresenter::passwordEdited(const QString& text) {
     if (m_password == text) return;
     m_password = text;
-    emit fieldsChanged();
+    m_notify.announce();
 }
 
 void SignInPresenter::signInClicked() {
@@ -104,13 +106,13 @@ void SignInPresenter::saveUserNameClicked() {
     on = !on;
     m_host.analytics(kCategory, on ? QStringLiteral("Save Username Switch On")
                                    : QStringLiteral("Save Username Switch Off"));
-    emit changed();
+    m_notify.announce();
 }
 
 void SignInPresenter::savePasswordClicked() {
     bool& on = data().IsZelkoPassSavedSelected;
     on = !on;
-    emit changed();
+    m_notify.announce();
 }
 
 QString SignInPresenter::testPage(const QString& page) const {

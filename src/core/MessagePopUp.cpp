@@ -15,6 +15,7 @@ MessagePopUp::MessagePopUp(SingletonDataClass* data, SceneFlow* scenes, DeviceSe
                            Activity* activity, QObject* parent)
     : QObject(parent), m_data(data), m_scenes(scenes), m_device(device), m_transition(clock, activity) {
     if (!instance) instance = this;
+    m_notify.start();
 }
 
 MessagePopUp::~MessagePopUp() {
@@ -47,14 +48,14 @@ void MessagePopUp::BringInMessagePanel(const QString& msgHeading, const QString&
         m_IsMsgPanelPresent = true;
         m_transition.run(QStringLiteral("message panel"));
     }
-    emit changed();
+    m_notify.announce();
 }
 
 void MessagePopUp::DismissMessagePanel() {
     if (!m_IsMsgPanelPresent) return;
     m_IsMsgPanelPresent = false;
     m_transition.run(QStringLiteral("message panel"));
-    emit changed();
+    m_notify.announce();
 }
 
 void MessagePopUp::MessagePanelOKClicked() {
@@ -67,14 +68,14 @@ void MessagePopUp::BringInNoInterntPanel(int no) {
     m_NoInternetNo = no;
     m_IsNoInternetPanelPresent = true;
     m_transition.run(QStringLiteral("no-internet panel"));
-    emit changed();
+    m_notify.announce();
 }
 
 void MessagePopUp::DismissNoInternetPanel() {
     if (!m_IsNoInternetPanelPresent) return;
     m_IsNoInternetPanelPresent = false;
     m_transition.run(QStringLiteral("no-internet panel"));
-    emit changed();
+    m_notify.announce();
 }
 
 void MessagePopUp::OnTryAgainBtnClicked() {
@@ -118,7 +119,7 @@ void MessagePopUp::showDialog(const QString& title, const QString& message, cons
     m_dialogButtons = buttons;
     m_dialogActions = std::move(actions);
     m_transition.run(QStringLiteral("dialog"));
-    emit changed();
+    m_notify.announce();
 }
 
 void MessagePopUp::OnDialogButtonClicked(int index) {
@@ -127,14 +128,14 @@ void MessagePopUp::OnDialogButtonClicked(int index) {
     m_dialogButtons.clear();
     m_dialogActions.clear();
     m_transition.run(QStringLiteral("dialog"));
-    emit changed();
+    m_notify.announce();
     action();
 }
 
 void MessagePopUp::SceneChanged() {
     m_IsMsgPanelPresent = false;
     m_IsNoInternetPanelPresent = false;
-    emit changed();
+    m_notify.announce();
 }
 
 } // namespace hn

@@ -1,6 +1,7 @@
 #pragma once
 // The app's message service: the message panel, the no-internet panel with its retry modes, and the
 // two- and three-button dialogs. It lives for the whole run; both orientations show its one state.
+#include "core/PropertyNotifier.h"
 #include "core/Transition.h"
 
 #include <QObject>
@@ -19,14 +20,14 @@ class MessagePopUp : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
-    Q_PROPERTY(bool messageShown READ messageShown NOTIFY changed)
-    Q_PROPERTY(QString messageHeading READ messageHeading NOTIFY changed)
-    Q_PROPERTY(QString messageBody READ messageBody NOTIFY changed)
-    Q_PROPERTY(bool noInternetShown READ noInternetShown NOTIFY changed)
-    Q_PROPERTY(bool dialogShown READ dialogShown NOTIFY changed)
-    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY changed)
-    Q_PROPERTY(QString dialogMessage READ dialogMessage NOTIFY changed)
-    Q_PROPERTY(QStringList dialogButtons READ dialogButtons NOTIFY changed)
+    Q_PROPERTY(bool messageShown READ messageShown NOTIFY messageShownChanged)
+    Q_PROPERTY(QString messageHeading READ messageHeading NOTIFY messageHeadingChanged)
+    Q_PROPERTY(QString messageBody READ messageBody NOTIFY messageBodyChanged)
+    Q_PROPERTY(bool noInternetShown READ noInternetShown NOTIFY noInternetShownChanged)
+    Q_PROPERTY(bool dialogShown READ dialogShown NOTIFY dialogShownChanged)
+    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY dialogTitleChanged)
+    Q_PROPERTY(QString dialogMessage READ dialogMessage NOTIFY dialogMessageChanged)
+    Q_PROPERTY(QStringList dialogButtons READ dialogButtons NOTIFY dialogButtonsChanged)
 
   public:
     MessagePopUp(SingletonDataClass* data, SceneFlow* scenes, DeviceService* device, Clock* clock,
@@ -70,7 +71,14 @@ class MessagePopUp : public QObject {
     QStringList dialogButtons() const { return m_dialogButtons; }
 
   signals:
-    void changed();
+    void messageShownChanged();
+    void messageHeadingChanged();
+    void messageBodyChanged();
+    void noInternetShownChanged();
+    void dialogShownChanged();
+    void dialogTitleChanged();
+    void dialogMessageChanged();
+    void dialogButtonsChanged();
 
   private:
     void showDialog(const QString& title, const QString& message, const QStringList& buttons,
@@ -88,6 +96,11 @@ class MessagePopUp : public QObject {
     QString m_dialogTitle, m_dialogMessage;
     QStringList m_dialogButtons;
     std::vector<std::function<void()>> m_dialogActions;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"messageShown", "messageHeading", "messageBody", "noInternetShown",
+                               "dialogShown", "dialogTitle", "dialogMessage", "dialogButtons"}};
 };
 
 } // namespace hn

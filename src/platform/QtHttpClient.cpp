@@ -185,6 +185,8 @@ class QtCall : public HttpCall {
         } else {
             result.state = RequestState::Error;
             result.error = reply->errorString();
+            result.notSent = reply->error() == QNetworkReply::ConnectionRefusedError ||
+                             reply->error() == QNetworkReply::HostNotFoundError;
         }
         release();
         deliver(std::move(result));

@@ -12,6 +12,7 @@
 #include "core/ports/RaceCardPort.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
+#include "support/Announced.h"
 
 namespace hn::test {
 namespace {
@@ -185,6 +186,22 @@ TEST_F(Overlays, CredentialsAreWrittenOnPauseAndQuitAndReadBackAtTheNextStart) {
     main.OnApplicationQuit();
     ASSERT_TRUE(reopened.load());
     EXPECT_EQ(reopened.get(QStringLiteral("ZelkoPassword")), "null");
+}
+
+TEST_F(Overlays, EachPanelValueAnnouncesItsOwnChangeAndOnlyARealOne) {
+    Announced announced(&messages);
+    messages.BringInMessagePanel(QStringLiteral("Sorry"), QStringLiteral("Try later"), 0);
+    EXPECT_EQ(announced.take(), (QStringList{"messageShown", "messageHeading", "messageBody"}));
+    // The same panel again, then only its body changed.
+    messages.BringInMessagePanel(QStringLiteral("Sorry"), QStringLiteral("Try later"), 0);
+    EXPECT_EQ(announced.take(), QStringList());
+    messages.BringInMessagePanel(QStringLiteral("Sorry"), QStringLiteral("Try again"), 0);
+    EXPECT_EQ(announced.take(), QStringList{"messageBody"});
+    messages.BringInNoInterntPanel(1);
+    EXPECT_EQ(announced.take(), QStringList{"noInternetShown"});
+    messages.DismissMessagePanel();
+    messages.DismissMessagePanel();
+    EXPECT_EQ(announced.take(), QStringList{"messageShown"});
 }
 
 TEST_F(Overlays, FeedbackPanelComesAndGoesOnce) {

@@ -107,6 +107,7 @@ TEST(Http, APostIsNeverSentTwiceWhenAKeptAliveConnectionCloses) {
         posts += r.startsWith("POST");
     EXPECT_EQ(posts, 1);
     EXPECT_TRUE(placed.failed());
+    EXPECT_FALSE(placed.notSent); // the body went out: the peer may have acted on it
 }
 
 TEST(Http, SendsUrlAndHeadersAsGivenAndDeliversErrorBodies) {
@@ -134,6 +135,7 @@ TEST(Http, Status500AndRefusedConnectionsFail) {
     EXPECT_TRUE(run(client, HttpRequest::get(server.root())).failed());
     const HttpResult refused = run(client, HttpRequest::get("http://127.0.0.1:1/"));
     EXPECT_EQ(refused.state, RequestState::Error);
+    EXPECT_TRUE(refused.notSent);
 }
 
 TEST(Http, GzipIsDecodedEvenWhenTheCallerAsksForIt) {

@@ -69,6 +69,7 @@ BetHistoryPresenter::BetHistoryPresenter(AppContext& context, BookmakerClient& c
     connect(&m_client, &BookmakerClient::noInternetRequested, this, [this] {
         if (m_fetch != Fetch::None) fetchFailed();
     });
+    m_notify.start();
 }
 
 BetHistoryPresenter::~BetHistoryPresenter() = default;
@@ -174,7 +175,7 @@ void BetHistoryPresenter::BringInBetHistoryPanel() {
     m_scrollFraction = 0;
     SetBetHistoryScroll();
     m_tasks.start(QStringLiteral("BringInBetHistoryPanel"), bringInTask());
-    emit changed();
+    m_notify.announce();
     emit scrollFractionChanged();
 }
 
@@ -190,20 +191,20 @@ void BetHistoryPresenter::DismissBetHistoryPanel() {
     if (!m_shown) return;
     m_shown = false;
     m_refreshShown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetHistoryPresenter::AfterBetHistoryRefreshed() {
     m_refreshShown = true;
     m_betItemCount = 5;
     SetBetHistoryScroll();
-    emit changed();
+    m_notify.announce();
 }
 
 void BetHistoryPresenter::BetHistoryMoreBtnClicked() {
     m_betItemCount += 5;
     SetBetHistoryScroll();
-    emit changed();
+    m_notify.announce();
 }
 
 void BetHistoryPresenter::SetBetHistoryScroll() {
@@ -292,7 +293,7 @@ Task<void> BetHistoryPresenter::pressedTask(bool refresh) {
         co_return;
     }
     m_refreshShown = false;
-    emit changed();
+    m_notify.announce();
     setTopBar(15, QString(), QStringLiteral("white"));
     const SingletonDataClass& d = data();
     QString page = d.zelkoUrl(QStringLiteral("BetHistoryUrl"));
