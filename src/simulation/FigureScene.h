@@ -14,6 +14,7 @@ class FigureScene : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("a scene's base")
     Q_PROPERTY(int frame READ frame NOTIFY frameChanged)
+    Q_PROPERTY(float cameraFov READ cameraFov NOTIFY cameraFovChanged)
   public:
     using QObject::QObject;
 
@@ -24,18 +25,33 @@ class FigureScene : public QObject {
     Q_INVOKABLE virtual bool runnerHighlighted(int) const { return false; }
 
     int frame() const { return m_frame; }
+    // The director's vertical field of view, in degrees.
+    float cameraFov() const { return m_cameraFov; }
+    // The view's size, which the director frames the field for.
+    Q_INVOKABLE void setViewSize(qreal width, qreal height) {
+        if (width > 0 && height > 0) m_aspect = static_cast<float>(width / height);
+    }
+    float aspect() const { return m_aspect; }
 
   signals:
     void frameChanged();
+    void cameraFovChanged();
 
   protected:
+    float m_cameraFov = 30;
+    float m_aspect = 16.0f / 9.0f;
     void nextFrame() {
         ++m_frame;
         emit frameChanged();
+        if (m_cameraFov != m_shownFov) {
+            m_shownFov = m_cameraFov;
+            emit cameraFovChanged();
+        }
     }
 
   private:
     int m_frame = 0;
+    float m_shownFov = 30;
 };
 
 } // namespace hn::sim

@@ -10,7 +10,8 @@
 
 namespace hn::sim {
 
-ReplayScene::ReplayScene(SimulationRun& run, QObject* parent) : FigureScene(parent), m_run(run) {
+ReplayScene::ReplayScene(SimulationRun& run, QObject* parent)
+    : FigureScene(parent), m_run(run), m_director({}) {
     m_run.onFrame = [this] { updateFrame(); };
     rebuildCourse();
     updateFrame();
@@ -57,6 +58,11 @@ void ReplayScene::rebuildCourse() {
     StrideRace* race = m_run.race();
     m_dressedFor = race;
     if (!race) return;
+    // The course runs along the data's z in the race's direction; the cameras stand on the outer
+    // rail's side.
+    const float sign = race->directionSign();
+    m_director = BroadcastDirector({.origin = {}, .forward = toScene({0, 0, sign}), .side = {1, 0, 0}});
+    m_lastFrame = -1;
     m_course = CourseLayout::dress(race->document(), m_run.descriptor().direction, m_run.descriptor().surface,
                                    QVector3D(innerRailX(), 0, 0), QVector3D(innerRailX() - 3.5f, 0, 0));
     for (const QVector3D& p : m_course.posts) {
@@ -67,14 +73,8 @@ void ReplayScene::rebuildCourse() {
         const bool last = i + 1 == m_course.boards.size();
         m_boards[last ? 0 : i % 3].append(toScene(m_course.boards[i]));
     }
-    // A line of trees behind the boards and beyond the outer rail, for a horizon.
-    const float s = static_cast<float>(m_course.sign);
-    const float length = race->postDistance() + 60;
-    for (float z = -40; z < length; z += 7.5f) {
-        const float wobble = std::sin(z * 0.37f) * 3;
-        m_trees.append(toScene(QVector3D(innerRailX() - 22 + wobble, 0, s * z)));
-        m_trees.append(toScene(QVector3D(outerRailX() + 30 - wobble, 0, s * (z + 3.7f))));
-    }
+    m_treesAt = -1e9f;
+    placeTrees(0);
     for (const Jump& j : m_course.jumps) {
         QVariantMap m;
         m[QStringLiteral("position")] = toScene(j.position);
@@ -105,6 +105,35 @@ QVariantList ReplayScene::clipsPlaying() const {
 
 int ReplayScene::runnerCount() const {
     return m_run.race() ? static_cast<int>(m_run.race()->runners().size()) : 0;
+}
+
+// Woods behind the stand and the boards and beyond the outer rail, a second line further back; only
+// the stretch around the camera is planted, moved on as the camera goes, so a long course costs no
+// more than a short one. Each tree keeps its place on the course, so none is seen to move.
+void ReplayScene::placeTrees(float cameraAlong) {
+    constexpr float kStep = 6.5f, kBehind = 90, kAhead = 150, kReplant = 30;
+    if (std::abs(cameraAlong - m_treesAt) < kReplant) return;
+    m_treesAt = cameraAlong;
+    m_trees.clear();
+    const float s = static_cast<float>(m_course.sign);
+    const float postEnd = m_run.race() ? m_run.race()->postDistance() + 80 : 80;
+    const int first = static_cast<int>(std::floor(std::max(-60.0f, cameraAlong - kBehind) / kStep));
+    const int last = static_cast<int>(std::ceil(std::min(postEnd, cameraAlong + kAhead) / kStep));
+    for (int k = first; k <= last; ++k) {
+        const float z = static_cast<float>(k) * kStep;
+        const float wobble = std::sin(z * 0.37f) * 3;
+        m_trees.append(toScene(QVector3D(innerRailX() - 26 + wobble, 0, s * z)));
+        m_trees.append(toScene(QVector3D(outerRailX() + 24 - wobble, 0, s * (z + 3.1f))));
+        if (k % 2 == 0) {
+            m_trees.append(toScene(QVector3D(innerRailX() - 42 - wobble, 0, s * (z + 1.7f))));
+            m_trees.append(toScene(QVector3D(outerRailX() + 40 + wobble, 0, s * (z + 4.9f))));
+        }
+    }
+}
+
+QVector3D ReplayScene::stand() const {
+    const float along = m_run.race() ? m_run.race()->postDistance() - kStandLength * 0.3f : 0;
+    return toScene(QVector3D(innerRailX() - 10.0f, 0, static_cast<float>(m_course.sign) * along));
 }
 
 float ReplayScene::courseStart() const {
@@ -150,11 +179,25 @@ void ReplayScene::updateFrame() {
         if (m_figures[i].first) m_figures[i].first->setPose(motionOf(r.clip), r.clipTime);
     }
     const float s = static_cast<float>(race->directionSign());
-    const QVector3D aim = race->cameraAim();
-    const QVector3D offset(m_cameraOffset.x(), m_cameraOffset.y(), m_cameraOffset.z() * s);
-    m_cameraTarget = toScene(aim);
-    m_cameraPosition = toScene(aim + offset);
+    BroadcastDirector::Input in;
+    for (const SimRunner& r : race->runners())
+        in.runners.emplace_back(s * r.position.z(), r.position.x());
+    in.post = race->postDistance();
+    in.off = race->state() != StrideRace::State::SettingUp;
+    in.sinceOff = race->raceTime();
+    in.finishing = race->state() == StrideRace::State::Over;
+    in.aspect = aspect();
+    m_run.setAspect(aspect());
+    const double now = m_run.clock().time();
+    const float dt = m_lastFrame < 0 ? 0.0f : static_cast<float>(now - m_lastFrame);
+    m_lastFrame = now;
+    const BroadcastDirector::View view = m_director.frame(in, dt);
+    m_shot = view.shot;
+    m_cameraTarget = view.target;
+    m_cameraPosition = view.position;
+    m_cameraFov = view.verticalFov;
     m_cameraRotation = QQuaternion::fromDirection(m_cameraPosition - m_cameraTarget, QVector3D(0, 1, 0));
+    placeTrees(s * toScene(m_cameraPosition).z());
     if (race->commentaryPlaying() != m_clipsPlaying) {
         m_clipsPlaying = race->commentaryPlaying();
         emit clipsChanged();

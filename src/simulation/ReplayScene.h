@@ -2,6 +2,7 @@
 // What the replay's 3D view shows, mirrored once from the data's left-handed axes into the scene's:
 // runners' places, headings and poses, the chasing camera, and the course furniture.
 #include "core/PropertyNotifier.h"
+#include "simulation/BroadcastDirector.h"
 #include "simulation/CourseLayout.h"
 #include "simulation/FigureScene.h"
 #include "simulation/SimulationRun.h"
@@ -36,6 +37,8 @@ class ReplayScene : public FigureScene {
     Q_PROPERTY(QList<QVector3D> thirdBoards READ thirdBoards NOTIFY thirdBoardsChanged)
     Q_PROPERTY(QList<QVector3D> trees READ trees NOTIFY treesChanged)
     Q_PROPERTY(QVector3D finish READ finish NOTIFY finishChanged)
+    Q_PROPERTY(float courseYaw READ courseYaw NOTIFY courseYawChanged)
+    Q_PROPERTY(QVector3D stand READ stand NOTIFY standChanged)
     Q_PROPERTY(QVector3D furlong1 READ furlong1 NOTIFY furlong1Changed)
     Q_PROPERTY(QVector3D furlong2 READ furlong2 NOTIFY furlong2Changed)
     Q_PROPERTY(QVariantList jumps READ jumps NOTIFY jumpsChanged)
@@ -71,6 +74,11 @@ class ReplayScene : public FigureScene {
     QList<QVector3D> thirdBoards() const { return m_boards[2]; }
     QList<QVector3D> trees() const { return m_trees; }
     QVector3D finish() const { return toScene(m_course.finish); }
+    // The turn that points a piece of furniture's +z along the course, towards the post.
+    float courseYaw() const { return m_course.sign > 0 ? 180.0f : 0.0f; }
+    // The grandstand's front, beyond the boards on the far side, mostly short of the line.
+    QVector3D stand() const;
+    static constexpr float kStandLength = 36.0f;
     QVector3D furlong1() const { return toScene(m_course.furlong1); }
     QVector3D furlong2() const { return toScene(m_course.furlong2); }
     QVariantList jumps() const { return m_jumps; }
@@ -89,9 +97,8 @@ class ReplayScene : public FigureScene {
     // The bundled clip of that name; names are looked up among our own clips only.
     static QString commentarySource(const QString& name);
 
-    // The chasing camera sits ahead of the aim and beside it, looking back at the field.
-    static constexpr QVector3D kCameraOffset{6.0f, 2.8f, 10.0f};
-    void setCameraOffset(QVector3D offset) { m_cameraOffset = offset; }
+    // The shot the director shows now.
+    BroadcastDirector::Shot shot() const { return m_shot; }
 
   signals:
     void runnerCountChanged();
@@ -105,6 +112,8 @@ class ReplayScene : public FigureScene {
     void thirdBoardsChanged();
     void treesChanged();
     void finishChanged();
+    void courseYawChanged();
+    void standChanged();
     void furlong1Changed();
     void furlong2Changed();
     void jumpsChanged();
@@ -119,6 +128,7 @@ class ReplayScene : public FigureScene {
   private:
     void rebuildCourse();
     void updateFrame();
+    void placeTrees(float cameraAlong);
 
     SimulationRun& m_run;
     std::vector<std::pair<RunnerGeometry*, AtlasTexture*>> m_figures;
@@ -131,16 +141,19 @@ class ReplayScene : public FigureScene {
     std::vector<bool> m_clipsPlaying;
     QVector3D m_cameraPosition, m_cameraTarget;
     QQuaternion m_cameraRotation;
-    QVector3D m_cameraOffset = kCameraOffset;
+    BroadcastDirector m_director;
+    BroadcastDirector::Shot m_shot = BroadcastDirector::Shot::Field;
+    double m_lastFrame = -1;
+    float m_treesAt = -1e9f;
     bool m_strideMarkersShown = false;
     int m_qualityLevel = -1;
 
   private:
-    hn::PropertyNotifier m_notify{this,
-                                  {"runnerCount", "allWeather", "courseStart", "courseEnd", "innerPosts",
-                                   "outerPosts", "brandBoards", "bookmakerBoards", "thirdBoards", "trees",
-                                   "finish", "furlong1", "furlong2", "jumps", "clipSources", "strideMarkers",
-                                   "strideTexts", "cameraPosition", "cameraRotation"}};
+    hn::PropertyNotifier m_notify{
+        this, {"runnerCount", "allWeather",      "courseStart",   "courseEnd", "innerPosts",  "outerPosts",
+               "brandBoards", "bookmakerBoards", "thirdBoards",   "trees",     "finish",      "courseYaw",
+               "stand",       "furlong1",        "furlong2",      "jumps",     "clipSources", "strideMarkers",
+               "strideTexts", "cameraPosition",  "cameraRotation"}};
 };
 
 } // namespace hn::sim

@@ -14,7 +14,8 @@ class SceneHost {
     virtual ~SceneHost() = default;
     // Closes the 3D scene; the main screens start again from their beginning.
     virtual void loadMainScene() = 0;
-    // Opens (or reloads) a 3D scene over the race at the shared race-list row.
+    // Opens (or reloads) a 3D scene over the race at the shared race-list row; `None` only closes
+    // the scene, leaving the main screens as they were under it.
     virtual void loadScene(SceneKind kind) = 0;
     // The two-button location permission dialog.
     virtual void showLocationDialog() = 0;

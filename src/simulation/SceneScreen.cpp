@@ -6,6 +6,7 @@
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/ports/BookmakerPort.h"
+#include "core/ports/PaddockPort.h"
 #include "data/RacesJS.h"
 #include "data/RunnerJSON.h"
 #include "platform/Log.h"
@@ -65,6 +66,10 @@ void SceneScreen::open() {
 void SceneScreen::leave() {
     // The scene's freeze and the user's pause end with the scene: the clock and the sound go on.
     m_open = false;
+    if (m_turnShown) {
+        m_turnShown = false;
+        emit turnShownChanged();
+    }
     m_tasks.stopAll();
     Clock& clock = *m_context.services().clock;
     if (m_lineTimer) clock.cancel(m_lineTimer);
@@ -106,6 +111,10 @@ void SceneScreen::applyOrientation() {
         m_audioPaused = true;
     }
     if (wasPaused != m_audioPaused) emit audioChanged();
+    if (m_turnShown == landscape()) {
+        m_turnShown = !landscape();
+        emit turnShownChanged();
+    }
 }
 
 QString SceneScreen::detailsLine(const QString& distance, const QString& going, const QString& quality) {
@@ -212,23 +221,40 @@ void SceneScreen::menuClicked() {
 }
 
 void SceneScreen::leaveForTab(int index, const QString& caption, const QString& from, const QString& label,
-                              char code) {
+                              char code, Leave to) {
     m_tabIndex = index;
     m_selectorCaption = caption;
     m_notify.announce();
     m_context.data().sceneComingFrom = from;
     report(label);
     bringInLoadingCover(code);
-    m_tasks.start(QStringLiteral("GetOddsFromZelko"), priceRefresh());
+    m_tasks.start(QStringLiteral("GetOddsFromZelko"), priceRefresh(to));
 }
 
 void SceneScreen::runTabClicked() {
-    leaveForTab(0, QStringLiteral("Racecard"), QStringLiteral("Runners"), QStringLiteral("Racecard Tab"),
-                'U');
+    leaveForTab(0, QStringLiteral("Racecard"), QStringLiteral("Runners"), QStringLiteral("Racecard Tab"), 'U',
+                Leave::MainScreens);
 }
 
 void SceneScreen::shoTabClicked() {
-    leaveForTab(2, QStringLiteral("Paddock"), QStringLiteral("Paddock"), QStringLiteral("Paddock Tab"), 'P');
+    leaveForTab(2, QStringLiteral("Paddock"), QStringLiteral("Paddock"), QStringLiteral("Paddock Tab"), 'P',
+                Leave::Paddock);
+}
+
+// The paddock tab ends where it says: the open race's paddock on its first runner, built over the
+// screens the scene was opened from, under the app's "Building Paddock" cover until it is ready.
+void SceneScreen::openPaddock() {
+    PaddockPort* paddock = m_context.ports().paddock;
+    if (!paddock) {
+        m_host.loadMainScene();
+        return;
+    }
+    SingletonDataClass& d = m_context.data();
+    if (UIController* ui = UIController::GetInstace()) ui->BringInLoadingCovPanel('P');
+    d.EventTriggered = true;
+    d.m_ProRunnerIndex = 0;
+    m_host.loadScene(SceneKind::None);
+    paddock->BringInPaddockPanel(0);
 }
 
 void SceneScreen::visuTabClicked() {
@@ -242,8 +268,8 @@ Task<> SceneScreen::probe() {
     if (result.failed()) bringInNoInternetPanel(3);
 }
 
-// The race's prices into the open race's price list, then back to the main screens whatever came.
-Task<> SceneScreen::priceRefresh() {
+// The race's prices into the open race's price list, then on whatever came.
+Task<> SceneScreen::priceRefresh(Leave to) {
     SingletonDataClass& d = m_context.data();
     const QString raceId = m_context.races().GetBmRaceId().value_or(QString());
     Log::info(QStringLiteral("zelko raceid - : ") + raceId);
@@ -265,7 +291,10 @@ Task<> SceneScreen::priceRefresh() {
         quitRace();
         Log::info(QStringLiteral("ERROR from zelko url 1: respon"));
     }
-    m_host.loadMainScene();
+    if (to == Leave::Paddock)
+        openPaddock();
+    else
+        m_host.loadMainScene();
 }
 
 Task<> SceneScreen::sessionCheck() {

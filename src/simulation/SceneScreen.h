@@ -23,6 +23,7 @@ class SceneScreen : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the scene's wiring")
     Q_PROPERTY(bool landscape READ landscape NOTIFY landscapeChanged)
+    Q_PROPERTY(bool turnShown READ turnShown NOTIFY turnShownChanged)
     Q_PROPERTY(bool betting READ betting CONSTANT)
     Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
     Q_PROPERTY(QString timeTextPortrait READ timeTextPortrait NOTIFY timeTextPortraitChanged)
@@ -53,6 +54,8 @@ class SceneScreen : public QObject {
 
     SceneKind kind() const { return m_kind; }
     bool landscape() const;
+    // The scene stands still while the phone is upright; the screen asks for it to be turned.
+    bool turnShown() const { return m_turnShown; }
     bool betting() const;
     QString timeText() const { return m_timeText; }
     QString timeTextPortrait() const { return m_timeTextPortrait; }
@@ -121,6 +124,7 @@ class SceneScreen : public QObject {
     void messageHeadingChanged();
     void messageBodyChanged();
     void landscapeChanged();
+    void turnShownChanged();
     void audioChanged();
 
   protected:
@@ -130,8 +134,12 @@ class SceneScreen : public QObject {
     virtual bool userPaused() const { return false; }
     void applyOrientation();
     void report(const QString& label);
-    void leaveForTab(int index, const QString& caption, const QString& from, const QString& label, char code);
-    Task<> priceRefresh();
+    // Where a tab leaves for once the prices are read again.
+    enum class Leave { MainScreens, Paddock };
+    void leaveForTab(int index, const QString& caption, const QString& from, const QString& label, char code,
+                     Leave to);
+    Task<> priceRefresh(Leave to);
+    void openPaddock();
     Task<> accountTask();
     Task<> probe();
     QString category() const;
@@ -158,6 +166,7 @@ class SceneScreen : public QObject {
     std::optional<bool> m_wasSuccess = false;
     std::uint64_t m_lineTimer = 0, m_blinkTimer = 0;
     bool m_open = false;
+    bool m_turnShown = false;
     bool m_signingIn = false;
     QString m_messageHeading, m_messageBody;
 

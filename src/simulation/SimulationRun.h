@@ -27,6 +27,7 @@ class SimulationRun {
     StrideRace* race() const { return m_race.get(); }
     const std::vector<RunnerInfo>& runners() const { return m_runners; }
     const RaceDescriptor& descriptor() const { return m_descriptor; }
+    Clock& clock() const { return m_clock; }
     void setAspect(float aspect) { m_aspect = aspect; }
     // The next start holds the runners idling for five seconds more; the start takes the request.
     void setPreRace(bool on) { m_preRace = on; }

@@ -336,25 +336,44 @@ void SimulationScreen::refreshBoard() {
     m_standings = leaderboardOrder(depths, m_run->descriptor().direction);
     const int count =
         std::min<int>({5, m_run->descriptor().numberOfRunners, static_cast<int>(m_standings.size())});
-    for (int i = 0; i < count; ++i) {
+    // The rows' first runners come together. Then, while the race is run, one row changes at a time,
+    // the highest first, and a row shows each new name for two whole refreshes before it may change
+    // again: the board never loses its names when the field is bunched or the lead changes. Once the
+    // race is over the order stands, and every row takes it at once.
+    const bool over = race->state() == StrideRace::State::Over;
+    bool changing = false;
+    for (int i = 0; i < count; ++i)
+        changing = changing || m_rows[static_cast<std::size_t>(i)].fading;
+    for (int i = 0; i < count && m_timesUpdated > 2; ++i) {
+        Row& row = m_rows[static_cast<std::size_t>(i)];
         const QString name =
             race->runners()[static_cast<std::size_t>(m_standings[static_cast<std::size_t>(i)])].horseName;
-        if (m_rows[static_cast<std::size_t>(i)].name != name && m_timesUpdated > 2)
-            m_tasks.start(QStringLiteral("fade"), fadeRow(i, name));
+        const bool first = row.runner < 0;
+        const bool rested = m_timesUpdated - row.shownSince >= 3;
+        if (row.name == name || row.fading || !(over || first || (rested && !changing))) continue;
+        m_tasks.start(QStringLiteral("fade"), fadeRow(i));
+        changing = changing || !first;
     }
 }
 
-// The name fades out, the row takes its new runner and silks, and the new name fades in. The row
-// itself, its place and its silks stay.
-Task<> SimulationScreen::fadeRow(int index, QString name) {
+// The name fades out, the row takes the runner now at its place with its silks, and the new name
+// fades in. The row itself and its place stay.
+Task<> SimulationScreen::fadeRow(int index) {
     Row& row = m_rows[static_cast<std::size_t>(index)];
+    row.fading = true;
+    Clock& clock = *m_context.services().clock;
     begin(row.nameAlpha, 1, 0, kNameFade);
-    co_await m_context.services().clock->wait(kFadeOut);
-    row.name = name;
-    if (static_cast<std::size_t>(index) < m_standings.size())
+    co_await clock.wait(kFadeOut);
+    StrideRace* race = m_run->race();
+    if (race && static_cast<std::size_t>(index) < m_standings.size()) {
         row.runner = m_standings[static_cast<std::size_t>(index)];
+        row.name = race->runners()[static_cast<std::size_t>(row.runner)].horseName;
+    }
     m_notify.announce();
     begin(row.nameAlpha, 0, 1, kNameFade);
+    co_await clock.wait(kNameFade);
+    row.fading = false;
+    row.shownSince = m_timesUpdated;
 }
 
 Task<> SimulationScreen::fadeTitle() {

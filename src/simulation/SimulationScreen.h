@@ -196,9 +196,11 @@ class SimulationScreen : public SceneScreen {
         int runner = -1;
         QString name;
         Fade nameAlpha;
+        bool fading = false;
+        int shownSince = 0;
     };
     void refreshBoard();
-    Task<> fadeRow(int row, QString name);
+    Task<> fadeRow(int row);
     // Starts `fade` now and keeps the view's frames coming until every fade has ended.
     void begin(Fade& fade, double from, double to, double seconds);
     Task<> fadeFrames();

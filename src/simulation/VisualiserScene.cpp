@@ -12,6 +12,7 @@ void VisualiserScene::setRace(const VisualiserRace* race, std::vector<RunnerInfo
     m_race = race;
     m_info = std::move(runners);
     m_figures.clear();
+    m_director.reset();
     m_notify.announce();
     update();
 }
@@ -39,18 +40,33 @@ QVector3D VisualiserScene::runnerPosition(int index) const {
     return toScene(m_race->runners()[static_cast<std::size_t>(index)].position);
 }
 
-void VisualiserScene::update() {
+void VisualiserScene::update(float dt) {
     if (m_race) {
         for (std::size_t i = 0; i < m_figures.size() && i < m_race->runners().size(); ++i) {
             const LiveRunner& r = m_race->runners()[i];
             if (m_figures[i].first) m_figures[i].first->setPose(motionOf(r.clip), r.clipTime);
         }
     }
-    // The camera stands beside the field, a little ahead of the leader, looking back across it.
     const QVector3D rig = m_race ? toScene(m_race->cameraRig()) : QVector3D(-10, 1.4f, 0);
-    const QVector3D target(rig.x() - 1.0f, 0.5f, laneCentre());
-    m_cameraPosition = QVector3D(rig.x() - 5.0f, 2.6f, laneCentre() + 11.0f);
-    m_cameraRotation = QQuaternion::fromDirection(m_cameraPosition - target, QVector3D(0, 1, 0));
+    BroadcastDirector::Input in;
+    if (m_race) {
+        for (const LiveRunner& r : m_race->runners()) {
+            const QVector3D p = toScene(r.position);
+            in.runners.emplace_back(-p.x(), p.z());
+        }
+        in.off = m_race->raceReady();
+        in.sinceOff = static_cast<float>(m_race->time());
+        in.finishing = m_race->raceOver() || m_race->finished();
+    }
+    in.aspect = aspect();
+    if (in.runners.empty()) {
+        // No field yet: the stand's view of the empty track by the rig.
+        in.runners.emplace_back(-rig.x(), laneCentre());
+    }
+    const BroadcastDirector::View view = m_director.frame(in, dt);
+    m_cameraPosition = view.position;
+    m_cameraFov = view.verticalFov;
+    m_cameraRotation = QQuaternion::fromDirection(view.position - view.target, QVector3D(0, 1, 0));
     // The runners go towards -x; only the sections around the camera are drawn.
     const std::vector<float> xs = VisualiserRace::sectionsAround(rig.x());
     if (xs.front() != m_firstSection) {

@@ -2,6 +2,7 @@
 // What the live visualiser's 3D view shows, mirrored once from the data's axes: the runners in their
 // lanes, the camera beside the leader, and the track sections around it.
 #include "core/PropertyNotifier.h"
+#include "simulation/BroadcastDirector.h"
 #include "simulation/FigureScene.h"
 #include "simulation/VisualiserRace.h"
 
@@ -27,7 +28,8 @@ class VisualiserScene : public FigureScene {
 
     // A new race (or none); the figures are made again.
     void setRace(const VisualiserRace* race, std::vector<RunnerInfo> runners);
-    void update();
+    // One frame `dt` seconds of the race clock after the last.
+    void update(float dt = 0);
 
     void attachRunner(int index, RunnerGeometry* geometry, AtlasTexture* texture) override;
     QVector3D runnerPosition(int index) const override;
@@ -51,6 +53,8 @@ class VisualiserScene : public FigureScene {
     const VisualiserRace* m_race = nullptr;
     std::vector<RunnerInfo> m_info;
     std::vector<std::pair<RunnerGeometry*, AtlasTexture*>> m_figures;
+    // The runners run towards -x, in lanes along z; the cameras stand on the +z side.
+    BroadcastDirector m_director{{.origin = {}, .forward = {-1, 0, 0}, .side = {0, 0, 1}}};
     QVector3D m_cameraPosition{0, 3, 14};
     QQuaternion m_cameraRotation;
     QList<QVector3D> m_sections;

@@ -154,7 +154,7 @@ Task<> VisualiserScreen::frames() {
         m_poller->frame(dt, m_raceId, m_race->raceReady(), m_race->raceOver());
         m_race->frame(dt, m_poller->state());
         repaintBar();
-        m_scene->update();
+        m_scene->update(static_cast<float>(dt));
         // The race-over panel names a winner only of a race the feed has finished.
         if (m_race->finished() && !m_overPanel) {
             m_overPanel = true;

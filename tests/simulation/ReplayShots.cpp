@@ -146,7 +146,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     ReplayScene scene(run);
-    if (app.arguments().contains(QStringLiteral("--close"))) scene.setCameraOffset({1.2f, 0.5f, 1.6f});
 
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -3,6 +3,7 @@
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/ports/BookmakerPort.h"
+#include "core/ports/PaddockPort.h"
 #include "data/RacesJS.h"
 #include "data/RunnerJSON.h"
 #include "platform/Log.h"
@@ -46,12 +47,21 @@ struct Host : SceneHost {
     StoredSimulation stored;
     void loadMainScene() override { log << QStringLiteral("main"); }
     void loadScene(SceneKind kind) override {
-        log << (kind == SceneKind::Simulation ? QStringLiteral("simulation") : QStringLiteral("visualiser"));
+        log << (kind == SceneKind::Simulation   ? QStringLiteral("simulation")
+                : kind == SceneKind::Visualiser ? QStringLiteral("visualiser")
+                                                : QStringLiteral("close"));
     }
     void showLocationDialog() override { log << QStringLiteral("location"); }
     void bringInNoInternetPanel(int mode) override { log << QStringLiteral("no internet %1").arg(mode); }
     const StoredSimulation& storedSimulation() const override { return stored; }
     void storeSimulation(StoredSimulation s) override { stored = std::move(s); }
+};
+
+struct Paddock : PaddockPort {
+    QList<int> opened;
+    void BringInPaddockPanel(int runnerIndex) override { opened << runnerIndex; }
+    void DismissPaddockPanel() override {}
+    bool IsPaddockPanelPresent() const override { return false; }
 };
 
 struct Bookmaker : BookmakerPort {
@@ -153,9 +163,11 @@ TEST_F(SceneTest, UprightFreezesAPauseHoldsThroughATurnAndLeavingResumesEverythi
     device.setOrientation(DeviceService::Orientation::Portrait);
     EXPECT_EQ(clock.timeScale(), 0);
     EXPECT_TRUE(screen.audioPaused());
+    EXPECT_TRUE(screen.turnShown()); // the still scene asks to be turned
     device.setOrientation(DeviceService::Orientation::LandscapeLeft);
     EXPECT_EQ(clock.timeScale(), 1);
     EXPECT_FALSE(screen.audioPaused());
+    EXPECT_FALSE(screen.turnShown());
     screen.pauseClicked();
     EXPECT_TRUE(screen.audioPaused());
     device.setOrientation(DeviceService::Orientation::Portrait);
@@ -167,7 +179,9 @@ TEST_F(SceneTest, UprightFreezesAPauseHoldsThroughATurnAndLeavingResumesEverythi
     EXPECT_EQ(clock.timeScale(), 1);
     EXPECT_FALSE(screen.audioPaused());
     screen.pauseClicked();
+    device.setOrientation(DeviceService::Orientation::Portrait);
     screen.leave();
+    EXPECT_FALSE(screen.turnShown());
     EXPECT_EQ(clock.timeScale(), 1);
     EXPECT_FALSE(screen.paused());
     EXPECT_FALSE(screen.audioPaused());
@@ -203,11 +217,17 @@ TEST_F(SceneTest, RaceCardTabRefreshesPricesThenLeavesAndAFailureKeepsTheOldList
     EXPECT_TRUE(data.IsBestPriceAvailable);
     EXPECT_EQ(host.log, QStringList{QStringLiteral("main")});
 
+    // The paddock tab closes the scene over the screens it came from and opens the race's paddock.
+    Paddock paddock;
+    context.ports().paddock = &paddock;
     http.replies[QStringLiteral("zelko/prices/0/b42")] = {200, "not xml"};
     screen.shoTabClicked();
     EXPECT_EQ(context.runners().luxlist[0].id, 5);
     EXPECT_EQ(data.sceneComingFrom, QStringLiteral("Paddock"));
-    EXPECT_EQ(host.log.size(), 2);
+    EXPECT_EQ(host.log, (QStringList{QStringLiteral("main"), QStringLiteral("close")}));
+    EXPECT_EQ(paddock.opened, QList<int>{0});
+    EXPECT_TRUE(data.EventTriggered);
+    context.ports().paddock = nullptr;
 }
 
 TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutesAndOnlyWithABalance) {
@@ -436,6 +456,43 @@ TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameC
     run(0.7);
     EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Bravo"));
     EXPECT_EQ(screen.rowAlphas()[0], 1);
+    screen.leave();
+}
+
+// A field that keeps changing places: the board still shows a name in every row but one at any
+// moment, and at the finish every row holds the finishing order.
+TEST_F(SceneTest, ReplayBoardKeepsItsNamesThroughChangesAndEndsOnTheFinishingOrder) {
+    const std::vector<test::FixtureRunner> field{{"a", "Alpha", 3.0f},         {"b", "Bravo", 4.2f, 2.0f},
+                                                 {"c", "Charlie", 3.4f, 0.8f}, {"d", "Delta", 3.9f, 1.6f},
+                                                 {"e", "Echo", 3.2f, 0.3f},    {"f", "Foxtrot", 3.6f, 1.1f}};
+    data.jsnRunnersList = QString::fromUtf8(test::runnerList(field));
+    host.stored = {42, test::simulation(field, 220)};
+    SimulationScreen screen(context, host);
+    screen.open();
+    StrideRace* race = screen.run().race();
+    ASSERT_TRUE(race);
+    run(7.2); // the rows' first names have come in together
+    int changes = 0;
+    QString lastTop;
+    while (race->state() != StrideRace::State::Over && clock.time() < 200) {
+        run(0.1);
+        int dark = 0;
+        for (int i = 0; i < 5; ++i)
+            dark += screen.rowAlphas()[i] < 1 ? 1 : 0;
+        ASSERT_LE(dark, 1) << "at " << clock.time() << " s";
+        const QString top = screen.leaderRows()[0].toMap()[QStringLiteral("name")].toString();
+        changes += top != lastTop ? 1 : 0;
+        lastTop = top;
+    }
+    EXPECT_GT(changes, 1) << "the lead never changed on the board";
+    run(2.5);
+    const std::vector<int> order = race->finishingOrder();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(screen.leaderRows()[i].toMap()[QStringLiteral("name")].toString(),
+                  race->runners()[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])].horseName)
+            << i;
+        EXPECT_EQ(screen.rowAlphas()[i], 1) << i;
+    }
     screen.leave();
 }
 

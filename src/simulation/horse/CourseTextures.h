@@ -1,6 +1,6 @@
 #pragma once
 // The course's own pictures, drawn in code: turf and all-weather ground, grass, sky, the three
-// boards, the winning post's disc and the furlong marker's board.
+// boards, the winning post's disc, the furlong marker's board and the crowd on the terraces.
 #include <QImage>
 
 namespace hn::sim {
@@ -18,7 +18,8 @@ enum class CoursePicture {
     Furlong2,
     Birch,
     Gorse,
-    Shadow
+    Shadow,
+    Crowd
 };
 QImage coursePicture(CoursePicture picture);
 

@@ -1,7 +1,5 @@
 #include "simulation/horse/PositionInstancing.h"
 
-#include <QQuaternion>
-
 namespace hn::sim {
 
 void PositionInstancing::setPositions(const QList<QVector3D>& p) {
@@ -16,12 +14,24 @@ void PositionInstancing::setYaw(float y) {
     m_notify.announce();
 }
 
+void PositionInstancing::setVaried(bool v) {
+    m_varied = v;
+    markDirty();
+    m_notify.announce();
+}
+
 QByteArray PositionInstancing::getInstanceBuffer(int* instanceCount) {
     QByteArray buffer;
-    const QQuaternion rotation = QQuaternion::fromEulerAngles(0, m_yaw, 0);
-    for (const QVector3D& p : m_positions) {
+    for (qsizetype i = 0; i < m_positions.size(); ++i) {
+        const QVector3D& p = m_positions[i];
+        float yaw = m_yaw, scale = 1;
+        if (m_varied) {
+            const auto k = static_cast<float>((i * 2654435761u) % 1000) / 1000.0f;
+            yaw += k * 360;
+            scale = 0.75f + 0.55f * static_cast<float>((i * 40503u) % 100) / 100.0f;
+        }
         const auto entry =
-            calculateTableEntry(p, QVector3D(1, 1, 1), rotation.toEulerAngles(), QColor(Qt::white));
+            calculateTableEntry(p, QVector3D(scale, scale, scale), QVector3D(0, yaw, 0), QColor(Qt::white));
         buffer.append(reinterpret_cast<const char*>(&entry), sizeof(entry));
     }
     if (instanceCount) *instanceCount = static_cast<int>(m_positions.size());

@@ -1,5 +1,5 @@
 #pragma once
-// Many copies of one model at the given positions, turned alike: rail posts, boards, trees.
+// Many copies of one model at the given positions, turned alike: rail panels, boards, trees.
 #include "core/PropertyNotifier.h"
 
 #include <QList>
@@ -14,6 +14,8 @@ class PositionInstancing : public QQuick3DInstancing {
     QML_ELEMENT
     Q_PROPERTY(QList<QVector3D> positions READ positions WRITE setPositions NOTIFY positionsChanged)
     Q_PROPERTY(float yaw READ yaw WRITE setYaw NOTIFY yawChanged)
+    // Each copy a little bigger or smaller and turned its own way, the same every time (trees).
+    Q_PROPERTY(bool varied READ varied WRITE setVaried NOTIFY variedChanged)
   public:
     explicit PositionInstancing(QQuick3DObject* parent = nullptr) : QQuick3DInstancing(parent) {
         m_notify.start();
@@ -22,9 +24,12 @@ class PositionInstancing : public QQuick3DInstancing {
     void setPositions(const QList<QVector3D>& p);
     float yaw() const { return m_yaw; }
     void setYaw(float y);
+    bool varied() const { return m_varied; }
+    void setVaried(bool v);
 
   signals:
     void yawChanged();
+    void variedChanged();
     void positionsChanged();
 
   protected:
@@ -33,9 +38,10 @@ class PositionInstancing : public QQuick3DInstancing {
   private:
     QList<QVector3D> m_positions;
     float m_yaw = 0;
+    bool m_varied = false;
 
   private:
-    hn::PropertyNotifier m_notify{this, {"positions", "yaw"}};
+    hn::PropertyNotifier m_notify{this, {"positions", "yaw", "varied"}};
 };
 
 } // namespace hn::sim

@@ -58,6 +58,7 @@ void AtlasTexture::setPicture(const QString& name) {
         {"Birch", CoursePicture::Birch},
         {"Gorse", CoursePicture::Gorse},
         {"Shadow", CoursePicture::Shadow},
+        {"Crowd", CoursePicture::Crowd},
     };
     m_picture = name;
     for (const auto& [key, picture] : kNames)

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick3D
 import Hoofnote.Simulation
 
-// The course: ground, running rails with their posts, boards, trees, furlong markers, the jumps and
-// the winning post, all placed by the scene.
+// The course: ground, running rails with their posts, boards, the grandstand and its crowd, woods,
+// furlong markers, the jumps and the winning post, all placed by the scene.
 Node {
     id: root
 
@@ -22,6 +22,11 @@ Node {
     }
     component Plain: DefaultMaterial {
         specularAmount: 0
+    }
+    // Generated furniture carries its colours on its vertices.
+    component Painted: DefaultMaterial {
+        specularAmount: 0
+        vertexColorsEnabled: true
     }
 
     Picture {
@@ -57,31 +62,43 @@ Node {
         }
     }
 
-    // Rails and posts.
-    Repeater3D {
-        model: [root.scene.innerRailX, root.scene.outerRailX]
-        delegate: Model {
-            required property real modelData
-            source: "#Cube"
-            position: Qt.vector3d(modelData, 0.52, root.middle)
-            scale: Qt.vector3d(0.0007, 0.0007, root.length / 100)
-            materials: Plain {
-                diffuseColor: "#f4f4f0"
-            }
-        }
-    }
+    // The running rails: a panel of posts under the rail from each of the course's posts to the next.
     Repeater3D {
         model: [root.scene.innerPosts, root.scene.outerPosts]
         delegate: Model {
             required property var modelData
-            source: "#Cube"
-            position: Qt.vector3d(0, 0.26, 0)
-            scale: Qt.vector3d(0.0006, 0.0052, 0.0006)
+            geometry: CourseMesh {
+                shape: CourseMesh.Rail
+            }
             instancing: PositionInstancing {
                 positions: modelData
+                yaw: root.scene.courseYaw
+            }
+            materials: Painted {
+            }
+        }
+    }
+
+    // The grandstand and its crowd by the winning line, on the far side beyond the boards.
+    Node {
+        position: root.scene.stand
+        Model {
+            geometry: CourseMesh {
+                shape: CourseMesh.Stand
+                length: 36
+            }
+            materials: Painted {
+            }
+        }
+        Model {
+            geometry: CourseMesh {
+                shape: CourseMesh.Crowd
+                length: 36
             }
             materials: Plain {
-                diffuseColor: "#eeeeea"
+                diffuseMap: Picture {
+                    picture: "Crowd"
+                }
             }
         }
     }
@@ -119,17 +136,16 @@ Node {
         }
     }
 
-    // A horizon of trees.
+    // Woods on both sides of the course.
     Model {
-        geometry: TreeGeometry {
+        geometry: CourseMesh {
+            shape: CourseMesh.Tree
         }
-        position: Qt.vector3d(0, 2.6, 0)
-        scale: Qt.vector3d(0.045, 0.06, 0.045)
         instancing: PositionInstancing {
             positions: root.scene.trees
+            varied: true
         }
-        materials: Plain {
-            diffuseColor: "#2d5223"
+        materials: Painted {
         }
     }
 
@@ -197,58 +213,19 @@ Node {
         }
     }
 
-    // Jumps across the course: a birch fence with its green top, or a hurdle panel leaning away.
+    // Jumps across the course: a birch or spruce fence with its wings, or a line of hurdles, each
+    // facing the oncoming field.
     Repeater3D {
         model: root.scene.jumps
-        delegate: Node {
-            id: jump
+        delegate: Model {
             required property var modelData
-            readonly property real span: root.trackWidth - 0.3
             position: Qt.vector3d((root.scene.innerRailX + root.scene.outerRailX) / 2, 0, modelData.position.z)
-            Model {
-                visible: !jump.modelData.hurdle
-                source: "#Cube"
-                y: 0.3
-                scale: Qt.vector3d(jump.span / 100, 0.006, 0.006)
-                materials: Plain {
-                    diffuseMap: Picture {
-                        picture: "Birch"
-                    }
-                }
+            eulerRotation.y: root.scene.courseYaw + 180
+            geometry: CourseMesh {
+                shape: modelData.hurdle ? CourseMesh.Hurdle : modelData.spruce ? CourseMesh.SpruceFence : CourseMesh.Fence
+                length: root.trackWidth - 0.3
             }
-            Model {
-                visible: !jump.modelData.hurdle
-                source: "#Cube"
-                y: 0.62
-                scale: Qt.vector3d(jump.span / 100, 0.0012, 0.0075)
-                materials: Plain {
-                    diffuseMap: Picture {
-                        picture: "Gorse"
-                    }
-                }
-            }
-            Model {
-                visible: !jump.modelData.hurdle
-                source: "#Cube"
-                y: 0.07
-                z: 0.45
-                eulerRotation.x: -30
-                scale: Qt.vector3d(jump.span / 100, 0.0014, 0.0006)
-                materials: Plain {
-                    diffuseColor: "#f47920"
-                }
-            }
-            Model {
-                visible: jump.modelData.hurdle
-                source: "#Cube"
-                y: 0.3
-                eulerRotation.x: 18
-                scale: Qt.vector3d(jump.span / 100, 0.0055, 0.0008)
-                materials: Plain {
-                    diffuseMap: Picture {
-                        picture: "Birch"
-                    }
-                }
+            materials: Painted {
             }
         }
     }

@@ -6,6 +6,10 @@ import Hoofnote.Simulation
 View3D {
     id: root
 
+    onWidthChanged: scene.setViewSize(width, height)
+    onHeightChanged: scene.setViewSize(width, height)
+    Component.onCompleted: scene.setViewSize(width, height)
+
     required property ReplayScene scene
 
     environment: SceneEnvironment {
@@ -20,9 +24,9 @@ View3D {
         id: camera
         position: root.scene.cameraPosition
         rotation: root.scene.cameraRotation
-        // Upright, the narrow screen keeps the field in view across its width.
-        fieldOfViewOrientation: root.width < root.height ? PerspectiveCamera.Horizontal : PerspectiveCamera.Vertical
-        fieldOfView: root.width < root.height ? 62 : 34
+        // The director frames the field for this view's shape.
+        fieldOfViewOrientation: PerspectiveCamera.Vertical
+        fieldOfView: root.scene.cameraFov
         clipNear: 0.3
         clipFar: 700
     }

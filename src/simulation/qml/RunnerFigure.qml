@@ -14,6 +14,9 @@ Node {
         return scene.runnerPosition(index);
     }
     eulerRotation.y: scene.runnerYaw(index)
+    // The figure is drawn large; at this size a horse stands about sixteen hands to the course's
+    // rails and fences.
+    scale: Qt.vector3d(0.62, 0.62, 0.62)
     Component.onCompleted: scene.attachRunner(index, figure, atlas)
 
     Model {

@@ -56,36 +56,44 @@ Item {
         }
         Repeater {
             model: root.presenter.leaderRows
+            // Each row a dark plate of its own, so its name reads over grass, sky or a board.
             delegate: Rectangle {
                 required property var modelData
                 required property int index
                 width: parent.width
                 height: 30
                 radius: 6
-                color: "#b3ffffff"
+                color: "#e6141a14"
+                border.color: "#33ffffff"
+                border.width: 1
                 opacity: modelData.placed ? 1 : 0
+                AppText {
+                    id: place
+                    x: 6
+                    width: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignRight
+                    text: index + 1
+                    color: index === 0 ? "#ffd100" : Theme.textOnDark
+                    font.weight: Font.Bold
+                }
                 SilkBadge {
-                    x: 4
+                    x: 28
                     y: 2
                     body: modelData.body
                     sleeves: modelData.sleeves
                     cap: modelData.cap
                 }
                 AppText {
-                    id: place
-                    x: 36
-                    rightPadding: 4
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: (index + 1) + "."
-                    font.weight: Font.DemiBold
-                }
-                AppText {
                     objectName: "LeaderName" + index
-                    anchors.left: place.right
+                    anchors.left: parent.left
+                    anchors.leftMargin: 60
                     anchors.right: parent.right
-                    anchors.rightMargin: 4
+                    anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignLeft
                     text: modelData.name
+                    color: Theme.textOnDark
                     opacity: root.presenter.rowAlphas[index]
                     elide: Text.ElideRight
                     font.weight: Font.DemiBold
@@ -313,11 +321,17 @@ Item {
         objectName: "SimLoadingCover"
         anchors.fill: parent
         anchors.topMargin: top.height
-        active: root.presenter.simCoverShown
+        // Upright nothing loads: the plate below says why instead of a wheel turning for ever.
+        active: root.presenter.simCoverShown && !root.presenter.turnShown
         caption: "Loading"
         // Below the holding screen's course and title, which show through it.
         contentCentre: 0.78
         color: "#59101010"
+    }
+    TurnPhonePlate {
+        anchors.fill: parent
+        anchors.topMargin: top.height
+        shown: root.presenter.turnShown
     }
     SceneCover {
         objectName: "LoadingCover"

@@ -38,7 +38,8 @@ Item {
         x: Theme.grid
         y: top.height + Theme.grid
         radius: Theme.radiusCard
-        color: "#b31a1a1a"
+        // Opaque enough that the names read over a board or the grass behind.
+        color: "#e6141a14"
 
         Row {
             id: markers
@@ -149,9 +150,15 @@ Item {
         objectName: "VisLoadingCover"
         anchors.fill: parent
         anchors.topMargin: top.height
-        active: root.presenter.waitingCoverShown
+        // Upright nothing loads: the plate below says why instead of a wheel turning for ever.
+        active: root.presenter.waitingCoverShown && !root.presenter.turnShown
         still: true
         caption: "Waiting for race to start..."
+    }
+    TurnPhonePlate {
+        anchors.fill: parent
+        anchors.topMargin: top.height
+        shown: root.presenter.turnShown
     }
     SceneCover {
         objectName: "LoadingCover"

@@ -7,6 +7,10 @@ import Hoofnote.Simulation
 View3D {
     id: root
 
+    onWidthChanged: scene.setViewSize(width, height)
+    onHeightChanged: scene.setViewSize(width, height)
+    Component.onCompleted: scene.setViewSize(width, height)
+
     required property VisualiserScene scene
     readonly property real innerZ: root.scene.laneCentre + 7
     readonly property real outerZ: root.scene.laneCentre - 7
@@ -29,9 +33,9 @@ View3D {
         id: camera
         position: root.scene.cameraPosition
         rotation: root.scene.cameraRotation
-        // Upright, the narrow screen keeps the field in view across its width.
-        fieldOfViewOrientation: root.width < root.height ? PerspectiveCamera.Horizontal : PerspectiveCamera.Vertical
-        fieldOfView: root.width < root.height ? 62 : 34
+        // The director frames the field for this view's shape.
+        fieldOfViewOrientation: PerspectiveCamera.Vertical
+        fieldOfView: root.scene.cameraFov
         clipNear: 0.3
         clipFar: 500
     }
@@ -89,33 +93,34 @@ View3D {
                     }
                 }
             }
+            // Both running rails along the section, and the woods beyond the far one.
             Repeater3D {
                 model: [root.innerZ, root.outerZ]
-                delegate: Node {
-                    id: rail
+                delegate: Model {
                     required property real modelData
-                    Model {
-                        source: "#Cube"
-                        position: Qt.vector3d(0, 0.52, rail.modelData)
-                        scale: Qt.vector3d(0.3, 0.0007, 0.0007)
-                        materials: DefaultMaterial {
-                            specularAmount: 0
-                            diffuseColor: "#f4f4f0"
-                        }
+                    position: Qt.vector3d(-15, 0, modelData)
+                    eulerRotation.y: 90
+                    geometry: CourseMesh {
+                        shape: CourseMesh.Rail
+                        length: 30
                     }
-                    Repeater3D {
-                        model: 6
-                        delegate: Model {
-                            required property int index
-                            source: "#Cube"
-                            position: Qt.vector3d(-15 + index * 5, 0.26, rail.modelData)
-                            scale: Qt.vector3d(0.0006, 0.0052, 0.0006)
-                            materials: DefaultMaterial {
-                                specularAmount: 0
-                                diffuseColor: "#eeeeea"
-                            }
-                        }
+                    materials: DefaultMaterial {
+                        specularAmount: 0
+                        vertexColorsEnabled: true
                     }
+                }
+            }
+            Model {
+                geometry: CourseMesh {
+                    shape: CourseMesh.Tree
+                }
+                instancing: PositionInstancing {
+                    positions: [Qt.vector3d(-12, 0, root.outerZ - 16), Qt.vector3d(-3, 0, root.outerZ - 22), Qt.vector3d(5, 0, root.outerZ - 15), Qt.vector3d(12, 0, root.outerZ - 24), Qt.vector3d(-8, 0, root.innerZ + 30), Qt.vector3d(9, 0, root.innerZ + 28)]
+                    varied: true
+                }
+                materials: DefaultMaterial {
+                    specularAmount: 0
+                    vertexColorsEnabled: true
                 }
             }
             Model {

@@ -1,0 +1,142 @@
+#include "simulation/BroadcastDirector.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace hn::sim {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+float radians(float degrees) {
+    return degrees * kPi / 180.0f;
+}
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+
+struct Extent {
+    float front = 0, back = 0, nearSide = 0, farSide = 0;
+    float centre() const { return (front + back) / 2; }
+    float acrossCentre() const { return (nearSide + farSide) / 2; }
+};
+
+// The runners' extent, only those within `reach` of the leader when it is given.
+Extent extentOf(const std::vector<QVector2D>& runners, std::optional<float> reach) {
+    Extent e;
+    if (runners.empty()) return e;
+    e.front = runners.front().x();
+    for (const QVector2D& r : runners)
+        e.front = std::max(e.front, r.x());
+    bool first = true;
+    for (const QVector2D& r : runners) {
+        if (reach && r.x() < e.front - *reach) continue;
+        if (first) {
+            e.back = r.x();
+            e.nearSide = e.farSide = r.y();
+            first = false;
+        }
+        e.back = std::min(e.back, r.x());
+        e.nearSide = std::max(e.nearSide, r.y());
+        e.farSide = std::min(e.farSide, r.y());
+    }
+    return e;
+}
+
+// Distance at which a stretch `half` units either side of the centre, and a figure's height,
+// fill the frame with a margin.
+float fitDistance(float half, float verticalFov, float aspect) {
+    const float tanV = std::tan(radians(verticalFov) / 2);
+    const float tanH = tanV * aspect;
+    return std::max(half / tanH, BroadcastDirector::kFigureHeight * 1.4f / tanV);
+}
+
+float ease(float rate, float dt) {
+    return 1.0f - std::exp(-rate * dt);
+}
+} // namespace
+
+float BroadcastDirector::verticalFovFor(float aspect) {
+    if (aspect >= 1) return 30.0f;
+    // Upright: about sixty degrees across, as far as a sensible vertical angle allows.
+    const float wanted = 2 * std::atan(std::tan(radians(30.0f)) / aspect) * 180.0f / kPi;
+    return std::min(wanted, 72.0f);
+}
+
+BroadcastDirector::Shot BroadcastDirector::shotFor(const Input& in) {
+    if (in.runners.empty() || !in.off || in.sinceOff < kFieldAfterOff) return Shot::Field;
+    const Extent e = extentOf(in.runners, std::nullopt);
+    if (in.post && e.front >= *in.post - kFinishReach) return Shot::Finish;
+    if (in.finishing) return Shot::Finish;
+    return Shot::Tracking;
+}
+
+BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in) {
+    const float fov = verticalFovFor(in.aspect);
+    Placement p{.eye = {}, .look = {}, .verticalFov = fov};
+    switch (shot) {
+    case Shot::Field: {
+        // From ahead of the field and outside it, about forty degrees off the course, as a camera
+        // by the start sees the runners lined up across the track: every runner in the picture.
+        const Extent e = extentOf(in.runners, std::nullopt);
+        constexpr float kAngle = 0.7f;
+        const float acrossHalf = (e.nearSide - e.farSide) / 2 + 1.5f;
+        const float alongHalf = (e.front - e.back) / 2 + 2.0f;
+        const float width = acrossHalf * std::cos(kAngle) + alongHalf * std::sin(kAngle);
+        const float d = std::max(7.0f, fitDistance(width, fov, in.aspect) * 1.15f);
+        p.look = {e.centre(), e.acrossCentre(), 0.8f};
+        p.eye = {e.centre() + d * std::cos(kAngle), e.acrossCentre() + d * std::sin(kAngle),
+                 1.3f + d * 0.12f};
+        break;
+    }
+    case Shot::Tracking: {
+        // Side-on beside the leading group, a little ahead so the leaders' heads show.
+        const Extent e = extentOf(in.runners, kGroup);
+        const float half = (e.front - e.back) / 2 + 2.2f;
+        const float d = std::clamp(fitDistance(half, fov, in.aspect), 6.0f, 18.0f);
+        const float centre = e.centre() + 0.8f;
+        // Low enough that the far side's woods and some sky show above the field.
+        p.look = {centre, e.acrossCentre(), 1.05f};
+        p.eye = {centre + d * 0.2f, e.nearSide + d, 0.9f + d * 0.08f};
+        break;
+    }
+    case Shot::Finish: {
+        const Extent e = extentOf(in.runners, kGroup);
+        if (!in.post) {
+            // No line to close on: the leaders, tight.
+            const float half = (e.front - e.back) / 2 + 1.5f;
+            const float d = std::clamp(fitDistance(half, fov, in.aspect), 4.5f, 10.0f);
+            p.look = {e.front - 0.5f, e.acrossCentre(), 0.75f};
+            p.eye = {e.front + d * 0.35f, e.nearSide + d, 1.5f + d * 0.15f};
+            break;
+        }
+        // Level with the winning line, looking back at the leaders as they come to it; the picture
+        // tightens as they close and holds on the line once they are past.
+        const float post = *in.post;
+        const float closing = std::clamp((e.front - (post - kFinishReach)) / kFinishReach, 0.0f, 1.0f);
+        const float leader = std::min(e.front, post);
+        p.verticalFov = fov * lerp(1.0f, 0.62f, closing);
+        p.look = {leader - 1.2f, e.acrossCentre(), 0.75f};
+        p.eye = {post + 1.0f, e.nearSide + lerp(14.0f, 10.0f, closing), 2.4f};
+        break;
+    }
+    }
+    return p;
+}
+
+BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
+    const Shot shot = shotFor(in);
+    const Placement p = place(shot, in);
+    const QVector3D eye = m_frame.toScene(p.eye.x(), p.eye.y(), p.eye.z());
+    const QVector3D look = m_frame.toScene(p.look.x(), p.look.y(), p.look.z());
+    if (!m_view || m_view->shot != shot) {
+        m_view = View{.position = eye, .target = look, .verticalFov = p.verticalFov, .shot = shot};
+        return *m_view;
+    }
+    View& v = *m_view;
+    v.position += (eye - v.position) * ease(2.5f, dt);
+    v.target += (look - v.target) * ease(5.0f, dt);
+    v.verticalFov += (p.verticalFov - v.verticalFov) * ease(2.0f, dt);
+    return v;
+}
+
+} // namespace hn::sim

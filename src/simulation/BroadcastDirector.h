@@ -1,0 +1,71 @@
+#pragma once
+// The race director: picks the shot a racing broadcast would show and where its camera stands. The
+// whole field framed three-quarters on before and just after the off, then a side-on tracking shot
+// that keeps the leading group large, then the camera closing on the winning line. It works in
+// course terms, `along` from the start towards the post and `across` towards the camera's side, so
+// both scenes share it through their own frame.
+#include <QVector2D>
+#include <QVector3D>
+#include <optional>
+#include <vector>
+
+namespace hn::sim {
+
+class BroadcastDirector {
+  public:
+    enum class Shot { Field, Tracking, Finish };
+
+    // How the course lies in a scene: unit vectors along it and across it towards the camera.
+    struct Frame {
+        QVector3D origin, forward, side;
+        QVector3D toScene(float along, float across, float height) const {
+            return origin + forward * along + side * across + QVector3D(0, height, 0);
+        }
+    };
+    struct Input {
+        std::vector<QVector2D> runners; // (along, across) of every runner, in scene units
+        std::optional<float> post;      // the winning line along the course, when the scene knows it
+        bool off = false;               // the field has set off
+        bool finishing = false;         // the race is over (or its end is known to be near)
+        float aspect = 16.0f / 9.0f;    // the view's width over its height
+        float sinceOff = 0;             // seconds of the race clock since the off
+    };
+    struct View {
+        QVector3D position, target;
+        float verticalFov = 30;
+        Shot shot = Shot::Field;
+    };
+
+    // How far from the post the camera goes to the line, in units (about sixty yards).
+    static constexpr float kFinishReach = 24.0f;
+    // The field stays framed whole for the first seconds after the off.
+    static constexpr float kFieldAfterOff = 3.0f;
+    // The leading group: runners within this many units of the leader (about twenty-five yards).
+    static constexpr float kGroup = 9.5f;
+    // A figure's height with its jockey; every shot keeps it within the frame.
+    static constexpr float kFigureHeight = 1.8f;
+
+    explicit BroadcastDirector(Frame frame) : m_frame(frame) {}
+
+    // The next frame's view after `dt` seconds of the race clock: eased within a shot, cut between
+    // shots. With `dt` 0 (a paused or upright scene) the camera stands where it is.
+    View frame(const Input& in, float dt);
+    // The shot the input calls for, before any easing.
+    static Shot shotFor(const Input& in);
+    // Where the shot's camera wants to stand and look, in course terms (along, across, height).
+    struct Placement {
+        QVector3D eye, look;
+        float verticalFov;
+    };
+    static Placement place(Shot shot, const Input& in);
+    // The vertical field of view for a screen's shape: upright screens keep a wide horizontal view.
+    static float verticalFovFor(float aspect);
+    // Starts the next frame afresh, with a cut.
+    void reset() { m_view.reset(); }
+
+  private:
+    Frame m_frame;
+    std::optional<View> m_view;
+};
+
+} // namespace hn::sim

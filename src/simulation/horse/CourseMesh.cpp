@@ -1,0 +1,243 @@
+#include "simulation/horse/CourseMesh.h"
+
+#include <QColor>
+#include <QMatrix4x4>
+#include <QRandomGenerator>
+#include <QVector2D>
+#include <QVector3D>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace hn::sim {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+
+struct Vertex {
+    float px, py, pz, nx, ny, nz, u, v, r, g, b, a;
+};
+
+class Builder {
+  public:
+    void vertex(QVector3D p, QVector3D n, QVector2D uv, const QColor& c) {
+        vertices.push_back({p.x(), p.y(), p.z(), n.x(), n.y(), n.z(), uv.x(), uv.y(), c.redF(), c.greenF(),
+                            c.blueF(), 1.0f});
+        grow(p);
+    }
+    // A flat face a, b, c, d (counter-clockwise seen from outside), its texture over (0,0)-(u,v).
+    void quad(QVector3D a, QVector3D b, QVector3D c, QVector3D d, const QColor& colour, float u = 1,
+              float v = 1) {
+        a = moved.map(a);
+        b = moved.map(b);
+        c = moved.map(c);
+        d = moved.map(d);
+        const QVector3D n = QVector3D::crossProduct(b - a, d - a).normalized();
+        const auto base = static_cast<quint16>(vertices.size());
+        vertex(a, n, {0, 0}, colour);
+        vertex(b, n, {u, 0}, colour);
+        vertex(c, n, {u, v}, colour);
+        vertex(d, n, {0, v}, colour);
+        indices.insert(indices.end(), {base, static_cast<quint16>(base + 1), static_cast<quint16>(base + 2),
+                                       base, static_cast<quint16>(base + 2), static_cast<quint16>(base + 3)});
+    }
+    // An axis-aligned box, moved by `transform`; its top is a touch lighter and its underside darker.
+    void box(QVector3D lo, QVector3D hi, const QColor& colour) { box(lo, hi, colour, QMatrix4x4()); }
+    void box(QVector3D lo, QVector3D hi, const QColor& colour, const QMatrix4x4& transform) {
+        moved = transform;
+        const float x0 = lo.x(), y0 = lo.y(), z0 = lo.z(), x1 = hi.x(), y1 = hi.y(), z1 = hi.z();
+        quad({x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}, colour.lighter(108)); // top
+        quad({x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}, colour.darker(130));  // bottom
+        quad({x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1}, colour);              // +x
+        quad({x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}, colour.darker(112));  // -x
+        quad({x0, y0, z1}, {x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, colour);              // +z
+        quad({x1, y0, z0}, {x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, colour.darker(106));  // -z
+        moved = QMatrix4x4();
+    }
+    // A lumpy crown, darker underneath where the light does not reach.
+    void crown(QVector3D centre, QVector3D radius, const QColor& colour, float seed) {
+        constexpr int kAround = 8, kUp = 6;
+        const auto base = static_cast<quint16>(vertices.size());
+        for (int j = 0; j <= kUp; ++j) {
+            const float lat = kPi * (static_cast<float>(j) / kUp - 0.5f);
+            for (int i = 0; i <= kAround; ++i) {
+                const float lon = 2 * kPi * static_cast<float>(i) / kAround;
+                const QVector3D n(std::cos(lat) * std::cos(lon), std::sin(lat),
+                                  std::cos(lat) * std::sin(lon));
+                const float lump = 1.0f + 0.12f * std::sin(3 * lon + seed) * std::cos(2 * lat + seed);
+                const QVector3D p =
+                    centre + QVector3D(n.x() * radius.x(), n.y() * radius.y(), n.z() * radius.z()) * lump;
+                const float shade = 0.55f + 0.45f * (n.y() + 1) / 2;
+                vertex(
+                    p, n, {0, 0},
+                    QColor::fromRgbF(colour.redF() * shade, colour.greenF() * shade, colour.blueF() * shade));
+            }
+        }
+        for (int j = 0; j < kUp; ++j)
+            for (int i = 0; i < kAround; ++i) {
+                const auto a = static_cast<quint16>(base + j * (kAround + 1) + i);
+                const auto b = static_cast<quint16>(a + kAround + 1);
+                indices.insert(indices.end(), {a, b, static_cast<quint16>(a + 1), static_cast<quint16>(a + 1),
+                                               b, static_cast<quint16>(b + 1)});
+            }
+    }
+    void grow(QVector3D p) {
+        if (vertices.size() == 1) lo = hi = p;
+        lo = QVector3D(std::min(lo.x(), p.x()), std::min(lo.y(), p.y()), std::min(lo.z(), p.z()));
+        hi = QVector3D(std::max(hi.x(), p.x()), std::max(hi.y(), p.y()), std::max(hi.z(), p.z()));
+    }
+
+    std::vector<Vertex> vertices;
+    std::vector<quint16> indices;
+    QVector3D lo, hi;
+    QMatrix4x4 moved;
+};
+
+void rail(Builder& b, float length) {
+    const QColor white(0xf4f4ef);
+    // The plastic rail on its posts, about a metre high.
+    b.box({-0.04f, 0.37f, 0}, {0.04f, 0.44f, length}, white);
+    const int posts = std::max(1, static_cast<int>(std::round(length / 1.9f)));
+    for (int i = 0; i < posts; ++i) {
+        const float z = length * static_cast<float>(i) / static_cast<float>(posts);
+        b.box({-0.025f, 0, z - 0.025f}, {0.025f, 0.38f, z + 0.025f}, QColor(0xe6e6e0));
+    }
+}
+
+void stand(Builder& b, float length) {
+    const float half = length / 2;
+    const QColor cream(0xe9e2cf), stone(0xb9b4a6), roof(0x2f4a3a), glass(0x3a4a5a), steel(0xd8d8d2);
+    b.box({-0.7f, 0, -half}, {0, CourseMesh::kTerraceFrontY, half}, cream); // the front wall
+    b.box({-8.0f, 0, -half}, {-7.0f, 6.4f, half}, stone);                   // the back
+    b.box({-6.95f, 4.7f, -half}, {-6.9f, 6.3f, half}, glass);               // boxes behind glass
+    b.box({-8.2f, 6.4f, -half - 0.4f}, {0.6f, 6.7f, half + 0.4f}, roof);    // the roof
+    b.box({-8.2f, 6.7f, -half - 0.4f}, {-7.6f, 7.3f, half + 0.4f}, roof.darker(115));
+    for (float z : {-half, half}) // the ends
+        b.box({-8.0f, 0, z - 0.3f}, {-0.7f, 6.4f, z + 0.3f}, cream.darker(104));
+    const int pillars = std::max(2, static_cast<int>(length / 7));
+    for (int i = 0; i <= pillars; ++i) {
+        const float z = -half + length * static_cast<float>(i) / static_cast<float>(pillars);
+        b.box({-0.2f, CourseMesh::kTerraceFrontY, z - 0.09f}, {-0.02f, 6.4f, z + 0.09f}, steel);
+    }
+    // The lawn's rail in front of the stand.
+    b.box({1.2f, 0.36f, -half}, {1.26f, 0.42f, half}, steel);
+}
+
+void crowd(Builder& b, float length) {
+    const float half = length / 2;
+    const QVector3D front(CourseMesh::kTerraceFrontX, CourseMesh::kTerraceFrontY, 0);
+    const QVector3D back(CourseMesh::kTerraceBackX, CourseMesh::kTerraceBackY, 0);
+    // The picture holds a strip of people eight rows deep; it repeats every four units along.
+    b.quad({front.x(), front.y(), half}, {front.x(), front.y(), -half}, {back.x(), back.y(), -half},
+           {back.x(), back.y(), half}, Qt::white, length / 4.0f, 1);
+}
+
+// A steeplechase fence: packed birch on a sloping face, dressed on top, an orange take-off board
+// at its foot and a white wing at each end.
+void fence(Builder& b, float span, bool spruce) {
+    const float half = span / 2;
+    const QColor brush = spruce ? QColor(0x35582c) : QColor(0x6e5a3c);
+    const QColor top = spruce ? QColor(0x2c4a25) : QColor(0x3e6a2e);
+    // The brush in narrow bundles of slightly different shades, leaning back from the take-off side.
+    QRandomGenerator rng(spruce ? 5 : 3);
+    for (float x = -half; x < half; x += 0.16f) {
+        const QColor shade = brush.lighter(92 + static_cast<int>(rng.bounded(20)));
+        const float w = std::min(0.16f, half - x);
+        b.quad({x, 0, 0.42f}, {x + w, 0, 0.42f}, {x + w, 0.5f, 0.12f}, {x, 0.5f, 0.12f}, shade);
+        b.quad({x + w, 0, -0.3f}, {x, 0, -0.3f}, {x, 0.5f, -0.12f}, {x + w, 0.5f, -0.12f}, shade.darker(115));
+    }
+    b.box({-half, 0.47f, -0.16f}, {half, 0.55f, 0.16f}, top);
+    b.box({-half, 0, 0.5f}, {half, 0.12f, 0.62f}, QColor(0xf47920));
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (half + 0.05f);
+        b.box({std::min(x, x + side * 0.7f), 0, -0.35f}, {std::max(x, x + side * 0.7f), 0.62f, 0.35f},
+              QColor(0xf2f2ee));
+        b.box({std::min(x, x + side * 0.7f), 0.62f, -0.36f}, {std::max(x, x + side * 0.7f), 0.7f, 0.36f},
+              QColor(0x2f6a2a));
+    }
+}
+
+// A line of hurdle panels: birch woven in a wooden frame, leaning away from the take-off side.
+void hurdle(Builder& b, float span) {
+    const int panels = std::max(1, static_cast<int>(std::round(span / 1.8f)));
+    const float width = span / static_cast<float>(panels);
+    QMatrix4x4 lean;
+    lean.rotate(-18, 1, 0, 0);
+    for (int i = 0; i < panels; ++i) {
+        const float x0 = -span / 2 + width * static_cast<float>(i) + 0.03f, x1 = x0 + width - 0.06f;
+        b.box({x0, 0.05f, -0.04f}, {x1, 0.4f, 0.04f}, QColor(0x7a6444), lean);
+        b.box({x0, 0.38f, -0.06f}, {x1, 0.44f, 0.06f}, QColor(0x9a7a4e), lean);
+        for (float x : {x0, x1 - 0.05f})
+            b.box({x, 0, -0.05f}, {x + 0.05f, 0.44f, 0.05f}, QColor(0x9a7a4e), lean);
+    }
+    b.box({-span / 2, 0, 0.4f}, {span / 2, 0.08f, 0.48f}, QColor(0xf2f2ee));
+}
+
+void tree(Builder& b) {
+    const QColor trunk(0x5a4632);
+    b.box({-0.1f, 0, -0.1f}, {0.1f, 1.5f, 0.1f}, trunk);
+    b.crown({0, 2.5f, 0}, {1.3f, 1.2f, 1.3f}, QColor(0x3b6a2a), 0.3f);
+    b.crown({0.75f, 2.05f, 0.45f}, {1.0f, 0.9f, 1.0f}, QColor(0x44752f), 1.7f);
+    b.crown({-0.7f, 2.15f, -0.35f}, {1.05f, 0.95f, 1.0f}, QColor(0x34602a), 2.9f);
+    b.crown({0.1f, 3.3f, -0.1f}, {0.8f, 0.7f, 0.8f}, QColor(0x4a7d34), 4.1f);
+}
+} // namespace
+
+CourseMesh::CourseMesh(QQuick3DObject* parent) : QQuick3DGeometry(parent) {
+    rebuild();
+}
+
+void CourseMesh::setShape(Shape shape) {
+    if (shape == m_shape) return;
+    m_shape = shape;
+    rebuild();
+    emit shapeChanged();
+}
+
+void CourseMesh::setLength(float length) {
+    if (length == m_length) return;
+    m_length = length;
+    rebuild();
+    emit shapeChanged();
+}
+
+void CourseMesh::rebuild() {
+    Builder b;
+    switch (m_shape) {
+    case Shape::Rail:
+        rail(b, m_length);
+        break;
+    case Shape::Stand:
+        stand(b, m_length);
+        break;
+    case Shape::Crowd:
+        crowd(b, m_length);
+        break;
+    case Shape::Tree:
+        tree(b);
+        break;
+    case Shape::Fence:
+    case Shape::SpruceFence:
+        fence(b, m_length, m_shape == Shape::SpruceFence);
+        break;
+    case Shape::Hurdle:
+        hurdle(b, m_length);
+        break;
+    }
+    clear();
+    setVertexData(QByteArray(reinterpret_cast<const char*>(b.vertices.data()),
+                             static_cast<qsizetype>(b.vertices.size() * sizeof(Vertex))));
+    setIndexData(QByteArray(reinterpret_cast<const char*>(b.indices.data()),
+                            static_cast<qsizetype>(b.indices.size() * sizeof(quint16))));
+    setStride(sizeof(Vertex));
+    setPrimitiveType(PrimitiveType::Triangles);
+    addAttribute(Attribute::PositionSemantic, 0, Attribute::F32Type);
+    addAttribute(Attribute::NormalSemantic, 3 * sizeof(float), Attribute::F32Type);
+    addAttribute(Attribute::TexCoord0Semantic, 6 * sizeof(float), Attribute::F32Type);
+    addAttribute(Attribute::ColorSemantic, 8 * sizeof(float), Attribute::F32Type);
+    addAttribute(Attribute::IndexSemantic, 0, Attribute::U16Type);
+    setBounds(b.lo, b.hi);
+    update();
+}
+
+} // namespace hn::sim

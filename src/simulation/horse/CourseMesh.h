@@ -1,0 +1,43 @@
+#pragma once
+// The course's furniture as generated meshes, each drawn in one call for every copy: a running-rail
+// panel of posts under a top rail, the grandstand's frame and the crowd on its terraces, and a tree
+// of a few crowns on a trunk. Colours travel with the vertices, so one plain material serves.
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick3D/QQuick3DGeometry>
+
+namespace hn::sim {
+
+class CourseMesh : public QQuick3DGeometry {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY shapeChanged)
+    Q_PROPERTY(float length READ length WRITE setLength NOTIFY shapeChanged)
+  public:
+    // Rail: posts and rail along +z for `length`. Stand: the frame, its front on x = 0 facing +x,
+    // `length` along z. Crowd: the terraces' people, one sloping face textured along z. Tree: a
+    // trunk and crowns standing on y = 0. Fence, SpruceFence, Hurdle: a jump `length` across
+    // along x, its take-off side towards +z.
+    enum class Shape { Rail, Stand, Crowd, Tree, Fence, SpruceFence, Hurdle };
+    Q_ENUM(Shape)
+
+    explicit CourseMesh(QQuick3DObject* parent = nullptr);
+    Shape shape() const { return m_shape; }
+    void setShape(Shape shape);
+    float length() const { return m_length; }
+    void setLength(float length);
+
+    // The stand's terrace: from its front edge up to its back, in the stand's own frame (x, y).
+    static constexpr float kTerraceFrontX = -0.6f, kTerraceFrontY = 0.85f;
+    static constexpr float kTerraceBackX = -7.0f, kTerraceBackY = 4.6f;
+
+  signals:
+    void shapeChanged();
+
+  private:
+    void rebuild();
+
+    Shape m_shape = Shape::Rail;
+    float m_length = 26.575f;
+};
+
+} // namespace hn::sim

@@ -1,0 +1,142 @@
+#include "simulation/BroadcastDirector.h"
+
+#include <QMatrix4x4>
+#include <gtest/gtest.h>
+
+using namespace hn::sim;
+using Shot = BroadcastDirector::Shot;
+
+namespace {
+
+// The replay's frame: the course along -z, the cameras on +x.
+const BroadcastDirector::Frame kFrame{.origin = {}, .forward = {0, 0, -1}, .side = {1, 0, 0}};
+
+// A field of `count` runners from `front` back over `spread` units, across lanes 0 to 10.
+std::vector<QVector2D> field(int count, float front, float spread) {
+    std::vector<QVector2D> out;
+    for (int i = 0; i < count; ++i)
+        out.emplace_back(front - spread * static_cast<float>(i) / static_cast<float>(std::max(1, count - 1)),
+                         10.0f * static_cast<float>(i % 5) / 4.0f);
+    return out;
+}
+
+// Where a runner's body centre lands on the screen, -1..1 each way, and how tall it shows there.
+struct OnScreen {
+    QPointF at;
+    float height;
+};
+OnScreen project(const BroadcastDirector::View& v, float aspect, QVector2D runner) {
+    QMatrix4x4 m;
+    m.perspective(v.verticalFov, aspect, 0.3f, 700);
+    m.lookAt(v.position, v.target, {0, 1, 0});
+    const QVector3D foot = kFrame.toScene(runner.x(), runner.y(), 0);
+    const QVector3D body = m.map(kFrame.toScene(runner.x(), runner.y(), 0.6f));
+    const QVector3D head = m.map(kFrame.toScene(runner.x(), runner.y(), 1.1f));
+    const QVector3D low = m.map(foot);
+    return {{body.x(), body.y()}, (head.y() - low.y()) / 2};
+}
+
+BroadcastDirector::Input race(std::vector<QVector2D> runners, bool off, float sinceOff, float aspect) {
+    BroadcastDirector::Input in;
+    in.runners = std::move(runners);
+    in.post = 300;
+    in.off = off;
+    in.sinceOff = sinceOff;
+    in.aspect = aspect;
+    return in;
+}
+
+} // namespace
+
+TEST(Director, ChoosesTheShotByThePhaseOfTheRace) {
+    struct Case {
+        const char* what;
+        bool off;
+        float sinceOff, front;
+        bool finishing;
+        std::optional<float> post;
+        Shot shot;
+    };
+    const Case cases[] = {
+        {"before the off", false, 0, 0, false, 300.0f, Shot::Field},
+        {"just off", true, 1, 4, false, 300.0f, Shot::Field},
+        {"running", true, 20, 120, false, 300.0f, Shot::Tracking},
+        {"near the post", true, 60, 280, false, 300.0f, Shot::Finish},
+        {"past the post", true, 70, 302, true, 300.0f, Shot::Finish},
+        {"live race over, no post known", true, 90, 500, true, std::nullopt, Shot::Finish},
+        {"live race running, no post known", true, 30, 200, false, std::nullopt, Shot::Tracking},
+    };
+    for (const Case& c : cases) {
+        BroadcastDirector::Input in = race(field(20, c.front, 12), c.off, c.sinceOff, 844.0f / 390);
+        in.finishing = c.finishing;
+        in.post = c.post;
+        EXPECT_EQ(BroadcastDirector::shotFor(in), c.shot) << c.what;
+    }
+}
+
+// At the start every runner is in the picture; running, the leaders stand large and in the picture;
+// at either size of phone.
+TEST(Director, FramesTheWholeFieldThenTheLeadersLarge) {
+    for (const float aspect : {844.0f / 390, 390.0f / 844}) {
+        BroadcastDirector start(kFrame);
+        const std::vector<QVector2D> standing = field(20, 0, 6);
+        const BroadcastDirector::View wide = start.frame(race(standing, false, 0, aspect), 0);
+        EXPECT_EQ(wide.shot, Shot::Field);
+        for (const QVector2D& r : standing) {
+            const OnScreen s = project(wide, aspect, r);
+            EXPECT_LT(std::abs(s.at.x()), 0.97) << aspect << " runner at " << r.x() << "," << r.y();
+            EXPECT_LT(std::abs(s.at.y()), 0.97) << aspect;
+        }
+
+        BroadcastDirector running(kFrame);
+        const std::vector<QVector2D> strung = field(20, 150, 40);
+        const BroadcastDirector::View track = running.frame(race(strung, true, 30, aspect), 0);
+        EXPECT_EQ(track.shot, Shot::Tracking);
+        const OnScreen leader = project(track, aspect, strung.front());
+        EXPECT_LT(std::abs(leader.at.x()), 0.95) << aspect;
+        EXPECT_LT(std::abs(leader.at.y()), 0.95) << aspect;
+        // On a turned phone the leader, on the far side of the course, stands a tenth of the
+        // picture's height.
+        if (aspect > 1) {
+            EXPECT_GT(leader.height, 0.09) << "the leader is too small";
+        }
+    }
+}
+
+TEST(Director, ClosesOnTheLineAndHoldsItOnceTheLeadersArePast) {
+    BroadcastDirector director(kFrame);
+    const float aspect = 844.0f / 390;
+    float fov = 0;
+    for (const float front : {278.0f, 290.0f, 299.0f}) {
+        const BroadcastDirector::View v = director.frame(race(field(8, front, 6), true, 60, aspect), 0.1f);
+        EXPECT_EQ(v.shot, Shot::Finish);
+        if (fov > 0) {
+            EXPECT_LT(v.verticalFov, fov) << "the picture tightens as they close";
+        }
+        fov = v.verticalFov;
+    }
+    const BroadcastDirector::Placement past =
+        BroadcastDirector::place(Shot::Finish, race(field(8, 310, 6), true, 70, aspect));
+    const BroadcastDirector::Placement at =
+        BroadcastDirector::place(Shot::Finish, race(field(8, 300, 6), true, 70, aspect));
+    EXPECT_EQ(past.look, at.look) << "the camera holds the line";
+    EXPECT_NEAR(past.eye.x(), 300, 2) << "the camera stands at the line";
+}
+
+TEST(Director, EasesWithinAShotCutsBetweenShotsAndStandsStillWithTheClock) {
+    BroadcastDirector director(kFrame);
+    const float aspect = 844.0f / 390;
+    const BroadcastDirector::View a = director.frame(race(field(10, 100, 10), true, 20, aspect), 0.1f);
+    const BroadcastDirector::View still = director.frame(race(field(10, 110, 10), true, 20, aspect), 0);
+    EXPECT_EQ(still.position, a.position) << "a stopped clock moves no camera";
+    const BroadcastDirector::View eased = director.frame(race(field(10, 110, 10), true, 20, aspect), 0.1f);
+    const BroadcastDirector::Placement wanted =
+        BroadcastDirector::place(Shot::Tracking, race(field(10, 110, 10), true, 20, aspect));
+    const QVector3D goal = kFrame.toScene(wanted.eye.x(), wanted.eye.y(), wanted.eye.z());
+    EXPECT_LT((eased.position - goal).length(), (a.position - goal).length());
+    EXPECT_GT((eased.position - goal).length(), 0.1f) << "a shot eases, it does not jump";
+    const BroadcastDirector::View cut = director.frame(race(field(10, 285, 10), true, 60, aspect), 0.1f);
+    const BroadcastDirector::Placement finish =
+        BroadcastDirector::place(Shot::Finish, race(field(10, 285, 10), true, 60, aspect));
+    EXPECT_EQ(cut.position, kFrame.toScene(finish.eye.x(), finish.eye.y(), finish.eye.z()));
+}
