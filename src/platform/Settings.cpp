@@ -248,6 +248,7 @@ QByteArray Settings::toJson() const {
         w.key(key.name);
         switch (key.kind) {
         case Kind::Number:
+        case Kind::Megabytes:
             w.value(static_cast<long long>(number(name)));
             break;
         case Kind::Flag:
