@@ -1,7 +1,8 @@
 #pragma once
 // The bookmaker message panels: one button (heading, message, OK) and two buttons (Cancel and an
-// action: 1 deposit, 2 place the bet again, 3 sign in again). A panel already up keeps its message.
-#include "account/PanelGate.h"
+// action: 1 deposit, 2 place the bet again, 3 sign in again), raised on the app's message layer. A
+// panel already up keeps its message.
+#include "platform/Task.h"
 
 #include <QObject>
 #include <QString>
@@ -10,26 +11,22 @@
 namespace hn {
 
 class AccountController;
+class MessageLayer;
 
 class MessagePanelsPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the account screens")
-    Q_PROPERTY(bool errorShown READ errorShown NOTIFY changed)
-    Q_PROPERTY(QString errorHeading READ errorHeading NOTIFY changed)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
-    Q_PROPERTY(bool twoBtnShown READ twoBtnShown NOTIFY changed)
-    Q_PROPERTY(QString twoBtnHeading READ twoBtnHeading NOTIFY changed)
-    Q_PROPERTY(QString twoBtnMessage READ twoBtnMessage NOTIFY changed)
-    Q_PROPERTY(QString actionCaption READ actionCaption NOTIFY changed)
 
   public:
     explicit MessagePanelsPresenter(AccountController& account, QObject* parent = nullptr);
 
-    bool errorShown() const { return m_error.shown(); }
+    static const QString kErrorPanel, kTwoBtnPanel;
+
+    bool errorShown() const;
     QString errorHeading() const { return m_errorHeading; }
     QString errorMessage() const { return m_errorMessage; }
-    bool twoBtnShown() const { return m_twoBtn.shown(); }
+    bool twoBtnShown() const;
     QString twoBtnHeading() const { return m_twoBtnHeading; }
     QString twoBtnMessage() const { return m_twoBtnMessage; }
     QString actionCaption() const { return m_actionCaption; }
@@ -41,12 +38,9 @@ class MessagePanelsPresenter : public QObject {
     void DismissZelkoTwoBtnMsgPanel();
 
     // The buttons act after the pressed look has shown for two frames; they ignore the busy flag.
-    Q_INVOKABLE void OnZelkoErrorOkBtnClicked();
-    Q_INVOKABLE void OnZelkoTwoBtnMsgCancelBtnClicked();
-    Q_INVOKABLE void OnZelkoTwoBtnMsgActiveBtnClicked();
-
-  signals:
-    void changed();
+    void OnZelkoErrorOkBtnClicked();
+    void OnZelkoTwoBtnMsgCancelBtnClicked();
+    void OnZelkoTwoBtnMsgActiveBtnClicked();
 
   private:
     Task<void> okTask();
@@ -54,8 +48,7 @@ class MessagePanelsPresenter : public QObject {
     Task<void> actionTask();
 
     AccountController& m_account;
-    PanelGate m_error;
-    PanelGate m_twoBtn;
+    MessageLayer& m_layer;
     QString m_errorHeading, m_errorMessage;
     QString m_twoBtnHeading, m_twoBtnMessage, m_actionCaption;
     int m_actionNumber = 0;

@@ -37,10 +37,10 @@ class SignInPresenter : public QObject {
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString userName READ userName NOTIFY fieldsChanged)
     Q_PROPERTY(QString password READ password NOTIFY fieldsChanged)
+    Q_PROPERTY(bool passwordSaved READ passwordSaved NOTIFY fieldsChanged)
     Q_PROPERTY(bool saveUserName READ saveUserName NOTIFY changed)
     Q_PROPERTY(bool savePassword READ savePassword NOTIFY changed)
     Q_PROPERTY(QString offerText READ offerText NOTIFY changed)
-    Q_PROPERTY(bool termsShown READ termsShown NOTIFY changed)
 
   public:
     SignInPresenter(AppContext& context, BookmakerClient& client, SignInHost& host,
@@ -51,7 +51,7 @@ class SignInPresenter : public QObject {
     void DismissSignInPanel();
     void BringInTermsAndConditions();
     void DismissTermsAndConditions();
-    bool IsTermsAndConditionPresent() const { return m_termsShown; }
+    bool IsTermsAndConditionPresent() const;
 
     Q_INVOKABLE void userNameEdited(const QString& text);
     Q_INVOKABLE void passwordEdited(const QString& text);
@@ -73,10 +73,11 @@ class SignInPresenter : public QObject {
     bool shown() const { return m_shown; }
     QString userName() const { return m_userName; }
     QString password() const { return m_password; }
+    // The password field holds the saved password, untouched since the form came up.
+    bool passwordSaved() const { return m_passwordSaved; }
     bool saveUserName() const;
     bool savePassword() const;
     QString offerText() const { return m_offerText; }
-    bool termsShown() const { return m_termsShown; }
     int backNumber() const { return m_backNo; }
 
   signals:
@@ -93,7 +94,7 @@ class SignInPresenter : public QObject {
     BookmakerClient& m_client;
     SignInHost& m_host;
     bool m_shown = false;
-    bool m_termsShown = false;
+    bool m_passwordSaved = false;
     int m_backNo = 0;
     QString m_userName, m_password, m_offerText;
 };
