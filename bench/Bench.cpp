@@ -229,7 +229,7 @@ int main(int argc, char* argv[]) {
         {"card_open_ms", "a 20-runner card drawn after the tap's waits", get(app, "card_open_ms"), "", "100"},
         {"scroll_p99_ms", "main-thread work per frame, flinging", get(app, "scroll_p99_ms"), "", "8"},
         {"forecast_ratio", "40-runner forecast", micro.forecast / micro.forecastFloor, forecastFloor, "1.5"},
-        {"parse_ratio", "loading a 40-runner list", micro.load / micro.loadFloor, parseFloor, "2.0"},
+        {"parse_ratio", "loading a 40-runner list", micro.load / micro.loadFloor, parseFloor, "3.0"},
         {"race_fps", "replay, 20 runners at 844x390", bench::median(fps), "", "at least 30"},
         {"idle_frames", "frames in 10 s on the still Settings tab", get(app, "idle_frames"), "", "0"},
         {"growth_percent", "memory growth, 50th to 500th card", get(growth, "growth_percent"), "", "5"},

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <simdjson.h>
 
 namespace bench {
 
@@ -137,10 +138,13 @@ MicroFigures measureMicro(const QByteArray& list) {
         sink = sink + wins[0];
     });
 
-    const QString text = QString::fromUtf8(list);
+    // The list as the card loads it from the reply's bytes, beside the bare DOM parse of the same
+    // bytes by a warm reader into a reused document: the floor of any load.
     hn::RunnerJSON runnerList;
-    out.load = timed([&] { (void)runnerList.SetRunnerJSON(text); });
-    out.loadFloor = timed([&] { sink = sink + int(hn::json::parse(text).ok()); });
+    out.load = timed([&] { (void)runnerList.SetRunnerJSON(hn::json::parse(list).value); });
+    const simdjson::padded_string padded(list.constData(), std::size_t(list.size()));
+    simdjson::dom::parser parser;
+    out.loadFloor = timed([&] { sink = sink + int(parser.parse(padded).error() == simdjson::SUCCESS); });
     return out;
 }
 

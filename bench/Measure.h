@@ -30,7 +30,8 @@ class FrameWork : public QObject {
     std::vector<double> m_frames;
 };
 
-// Parts of the forecast and the runner list load, each beside its bare floor, in milliseconds.
+// Parts of the forecast and the runner list load, each beside its bare floor, in milliseconds; the
+// load's floor is simdjson's bare DOM parse of the same text.
 struct MicroFigures {
     double forecast = 0, forecastFloor = 0, load = 0, loadFloor = 0;
 };

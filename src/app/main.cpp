@@ -1,5 +1,6 @@
 // The app's entry point: parse the options, build the app, run the event loop.
 #include "app/HoofnoteApp.h"
+#include "core/WebEngineHost.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -20,6 +21,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", error.toUtf8().constData());
         return 2;
     }
+    if (const QString why = hn::WebEngineHost::unavailableReason();
+        !why.isEmpty() && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        qInfo("In-app web pages are shown without the web engine: %s", qPrintable(why));
     hn::HoofnoteApp app(*options);
     if (!app.ok()) {
         std::fprintf(stderr, "%s\n", app.error().toUtf8().constData());

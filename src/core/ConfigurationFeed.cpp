@@ -2,67 +2,67 @@
 
 #include "core/SingletonDataClass.h"
 
+#include "platform/json/Json.h"
+
 #include <QJsonDocument>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace hn {
 namespace {
 
-using json = nlohmann::ordered_json;
-
 struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-QString text(const json& value, const char* what) {
-    if (!value.is_string()) throw Malformed(std::string(what) + " is not a string");
-    return QString::fromStdString(value.get<std::string>());
+QString text(const json::Value& value, const char* what) {
+    auto found = value.qstring();
+    if (!found) throw Malformed(std::string(what) + " is not a string");
+    return *found;
 }
 
-QString optionalText(const json& object, const char* key) {
-    auto found = object.find(key);
-    return found == object.end() ? QString() : text(*found, key);
+QString optionalText(const json::Value& object, const char* key) {
+    const json::Value found = object[key];
+    return found.isAbsent() ? QString() : text(found, key);
 }
 
-int wholeNumber(const json& value, const char* what) {
+int wholeNumber(const json::Value& value, const char* what) {
     bool ok = false;
     const int n = text(value, what).trimmed().toInt(&ok);
     if (!ok) throw Malformed(std::string(what) + " is not a whole number");
     return n;
 }
 
-const json& firstItem(const json& value, const char* what) {
-    if (!value.is_array() || value.empty() || !value.front().is_object())
+json::Value firstItem(const json::Value& value, const char* what) {
+    if (!value.isArray() || value.empty() || !value.at(0).isObject())
         throw Malformed(std::string(what) + " has no first item");
-    return value.front();
+    return value.at(0);
 }
 
-TextMap textMap(const json& object, const char* what) {
+TextMap textMap(const json::Value& object, const char* what) {
     TextMap map;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        map[QString::fromStdString(it.key())] = text(it.value(), what);
+    for (const auto& [key, value] : object.members())
+        map[json::toQString(key)] = text(value, what);
     return map;
 }
 
-QList<SplashEntry> splashList(const json& value, const char* what) {
-    if (!value.is_array()) throw Malformed(std::string(what) + " is not a list");
+QList<SplashEntry> splashList(const json::Value& value, const char* what) {
+    if (!value.isArray()) throw Malformed(std::string(what) + " is not a list");
     QList<SplashEntry> list;
-    for (const json& entry : value) {
-        if (!entry.is_object()) throw Malformed(std::string(what) + " holds a non-object");
+    for (const json::Value& entry : value.items()) {
+        if (!entry.isObject()) throw Malformed(std::string(what) + " holds a non-object");
         SplashEntry splash;
-        auto image = entry.find("imageUrl");
-        if (image == entry.end()) throw Malformed("a splash entry has no imageUrl");
-        splash.imageUrl = text(*image, "imageUrl");
+        const json::Value image = entry["imageUrl"];
+        if (image.isAbsent()) throw Malformed("a splash entry has no imageUrl");
+        splash.imageUrl = text(image, "imageUrl");
         splash.appModel = optionalText(entry, "appModel");
         splash.appVersion = optionalText(entry, "appVersion");
         splash.splashType = optionalText(entry, "splashType");
         const QString time = optionalText(entry, "timeToShow");
         splash.timeToShow = time.isEmpty() ? 0 : time.trimmed().toDouble();
-        if (auto buttons = entry.find("buttons"); buttons != entry.end()) {
-            if (!buttons->is_array()) throw Malformed("buttons is not a list");
-            for (const json& b : *buttons) {
-                if (!b.is_object() || !b.contains("actionCall") || !b.contains("targetUrl"))
+        if (const json::Value buttons = entry["buttons"]; !buttons.isAbsent()) {
+            if (!buttons.isArray()) throw Malformed("buttons is not a list");
+            for (const json::Value& b : buttons.items()) {
+                if (!b.isObject() || b["actionCall"].isAbsent() || b["targetUrl"].isAbsent())
                     throw Malformed("a splash button lacks actionCall or targetUrl");
                 splash.buttons.append({optionalText(b, "buttonStyle"), optionalText(b, "buttonText"),
                                        text(b["actionCall"], "actionCall"), text(b["targetUrl"], "targetUrl"),
@@ -85,39 +85,41 @@ QString ConfigurationFeed::Path(bool nonBetting) {
 
 std::optional<ConfigDocument> ConfigurationFeed::Parse(const QByteArray& body, QString* error) {
     try {
-        const json root = json::parse(body.constData(), body.constData() + body.size());
-        if (!root.is_object()) throw Malformed("the feed is not an object");
+        const json::Parsed parsed = json::parse(body);
+        if (!parsed.ok()) throw Malformed(parsed.error);
+        const json::Value& root = parsed.value;
+        if (!root.isObject()) throw Malformed("the feed is not an object");
         ConfigDocument doc;
-        if (auto it = root.find("GDPR"); it != root.end()) {
-            const json& item = firstItem(*it, "GDPR");
+        if (const json::Value v = root["GDPR"]; !v.isAbsent()) {
+            const json::Value item = firstItem(v, "GDPR");
             doc.gdpr = ConsentItem{optionalText(item, "privacyStatement"), optionalText(item, "version"),
                                    optionalText(item, "showYN")};
         }
-        if (auto it = root.find("defaultDay"); it != root.end())
-            doc.defaultDay = wholeNumber(*it, "defaultDay");
-        if (auto it = root.find("zelkoUrls"); it != root.end())
-            doc.zelkoUrls = textMap(firstItem(*it, "zelkoUrls"), "zelkoUrls");
-        if (auto it = root.find("splashSavedCredentials"); it != root.end())
-            doc.splashSavedCredentials = splashList(*it, "splashSavedCredentials");
-        if (auto it = root.find("splashUnsavedCredentials"); it != root.end())
-            doc.splashUnsavedCredentials = splashList(*it, "splashUnsavedCredentials");
+        if (const json::Value v = root["defaultDay"]; !v.isAbsent())
+            doc.defaultDay = wholeNumber(v, "defaultDay");
+        if (const json::Value v = root["zelkoUrls"]; !v.isAbsent())
+            doc.zelkoUrls = textMap(firstItem(v, "zelkoUrls"), "zelkoUrls");
+        if (const json::Value v = root["splashSavedCredentials"]; !v.isAbsent())
+            doc.splashSavedCredentials = splashList(v, "splashSavedCredentials");
+        if (const json::Value v = root["splashUnsavedCredentials"]; !v.isAbsent())
+            doc.splashUnsavedCredentials = splashList(v, "splashUnsavedCredentials");
         const auto frequency = [&](const char* key) {
-            auto it = root.find(key);
-            return it == root.end() ? 0 : wholeNumber(*it, key);
+            const json::Value v = root[key];
+            return v.isAbsent() ? 0 : wholeNumber(v, key);
         };
         doc.splashSavedCredentialsFrequency = frequency("splashSavedCredentialsFrequency");
         doc.splashUnsavedCredentialsFrequency = frequency("splashUnsavedCredentialsFrequency");
         doc.splashNonBettingFrequency = frequency("splashNonBettingFrequency");
-        if (auto it = root.find("HFN"); it != root.end()) doc.hfn = textMap(firstItem(*it, "HFN"), "HFN");
-        if (auto it = root.find("paddockUrl"); it != root.end()) doc.paddockUrl = text(*it, "paddockUrl");
-        if (auto it = root.find("postcodeLookupUrl"); it != root.end())
-            doc.postcodeLookupUrl = text(*it, "postcodeLookupUrl");
-        if (auto it = root.find("cardKey"); it != root.end()) {
-            const json& item = firstItem(*it, "cardKey");
+        if (const json::Value v = root["HFN"]; !v.isAbsent()) doc.hfn = textMap(firstItem(v, "HFN"), "HFN");
+        if (const json::Value v = root["paddockUrl"]; !v.isAbsent()) doc.paddockUrl = text(v, "paddockUrl");
+        if (const json::Value v = root["postcodeLookupUrl"]; !v.isAbsent())
+            doc.postcodeLookupUrl = text(v, "postcodeLookupUrl");
+        if (const json::Value v = root["cardKey"]; !v.isAbsent()) {
+            const json::Value item = firstItem(v, "cardKey");
             const std::string dumped = item.dump();
             doc.cardKey = QJsonDocument::fromJson(QByteArray::fromStdString(dumped)).toVariant().toMap();
-            if (auto idx = item.find("keyBackgroundIndex"); idx != item.end() && idx->is_array())
-                doc.keyBackgroundIndexCount = int(idx->size());
+            if (const json::Value index = item["keyBackgroundIndex"]; index.isArray())
+                doc.keyBackgroundIndexCount = int(index.size());
             doc.headingImage = optionalText(item, "headingImage");
             doc.keyBackgroundImage = optionalText(item, "keyBackgroundImage");
         }

@@ -49,6 +49,12 @@ QUrl WebPageViewer::Resolve(const QString& url) {
     return QUrl(QStringLiteral("qrc:/pages/") + url);
 }
 
+void WebPageViewer::setUrl(const QUrl& url) {
+    if (url == m_url) return;
+    m_url = url;
+    emit urlChanged();
+}
+
 // A page of the web stands under a bar with only its close: the address is no name for it.
 QString WebPageViewer::title() const {
     if (m_url.scheme() == QLatin1String("qrc")) return QStringLiteral("The Hoofnote");
@@ -73,7 +79,7 @@ void WebPageViewer::Call_WebView(const QString& url, bool restore) {
         close(Close::Full);
         return;
     }
-    m_url = Resolve(url);
+    setUrl(Resolve(url));
     m_shown = true;
     m_loading = true;
     Log::info(QStringLiteral("Web page : ") + m_url.toString());
@@ -139,7 +145,7 @@ void WebPageViewer::close(Close kind) {
     SingletonDataClass& data = m_context->data();
     m_shown = false;
     m_loading = false;
-    m_url = QUrl();
+    setUrl(QUrl());
     data.EventTriggered = false;
     if (kind == Close::Full) {
         // A page opened without a bar to go back to keeps the bar it was shown under.

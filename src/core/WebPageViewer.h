@@ -17,9 +17,10 @@ class WebPageViewer : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QUrl url READ url NOTIFY changed)
+    // Its own signal: the web view loads the page again whenever its address is set.
+    Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
     // What the page's bar says: the site's host, or the app's name for a page packaged with it.
-    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY urlChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool bottomMargin READ bottomMargin NOTIFY changed)
     // The web loading cover: up from the open until the page has been handed to the web view.
@@ -65,12 +66,14 @@ class WebPageViewer : public QObject {
 
   signals:
     void changed();
+    void urlChanged();
     void closed();
     void loadFailed();
 
   private:
     enum class Close { Full, Plain };
     void close(Close kind);
+    void setUrl(const QUrl& url);
     void BringInWebLoadingCovPanel();
     void DismissWebLoadingCovPanel();
     Task<void> StartWebView();

@@ -1,9 +1,9 @@
 #include "platform/Settings.h"
 
 #include "platform/Services.h"
+#include "platform/json/Json.h"
 
 #include <QFile>
-#include <nlohmann/json.hpp>
 
 namespace hn {
 namespace {
@@ -102,53 +102,54 @@ std::optional<Settings> Settings::parse(const QByteArray& json, const QString& s
         if (error) *error = line;
         return std::optional<Settings>();
     };
-    const auto doc =
-        nlohmann::ordered_json::parse(json.constData(), json.constData() + json.size(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
+    const json::Parsed doc = json::parse(json);
+    if (!doc.ok() || !doc.value.isObject())
         return fail(QStringLiteral("settings: the file is not a JSON object"));
     Settings s = defaults(sandboxRoot);
-    for (const auto& [name, value] : doc.items()) {
-        const QString key = QString::fromStdString(name);
+    for (const auto& [name, value] : doc.value.members()) {
+        const QString key = json::toQString(name);
         const Key* known = find(key);
         if (!known) return fail(QStringLiteral("settings: unknown key \"%1\"").arg(key));
+        const std::optional<QString> given = value.qstring();
         QString text;
         switch (known->kind) {
-        case Kind::Number:
-            if (!value.is_number_integer())
+        case Kind::Number: {
+            const std::optional<long long> number = value.integer();
+            if (!value.isWholeNumber() || !number)
                 return fail(QStringLiteral("settings: \"%1\" must be a whole number").arg(key));
-            text = QString::number(value.get<long long>());
+            text = QString::number(*number);
             break;
+        }
         case Kind::Flag:
-            if (!value.is_boolean())
+            if (!value.isBool())
                 return fail(QStringLiteral("settings: \"%1\" must be true or false").arg(key));
-            text = value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
+            text = *value.boolean() ? QStringLiteral("true") : QStringLiteral("false");
             break;
         case Kind::Edition:
-            if (!value.is_string() || (value != "betting" && value != "non-betting"))
+            if (!given || (*given != QLatin1String("betting") && *given != QLatin1String("non-betting")))
                 return fail(
                     QStringLiteral("settings: \"%1\" must be \"betting\" or \"non-betting\"").arg(key));
-            text = QString::fromStdString(value.get<std::string>());
+            text = *given;
             break;
         case Kind::Location: {
             LocationService::Status status;
-            if (!value.is_string() ||
-                !LocationService::parseStatus(QString::fromStdString(value.get<std::string>()), &status))
+            if (!given || !LocationService::parseStatus(*given, &status))
                 return fail(
                     QStringLiteral(
                         "settings: \"%1\" must be \"stopped\", \"initializing\", \"running\" or \"failed\"")
                         .arg(key));
-            text = QString::fromStdString(value.get<std::string>());
+            text = *given;
             break;
         }
         case Kind::Url:
-            if (!value.is_string()) return fail(QStringLiteral("settings: \"%1\" must be a URL").arg(key));
-            text = expand(QString::fromStdString(value.get<std::string>()), sandboxRoot);
+            if (!given) return fail(QStringLiteral("settings: \"%1\" must be a URL").arg(key));
+            text = expand(*given, sandboxRoot);
             if (!text.startsWith(QLatin1String("http://")) && !text.startsWith(QLatin1String("https://")))
                 return fail(QStringLiteral("settings: \"%1\" must be an http or https URL").arg(key));
             break;
         case Kind::Text:
-            if (!value.is_string()) return fail(QStringLiteral("settings: \"%1\" must be a string").arg(key));
-            text = QString::fromStdString(value.get<std::string>());
+            if (!given) return fail(QStringLiteral("settings: \"%1\" must be a string").arg(key));
+            text = *given;
             break;
         }
         if (key.endsWith(QLatin1String("Root")) && !text.endsWith(QLatin1Char('/')))

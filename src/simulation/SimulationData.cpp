@@ -5,48 +5,49 @@
 
 #include <charconv>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace hn::sim {
 
-using json = nlohmann::ordered_json;
-
 namespace {
+
+using json::Value;
 
 struct BadData : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-const json& require(const json& object, const char* key) {
-    if (!object.is_object() || !object.contains(key)) throw BadData(std::string("missing \"") + key + "\"");
-    return object.at(key);
+Value require(const Value& object, const char* key) {
+    Value value = object[key];
+    if (value.isAbsent()) throw BadData(std::string("missing \"") + key + "\"");
+    return value;
 }
 
 // A scalar must travel as text; a missing one reads as nothing.
-std::optional<std::string> text(const json& object, const char* key) {
-    if (!object.is_object() || !object.contains(key)) return std::nullopt;
-    const json& value = object.at(key);
-    if (!value.is_string()) throw BadData(std::string("\"") + key + "\" is not text");
-    return value.get<std::string>();
+std::optional<std::string_view> text(const Value& object, const char* key) {
+    const Value value = object[key];
+    if (value.isAbsent()) return std::nullopt;
+    const auto found = value.string();
+    if (!found) throw BadData(std::string("\"") + key + "\" is not text");
+    return found;
 }
 
-float decimal(const std::string& value, const char* key) {
+float decimal(std::string_view value, const char* key) {
     float out = 0;
     const char* begin = value.data();
     const char* end = begin + value.size();
     auto [ptr, ec] = std::from_chars(begin, end, out, std::chars_format::fixed);
     if (ec != std::errc() || ptr != end || value.empty())
-        throw BadData(std::string("\"") + key + "\" is not a number: " + value);
+        throw BadData(std::string("\"") + key + "\" is not a number: " + std::string(value));
     return out;
 }
 
-float decimalOr0(const json& object, const char* key) {
+float decimalOr0(const Value& object, const char* key) {
     const auto value = text(object, key);
     return value ? decimal(*value, key) : 0.0f;
 }
 
-int wholeOr0(const json& object, const char* key) {
+int wholeOr0(const Value& object, const char* key) {
     const auto value = text(object, key);
     if (!value) return 0;
     int out = 0;
@@ -55,51 +56,54 @@ int wholeOr0(const json& object, const char* key) {
     auto [ptr, ec] = std::from_chars(begin, end, out);
     if (ec != std::errc() || ptr != end || out < std::numeric_limits<short>::min() ||
         out > std::numeric_limits<short>::max())
-        throw BadData(std::string("\"") + key + "\" is not a whole number: " + *value);
+        throw BadData(std::string("\"") + key + "\" is not a whole number: " + std::string(*value));
     return out;
 }
 
-std::optional<QString> qtext(const json& object, const char* key) {
+std::optional<QString> qtext(const Value& object, const char* key) {
     const auto value = text(object, key);
     if (!value) return std::nullopt;
-    return QString::fromStdString(*value);
+    return json::toQString(*value);
 }
 
-SimulationDocument readDocument(const json& root, int runnerCount) {
-    const json& race = require(root, "race");
+SimulationDocument readDocument(const Value& root, int runnerCount) {
+    const Value race = require(root, "race");
     SimulationDocument doc;
     const auto summary = text(race, "isummary");
     if (!summary) throw BadData("missing \"isummary\"");
-    doc.insightSummary =
-        QString::fromStdString(*summary).replace(QStringLiteral("<br />"), QStringLiteral("\n"));
+    doc.insightSummary = json::toQString(*summary).replace(QStringLiteral("<br />"), QStringLiteral("\n"));
 
-    const json& track = require(race, "track_data");
-    if (!track.is_array()) throw BadData("\"track_data\" is not a list");
-    for (std::size_t i = 0; i < track.size(); ++i) {
-        const json& row = track[i];
+    const Value track = require(race, "track_data");
+    if (!track.isArray()) throw BadData("\"track_data\" is not a list");
+    const std::size_t trackRows = track.size();
+    std::size_t i = 0;
+    for (const Value& row : track.items()) {
         TrackRow out;
         const auto tdd = text(row, "tdd");
-        if (!tdd && (i == 0 || i + 1 == track.size())) throw BadData("missing \"tdd\"");
+        if (!tdd && (i == 0 || i + 1 == trackRows)) throw BadData("missing \"tdd\"");
         out.tdd = tdd ? decimal(*tdd, "tdd") : 0.0f;
         out.tfl = qtext(row, "tfl").value_or(QString());
         out.ihid = qtext(row, "ihid").value_or(QString());
         out.icomm = qtext(row, "icomm");
         doc.track.push_back(std::move(out));
+        ++i;
     }
     // A document without track rows reads no further: the race has nothing to run.
     if (doc.track.empty()) return doc;
 
-    const json& horses = require(race, "horses");
-    if (!horses.is_array() || horses.empty()) throw BadData("\"horses\" is empty");
+    const Value horses = require(race, "horses");
+    if (!horses.isArray() || horses.empty()) throw BadData("\"horses\" is empty");
     if (static_cast<int>(horses.size()) < runnerCount) throw BadData("fewer horses than runners");
-    for (int h = 0; h < runnerCount; ++h) {
-        const json& strides = require(horses[static_cast<std::size_t>(h)], "runnerData");
-        if (!strides.is_array() || strides.empty() || strides.size() > kMaxStrides)
+    const auto horseList = horses.items();
+    auto horse = horseList.begin();
+    for (int h = 0; h < runnerCount; ++h, ++horse) {
+        const Value strides = require(*horse, "runnerData");
+        if (!strides.isArray() || strides.empty() || strides.size() > kMaxStrides)
             throw BadData("runner " + std::to_string(h) + " has " + std::to_string(strides.size()) +
                           " strides");
         std::vector<Stride> out;
         out.reserve(strides.size());
-        for (const json& s : strides) {
+        for (const Value& s : strides.items()) {
             Stride stride;
             stride.rct = decimalOr0(s, "rct");
             stride.distance = decimalOr0(s, "distance");
@@ -113,9 +117,9 @@ SimulationDocument readDocument(const json& root, int runnerCount) {
         doc.horses.push_back(std::move(out));
     }
 
-    const json& sounds = require(race, "sounds");
-    if (!sounds.is_array()) throw BadData("\"sounds\" is not a list");
-    for (const json& s : sounds) {
+    const Value sounds = require(race, "sounds");
+    if (!sounds.isArray()) throw BadData("\"sounds\" is not a list");
+    for (const Value& s : sounds.items()) {
         CommentaryClip clip;
         clip.sound = qtext(s, "sound").value_or(QString());
         clip.start = wholeOr0(s, "start");
@@ -152,15 +156,16 @@ SimulationLoad readSimulation(const StoredSimulation& stored, int raceId, int ru
     SimulationLoad load;
     // A document fetched for another race is no document for this one.
     const QByteArray& body = stored.raceId == raceId ? stored.text : QByteArray();
-    const json root = json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
+    const json::Parsed parsed = json::parse(body);
+    const Value& root = parsed.value;
     try {
-        if (root.is_discarded()) throw BadData(body.isEmpty() ? "no simulation document" : "not JSON");
+        if (!parsed.ok()) throw BadData(body.isEmpty() ? "no simulation document" : "not JSON");
         load.document = readDocument(root, runnerCount);
     } catch (const std::exception& e) {
         load.document.reset();
         load.error = QString::fromUtf8(e.what());
-        load.problem = root.is_object() && root.contains("error") ? SimulationProblem::NotAvailable
-                                                                  : SimulationProblem::MissingData;
+        load.problem = root.isObject() && !root["error"].isAbsent() ? SimulationProblem::NotAvailable
+                                                                    : SimulationProblem::MissingData;
     }
     return load;
 }

@@ -1,29 +1,26 @@
 #include "simulation/VisualiserFeed.h"
 
 #include "platform/Log.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/json/Json.h"
 
 namespace hn::sim {
 
-using json = nlohmann::ordered_json;
-
 namespace {
-std::optional<QString> textOf(const json& object, const char* key) {
-    if (!object.is_object() || !object.contains(key) || !object.at(key).is_string()) return std::nullopt;
-    return QString::fromStdString(object.at(key).get<std::string>());
+std::optional<QString> textOf(const json::Value& object, const char* key) {
+    return object[key].qstring();
 }
 } // namespace
 
 std::optional<FeedAnswer> readFeedAnswer(const QByteArray& body) {
-    const json root = json::parse(body.constData(), body.constData() + body.size(), nullptr, false);
-    if (!root.is_object()) return std::nullopt;
+    const json::Parsed parsed = json::parse(body);
+    const json::Value& root = parsed.value;
+    if (!root.isObject()) return std::nullopt;
     FeedAnswer answer;
     answer.status = textOf(root, "status");
     answer.timestamp = textOf(root, "timestamp");
     answer.runningTime = textOf(root, "runningTime");
-    if (root.contains("runners") && root.at("runners").is_array()) {
-        for (const json& r : root.at("runners")) {
+    if (const json::Value runners = root["runners"]; runners.isArray()) {
+        for (const json::Value& r : runners.items()) {
             FeedRunner runner;
             runner.id = textOf(r, "id").value_or(QString());
             runner.dist = textOf(r, "dist");

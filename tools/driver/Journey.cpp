@@ -11,7 +11,9 @@
 #include "platform/ClockDriver.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -392,11 +394,20 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         return true;
     }
     if (verb == QLatin1String("sandbox")) {
-        // sandbox METHOD PATH [BODY]: a raw call to the sandbox's control interface.
-        const QByteArray method = w.value(0).toUtf8();
-        const QString path = w.value(1);
-        const QByteArray body = w.mid(2).join(QLatin1Char(' ')).toUtf8();
-        return control(method, path, body, error);
+        // sandbox METHOD PATH [BODY]: a raw call to the sandbox's control interface; the body is the
+        // rest of the line as written (JSON with quotes and spaces), and the reply is printed.
+        static const QRegularExpression call(QStringLiteral("^sandbox\\s+(\\S+)\\s+(\\S+)\\s*(.*)$"));
+        const QRegularExpressionMatch m = call.match(line);
+        if (!m.hasMatch()) return *error = QStringLiteral("sandbox takes METHOD PATH [BODY]"), false;
+        // The path may be written in full, as the control interface's own address: /_control/requests.
+        QString path = m.captured(2);
+        static const QRegularExpression prefix(QStringLiteral("^/?(_control/)?"));
+        path.remove(prefix);
+        QByteArray reply;
+        if (!control(m.captured(1).toUtf8(), path, m.captured(3).toUtf8(), error, &reply)) return false;
+        std::printf("%s\n", reply.constData());
+        std::fflush(stdout);
+        return true;
     }
     if (verb == QLatin1String("requested")) {
         // requested TEXT: some request in the sandbox's log contains the text.
@@ -486,6 +497,42 @@ bool Journey::execute(const QString& rawLine, QString* error) {
     return false;
 }
 
+// No address is fetched again and again: more than a few times within a few seconds, by real time and by
+// the world's clock alike, is a loop (a page that reloads itself, a list that fetches its pictures anew). A
+// poll is spaced by its period on both clocks, and `advance` spaces requests on the world's.
+bool Journey::noBursts(QString* error) {
+    constexpr int kMost = 4;
+    constexpr qint64 kWindowMs = 3000;
+    constexpr qint64 kWindowSeconds = 3;
+    QByteArray log;
+    if (!control("GET", QStringLiteral("requests"), {}, error, &log)) return false;
+    struct Seen {
+        qint64 ms;
+        qint64 world;
+    };
+    QHash<QString, QList<Seen>> byTarget;
+    for (const QJsonValue request : QJsonDocument::fromJson(log)["requests"].toArray()) {
+        const QDateTime world = QDateTime::fromString(request["time"].toString(), Qt::ISODate);
+        byTarget[request["method"].toString() + QLatin1Char(' ') + request["target"].toString()].append(
+            {qint64(request["ms"].toDouble()), world.toSecsSinceEpoch()});
+    }
+    for (auto it = byTarget.cbegin(); it != byTarget.cend(); ++it) {
+        const QList<Seen>& seen = it.value();
+        for (qsizetype i = 0, j = 0; j < seen.size(); ++j) {
+            while (seen[j].ms - seen[i].ms > kWindowMs || seen[j].world - seen[i].world > kWindowSeconds)
+                ++i;
+            if (j - i + 1 > kMost) {
+                *error = QStringLiteral("%1 was fetched %2 times within %3 s")
+                             .arg(it.key())
+                             .arg(j - i + 1)
+                             .arg(kWindowSeconds);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 int Journey::run(const QStringList& lines, const QString& name) {
     QString error;
     if (!boot(&error)) {
@@ -502,6 +549,7 @@ int Journey::run(const QStringList& lines, const QString& name) {
                 ok = afterFault(&error);
             else if (!m_options.recordFile.isEmpty())
                 ok = record(&error);
+            if (ok && !faulted && m_options.useSandbox) ok = noBursts(&error);
         } else {
             if (qEnvironmentVariableIsSet("HOOFNOTE_TRACE"))
                 std::fprintf(stderr, "> %s\n", qPrintable(lines[i]));

@@ -52,6 +52,7 @@ class Journey {
     bool idle(QString* error);
     bool recover(QString* error);
     bool ledgerSound(QString* error);
+    bool noBursts(QString* error);
     bool noReceiptWithoutBet(QString* error);
     bool noSecrets(const QStringList& extra, QString* error);
     bool preferencesKept(QString* error);

@@ -187,9 +187,17 @@ void SandboxServer::logRequest(const httplib::Request& req) {
     for (const auto& [k, v] : req.headers)
         if (k != "REMOTE_ADDR" && k != "REMOTE_PORT" && k != "LOCAL_ADDR" && k != "LOCAL_PORT")
             headers[k] = v;
-    json e{{"seq", ++m_requestCount}, {"time", Clock::formatIso(m_clock.now())},
-           {"method", req.method},    {"path", req.path},
-           {"target", req.target},    {"headers", headers},
+    // "ms": real milliseconds since the server started, finer than the world's clock, which jumps.
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_started)
+            .count();
+    json e{{"seq", ++m_requestCount},
+           {"time", Clock::formatIso(m_clock.now())},
+           {"ms", ms},
+           {"method", req.method},
+           {"path", req.path},
+           {"target", req.target},
+           {"headers", headers},
            {"body", req.body}};
     std::lock_guard lock(m_mutex);
     m_log.push_back(e.dump());

@@ -8,6 +8,7 @@
 #include "World.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -84,6 +85,7 @@ class SandboxServer {
     std::map<std::string, std::string> m_silkStrips;
     std::vector<std::string> m_log; // one JSON object per request
     std::atomic<std::uint64_t> m_requestCount{0};
+    const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
 };
 
 } // namespace sandbox

@@ -4,7 +4,7 @@ import Hoofnote.UI
 import Hoofnote.FormModel
 
 // The Compute panel that replaces the race card: in landscape the Compute table or the Form view
-// under its own bar; in portrait only the view's title and a request to turn the device.
+// under its own bar; in portrait a bar with the view's title and the way back, and a request to turn the device.
 Item {
     id: root
 
@@ -182,6 +182,17 @@ Item {
             objectName: "PortCompute"
             visible: !root.landscape
             anchors.fill: parent
+
+            // Upright, the panel keeps the way back that its turned bar offers.
+            TopBar {
+                id: portraitBar
+                title: root.presenter.title
+                showBack: true
+                backName: "ComputeBackBtn"
+                showRefresh: false
+                showAccount: false
+                onBackClicked: root.presenter.OnComputeBackBtnPress()
+            }
 
             Column {
                 anchors.centerIn: parent

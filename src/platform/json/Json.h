@@ -1,7 +1,7 @@
 #pragma once
 // Read-only JSON values over one shared, immutable parsed document: key order is kept as the text
 // wrote it, and an absent key, a JSON null and an empty text or list stay three different things.
-// A Value is a cheap handle (a shared document and a node in it); it keeps the document alive, so a
+// A Value is a cheap handle (a shared document and a place in it); it keeps the document alive, so a
 // row taken from one parse stays readable after the owner has parsed another text.
 #include <QByteArray>
 #include <QString>
@@ -11,19 +11,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace hn::json {
 
 enum class Type { Absent, Null, Bool, Number, String, Array, Object };
 
 struct Member;
+struct Document;
 
 class Value {
   public:
     Value() = default; // absent
 
     Type type() const;
-    bool isAbsent() const { return node_ == nullptr; }
+    bool isAbsent() const { return doc_ == nullptr; }
     bool isNull() const { return type() == Type::Null; }
     bool isAbsentOrNull() const { return isAbsent() || isNull(); }
     bool isString() const { return type() == Type::String; }
@@ -33,8 +35,10 @@ class Value {
     bool isObject() const { return type() == Type::Object; }
 
     // The member under `key` of an object; absent for a missing key or a value that is no object.
+    // Of a key written twice, the last value is found.
     Value operator[](std::string_view key) const;
     // Element `index` of a list, or the value of member `index` of an object; absent when outside.
+    // It walks from the first element: iterate with items() or members() to visit them all.
     Value at(std::size_t index) const;
     // Number of elements of a list or members of an object; 0 for anything else.
     std::size_t size() const;
@@ -47,6 +51,8 @@ class Value {
     std::optional<QString> qstring() const;
     // A JSON number; nullopt for any other type (a numeric text is not converted).
     std::optional<double> number() const;
+    // True for a number written without a fraction or exponent (5, not 5.0 or 5e0).
+    bool isWholeNumber() const;
     // A JSON number that is a whole number within range; nullopt otherwise.
     std::optional<long long> integer() const;
     std::optional<bool> boolean() const;
@@ -55,20 +61,29 @@ class Value {
     std::string dump() const;
 
     // Two handles on the same node of the same document.
-    bool sameNode(const Value& other) const { return node_ == other.node_; }
+    bool sameNode(const Value& other) const { return doc_ == other.doc_ && node_ == other.node_; }
 
     template <class Item> class Range;
     // Elements of a list (or member values of an object) in order.
     Range<Value> items() const;
-    // Members of an object in their order; nothing for any other type.
+    // Members of an object in their order, a key written twice as often as it was written;
+    // nothing for any other type.
     Range<Member> members() const;
 
   private:
     friend struct Access;
-    Value(std::shared_ptr<const void> doc, const void* node) : doc_(std::move(doc)), node_(node) {}
+    Value(std::shared_ptr<const Document> doc, std::size_t node) : doc_(std::move(doc)), node_(node) {}
 
-    std::shared_ptr<const void> doc_;
-    const void* node_ = nullptr;
+    // Places of the children of a list or object, for the ranges: the first, the one after `place`
+    // and the end; the same place for all three when there are none.
+    std::size_t firstChild() const;
+    std::size_t nextChild(std::size_t place) const;
+    std::size_t endOfChildren() const;
+    Value childValue(std::size_t place) const;
+    std::string_view childKey(std::size_t place) const;
+
+    std::shared_ptr<const Document> doc_;
+    std::size_t node_ = 0;
 };
 
 struct Member {
@@ -83,37 +98,37 @@ template <class Item> class Value::Range {
         using iterator_category = std::forward_iterator_tag;
         using value_type = Item;
         using difference_type = std::ptrdiff_t;
-        iterator(const Value* owner, std::size_t index) : owner_(owner), index_(index) {}
+        iterator(const Value* owner, std::size_t place) : owner_(owner), place_(place) {}
         Item operator*() const {
             if constexpr (std::is_same_v<Item, Member>)
-                return Member{owner_->keyAt(index_), owner_->at(index_)};
+                return Member{owner_->childKey(place_), owner_->childValue(place_)};
             else
-                return owner_->at(index_);
+                return owner_->childValue(place_);
         }
         iterator& operator++() {
-            ++index_;
+            place_ = owner_->nextChild(place_);
             return *this;
         }
-        bool operator==(const iterator& other) const { return index_ == other.index_; }
+        bool operator==(const iterator& other) const { return place_ == other.place_; }
 
       private:
         const Value* owner_;
-        std::size_t index_;
+        std::size_t place_;
     };
-    explicit Range(Value owner, std::size_t count) : owner_(std::move(owner)), count_(count) {}
-    iterator begin() const { return iterator(&owner_, 0); }
-    iterator end() const { return iterator(&owner_, count_); }
+    explicit Range(Value owner, bool any) : owner_(std::move(owner)), any_(any) {}
+    iterator begin() const { return iterator(&owner_, any_ ? owner_.firstChild() : 0); }
+    iterator end() const { return iterator(&owner_, any_ ? owner_.endOfChildren() : 0); }
 
   private:
     Value owner_;
-    std::size_t count_;
+    bool any_;
 };
 
 inline Value::Range<Value> Value::items() const {
-    return Range<Value>(*this, size());
+    return Range<Value>(*this, isArray() || isObject());
 }
 inline Value::Range<Member> Value::members() const {
-    return Range<Member>(*this, isObject() ? size() : 0);
+    return Range<Member>(*this, isObject());
 }
 
 // The result of reading a text: the root value, or an error message and an absent value.
@@ -123,7 +138,9 @@ struct Parsed {
     bool ok() const { return error.empty(); }
 };
 
-// Reads JSON text; never throws. Duplicate keys keep the last value, in the first one's place.
+// Reads JSON text (RFC 8259, UTF-8, a leading byte order mark skipped); never throws. Refused as
+// well: nesting deeper than 1024, and a whole number beyond 64 bits. A key written twice is kept
+// twice (see operator[] and members()).
 Parsed parse(std::string_view text);
 inline Parsed parse(const char* text) {
     return parse(std::string_view(text));
@@ -132,11 +149,10 @@ inline Parsed parse(const std::string& text) {
     return parse(std::string_view(text));
 }
 inline Parsed parse(const QByteArray& text) {
-    return parse(std::string_view(text.constData(), text.size()));
+    return parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
-inline Parsed parse(const QString& text) {
-    return parse(text.toUtf8());
-}
+// The text is written as UTF-8 straight into the reader's buffer.
+Parsed parse(const QString& text);
 
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -167,7 +183,7 @@ class Writer {
     Writer& value(const Value& copy); // an absent value writes null
     Writer& null();
 
-    // The compact text of what was written; meaningful once every object and list is closed.
+    // The compact text of what was written; empty until every object and list is closed.
     std::string text() const;
 
   private:

@@ -88,7 +88,8 @@ Item {
                 id: meetings
                 visible: root.which === "meeting"
                 width: content.width
-                height: visible ? Math.min(contentHeight, root.height - 8 * Theme.touch) : 0
+                // Whatever room the card has below its head: on a turned phone that is a few rows, scrolled.
+                height: visible ? Math.min(contentHeight, Math.max(Theme.touch, root.height - 4 * Theme.margin - head.height - content.bottomPadding)) : 0
                 clip: true
                 spacing: Theme.grid
                 boundsBehavior: Flickable.StopAtBounds

@@ -1,7 +1,9 @@
 #include "platform/json/Json.h"
 #include "platform/json/OrderedMap.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,102 @@ TEST(JsonParse, ReportsErrorsWithoutThrowing) {
     EXPECT_TRUE(parse(QString::fromUtf8("{\"t\":\"£\"}")).ok());
 }
 
+// What the reader refuses and what it takes, at the edges where readers differ.
+TEST(JsonParse, AcceptsExactlyValidJson) {
+    const std::string deepest = std::string(1024, '[') + std::string(1024, ']');
+    const std::string tooDeep = std::string(1025, '[') + std::string(1025, ']');
+    const std::string unclosed(100000, '[');
+    struct Case {
+        std::string_view text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {std::string_view("123\0", 4), false}, // a NUL after a number
+        {std::string_view("[1]\0", 4), false},
+        {std::string_view("{\"a\":\"x\0\"}", 10), false}, // a raw control character in a text
+        {"[\"a\tb\"]", false},
+        {"", false},
+        {"  \n", false},
+        {"{} x", false},
+        {"[1,]", false},
+        {"[01]", false},
+        {"[NaN]", false},
+        {"[.5]", false},
+        {"{'a':1}", false},
+        {"2", true},
+        {"\"x\"", true},
+        {" null ", true},
+        {"[-0]", true},
+        {deepest, true},
+        {tooDeep, false},
+        {unclosed, false},
+        {"[1e400]", false},                          // beyond a double
+        {"[123123123123123123123123123123]", false}, // a whole number beyond 64 bits
+        {"[-9223372036854775808, 18446744073709551615]", true},
+        {"[1e-400]", true},             // underflows to zero
+        {"[\"\xff\"]", false},          // not UTF-8
+        {"[\"\xc0\xaf\"]", false},      // an overlong form
+        {"[\"\xed\xa0\x80\"]", false},  // a surrogate written as UTF-8
+        {"[\"\\uD800\"]", false},       // a lone high surrogate
+        {"[\"\\uDC00\"]", false},       // a lone low surrogate
+        {"[\"\\uD834\\uDD1E\"]", true}, // a pair
+        {"\xEF\xBB\xBF{}", true},       // a byte order mark before the text
+        {"\xEF\xBB\xBF", false},
+    };
+    for (const Case& c : cases) {
+        const std::string shown(c.text.substr(0, 40));
+        const Parsed p = parse(c.text);
+        EXPECT_EQ(p.ok(), c.ok) << shown << ": " << p.error;
+        EXPECT_EQ(p.value.isAbsent(), !c.ok) << shown;
+        // Text that arrives as UTF-16 reads the same, where UTF-16 can carry it.
+        const bool ascii = std::all_of(c.text.begin(), c.text.end(), [](char b) { return b > 0; });
+        if (c.ok || ascii) {
+            const Parsed q = parse(QString::fromUtf8(c.text.data(), qsizetype(c.text.size())));
+            EXPECT_EQ(q.ok(), c.ok) << shown;
+            EXPECT_EQ(q.value.dump(), p.value.dump()) << shown;
+        }
+    }
+    EXPECT_EQ(*parse(R"(["\uD834\uDD1E"])").value.at(0).string(), "\xF0\x9D\x84\x9E");
+    EXPECT_EQ(parse(deepest).value.dump(), deepest);
+}
+
+TEST(JsonValue, ReadsNumbersAtTheirLimits) {
+    Parsed p = parse("[-9223372036854775808, 18446744073709551615, 5, 5.0, 1e2, 2.5, -0, 1e-400]");
+    ASSERT_TRUE(p.ok()) << p.error;
+    const Value v = p.value;
+    EXPECT_EQ(v.at(0).integer(), std::numeric_limits<long long>::min());
+    EXPECT_FALSE(v.at(1).integer().has_value()); // beyond a long long
+    EXPECT_DOUBLE_EQ(*v.at(1).number(), 18446744073709551615.0);
+    EXPECT_EQ(v.at(3).integer(), 5);
+    EXPECT_TRUE(v.at(2).isWholeNumber());
+    EXPECT_TRUE(v.at(1).isWholeNumber());
+    EXPECT_FALSE(v.at(3).isWholeNumber());
+    EXPECT_FALSE(v.at(4).isWholeNumber());
+    EXPECT_FALSE(v.at(5).integer().has_value());
+    EXPECT_EQ(v.at(6).integer(), 0);
+    EXPECT_EQ(v.at(7).number(), 0.0);
+    // Numbers are written back as a reader of the feeds expects them: whole numbers bare, others
+    // with a decimal or an exponent.
+    EXPECT_EQ(v.dump(), "[-9223372036854775808,18446744073709551615,5,5.0,100.0,2.5,0,0.0]");
+    EXPECT_EQ(parse("[0.001, 1e-5, 1.5e20, 123456789012345.6, 0.1, -2.75e-300]").value.dump(),
+              "[0.001,1e-05,1.5e+20,123456789012345.6,0.1,-2.75e-300]");
+}
+
+// A key written twice: a look-up finds the last value, and the members list every one as
+// written, so that a reader that must refuse duplicates can see them.
+TEST(JsonValue, KeepsDuplicateKeysInOrder) {
+    Parsed p = parse(R"({"a": "1", "b": "2", "a": "3"})");
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(*p.value["a"].string(), "3");
+    std::vector<std::string> seen;
+    for (const auto& [key, value] : p.value.members())
+        seen.push_back(std::string(key) + "=" + std::string(*value.string()));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a=1", "b=2", "a=3"}));
+    EXPECT_EQ(p.value.size(), 3u);
+    EXPECT_EQ(p.value.keyAt(2), "a");
+    EXPECT_EQ(p.value.dump(), R"({"a":"1","b":"2","a":"3"})");
+}
+
 TEST(JsonWriter, WritesInCallOrderAndEscapes) {
     Parsed source = parse(R"({"k": [1, "two"]})");
     Writer w;
@@ -96,6 +194,21 @@ TEST(JsonWriter, WritesInCallOrderAndEscapes) {
     Writer open;
     open.beginObject();
     EXPECT_EQ(open.text(), "");
+}
+
+TEST(JsonWriter, WritesValidJsonForAnyInput) {
+    Writer w;
+    w.beginArray()
+        .value(std::string_view("\x01\x1f/\x7f"))
+        .value(std::string_view("a\xff"
+                                "b\xe2\x82"))
+        .value(QString::fromUtf8("£"))
+        .value(std::numeric_limits<double>::quiet_NaN())
+        .value(-0.0)
+        .endArray();
+    EXPECT_EQ(w.text(), "[\"\\u0001\\u001f/\x7f\",\"a\xEF\xBF\xBD"
+                        "b\xEF\xBF\xBD\xEF\xBF\xBD\",\"£\",null,-0.0]");
+    EXPECT_TRUE(parse(w.text()).ok());
 }
 
 TEST(OrderedMap, KeepsFirstInsertionOrder) {
