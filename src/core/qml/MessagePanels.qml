@@ -87,7 +87,7 @@ Item {
                 shown: slot.shown && !slot.foot
                 title: slot.heading
                 message: slot.message
-                buttons: slot.buttons.length > 0 ? slot.buttons : [""]
+                buttons: slot.buttons
                 buttonObjectPrefix: slot.prefix
                 onButtonClicked: index => root.messageLayer.press(slot.name, index)
             }
