@@ -33,7 +33,6 @@ void AccountController::start(const QString& name, Task<void> task) {
 void AccountController::setClickBlocked(bool blocked) {
     if (m_clickBlocked == blocked) return;
     m_clickBlocked = blocked;
-    emit changed();
 }
 
 void AccountController::SetZelkoTopObject(int backNo, QString heading, QString backColor) {
@@ -200,7 +199,6 @@ void AccountController::BringInZelkoSignInPanel() {
     }
     m_IsZelkoSignInPanelPresent = true;
     setClickBlocked(true);
-    emit changed();
     m_host.CustomEvent(QStringLiteral("Sign In"), QString());
     m_host.BringInSignInPanel(m_topBar.backNumber());
 }
@@ -210,7 +208,6 @@ void AccountController::DismissZelkoSignInPanel() {
     m_IsZelkoSignInPanelPresent = false;
     m_host.DismissSignInPanel();
     setClickBlocked(false);
-    emit changed();
     if (m_overlay.IsNewUIMngLoadingPresent) m_overlay.DismissLoadingAnimation();
 }
 

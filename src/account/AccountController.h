@@ -44,7 +44,6 @@ class AccountController : public QObject, public AccountPort {
     Q_PROPERTY(RegistrationPresenter* registration READ registration CONSTANT)
     Q_PROPERTY(LoadingOverlay* overlay READ overlay CONSTANT)
     Q_PROPERTY(ComplianceLinks* compliance READ compliance CONSTANT)
-    Q_PROPERTY(bool clickBlocked READ clickBlocked NOTIFY changed)
 
   public:
     AccountController(AppContext& context, AccountHost& host, QObject* parent = nullptr);
@@ -131,9 +130,6 @@ class AccountController : public QObject, public AccountPort {
 
     // Runs a task owned by the controller.
     void start(const QString& name, Task<void> task);
-
-  signals:
-    void changed();
 
   private:
     enum class EntryButton { RaceAccount, RaceMyAccount, CardAccount, CardMyAccount };

@@ -65,11 +65,9 @@ Task<std::optional<bool>> AccountController::Zelko_Account_ForSessionTimeOut() {
         d.ZelkoLogOutClearing();
         co_return wasSuccess;
     }
-    for (const xml::Node& balance : balances) {
-        d.amount = balance.child("amount").qtext();
-        d.ZelkoBalanceAmount = d.amount;
-        d.currencyCode = balance.child("currencyCode").qtext();
-    }
+    // The last balance of the reply is the one kept.
+    const xml::Node& balance = balances.back();
+    d.sessionStore().setBalance(balance.child("amount").qtext(), balance.child("currencyCode").qtext());
     const double minutes = double(d.LoginTime.msecsTo(d.now())) / 60000.0;
     if (minutes > 9.0) {
         wasSuccess = false;

@@ -31,7 +31,11 @@ const Section kSections[] = {
 AccountPanelPresenter::AccountPanelPresenter(AccountController& account, QObject* parent)
     : QObject(parent), m_account(account),
       m_panel(account.context().services().clock, account.context().services().activity,
-              QStringLiteral("ZelkoAccountPanel"), [this] { emit changed(); }) {}
+              QStringLiteral("ZelkoAccountPanel"), [this] { m_notify.announce(); }) {
+    connect(&account.data().sessionStore(), &SessionStore::balanceChanged, this,
+            [this] { m_notify.announce(); });
+    m_notify.start();
+}
 
 QString AccountPanelPresenter::balance() const {
     return m_balance.show(m_account.data().amount);

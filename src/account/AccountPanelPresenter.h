@@ -3,6 +3,7 @@
 // compliance links at its foot.
 #include "account/PanelGate.h"
 #include "core/BalanceLabel.h"
+#include "core/PropertyNotifier.h"
 
 #include <QObject>
 #include <QString>
@@ -17,10 +18,10 @@ class AccountPanelPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the account screens")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QString userName READ userName NOTIFY changed)
-    Q_PROPERTY(QString balance READ balance NOTIFY changed)
-    Q_PROPERTY(QStringList sections READ sections NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
+    Q_PROPERTY(QString balance READ balance NOTIFY balanceChanged)
+    Q_PROPERTY(QStringList sections READ sections NOTIFY sectionsChanged)
 
   public:
     explicit AccountPanelPresenter(AccountController& account, QObject* parent = nullptr);
@@ -38,10 +39,13 @@ class AccountPanelPresenter : public QObject {
     Q_INVOKABLE void OnZelkoAccSecBtnClicked(int position);
     Q_INVOKABLE void OnZelkoSignOutBtnClicked();
     // The balance may have changed behind the panel's back.
-    Q_INVOKABLE void refresh() { emit changed(); }
+    Q_INVOKABLE void refresh() { m_notify.announce(); }
 
   signals:
-    void changed();
+    void shownChanged();
+    void userNameChanged();
+    void balanceChanged();
+    void sectionsChanged();
 
   private:
     Task<void> sectionTask(int position);
@@ -54,6 +58,9 @@ class AccountPanelPresenter : public QObject {
     mutable BalanceLabel m_balance; // read through the property
     QStringList m_sections;
     TaskScope m_tasks;
+
+  private:
+    PropertyNotifier m_notify{this, {"shown", "userName", "balance", "sections"}};
 };
 
 // The block of regulatory and information links under the account panel, the bet slip and the

@@ -11,7 +11,9 @@ namespace hn {
 ForgotDetailsPresenter::ForgotDetailsPresenter(AccountController& account, QObject* parent)
     : QObject(parent), m_account(account),
       m_panel(account.context().services().clock, account.context().services().activity,
-              QStringLiteral("ZelkoForgotPanel"), [this] { emit changed(); }) {}
+              QStringLiteral("ZelkoForgotPanel"), [this] { m_notify.announce(); }) {
+    m_notify.start();
+}
 
 void ForgotDetailsPresenter::BringInZelkoForgotPanel() {
     SingletonDataClass& d = m_account.data();

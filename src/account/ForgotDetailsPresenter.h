@@ -1,6 +1,7 @@
 #pragma once
 // Forgotten details: the bookmaker's helpline, dialled from the app, and its forgotten-password page.
 #include "account/PanelGate.h"
+#include "core/PropertyNotifier.h"
 
 #include <QObject>
 #include <QString>
@@ -14,9 +15,9 @@ class ForgotDetailsPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the account screens")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QString phoneCaption READ phoneCaption NOTIFY changed)
-    Q_PROPERTY(QString webSiteCaption READ webSiteCaption NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QString phoneCaption READ phoneCaption NOTIFY phoneCaptionChanged)
+    Q_PROPERTY(QString webSiteCaption READ webSiteCaption NOTIFY webSiteCaptionChanged)
 
   public:
     explicit ForgotDetailsPresenter(AccountController& account, QObject* parent = nullptr);
@@ -34,7 +35,9 @@ class ForgotDetailsPresenter : public QObject {
     Q_INVOKABLE void OnZelkoWebSiteLinkClicked();
 
   signals:
-    void changed();
+    void shownChanged();
+    void phoneCaptionChanged();
+    void webSiteCaptionChanged();
 
   private:
     Task<void> phoneTask(bool landscape);
@@ -45,6 +48,9 @@ class ForgotDetailsPresenter : public QObject {
     bool m_built = false;
     QString m_phoneCaption, m_webSiteCaption;
     TaskScope m_tasks;
+
+  private:
+    PropertyNotifier m_notify{this, {"shown", "phoneCaption", "webSiteCaption"}};
 };
 
 } // namespace hn

@@ -33,11 +33,13 @@ QString withPound(const QString& text) {
 LaunchMessagesPresenter::LaunchMessagesPresenter(AccountController& account, QObject* parent)
     : QObject(parent), m_account(account),
       m_launch(account.context().services().clock, account.context().services().activity,
-               QStringLiteral("LaunchMVPPanel"), [this] { emit changed(); }),
+               QStringLiteral("LaunchMVPPanel"), [this] { m_notify.announce(); }),
       m_upgrade(account.context().services().clock, account.context().services().activity,
-                QStringLiteral("MVPAndroidBetPanel"), [this] { emit changed(); }),
+                QStringLiteral("MVPAndroidBetPanel"), [this] { m_notify.announce(); }),
       m_offer(account.context().services().clock, account.context().services().activity,
-              QStringLiteral("MVPOfferPanel"), [this] { emit changed(); }) {}
+              QStringLiteral("MVPOfferPanel"), [this] { m_notify.announce(); }) {
+    m_notify.start();
+}
 
 Task<void> LaunchMessagesPresenter::GetMVPMessages() {
     AppContext& ctx = m_account.context();

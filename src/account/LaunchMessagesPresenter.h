@@ -3,6 +3,7 @@
 // server time renews the race-off marker, and at most one message for the current audience is shown
 // when it has not expired and its counter has reached its frequency.
 #include "account/PanelGate.h"
+#include "core/PropertyNotifier.h"
 
 #include <QObject>
 #include <QString>
@@ -16,13 +17,13 @@ class LaunchMessagesPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the account screens")
-    Q_PROPERTY(bool launchShown READ launchShown NOTIFY changed)
-    Q_PROPERTY(bool upgradeShown READ upgradeShown NOTIFY changed)
-    Q_PROPERTY(bool offerShown READ offerShown NOTIFY changed)
-    Q_PROPERTY(QString heading READ heading NOTIFY changed)
-    Q_PROPERTY(QString message READ message NOTIFY changed)
-    Q_PROPERTY(bool logoShown READ logoShown NOTIFY changed)
-    Q_PROPERTY(QString linkCaption READ linkCaption NOTIFY changed)
+    Q_PROPERTY(bool launchShown READ launchShown NOTIFY launchShownChanged)
+    Q_PROPERTY(bool upgradeShown READ upgradeShown NOTIFY upgradeShownChanged)
+    Q_PROPERTY(bool offerShown READ offerShown NOTIFY offerShownChanged)
+    Q_PROPERTY(QString heading READ heading NOTIFY headingChanged)
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    Q_PROPERTY(bool logoShown READ logoShown NOTIFY logoShownChanged)
+    Q_PROPERTY(QString linkCaption READ linkCaption NOTIFY linkCaptionChanged)
 
   public:
     explicit LaunchMessagesPresenter(AccountController& account, QObject* parent = nullptr);
@@ -58,7 +59,13 @@ class LaunchMessagesPresenter : public QObject {
     int m_MsgIndex = -1;
 
   signals:
-    void changed();
+    void launchShownChanged();
+    void upgradeShownChanged();
+    void offerShownChanged();
+    void headingChanged();
+    void messageChanged();
+    void logoShownChanged();
+    void linkCaptionChanged();
 
   private:
     enum class Button { SignUp, SignIn, Upgrade, Offer };
@@ -71,6 +78,11 @@ class LaunchMessagesPresenter : public QObject {
     QString m_heading, m_message, m_linkCaption, m_link;
     bool m_logoShown = false;
     TaskScope m_tasks;
+
+  private:
+    PropertyNotifier m_notify{
+        this,
+        {"launchShown", "upgradeShown", "offerShown", "heading", "message", "logoShown", "linkCaption"}};
 };
 
 // "&pound;" as the pound sign.

@@ -5,12 +5,12 @@ namespace hn {
 void LoadingOverlay::BringInLoadingAnimation(const QString& head) {
     m_caption = head;
     IsNewUIMngLoadingPresent = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void LoadingOverlay::DismissLoadingAnimation() {
     IsNewUIMngLoadingPresent = false;
-    emit changed();
+    m_notify.announce();
 }
 
 } // namespace hn

@@ -75,8 +75,9 @@ RegistrationPresenter::RegistrationPresenter(AccountController& account, QObject
             [this](const QString& name) {
                 if (name == kTermsPanel || name == panelName(Panel::Error) ||
                     name == panelName(Panel::TwoBtn) || name == panelName(Panel::Response))
-                    emit changed();
+                    m_notify.announce();
             });
+    m_notify.start();
 }
 
 QString RegistrationPresenter::panelName(Panel panel) {
@@ -183,14 +184,14 @@ void RegistrationPresenter::open() {
     m_shown = true;
     isfirstPage = true;
     m_account.data().IsRegistrationUIPresent = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::close() {
     m_shown = false;
     m_scroll[0] = m_scroll[1] = 0;
     m_focusedField.clear();
-    emit changed();
+    m_notify.announce();
     emit focusedFieldChanged();
 }
 
@@ -208,7 +209,7 @@ void RegistrationPresenter::defaultTitleTextPage2() {
 
 void RegistrationPresenter::showList(const QString& list) {
     m_openList = list;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::chooseRow(int index) {
@@ -261,19 +262,19 @@ void RegistrationPresenter::chooseRow(int index) {
         m_questionLabel = kQuestions[index];
         defaultTitleTextPage2();
     }
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::closeSelecterBackground() {
     m_openList.clear();
     m_manualShown = false;
     if (m_panel == Panel::TwoBtn) showPanel(Panel::None, m_panelHeading, m_panelMessage);
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::closeSelecter() {
     m_openList.clear();
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::mrBtnClicked() {
@@ -287,7 +288,7 @@ void RegistrationPresenter::mrBtnClicked() {
         m_v.sex = QStringLiteral("M");
         m_sexLabel = QStringLiteral("Male");
     }
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::MrsBtnClicked() {
@@ -301,46 +302,46 @@ void RegistrationPresenter::MrsBtnClicked() {
         m_v.sex = QStringLiteral("F");
         m_sexLabel = QStringLiteral("Female");
     }
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::UKBtnClicked() {
     defaultTitleText();
     m_marks &= ~unsigned(MarkCountry);
     m_v.country = m_v.country == QLatin1String("UK") ? QString() : QStringLiteral("UK");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::IREBtnClicked() {
     defaultTitleText();
     m_marks &= ~unsigned(MarkCountry);
     m_v.country = m_v.country == QLatin1String("IRE") ? QString() : QStringLiteral("IRE");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::GBPBtnClicked() {
     defaultTitleTextPage2();
     m_marks &= ~unsigned(MarkCurrency);
     m_v.Currancy = m_v.Currancy == QLatin1String("GBP") ? QString() : QStringLiteral("GBP");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::EuroBtnClicked() {
     defaultTitleTextPage2();
     m_marks &= ~unsigned(MarkCurrency);
     m_v.Currancy = m_v.Currancy == QLatin1String("EURO") ? QString() : QStringLiteral("EURO");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::ageCheck(bool isAbove18) {
     m_v.ageOk = isAbove18;
     m_account.host().CustomEvent(kRegistration, QStringLiteral("Select Terms And Conditions Button"));
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::OfferCheck(bool offer) {
     m_v.offerOk = offer;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::setField(const QString& field, const QString& text) {
@@ -373,7 +374,7 @@ void RegistrationPresenter::setField(const QString& field, const QString& text) 
         m_marks &= ~s.mark;
         if (s.page == 1) defaultTitleText();
         if (s.page == 2) defaultTitleTextPage2();
-        emit changed();
+        m_notify.announce();
         return;
     }
 }
@@ -402,11 +403,11 @@ void RegistrationPresenter::gotoNextPage() {
             m_page1HeadingError = true;
         }
         Log::info(QStringLiteral("Error display"));
-        emit changed();
+        m_notify.announce();
         return;
     }
     isfirstPage = false;
-    emit changed();
+    m_notify.announce();
     m_account.start(QStringLiteral("SendFireAndForgetWhenVisitRegistration"),
                     m_account.SendFireAndForgetWhenVisitRegistration(QStringLiteral("InApp-SignUp-Pg2")));
     m_account.host().CustomEvent(kRegistration, QStringLiteral("Select Go To Last Step Button"));
@@ -422,7 +423,7 @@ void RegistrationPresenter::completeRegistration() {
             m_page2Heading = kIncomplete;
             m_page2HeadingError = true;
         }
-        emit changed();
+        m_notify.announce();
         return;
     }
     BringInVerifyAnimators();
@@ -439,7 +440,7 @@ void RegistrationPresenter::submit() {
 void RegistrationPresenter::checkPage() {
     if (!isfirstPage) {
         isfirstPage = true;
-        emit changed();
+        m_notify.announce();
         return;
     }
     mainClicked();
@@ -463,7 +464,7 @@ void RegistrationPresenter::ClearAll() {
     m_page2Heading = kPage2Heading;
     m_page1HeadingError = m_page2HeadingError = false;
     ResetAddSelTxtBox();
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::findAddressBtnCllicked() {
@@ -513,7 +514,7 @@ Task<void> RegistrationPresenter::PostCodeLookUp() {
     m_Addresses = found;
     m_addressRows = rows;
     m_openList = QStringLiteral("address");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::AddressSelecterClicked(int addressID) {
@@ -528,7 +529,7 @@ void RegistrationPresenter::AddressSelecterClicked(int addressID) {
     if (m_v.city.isEmpty()) m_v.city = QStringLiteral("No City");
     SetAddSelTxtBoxWhenAddIsPresent();
     m_openList.clear();
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::SetAddSelTxtBoxWhenAddIsPresent() {
@@ -551,7 +552,7 @@ void RegistrationPresenter::manualAddress() {
         m_v.postCode.clear();
     }
     m_manualShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::getmanualAddress() {
@@ -563,7 +564,7 @@ void RegistrationPresenter::getmanualAddress() {
     } else {
         m_marks |= MarkAddress1 | MarkCity;
     }
-    emit changed();
+    m_notify.announce();
 }
 
 // One of the form's three messages at a time: the one-button error, the two-button question (Cancel,
@@ -594,7 +595,7 @@ void RegistrationPresenter::showPanel(Panel panel, const QString& head, const QS
     case Panel::None:
         break;
     }
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::BringInErrorMessage(const QString& head, const QString& msg) {
@@ -681,35 +682,35 @@ void RegistrationPresenter::ShowUserNameSuggestions(const QStringList& nameSugLi
     if (nameSugList.isEmpty()) return;
     m_suggestions = nameSugList;
     m_openList = QStringLiteral("suggestions");
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::OnSuggestedUserNameClicked(const QString& name) {
     m_v.userName = name;
     m_marks &= ~unsigned(MarkUserName);
     m_openList.clear();
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::BringInVerifyAnimators() {
     m_verifyShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::DismissVerifyAnimators() {
     m_verifyShown = false;
     m_registering = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::BringInRegCompleteAnimators() {
     m_completeShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::DismissRegCompleteAnimators() {
     m_completeShown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void RegistrationPresenter::DepositNowBtnClicked() {

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include "core/PropertyNotifier.h"
 #include "platform/Task.h"
 
 namespace hn {
@@ -24,33 +25,33 @@ class RegistrationPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the account screens")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(bool headingsShown READ headingsShown NOTIFY changed)
-    Q_PROPERTY(QString page1Heading READ page1Heading NOTIFY changed)
-    Q_PROPERTY(QString page2Heading READ page2Heading NOTIFY changed)
-    Q_PROPERTY(bool page1HeadingError READ page1HeadingError NOTIFY changed)
-    Q_PROPERTY(bool page2HeadingError READ page2HeadingError NOTIFY changed)
-    Q_PROPERTY(QVariantMap values READ values NOTIFY changed)
-    Q_PROPERTY(QVariantMap labels READ labels NOTIFY changed)
-    Q_PROPERTY(QVariantMap errors READ errors NOTIFY changed)
-    Q_PROPERTY(QVariantMap chosen READ chosen NOTIFY changed)
-    Q_PROPERTY(QString openList READ openList NOTIFY changed)
-    Q_PROPERTY(QStringList listRows READ listRows NOTIFY changed)
-    Q_PROPERTY(QString listHeading READ listHeading NOTIFY changed)
-    Q_PROPERTY(bool addressBoxShown READ addressBoxShown NOTIFY changed)
-    Q_PROPERTY(QString addressBoxText READ addressBoxText NOTIFY changed)
-    Q_PROPERTY(QString manualButtonLabel READ manualButtonLabel NOTIFY changed)
-    Q_PROPERTY(bool manualShown READ manualShown NOTIFY changed)
-    Q_PROPERTY(bool errorShown READ errorShown NOTIFY changed)
-    Q_PROPERTY(bool twoBtnShown READ twoBtnShown NOTIFY changed)
-    Q_PROPERTY(bool responseShown READ responseShown NOTIFY changed)
-    Q_PROPERTY(QString panelHeading READ panelHeading NOTIFY changed)
-    Q_PROPERTY(QString panelMessage READ panelMessage NOTIFY changed)
-    Q_PROPERTY(QString responseCaption READ responseCaption NOTIFY changed)
-    Q_PROPERTY(bool termsShown READ termsShown NOTIFY changed)
-    Q_PROPERTY(bool verifyShown READ verifyShown NOTIFY changed)
-    Q_PROPERTY(bool completeShown READ completeShown NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(int page READ page NOTIFY pageChanged)
+    Q_PROPERTY(bool headingsShown READ headingsShown NOTIFY headingsShownChanged)
+    Q_PROPERTY(QString page1Heading READ page1Heading NOTIFY page1HeadingChanged)
+    Q_PROPERTY(QString page2Heading READ page2Heading NOTIFY page2HeadingChanged)
+    Q_PROPERTY(bool page1HeadingError READ page1HeadingError NOTIFY page1HeadingErrorChanged)
+    Q_PROPERTY(bool page2HeadingError READ page2HeadingError NOTIFY page2HeadingErrorChanged)
+    Q_PROPERTY(QVariantMap values READ values NOTIFY valuesChanged)
+    Q_PROPERTY(QVariantMap labels READ labels NOTIFY labelsChanged)
+    Q_PROPERTY(QVariantMap errors READ errors NOTIFY errorsChanged)
+    Q_PROPERTY(QVariantMap chosen READ chosen NOTIFY chosenChanged)
+    Q_PROPERTY(QString openList READ openList NOTIFY openListChanged)
+    Q_PROPERTY(QStringList listRows READ listRows NOTIFY listRowsChanged)
+    Q_PROPERTY(QString listHeading READ listHeading NOTIFY listHeadingChanged)
+    Q_PROPERTY(bool addressBoxShown READ addressBoxShown NOTIFY addressBoxShownChanged)
+    Q_PROPERTY(QString addressBoxText READ addressBoxText NOTIFY addressBoxTextChanged)
+    Q_PROPERTY(QString manualButtonLabel READ manualButtonLabel NOTIFY manualButtonLabelChanged)
+    Q_PROPERTY(bool manualShown READ manualShown NOTIFY manualShownChanged)
+    Q_PROPERTY(bool errorShown READ errorShown NOTIFY errorShownChanged)
+    Q_PROPERTY(bool twoBtnShown READ twoBtnShown NOTIFY twoBtnShownChanged)
+    Q_PROPERTY(bool responseShown READ responseShown NOTIFY responseShownChanged)
+    Q_PROPERTY(QString panelHeading READ panelHeading NOTIFY panelHeadingChanged)
+    Q_PROPERTY(QString panelMessage READ panelMessage NOTIFY panelMessageChanged)
+    Q_PROPERTY(QString responseCaption READ responseCaption NOTIFY responseCaptionChanged)
+    Q_PROPERTY(bool termsShown READ termsShown NOTIFY termsShownChanged)
+    Q_PROPERTY(bool verifyShown READ verifyShown NOTIFY verifyShownChanged)
+    Q_PROPERTY(bool completeShown READ completeShown NOTIFY completeShownChanged)
     Q_PROPERTY(QString focusedField READ focusedField NOTIFY focusedFieldChanged)
 
   public:
@@ -162,7 +163,33 @@ class RegistrationPresenter : public QObject {
     Task<void> PostCodeLookUp();
 
   signals:
-    void changed();
+    void shownChanged();
+    void pageChanged();
+    void headingsShownChanged();
+    void page1HeadingChanged();
+    void page2HeadingChanged();
+    void page1HeadingErrorChanged();
+    void page2HeadingErrorChanged();
+    void valuesChanged();
+    void labelsChanged();
+    void errorsChanged();
+    void chosenChanged();
+    void openListChanged();
+    void listRowsChanged();
+    void listHeadingChanged();
+    void addressBoxShownChanged();
+    void addressBoxTextChanged();
+    void manualButtonLabelChanged();
+    void manualShownChanged();
+    void errorShownChanged();
+    void twoBtnShownChanged();
+    void responseShownChanged();
+    void panelHeadingChanged();
+    void panelMessageChanged();
+    void responseCaptionChanged();
+    void termsShownChanged();
+    void verifyShownChanged();
+    void completeShownChanged();
     // Apart from `changed`, so that a focus change never re-evaluates the form's bindings.
     void focusedFieldChanged();
 
@@ -205,6 +232,36 @@ class RegistrationPresenter : public QObject {
     double m_scroll[2] = {0, 0};
     QStringList _registrationData;
     TaskScope m_tasks;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"shown",
+                               "page",
+                               "headingsShown",
+                               "page1Heading",
+                               "page2Heading",
+                               "page1HeadingError",
+                               "page2HeadingError",
+                               "values",
+                               "labels",
+                               "errors",
+                               "chosen",
+                               "openList",
+                               "listRows",
+                               "listHeading",
+                               "addressBoxShown",
+                               "addressBoxText",
+                               "manualButtonLabel",
+                               "manualShown",
+                               "errorShown",
+                               "twoBtnShown",
+                               "responseShown",
+                               "panelHeading",
+                               "panelMessage",
+                               "responseCaption",
+                               "termsShown",
+                               "verifyShown",
+                               "completeShown"}};
 };
 
 } // namespace hn

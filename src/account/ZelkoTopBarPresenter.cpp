@@ -9,7 +9,9 @@
 namespace hn {
 
 ZelkoTopBarPresenter::ZelkoTopBarPresenter(AccountController& account, QObject* parent)
-    : QObject(parent), m_account(account) {}
+    : QObject(parent), m_account(account) {
+    m_notify.start();
+}
 
 void ZelkoTopBarPresenter::SetZelkoTopObject(int zelkoBckNo, const QString& _zelkoHeadVal,
                                              const QString& _backcolor) {
@@ -45,24 +47,24 @@ void ZelkoTopBarPresenter::SetZelkoTopObject(int zelkoBckNo, const QString& _zel
     m_backNumber = zelkoBckNo;
     // Only the paddock shows this pair.
     m_paddockBar = zelkoBckNo == 0 && _zelkoHeadVal == QLatin1String("DETAILS");
-    emit changed();
+    m_notify.announce();
 }
 
 void ZelkoTopBarPresenter::UnSetZelkoTopObject() {
     if (m_made) m_shown = false;
     m_raceTopMenuShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void ZelkoTopBarPresenter::UnSetZelkoTopObjectForNonBettingAndroid() {
     if (m_made) m_shown = false;
     m_raceTopMenuShown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void ZelkoTopBarPresenter::UnsetZelkoTopObjectOnly() {
     if (m_made) m_shown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 bool ZelkoTopBarPresenter::accountButton() const {

@@ -1,6 +1,8 @@
 #pragma once
 // The bookmaker top bar: a heading and a back control whose number says where back leads. Every
 // screen that shows it chooses the number; the account controller's dispatcher acts on it.
+#include "core/PropertyNotifier.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -13,15 +15,13 @@ class ZelkoTopBarPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the account screens")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QString heading READ heading NOTIFY changed)
-    Q_PROPERTY(int backNumber READ backNumber NOTIFY changed)
-    Q_PROPERTY(bool arrowWhite READ arrowWhite NOTIFY changed)
-    Q_PROPERTY(bool backShown READ backShown NOTIFY changed)
-    Q_PROPERTY(QString backCaption READ backCaption NOTIFY changed)
-    Q_PROPERTY(bool raceTopMenuShown READ raceTopMenuShown NOTIFY changed)
-    Q_PROPERTY(bool accountButton READ accountButton NOTIFY changed)
-    Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QString heading READ heading NOTIFY headingChanged)
+    Q_PROPERTY(bool arrowWhite READ arrowWhite NOTIFY arrowWhiteChanged)
+    Q_PROPERTY(bool backShown READ backShown NOTIFY backShownChanged)
+    Q_PROPERTY(QString backCaption READ backCaption NOTIFY backCaptionChanged)
+    Q_PROPERTY(bool accountButton READ accountButton NOTIFY accountButtonChanged)
+    Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY myAccountButtonChanged)
 
   public:
     explicit ZelkoTopBarPresenter(AccountController& account, QObject* parent = nullptr);
@@ -49,7 +49,13 @@ class ZelkoTopBarPresenter : public QObject {
     Q_INVOKABLE void OnAccountBtnClicked(bool myAccount);
 
   signals:
-    void changed();
+    void shownChanged();
+    void headingChanged();
+    void arrowWhiteChanged();
+    void backShownChanged();
+    void backCaptionChanged();
+    void accountButtonChanged();
+    void myAccountButtonChanged();
 
   private:
     AccountController& m_account;
@@ -62,6 +68,11 @@ class ZelkoTopBarPresenter : public QObject {
     QString m_backCaption;
     bool m_raceTopMenuShown = true;
     bool m_paddockBar = false;
+
+  private:
+    PropertyNotifier m_notify{
+        this,
+        {"shown", "heading", "arrowWhite", "backShown", "backCaption", "accountButton", "myAccountButton"}};
 };
 
 } // namespace hn

@@ -46,16 +46,17 @@ void AppRaceListHost::openRaceCard(std::function<void()> failed) {
     QObject::disconnect(m_cardWatch);
     if (failed) {
         // The card reports a failed load with the no-internet panel; once it is up the watch ends.
-        m_cardWatch = QObject::connect(m_messages, &MessagePopUp::changed, m_messages, [this, failed] {
-            RaceCardPort* open = m_context->ports().raceCard;
-            if (open && open->IsRaceCondPanelPresent()) {
-                QObject::disconnect(m_cardWatch);
-            } else if (m_messages->noInternetShown()) {
-                const std::function<void()> undo = failed;
-                QObject::disconnect(m_cardWatch);
-                undo();
-            }
-        });
+        m_cardWatch =
+            QObject::connect(m_messages, &MessagePopUp::noInternetShownChanged, m_messages, [this, failed] {
+                RaceCardPort* open = m_context->ports().raceCard;
+                if (open && open->IsRaceCondPanelPresent()) {
+                    QObject::disconnect(m_cardWatch);
+                } else if (m_messages->noInternetShown()) {
+                    const std::function<void()> undo = failed;
+                    QObject::disconnect(m_cardWatch);
+                    undo();
+                }
+            });
     }
     // A row tap always loads the race's runners: the card last shown may be another race's.
     m_tasks.start(QStringLiteral("InitiateRunnerList"),
@@ -94,6 +95,7 @@ void AppRaceListHost::cleanBeforeRacePanel() {
     if (ports.raceCard) {
         ports.raceCard->DismissRaceCondPanel();
         ports.raceCard->DismissFullResultPanel();
+        ports.raceCard->CancelStatusPoll();
     }
     if (ports.paddock) ports.paddock->DismissPaddockPanel();
 }

@@ -13,6 +13,7 @@ constexpr double kTopBarPoints = 58;
 AppShell::AppShell(DeviceService* device, bool betting, QObject* parent)
     : QObject(parent), m_device(device), m_betting(betting) {
     connect(m_device, &DeviceService::orientationChanged, this, &AppShell::landscapeChanged);
+    m_notify.start();
 }
 
 bool AppShell::landscape() const {
@@ -31,7 +32,7 @@ void AppShell::windowResized(int width, int height) {
         m_measured = size;
     }
     m_fit = ScreenFit::Frame(*m_extents, wide, width, height, kTopBarPoints);
-    emit fitChanged();
+    m_notify.announce();
 }
 
 void AppShell::setServices(MessagePopUp* messages, UIController* covers, WebPageViewer* web) {
@@ -42,7 +43,7 @@ void AppShell::setServices(MessagePopUp* messages, UIController* covers, WebPage
 
 void AppShell::setMainScreen(MainScreenPresenter* presenter) {
     m_mainScreen = presenter;
-    emit mainScreenChanged();
+    m_notify.announce();
 }
 
 } // namespace hn

@@ -7,6 +7,7 @@
 #include "bookmaker/SignInPresenter.h"
 #include "core/MainScreenPresenter.h"
 #include "core/MessagePopUp.h"
+#include "core/PropertyNotifier.h"
 #include "core/ScreenFit.h"
 #include "core/UIController.h"
 #include "core/WebPageViewer.h"
@@ -38,19 +39,17 @@ class AppShell : public QObject {
     QML_UNCREATABLE("made by the app")
     Q_PROPERTY(bool landscape READ landscape NOTIFY landscapeChanged)
     Q_PROPERTY(bool betting READ betting CONSTANT)
-    Q_PROPERTY(double fitScale READ fitScale NOTIFY fitChanged)
-    Q_PROPERTY(double layoutWidth READ layoutWidth NOTIFY fitChanged)
-    Q_PROPERTY(double layoutHeight READ layoutHeight NOTIFY fitChanged)
+    Q_PROPERTY(double fitScale READ fitScale NOTIFY fitScaleChanged)
+    Q_PROPERTY(double layoutWidth READ layoutWidth NOTIFY layoutWidthChanged)
+    Q_PROPERTY(double layoutHeight READ layoutHeight NOTIFY layoutHeightChanged)
     // Where the fitted screens stand in the window, in window pixels; a notched phone keeps a band
     // free at the top.
-    Q_PROPERTY(double frameLeft READ frameLeft NOTIFY fitChanged)
-    Q_PROPERTY(double frameTop READ frameTop NOTIFY fitChanged)
+    Q_PROPERTY(double frameLeft READ frameLeft NOTIFY frameLeftChanged)
+    Q_PROPERTY(double frameTop READ frameTop NOTIFY frameTopChanged)
     // Where the top bar ends and how tall the list below it is, in design points.
-    Q_PROPERTY(double barEnd READ barEnd NOTIFY fitChanged)
-    Q_PROPERTY(double listHeight READ listHeight NOTIFY fitChanged)
     Q_PROPERTY(hn::MainScreenPresenter* mainScreen READ mainScreen NOTIFY mainScreenChanged)
-    Q_PROPERTY(hn::RaceListPresenter* raceList READ raceList NOTIFY mainScreenChanged)
-    Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY mainScreenChanged)
+    Q_PROPERTY(hn::RaceListPresenter* raceList READ raceList NOTIFY raceListChanged)
+    Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY settingsPageChanged)
     Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
     Q_PROPERTY(hn::FullResultPresenter* fullResult MEMBER m_fullResult CONSTANT)
     Q_PROPERTY(hoofnote::formmodel::ComputePresenter* compute MEMBER m_compute CONSTANT)
@@ -63,7 +62,7 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::AccountController* account READ account CONSTANT)
     // The open 3D scene's screen (1 the replay, 2 the visualiser), drawn over the main screens.
     Q_PROPERTY(QObject* scene MEMBER m_scene NOTIFY sceneChanged)
-    Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneChanged)
+    Q_PROPERTY(int sceneKind MEMBER m_sceneKind NOTIFY sceneKindChanged)
     Q_PROPERTY(hn::betslip::BetSlipPresenter* betSlip MEMBER m_betSlip CONSTANT)
     Q_PROPERTY(hn::betslip::BetReceiptPresenter* betReceipt MEMBER m_betReceipt CONSTANT)
     Q_PROPERTY(hn::bookmaker::SignInPresenter* signIn MEMBER m_signIn CONSTANT)
@@ -112,7 +111,7 @@ class AppShell : public QObject {
     void setScene(QObject* scene, int kind) {
         m_scene = scene;
         m_sceneKind = kind;
-        emit sceneChanged();
+        m_notify.announce();
     }
     void setBetting(betslip::BetSlipPresenter* slip, betslip::BetReceiptPresenter* receipt,
                     bookmaker::SignInPresenter* signIn, betslip::BetHistoryPresenter* history) {
@@ -128,8 +127,15 @@ class AppShell : public QObject {
     Q_INVOKABLE void windowResized(int width, int height);
 
   signals:
+    void fitScaleChanged();
+    void layoutWidthChanged();
+    void layoutHeightChanged();
+    void frameLeftChanged();
+    void frameTopChanged();
+    void raceListChanged();
+    void settingsPageChanged();
+    void sceneKindChanged();
     void landscapeChanged();
-    void fitChanged();
     void mainScreenChanged();
     // Asks the window to swap its width and height (Ctrl+R, or a journey's `turn`).
     void turnRequested();
@@ -160,6 +166,11 @@ class AppShell : public QObject {
     betslip::BetReceiptPresenter* m_betReceipt = nullptr;
     bookmaker::SignInPresenter* m_signIn = nullptr;
     betslip::BetHistoryPresenter* m_betHistory = nullptr;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"fitScale", "layoutWidth", "layoutHeight", "frameLeft", "frameTop",
+                               "mainScreen", "raceList", "settingsPage", "scene", "sceneKind"}};
 };
 
 } // namespace hn

@@ -15,7 +15,9 @@ constexpr double kTransitionSeconds = 0.25;
 }
 
 BetReceiptPresenter::BetReceiptPresenter(AppContext& context, BetSlipHost& host, QObject* parent)
-    : QObject(parent), m_context(context), m_host(host) {}
+    : QObject(parent), m_context(context), m_host(host) {
+    m_notify.start();
+}
 
 void BetReceiptPresenter::BringInBetReceiptPanel(const AcceptedBet& bet) {
     if (m_shown) return;
@@ -33,7 +35,7 @@ void BetReceiptPresenter::BringInBetReceiptPanel(const AcceptedBet& bet) {
                       {QStringLiteral("BetTimeTxt"), m_rows.time, {}}});
     // The busy flag is released when the bring-in has ended.
     m_tasks.start(QStringLiteral("BringInBetReceiptPanel"), bringInTask());
-    emit changed();
+    m_notify.announce();
 }
 
 Task<void> BetReceiptPresenter::bringInTask() {
@@ -48,12 +50,12 @@ Task<void> BetReceiptPresenter::bringInTask() {
 void BetReceiptPresenter::DismissBetReceiptPanel() {
     if (!m_shown) return;
     m_shown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetReceiptPresenter::SetBetReceiptCloseShown(bool shown) {
     m_closeShown = shown;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetReceiptPresenter::closeClicked() {

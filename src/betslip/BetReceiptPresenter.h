@@ -3,6 +3,7 @@
 // where the slip was opened from and takes the receipt down.
 #include "betslip/ReceiptRowModel.h"
 #include "betslip/ReceiptText.h"
+#include "core/PropertyNotifier.h"
 #include "platform/Activity.h"
 #include "platform/Task.h"
 
@@ -21,10 +22,10 @@ class BetReceiptPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(bool closeShown READ closeShown NOTIFY changed)
-    Q_PROPERTY(QString horse READ horse NOTIFY changed)
-    Q_PROPERTY(QString race READ race NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(bool closeShown READ closeShown NOTIFY closeShownChanged)
+    Q_PROPERTY(QString horse READ horse NOTIFY horseChanged)
+    Q_PROPERTY(QString race READ race NOTIFY raceChanged)
     // Under the runner and race: price, type, unit and total stake, estimated return, the free bet
     // used when one was, the bet id and when it was placed.
     Q_PROPERTY(QAbstractListModel* rows READ rows CONSTANT)
@@ -47,7 +48,10 @@ class BetReceiptPresenter : public QObject {
     const ReceiptRowModel& rowModel() const { return m_rowModel; }
 
   signals:
-    void changed();
+    void shownChanged();
+    void closeShownChanged();
+    void horseChanged();
+    void raceChanged();
 
   private:
     AppContext& m_context;
@@ -60,6 +64,9 @@ class BetReceiptPresenter : public QObject {
 
     Activity::Token m_transition;
     TaskScope m_tasks;
+
+  private:
+    PropertyNotifier m_notify{this, {"shown", "closeShown", "horse", "race"}};
 };
 
 } // namespace hn::betslip

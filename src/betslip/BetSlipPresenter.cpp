@@ -101,6 +101,9 @@ BetSlipPresenter::BetSlipPresenter(AppContext& context, BetSlipHost& host, BetRe
     : QObject(parent), m_context(context), m_host(host), m_receipt(receipt),
       m_port(std::make_unique<Port>(*this)) {
     m_totalText = m_returnText = money(0);
+    connect(&context.data().sessionStore(), &SessionStore::balanceChanged, this,
+            [this] { m_notify.announce(); });
+    m_notify.start();
 }
 
 BetSlipPresenter::~BetSlipPresenter() = default;
@@ -165,17 +168,17 @@ void BetSlipPresenter::setStakeText(const QString& text) {
 
 void BetSlipPresenter::setTotals(double total) {
     m_totalText = money(total);
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::hideReturn() {
     m_returnShown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::showReturn() {
     m_returnShown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::transition() {
@@ -253,6 +256,10 @@ void BetSlipPresenter::BringInBetSlipPanel(const QString& horseName, const QStri
     if (m_shown) return;
     SingletonDataClass& d = data();
     m_shown = true;
+    // Each showing opens at the top, on the runner, the race and the price: one brought back after a
+    // sign-in or a receipt does not keep the place the stake field had scrolled it to.
+    if (std::exchange(m_totalsInSight, false)) emit totalsInSightChanged();
+    if (std::exchange(m_scroll, 0.0) != 0.0) emit scrollFractionChanged();
     // The slip is up again, so no sign-in asked for by it is pending any more.
     d.IsCalledSignInFromBetSlip = false;
     d.IsCalledSignInFromBetSlipStakeCommit = false;
@@ -290,7 +297,7 @@ void BetSlipPresenter::BringInBetSlipPanel(const QString& horseName, const QStri
     m_host.analytics(kCategory, QString());
     d.EventTriggered = false;
     transition();
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::BringInBetSlipPanelAgain() {
@@ -300,7 +307,7 @@ void BetSlipPresenter::BringInBetSlipPanelAgain() {
 void BetSlipPresenter::DismissBetSlipPanel() {
     if (!m_shown) return;
     m_shown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::SetBetStakeSection(bool withOffer) {
@@ -310,7 +317,7 @@ void BetSlipPresenter::SetBetStakeSection(bool withOffer) {
         m_offer.reset();
     // Whether or not an offer stands, it is not used until the user says so.
     data().UserBetOffer = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::ClearStakeFields() {
@@ -319,7 +326,7 @@ void BetSlipPresenter::ClearStakeFields() {
     SetBetStakeSection(false);
     setStakeText(QString());
     m_totalText = m_returnText = money(0);
-    emit changed();
+    m_notify.announce();
 }
 
 // ---- Stake entry ----
@@ -341,7 +348,7 @@ void BetSlipPresenter::stakeCommitted(const QString& text) {
     setStakeText(text);
     if (text.isEmpty()) {
         m_totalText = m_returnText = money(0);
-        emit changed();
+        m_notify.announce();
         UpdateTotalStakeFields(0);
         return;
     }
@@ -469,7 +476,7 @@ Task<void> BetSlipPresenter::pricingTask(SlipBet bet) {
         d.EventTriggered = false;
         break;
     }
-    emit changed();
+    m_notify.announce();
 }
 
 // ---- Selectors ----
@@ -478,7 +485,7 @@ void BetSlipPresenter::spClicked() {
     data().IsZelkoSPSelected = true;
     m_bet.odds = m_priceCaption;
     m_host.analytics(kCategory, QStringLiteral("SP Price Switcher"));
-    emit changed();
+    m_notify.announce();
     if (auto stake = parseStake(m_stakeText)) reprice(*stake);
 }
 
@@ -486,13 +493,13 @@ void BetSlipPresenter::priceClicked() {
     if (m_priceCaption == QLatin1String("-")) return;
     data().IsZelkoSPSelected = false;
     m_host.analytics(kCategory, QStringLiteral("Live Price Switcher"));
-    emit changed();
+    m_notify.announce();
     if (auto stake = parseStake(m_stakeText)) reprice(*stake);
 }
 
 std::optional<double> BetSlipPresenter::switchKind(bool eachWay) {
     data().IsZelkoEachWaySelected = eachWay;
-    emit changed();
+    m_notify.announce();
     const std::optional<double> stake = parseStake(m_stakeText);
     if (!stake) {
         setStakeText(QString());
@@ -523,7 +530,7 @@ void BetSlipPresenter::eachWayClicked() {
 
 void BetSlipPresenter::offerClicked(bool use) {
     data().UserBetOffer = use && m_offer.has_value();
-    emit changed();
+    m_notify.announce();
 }
 
 // ---- Placement ----
@@ -588,7 +595,7 @@ Task<void> BetSlipPresenter::placeTask(bool signedInAtBuild) {
 Task<void> BetSlipPresenter::placementTask(PricedBet bet) {
     SingletonDataClass& d = data();
     m_placing = true;
-    emit changed();
+    m_notify.announce();
     m_host.showCover('B');
     d.EventTriggered = false;
     const PlaceReply reply = co_await m_host.place(bet);
@@ -600,10 +607,8 @@ Task<void> BetSlipPresenter::placementTask(PricedBet bet) {
         accepted.horseName = bet.bet.horseName;
         accepted.raceLine = bet.bet.raceLine;
         // The receipt comes up even when the balance cannot be read; the old balance then stays.
-        if (std::optional<QString> amount = co_await m_host.balance()) {
-            d.amount = *amount;
-            d.ZelkoBalanceAmount = *amount;
-        }
+        if (std::optional<QString> amount = co_await m_host.balance())
+            d.sessionStore().setBalance(*amount, d.currencyCode);
         m_host.dismissCover();
         if (ports.account)
             ports.account->SetZelkoTopObject(0, QStringLiteral("BET RECEIPT"), QStringLiteral("transparent"));
@@ -643,7 +648,7 @@ void BetSlipPresenter::endPlacement() {
     m_host.dismissCover();
     m_placing = false;
     data().EventTriggered = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetSlipPresenter::placeAgain() {

@@ -5,6 +5,7 @@
 #include "betslip/BetSlipHost.h"
 #include "betslip/SlipBet.h"
 #include "core/BalanceLabel.h"
+#include "core/PropertyNotifier.h"
 #include "core/ports/BetSlipPort.h"
 #include "platform/Activity.h"
 #include "platform/Task.h"
@@ -26,27 +27,26 @@ class BetSlipPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
-    Q_PROPERTY(QString userName READ userName NOTIFY changed)
-    Q_PROPERTY(QString balanceText READ balanceText NOTIFY changed)
-    Q_PROPERTY(bool myAccountShown READ myAccountShown NOTIFY changed)
-    Q_PROPERTY(bool signInShown READ signInShown NOTIFY changed)
-    Q_PROPERTY(QString horseName READ horseName NOTIFY changed)
-    Q_PROPERTY(QString raceLine READ raceLine NOTIFY changed)
-    Q_PROPERTY(QString bestPriceText READ bestPriceText NOTIFY changed)
-    Q_PROPERTY(QString priceCaption READ priceCaption NOTIFY changed)
-    Q_PROPERTY(bool startingPrice READ startingPrice NOTIFY changed)
-    Q_PROPERTY(bool eachWay READ eachWay NOTIFY changed)
-    Q_PROPERTY(QString eachWayTerms READ eachWayTerms NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY signedInChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY balanceTextChanged)
+    Q_PROPERTY(bool myAccountShown READ myAccountShown NOTIFY myAccountShownChanged)
+    Q_PROPERTY(QString horseName READ horseName NOTIFY horseNameChanged)
+    Q_PROPERTY(QString raceLine READ raceLine NOTIFY raceLineChanged)
+    Q_PROPERTY(QString bestPriceText READ bestPriceText NOTIFY bestPriceTextChanged)
+    Q_PROPERTY(QString priceCaption READ priceCaption NOTIFY priceCaptionChanged)
+    Q_PROPERTY(bool startingPrice READ startingPrice NOTIFY startingPriceChanged)
+    Q_PROPERTY(bool eachWay READ eachWay NOTIFY eachWayChanged)
+    Q_PROPERTY(QString eachWayTerms READ eachWayTerms NOTIFY eachWayTermsChanged)
     Q_PROPERTY(QString stakeText READ stakeText NOTIFY stakeTextChanged)
-    Q_PROPERTY(bool offerShown READ offerShown NOTIFY changed)
-    Q_PROPERTY(QString offerText READ offerText NOTIFY changed)
-    Q_PROPERTY(bool useOffer READ useOffer NOTIFY changed)
-    Q_PROPERTY(QString totalStakeText READ totalStakeText NOTIFY changed)
-    Q_PROPERTY(QString estimatedReturnText READ estimatedReturnText NOTIFY changed)
-    Q_PROPERTY(bool estimatedReturnShown READ estimatedReturnShown NOTIFY changed)
-    Q_PROPERTY(bool placing READ placing NOTIFY changed)
+    Q_PROPERTY(bool offerShown READ offerShown NOTIFY offerShownChanged)
+    Q_PROPERTY(QString offerText READ offerText NOTIFY offerTextChanged)
+    Q_PROPERTY(bool useOffer READ useOffer NOTIFY useOfferChanged)
+    Q_PROPERTY(QString totalStakeText READ totalStakeText NOTIFY totalStakeTextChanged)
+    Q_PROPERTY(QString estimatedReturnText READ estimatedReturnText NOTIFY estimatedReturnTextChanged)
+    Q_PROPERTY(bool estimatedReturnShown READ estimatedReturnShown NOTIFY estimatedReturnShownChanged)
+    Q_PROPERTY(bool placing READ placing NOTIFY placingChanged)
     Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollFractionChanged)
     // The page stands at the totals: the stake was focused, and the page not moved since.
     Q_PROPERTY(bool totalsInSight READ totalsInSight NOTIFY totalsInSightChanged)
@@ -89,6 +89,8 @@ class BetSlipPresenter : public QObject {
     Q_INVOKABLE void placeAgain();
 
     bool shown() const { return m_shown; }
+    // The session or balance changed under the slip: its values are read again.
+    void sessionChanged() { m_notify.announce(); }
     bool signedIn() const;
     QString userName() const;
     QString balanceText() const;
@@ -122,7 +124,25 @@ class BetSlipPresenter : public QObject {
     void ClearStakeFields();
 
   signals:
-    void changed();
+    void shownChanged();
+    void signedInChanged();
+    void userNameChanged();
+    void balanceTextChanged();
+    void myAccountShownChanged();
+    void horseNameChanged();
+    void raceLineChanged();
+    void bestPriceTextChanged();
+    void priceCaptionChanged();
+    void startingPriceChanged();
+    void eachWayChanged();
+    void eachWayTermsChanged();
+    void offerShownChanged();
+    void offerTextChanged();
+    void useOfferChanged();
+    void totalStakeTextChanged();
+    void estimatedReturnTextChanged();
+    void estimatedReturnShownChanged();
+    void placingChanged();
     void stakeTextChanged();
     void scrollFractionChanged();
     void totalsInSightChanged();
@@ -170,6 +190,13 @@ class BetSlipPresenter : public QObject {
     bool m_returnShown = true;
     double m_scroll = 0;
     bool m_totalsInSight = false;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"shown", "signedIn", "userName", "balanceText", "myAccountShown", "horseName",
+                               "raceLine", "bestPriceText", "priceCaption", "startingPrice", "eachWay",
+                               "eachWayTerms", "offerShown", "offerText", "useOffer", "totalStakeText",
+                               "estimatedReturnText", "estimatedReturnShown", "placing"}};
 };
 
 } // namespace hn::betslip

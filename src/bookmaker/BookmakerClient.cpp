@@ -243,9 +243,7 @@ Task<void> BookmakerClient::balanceTask(SignInKind kind) {
     }
     const std::optional<Balance> balance = parseBalance(result.body(), silent);
     if (balance) {
-        m_data.amount = balance->amount;
-        m_data.ZelkoBalanceAmount = balance->amount;
-        m_data.currencyCode = balance->currencyCode;
+        m_data.sessionStore().setBalance(balance->amount, balance->currencyCode);
     } else if (!silent) {
         signInFailed(kind, nullptr, true);
         co_return;
@@ -312,9 +310,7 @@ Task<void> BookmakerClient::refreshBalanceTask() {
     const HttpResult result = co_await call;
     if (classify(result) == Outcome::Reply)
         if (const std::optional<Balance> balance = parseBalance(result.body(), true)) {
-            m_data.amount = balance->amount;
-            m_data.ZelkoBalanceAmount = balance->amount;
-            m_data.currencyCode = balance->currencyCode;
+            m_data.sessionStore().setBalance(balance->amount, balance->currencyCode);
         }
     busyDone();
     emit coversDismissed();
@@ -572,9 +568,7 @@ Task<void> BookmakerClient::placeTask(PlaceBody body) {
     const HttpResult balanceResult = co_await reload;
     if (classify(balanceResult) != Outcome::TransportFailure)
         if (const std::optional<Balance> amount = parseBalance(balanceResult.body(), true)) {
-            m_data.amount = amount->amount;
-            m_data.ZelkoBalanceAmount = amount->amount;
-            m_data.currencyCode = amount->currencyCode;
+            m_data.sessionStore().setBalance(amount->amount, amount->currencyCode);
         }
     emit coversDismissed();
     emit receiptReady();

@@ -18,7 +18,9 @@ const QString kTermsPanel = QStringLiteral("TermsAndConditionsPanel");
 
 SignInPresenter::SignInPresenter(AppContext& context, BookmakerClient& client, SignInHost& host,
                                  QObject* parent)
-    : QObject(parent), m_context(context), m_client(client), m_host(host) {}
+    : QObject(parent), m_context(context), m_client(client), m_host(host) {
+    m_notify.start();
+}
 
 SingletonDataClass& SignInPresenter::data() const {
     return m_context.data();
@@ -55,16 +57,16 @@ void SignInPresenter::BringInSignInPanel(int backNo) {
     m_userName = d.ZelkoSavedUserName != kNull ? d.ZelkoSavedUserName : QString();
     m_password = d.ZelkoSavedPassword != kNull ? d.ZelkoSavedPassword : QString();
     m_passwordSaved = !m_password.isEmpty();
-    emit fieldsChanged();
+    m_notify.announce();
     d.EventTriggered = false;
     m_shown = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void SignInPresenter::DismissSignInPanel() {
     if (!m_shown) return;
     m_shown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 // At the foot of the screen, under the terms page, which leaves room for it.
@@ -90,14 +92,14 @@ bool SignInPresenter::IsTermsAndConditionPresent() const {
 void SignInPresenter::userNameEdited(const QString& text) {
     if (m_userName == text) return;
     m_userName = text;
-    emit fieldsChanged();
+    m_notify.announce();
 }
 
 void SignInPresenter::passwordEdited(const QString& text) {
     if (m_password == text) return;
     m_password = text;
     m_passwordSaved = false;
-    emit fieldsChanged();
+    m_notify.announce();
 }
 
 void SignInPresenter::signInClicked() {
@@ -117,13 +119,13 @@ void SignInPresenter::saveUserNameClicked() {
     on = !on;
     m_host.analytics(kCategory, on ? QStringLiteral("Save Username Switch On")
                                    : QStringLiteral("Save Username Switch Off"));
-    emit changed();
+    m_notify.announce();
 }
 
 void SignInPresenter::savePasswordClicked() {
     bool& on = data().IsZelkoPassSavedSelected;
     on = !on;
-    emit changed();
+    m_notify.announce();
 }
 
 QString SignInPresenter::testPage(const QString& page) const {

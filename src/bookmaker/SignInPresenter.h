@@ -2,6 +2,7 @@
 // The bookmaker sign-in form on both orientations: the two fields with their save switches, the
 // sign-in, open-account and in-app registration buttons, the terms panel a login can demand, and
 // the links that open in the in-app web page.
+#include "core/PropertyNotifier.h"
 #include "platform/Task.h"
 
 #include <QObject>
@@ -34,13 +35,13 @@ class SignInPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QString userName READ userName NOTIFY fieldsChanged)
-    Q_PROPERTY(QString password READ password NOTIFY fieldsChanged)
-    Q_PROPERTY(bool passwordSaved READ passwordSaved NOTIFY fieldsChanged)
-    Q_PROPERTY(bool saveUserName READ saveUserName NOTIFY changed)
-    Q_PROPERTY(bool savePassword READ savePassword NOTIFY changed)
-    Q_PROPERTY(QString offerText READ offerText NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
+    Q_PROPERTY(QString password READ password NOTIFY passwordChanged)
+    Q_PROPERTY(bool passwordSaved READ passwordSaved NOTIFY passwordSavedChanged)
+    Q_PROPERTY(bool saveUserName READ saveUserName NOTIFY saveUserNameChanged)
+    Q_PROPERTY(bool savePassword READ savePassword NOTIFY savePasswordChanged)
+    Q_PROPERTY(QString offerText READ offerText NOTIFY offerTextChanged)
 
   public:
     SignInPresenter(AppContext& context, BookmakerClient& client, SignInHost& host,
@@ -81,8 +82,13 @@ class SignInPresenter : public QObject {
     int backNumber() const { return m_backNo; }
 
   signals:
-    void changed();
-    void fieldsChanged();
+    void shownChanged();
+    void saveUserNameChanged();
+    void savePasswordChanged();
+    void offerTextChanged();
+    void userNameChanged();
+    void passwordChanged();
+    void passwordSavedChanged();
 
   private:
     SingletonDataClass& data() const;
@@ -97,6 +103,11 @@ class SignInPresenter : public QObject {
     bool m_passwordSaved = false;
     int m_backNo = 0;
     QString m_userName, m_password, m_offerText;
+
+  private:
+    PropertyNotifier m_notify{
+        this,
+        {"shown", "saveUserName", "savePassword", "offerText", "userName", "password", "passwordSaved"}};
 };
 
 } // namespace hn::bookmaker

@@ -43,7 +43,9 @@ const QStringList kRaceTabs = {QStringLiteral("races"),       QStringLiteral("na
 MainScreenPresenter::MainScreenPresenter(AppContext* context, MessagePopUp* messages, UIController* covers,
                                          WebPageViewer* web, Pictures* pictures, QObject* parent)
     : QObject(parent), m_context(context), m_messages(messages), m_covers(covers), m_web(web),
-      m_pictures(pictures), m_transition(context->services().clock, context->services().activity) {}
+      m_pictures(pictures), m_transition(context->services().clock, context->services().activity) {
+    m_notify.start();
+}
 
 MainScreenPresenter::~MainScreenPresenter() {
     m_tasks.stopAll();
@@ -61,7 +63,7 @@ void MainScreenPresenter::BringInRaceLoadingCovPanel() {
     if (m_IsRaceLoadingCovPanelPresent) return;
     m_IsRaceLoadingCovPanelPresent = true;
     m_transition.run(QStringLiteral("race-loading cover"));
-    emit changed();
+    m_notify.announce();
 }
 
 void MainScreenPresenter::DismissRaceLoadingCovPanel() {
@@ -70,9 +72,9 @@ void MainScreenPresenter::DismissRaceLoadingCovPanel() {
     // The cover goes with its splash: the next one starts clean.
     m_transition.run(QStringLiteral("race-loading cover"), [this] {
         ClearSplash();
-        emit changed();
+        m_notify.announce();
     });
-    emit changed();
+    m_notify.announce();
 }
 
 void MainScreenPresenter::ClearSplash() {
@@ -93,7 +95,7 @@ Task<void> MainScreenPresenter::GetRaceDayCoroutine() {
     const AppServices& s = m_context->services();
     m_WaitTime = -1;
     m_loadAnimation = true;
-    emit changed();
+    m_notify.announce();
 
     const QString url =
         s.settings->text(QStringLiteral("dataRoot")) + ConfigurationFeed::Path(data.IsAndroidNonBetting);
@@ -219,7 +221,7 @@ Task<void> MainScreenPresenter::ShowSplash(const ConfigDocument& doc) {
         m_splashKind = QStringLiteral("picture");
         m_WaitTime = splash.timeToShow;
     }
-    emit changed();
+    m_notify.announce();
 }
 
 QVariantList MainScreenPresenter::splashButtons() const {
@@ -319,13 +321,13 @@ void MainScreenPresenter::OnSplashActionBtnPressed(int index) {
 void MainScreenPresenter::CloseSplashVideo() {
     if (m_splashVideo.isEmpty()) return;
     m_splashVideo.clear();
-    emit changed();
+    m_notify.announce();
 }
 
 void MainScreenPresenter::OnSplashWebViewClose() {
     m_web->WebViewCallForSplashImgClose();
     m_splashWebBar = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void MainScreenPresenter::TriggerSplashScreens() {
@@ -388,7 +390,7 @@ void MainScreenPresenter::BringInPushAcceptance(bool bringBackBtn, const QString
     m_consentBack = bringBackBtn;
     m_web->Call_WebView(link, false);
     m_transition.run(QStringLiteral("consent panel"));
-    emit changed();
+    m_notify.announce();
 }
 
 void MainScreenPresenter::DismissPushAcceptance() {
@@ -397,7 +399,7 @@ void MainScreenPresenter::DismissPushAcceptance() {
     m_web->CloseWebView();
     m_consentShown = false;
     m_transition.run(QStringLiteral("consent panel"));
-    emit changed();
+    m_notify.announce();
 }
 
 void MainScreenPresenter::OnPushAcceptanceYESBtnClick() {

@@ -3,6 +3,7 @@
 // animation and splash, the configuration load behind it, the splash buttons and their return,
 // the splash re-trigger, and the privacy and push-notification consent panel.
 #include "core/ConfigurationFeed.h"
+#include "core/PropertyNotifier.h"
 #include "core/Transition.h"
 #include "platform/Task.h"
 
@@ -24,16 +25,16 @@ class MainScreenPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
-    Q_PROPERTY(bool raceLoadingShown READ raceLoadingShown NOTIFY changed)
-    Q_PROPERTY(bool loadAnimationShown READ loadAnimationShown NOTIFY changed)
-    Q_PROPERTY(QString splashKind READ splashKind NOTIFY changed)
-    Q_PROPERTY(QString splashPicture READ splashPicture NOTIFY changed)
-    Q_PROPERTY(QVariantList splashButtons READ splashButtons NOTIFY changed)
-    Q_PROPERTY(bool splashWebBarShown READ splashWebBarShown NOTIFY changed)
-    Q_PROPERTY(bool consentShown READ consentShown NOTIFY changed)
-    Q_PROPERTY(bool consentBackShown READ consentBackShown NOTIFY changed)
+    Q_PROPERTY(bool raceLoadingShown READ raceLoadingShown NOTIFY raceLoadingShownChanged)
+    Q_PROPERTY(bool loadAnimationShown READ loadAnimationShown NOTIFY loadAnimationShownChanged)
+    Q_PROPERTY(QString splashKind READ splashKind NOTIFY splashKindChanged)
+    Q_PROPERTY(QString splashPicture READ splashPicture NOTIFY splashPictureChanged)
+    Q_PROPERTY(QVariantList splashButtons READ splashButtons NOTIFY splashButtonsChanged)
+    Q_PROPERTY(bool splashWebBarShown READ splashWebBarShown NOTIFY splashWebBarShownChanged)
+    Q_PROPERTY(bool consentShown READ consentShown NOTIFY consentShownChanged)
+    Q_PROPERTY(bool consentBackShown READ consentBackShown NOTIFY consentBackShownChanged)
     // The video a splash's play button opened full screen; empty when none is playing.
-    Q_PROPERTY(QString splashVideo READ splashVideo NOTIFY changed)
+    Q_PROPERTY(QString splashVideo READ splashVideo NOTIFY splashVideoChanged)
 
   public:
     MainScreenPresenter(AppContext* context, MessagePopUp* messages, UIController* covers, WebPageViewer* web,
@@ -78,7 +79,15 @@ class MainScreenPresenter : public QObject {
     QString splashVideo() const { return m_splashVideo; }
 
   signals:
-    void changed();
+    void raceLoadingShownChanged();
+    void loadAnimationShownChanged();
+    void splashKindChanged();
+    void splashPictureChanged();
+    void splashButtonsChanged();
+    void splashWebBarShownChanged();
+    void consentShownChanged();
+    void consentBackShownChanged();
+    void splashVideoChanged();
 
   private:
     Task<void> ShowSplash(const ConfigDocument& doc);
@@ -111,6 +120,12 @@ class MainScreenPresenter : public QObject {
     bool m_consentBack = false;
     bool m_IsFirstTime = false;
     bool m_termsPresent = false;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"raceLoadingShown", "loadAnimationShown", "splashKind", "splashPicture",
+                               "splashButtons", "splashWebBarShown", "consentShown", "consentBackShown",
+                               "splashVideo"}};
 };
 
 } // namespace hn

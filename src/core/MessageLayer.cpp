@@ -1,6 +1,12 @@
 #include "core/MessageLayer.h"
 
 namespace hn {
+namespace {
+bool sameTexts(const MessagePanel& a, const MessagePanel& b) {
+    return a.heading == b.heading && a.message == b.message && a.buttons == b.buttons &&
+           a.buttonPrefix == b.buttonPrefix && a.foot == b.foot;
+}
+} // namespace
 
 // A panel is made on its first raise and kept, so that its view can fade it out when it goes.
 struct MessageLayer::Slot {
@@ -43,6 +49,7 @@ void MessageLayer::raise(const MessagePanel& panel, std::function<void(int)> pre
         slot->panel.name = panel.name;
         endInsertRows();
     }
+    const bool same = slot->shown && sameTexts(slot->panel, panel);
     slot->panel = panel;
     slot->pressed = std::move(pressed);
     if (!slot->shown) {
@@ -50,7 +57,8 @@ void MessageLayer::raise(const MessagePanel& panel, std::function<void(int)> pre
         slot->order = ++m_raises;
         slot->transition.run(QStringLiteral("message ") + panel.name);
     }
-    changedRow(*slot);
+    // A panel raised again as it stands announces nothing.
+    if (!same) changedRow(*slot);
     if (footShown() != footBefore) emit footShownChanged();
 }
 

@@ -44,7 +44,7 @@ MessagePopUp::MessagePopUp(SingletonDataClass* data, SceneFlow* scenes, DeviceSe
     : QObject(parent), m_data(data), m_scenes(scenes), m_device(device), m_layer(layer) {
     if (!instance) instance = this;
     connect(m_layer, &MessageLayer::panelChanged, this, [this](const QString& name) {
-        if (name == kMessage || name == kNoInternet || name == kDialog) emit changed();
+        if (name == kNoInternet) emit noInternetShownChanged();
     });
 }
 

@@ -64,8 +64,8 @@ class MessagePopUp : public QObject {
     MessageLayer* layer() const { return m_layer; }
 
   signals:
-    // One of its panels came up, went down or changed.
-    void changed();
+    // The no-internet panel came up or went down.
+    void noInternetShownChanged();
 
   private:
     void showDialog(const QString& title, const QString& message, const QStringList& buttons,

@@ -78,8 +78,7 @@ SingletonDataClass& SingletonDataClass::GetInstace() {
 }
 
 void SingletonDataClass::ZelkoLogOutClearing() {
-    amount = QString();
-    currencyCode = QString();
+    m_sessionStore->clearBalance();
     for (QString* text : {&Token, &Token_Signature, &Username, &CustomerSessionToken,
                           &CustomerSessionSignature, &ApplicationSessionToken, &CustomerId})
         *text = QString();

@@ -2,6 +2,7 @@
 // The one shared state of the app: edition flags, configuration values, the bookmaker session, the
 // user's selections, measured screen extents, counters, the busy flag and the palette.
 // Fields are declared by topic in the headers of core/shared and read and written directly.
+#include "core/SessionStore.h"
 #include "core/shared/BetState.h"
 #include "core/shared/BookmakerEndpoints.h"
 #include "core/shared/BookmakerSession.h"
@@ -18,6 +19,7 @@
 #include <QPair>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace hn {
@@ -63,7 +65,11 @@ class SingletonDataClass : public BuildSettings,
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
     QDateTime now() const { return m_now ? m_now() : QDateTime::currentDateTime(); }
 
+    // The balance fields' one way in, which tells the screens that show them.
+    SessionStore& sessionStore() { return *m_sessionStore; }
+
   private:
+    std::unique_ptr<SessionStore> m_sessionStore = std::make_unique<SessionStore>(*this);
     const std::vector<Runners>* m_prices = nullptr;
     std::function<QDateTime()> m_now;
 };

@@ -16,6 +16,7 @@ UIController* instance = nullptr;
 UIController::UIController(Clock* clock, Activity* activity, QObject* parent)
     : QObject(parent), m_transition(clock, activity) {
     instance = this;
+    m_notify.start();
 }
 
 UIController::~UIController() {
@@ -49,7 +50,7 @@ void UIController::BringInLoadingCovPanel(char code) {
     m_caption = captionFor(code);
     m_IsLoadingCovPanelPresent = true;
     m_transition.run(QStringLiteral("loading cover"));
-    emit changed();
+    m_notify.announce();
 }
 
 void UIController::DismissLoadingCovPanel() {
@@ -57,7 +58,7 @@ void UIController::DismissLoadingCovPanel() {
     m_caption.clear();
     m_IsLoadingCovPanelPresent = false;
     m_transition.run(QStringLiteral("loading cover"));
-    emit changed();
+    m_notify.announce();
 }
 
 void UIController::attach(AppContext* context, WebPageViewer* web) {
@@ -68,13 +69,13 @@ void UIController::attach(AppContext* context, WebPageViewer* web) {
 void UIController::BringInRaceOffPopUp() {
     if (m_IsRaceOffPopUpActive) return;
     m_IsRaceOffPopUpActive = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void UIController::DismissRaceOffPopUp() {
     if (!m_IsRaceOffPopUpActive) return;
     m_IsRaceOffPopUpActive = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void UIController::RaceOffPopUpWatchLiveClicked() {
@@ -105,13 +106,13 @@ void UIController::BringInSettingAnalyticsPanel() {
     m_optedOut = m_context->services().prefs->getInt(QStringLiteral("data.optOut"), 0) != 0;
     m_privacyShown = true;
     m_transition.run(QStringLiteral("data-privacy panel"));
-    emit changed();
+    m_notify.announce();
 }
 
 void UIController::DismissSettingsAnalyticsPanel() {
     m_privacyShown = false;
     m_transition.run(QStringLiteral("data-privacy panel"));
-    emit changed();
+    m_notify.announce();
 }
 
 void UIController::requestPrivacyPage() {
@@ -154,12 +155,12 @@ void UIController::OnSettingsAnalyticsBackBtnClick() {
     if (servicePage && m_context)
         m_context->services().analytics->requestOptOutStatus(
             [this](bool optedOut) { OnDataPrivacyStatusReceived(optedOut); });
-    emit changed();
+    m_notify.announce();
 }
 
 void UIController::OnDataPrivacyStatusReceived(bool optedOut) {
     m_optedOut = optedOut;
-    emit changed();
+    m_notify.announce();
 }
 
 } // namespace hn

@@ -1,6 +1,7 @@
 #pragma once
 // The app-wide overlays shown by both orientations at once: the loading cover with its one-word
 // caption (the first dismissal takes it down), the race-off pop-up and the data-privacy panel.
+#include "core/PropertyNotifier.h"
 #include "core/Transition.h"
 #include "platform/Task.h"
 
@@ -18,12 +19,12 @@ class UIController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
-    Q_PROPERTY(bool loadingShown READ loadingShown NOTIFY changed)
-    Q_PROPERTY(QString loadingCaption READ loadingCaption NOTIFY changed)
-    Q_PROPERTY(bool raceOffShown READ raceOffShown NOTIFY changed)
-    Q_PROPERTY(bool privacyShown READ privacyShown NOTIFY changed)
+    Q_PROPERTY(bool loadingShown READ loadingShown NOTIFY loadingShownChanged)
+    Q_PROPERTY(QString loadingCaption READ loadingCaption NOTIFY loadingCaptionChanged)
+    Q_PROPERTY(bool raceOffShown READ raceOffShown NOTIFY raceOffShownChanged)
+    Q_PROPERTY(bool privacyShown READ privacyShown NOTIFY privacyShownChanged)
     // The choice the analytics service holds: its button is drawn as chosen, the other as available.
-    Q_PROPERTY(bool privacyOptedOut READ privacyOptedOut NOTIFY changed)
+    Q_PROPERTY(bool privacyOptedOut READ privacyOptedOut NOTIFY privacyOptedOutChanged)
 
   public:
     UIController(Clock* clock, Activity* activity, QObject* parent = nullptr);
@@ -63,7 +64,11 @@ class UIController : public QObject {
     std::optional<bool> privacyPageOpen() const { return m_IsWebViewOpen; }
 
   signals:
-    void changed();
+    void loadingShownChanged();
+    void loadingCaptionChanged();
+    void raceOffShownChanged();
+    void privacyShownChanged();
+    void privacyOptedOutChanged();
 
   private:
     Transition m_transition;
@@ -77,6 +82,10 @@ class UIController : public QObject {
     bool m_optedOut = false;
     std::optional<bool> m_IsWebViewOpen;
     void requestPrivacyPage();
+
+  private:
+    PropertyNotifier m_notify{
+        this, {"loadingShown", "loadingCaption", "raceOffShown", "privacyShown", "privacyOptedOut"}};
 };
 
 } // namespace hn

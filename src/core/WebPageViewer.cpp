@@ -15,6 +15,7 @@ WebPageViewer* instance = nullptr;
 
 WebPageViewer::WebPageViewer(AppContext* context, QObject* parent) : QObject(parent), m_context(context) {
     instance = this;
+    m_notify.start();
 }
 
 WebPageViewer::~WebPageViewer() {
@@ -49,12 +50,6 @@ QUrl WebPageViewer::Resolve(const QString& url) {
     return QUrl(QStringLiteral("qrc:/pages/") + url);
 }
 
-void WebPageViewer::setUrl(const QUrl& url) {
-    if (url == m_url) return;
-    m_url = url;
-    emit urlChanged();
-}
-
 // A page of the web stands under a bar with only its close: the address is no name for it.
 QString WebPageViewer::title() const {
     if (m_url.scheme() == QLatin1String("qrc")) return QStringLiteral("The Hoofnote");
@@ -79,11 +74,11 @@ void WebPageViewer::Call_WebView(const QString& url, bool restore) {
         close(Close::Full);
         return;
     }
-    setUrl(Resolve(url));
+    m_url = Resolve(url);
     m_shown = true;
     m_loading = true;
     Log::info(QStringLiteral("Web page : ") + m_url.toString());
-    emit changed();
+    m_notify.announce();
     m_tasks.stopAll();
     m_tasks.start(QStringLiteral("StartWebView"), StartWebView());
 }
@@ -98,19 +93,19 @@ Task<void> WebPageViewer::StartWebView() {
 void WebPageViewer::BringInWebLoadingCovPanel() {
     if (m_IsWebLoadingCovPanelPresent) return;
     m_IsWebLoadingCovPanelPresent = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void WebPageViewer::DismissWebLoadingCovPanel() {
     if (!m_IsWebLoadingCovPanelPresent) return;
     m_IsWebLoadingCovPanelPresent = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void WebPageViewer::OnPageLoaded(bool ok) {
     if (!m_shown) return;
     m_loading = false;
-    emit changed();
+    m_notify.announce();
     if (!ok) {
         Log::error(QStringLiteral("Web page failed : ") + m_url.toString());
         emit loadFailed();
@@ -133,7 +128,7 @@ void WebPageViewer::CloseWebviewOnTermsAndCondition() {
 void WebPageViewer::SetPaused(bool paused) {
     if (m_paused == paused) return;
     m_paused = paused;
-    emit changed();
+    m_notify.announce();
 }
 
 void WebPageViewer::close(Close kind) {
@@ -145,7 +140,7 @@ void WebPageViewer::close(Close kind) {
     SingletonDataClass& data = m_context->data();
     m_shown = false;
     m_loading = false;
-    setUrl(QUrl());
+    m_url = QUrl();
     data.EventTriggered = false;
     if (kind == Close::Full) {
         // A page opened without a bar to go back to keeps the bar it was shown under.
@@ -158,7 +153,7 @@ void WebPageViewer::close(Close kind) {
         data.BeforeWebViewOpenBackBtnNo = -1;
         if (BetSlipPort* slip = m_context->ports().betSlip) slip->SetBetReceiptCloseShown(true);
     }
-    emit changed();
+    m_notify.announce();
     if (!pageWasShown) return;
     ++m_closes;
     emit closed();

@@ -1,6 +1,7 @@
 #pragma once
 // The in-app web page: opens an address over the screens, under the app's own bar, with the web
 // loading cover up until the page has loaded, and closes it again.
+#include "core/PropertyNotifier.h"
 #include "platform/Task.h"
 
 #include <QObject>
@@ -16,17 +17,17 @@ class WebPageViewer : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     // Its own signal: the web view loads the page again whenever its address is set.
     Q_PROPERTY(QUrl url READ url NOTIFY urlChanged)
     // What the page's bar says: the site's host, or the app's name for a page packaged with it.
-    Q_PROPERTY(QString title READ title NOTIFY urlChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool bottomMargin READ bottomMargin NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool bottomMargin READ bottomMargin NOTIFY bottomMarginChanged)
     // The web loading cover: up from the open until the page has been handed to the web view.
-    Q_PROPERTY(bool webLoadingShown READ webLoadingShown NOTIFY changed)
+    Q_PROPERTY(bool webLoadingShown READ webLoadingShown NOTIFY webLoadingShownChanged)
     // The page is hidden while the app is paused.
-    Q_PROPERTY(bool paused READ paused NOTIFY changed)
+    Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
 
   public:
     WebPageViewer(AppContext* context, QObject* parent = nullptr);
@@ -65,15 +66,19 @@ class WebPageViewer : public QObject {
     int closes() const { return m_closes; }
 
   signals:
-    void changed();
+    void shownChanged();
     void urlChanged();
+    void titleChanged();
+    void loadingChanged();
+    void bottomMarginChanged();
+    void webLoadingShownChanged();
+    void pausedChanged();
     void closed();
     void loadFailed();
 
   private:
     enum class Close { Full, Plain };
     void close(Close kind);
-    void setUrl(const QUrl& url);
     void BringInWebLoadingCovPanel();
     void DismissWebLoadingCovPanel();
     Task<void> StartWebView();
@@ -87,6 +92,10 @@ class WebPageViewer : public QObject {
     TaskScope m_tasks;
     QUrl m_url;
     int m_closes = 0;
+
+  private:
+    PropertyNotifier m_notify{
+        this, {"shown", "url", "title", "loading", "bottomMargin", "webLoadingShown", "paused"}};
 };
 
 } // namespace hn

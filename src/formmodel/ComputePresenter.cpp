@@ -67,16 +67,15 @@ ComputePresenter::ComputePresenter(hn::Clock& clock, hn::Activity& activity, hn:
       m_Table({"computeIndex", "runnerName", "cells", "coefficient", "tissue"}),
       m_FormRows({"computeIndex", "runIndex", "open", "number", "runnerName", "trainer", "trainerRtf",
                   "jockey", "uplift", "sire", "dam", "bestFutureEntry", "salePrice", "damBestRunner",
-                  "factors", "performances"}) {}
+                  "factors", "performances"}) {
+    m_notify.start();
+}
 
 void ComputePresenter::OpenRace(const hn::json::Value& runnerList, FormRaceFacts facts,
                                 std::optional<RaceKey> key, std::optional<std::string> currentTime) {
     // A card drawn over the open panel (a status redraw, watch-live) reads the saved state next, so
     // the panel's edits are filed first; a tissue run under way is finished for them.
-    if (m_Shown) {
-        FinishTissueRun();
-        m_Compute.SaveCompute();
-    }
+    if (m_Shown) FileUserWork();
     m_Compute.SetCurrentRace(ParseComputeRace(runnerList), std::move(key), std::move(currentTime));
     m_Runners = ParseFormRunners(runnerList);
     m_Facts = std::move(facts);
@@ -85,9 +84,19 @@ void ComputePresenter::OpenRace(const hn::json::Value& runnerList, FormRaceFacts
 
 // ---- panel ------------------------------------------------------------------------------------
 
+void ComputePresenter::FileUserWork() {
+    // Once per showing: the card that comes back after Back draws its race afresh into the model,
+    // and that must not be filed over what the user left.
+    if (m_Filed) return;
+    m_Filed = true;
+    FinishTissueRun();
+    m_Compute.SaveCompute();
+}
+
 void ComputePresenter::SetShown(bool shown) {
     if (m_Shown == shown) return;
     m_Shown = shown;
+    if (shown) m_Filed = false;
     emit shownChanged();
     m_Scope.stop(m_TransitionTask);
     m_TransitionTask = m_Scope.start(QStringLiteral("ComputePanelTransition"), HoldTransition());
@@ -108,7 +117,7 @@ void ComputePresenter::SetSpinner(bool shown) {
 void ComputePresenter::ActivateDeactivateHeaderButtons(bool computeActive) {
     if (m_IsCompute == computeActive) return;
     m_IsCompute = computeActive;
-    emit viewChanged();
+    m_notify.announce();
 }
 
 QString ComputePresenter::title() const {
@@ -152,8 +161,7 @@ void ComputePresenter::DismissComputePanels() {
     // Whoever takes the panel away (the back button's card, a status redraw, watch-live), the
     // user's edits are kept.
     ClosePicker();
-    FinishTissueRun();
-    m_Compute.SaveCompute();
+    FileUserWork();
     SetSpinner(false);
     SetShown(false);
     if (m_ResetQuestion) {
@@ -181,8 +189,7 @@ void ComputePresenter::OnSuperFormBtnClick() {
 
 void ComputePresenter::OnComputeBackBtnPress() {
     if (m_RowBtnClicked) return;
-    FinishTissueRun();
-    m_Compute.SaveCompute();
+    FileUserWork();
     m_Data.EventTriggered = false;
     SetSpinner(true);
     m_Data.CurrentNewTopTabSelected = 0;
@@ -334,7 +341,7 @@ QVariantList ComputePresenter::columns() const {
 void ComputePresenter::SetTissueAndResetBtn(int state) {
     m_ButtonsState = state;
     m_TissueBlocked = false;
-    emit buttonsChanged();
+    m_notify.announce();
 }
 
 bool ComputePresenter::tissueUsable() const {
@@ -447,7 +454,7 @@ void ComputePresenter::OnRowBtnClicked(int computeIndex, int column, bool fromFo
         if (it != order.end()) m_PickerRow = static_cast<int>(it - order.begin());
         DrawTableRow(computeIndex);
     }
-    emit pickerChanged();
+    m_notify.announce();
     emit pickerIndexChanged();
     m_Scope.stop(m_PickerScrollTask);
     m_PickerScrollTask =
@@ -464,6 +471,10 @@ hn::Task<void> ComputePresenter::ScrollToAfterDelay(int middle) {
 void ComputePresenter::OnPickerMoved(int index) {
     if (!m_RowBtnClicked || index < 0 || index >= static_cast<int>(m_Picker.items.size())) return;
     m_PickerSelected = index;
+    // The wheel stands where the user left it: a tapped value comes to the middle, and Done takes it.
+    if (m_PickerIndex == index) return;
+    m_PickerIndex = index;
+    emit pickerIndexChanged();
 }
 
 QStringList ComputePresenter::pickerItems() const {
@@ -516,7 +527,7 @@ void ComputePresenter::ClosePicker() {
     } else {
         DrawTableRow(index);
     }
-    emit pickerChanged();
+    m_notify.announce();
 }
 
 void ComputePresenter::OnTissueBtnClicked() {
@@ -622,7 +633,7 @@ void ComputePresenter::BringInSuperform() {
     m_TableDrawn = false;
     m_Table.update({});
     m_TissueBlocked = true;
-    emit buttonsChanged();
+    m_notify.announce();
     m_FormOrderRows.clear();
     m_FormPicked.clear();
     for (auto it = m_Compute.m_CoefficientSorted.rbegin(); it != m_Compute.m_CoefficientSorted.rend(); ++it) {

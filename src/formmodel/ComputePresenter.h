@@ -3,6 +3,7 @@
 // tissue run and reset, and the Form view with its runner rows and past performances. It holds the
 // panel's state per race through the model and saves it before the panel goes.
 
+#include "core/PropertyNotifier.h"
 #include "formmodel/Compute.h"
 #include "formmodel/ComputeCells.h"
 #include "formmodel/FormRace.h"
@@ -31,26 +32,25 @@ class ComputePresenter : public QObject {
     QML_UNCREATABLE("made by the app")
 
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
-    Q_PROPERTY(bool computeView READ computeView NOTIFY viewChanged)
-    Q_PROPERTY(QString title READ title NOTIFY viewChanged)
-    Q_PROPERTY(QString rotateMessage READ rotateMessage NOTIFY viewChanged)
+    Q_PROPERTY(bool computeView READ computeView NOTIFY computeViewChanged)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
+    Q_PROPERTY(QString rotateMessage READ rotateMessage NOTIFY rotateMessageChanged)
     Q_PROPERTY(bool spinnerShown READ spinnerShown NOTIFY spinnerShownChanged)
     Q_PROPERTY(bool resetQuestionShown READ resetQuestionShown NOTIFY resetQuestionShownChanged)
-    Q_PROPERTY(int buttonsState READ buttonsState NOTIFY buttonsChanged)
-    Q_PROPERTY(bool tissueUsable READ tissueUsable NOTIFY buttonsChanged)
-    Q_PROPERTY(bool tissueGreen READ tissueGreen NOTIFY buttonsChanged)
-    Q_PROPERTY(bool resetUsable READ resetUsable NOTIFY buttonsChanged)
-    Q_PROPERTY(bool resetGreen READ resetGreen NOTIFY buttonsChanged)
+    Q_PROPERTY(bool tissueUsable READ tissueUsable NOTIFY tissueUsableChanged)
+    Q_PROPERTY(bool tissueGreen READ tissueGreen NOTIFY tissueGreenChanged)
+    Q_PROPERTY(bool resetUsable READ resetUsable NOTIFY resetUsableChanged)
+    Q_PROPERTY(bool resetGreen READ resetGreen NOTIFY resetGreenChanged)
     Q_PROPERTY(QVariantList columns READ columns NOTIFY columnsChanged)
     Q_PROPERTY(double slantDegrees READ slantDegrees NOTIFY slantDegreesChanged)
     Q_PROPERTY(hn::RowsModel* table READ table CONSTANT)
     Q_PROPERTY(hn::RowsModel* formRows READ formRows CONSTANT)
     Q_PROPERTY(QVariantMap raceFacts READ raceFacts NOTIFY raceFactsChanged)
     Q_PROPERTY(QString performanceTab READ performanceTab NOTIFY performanceTabChanged)
-    Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerChanged)
-    Q_PROPERTY(QStringList pickerItems READ pickerItems NOTIFY pickerChanged)
+    Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerOpenChanged)
+    Q_PROPERTY(QStringList pickerItems READ pickerItems NOTIFY pickerItemsChanged)
     Q_PROPERTY(int pickerIndex READ pickerIndex NOTIFY pickerIndexChanged)
-    Q_PROPERTY(int pickerRow READ pickerRow NOTIFY pickerChanged)
+    Q_PROPERTY(int pickerRow READ pickerRow NOTIFY pickerRowChanged)
 
   public:
     static constexpr double kTransitionSeconds = 0.25;
@@ -138,16 +138,23 @@ class ComputePresenter : public QObject {
     std::string TissueText(int computeIndex) const;
 
   signals:
+    void computeViewChanged();
+    void titleChanged();
+    void rotateMessageChanged();
+    void tissueUsableChanged();
+    void tissueGreenChanged();
+    void resetUsableChanged();
+    void resetGreenChanged();
+    void pickerOpenChanged();
+    void pickerItemsChanged();
+    void pickerRowChanged();
     void shownChanged();
-    void viewChanged();
     void spinnerShownChanged();
     void resetQuestionShownChanged();
-    void buttonsChanged();
     void columnsChanged();
     void slantDegreesChanged();
     void raceFactsChanged();
     void performanceTabChanged();
-    void pickerChanged();
     void pickerIndexChanged();
     // The view scrolls the open view to its end, where the explanatory footer stands.
     void scrollToEndRequested();
@@ -175,6 +182,8 @@ class ComputePresenter : public QObject {
     void DrawFormRow(std::size_t position);
     void OpenFormRow(FormRow& row);
     void ClosePicker();
+    // Finishes a tissue run under way and saves the model, once for each time the panel is shown.
+    void FileUserWork();
     void FillNextTissue();
     void EndTissueRun();
     void FinishTissueRun();
@@ -207,6 +216,7 @@ class ComputePresenter : public QObject {
     std::vector<FormRunnerFacts> m_Runners;
 
     bool m_Shown = false;
+    bool m_Filed = false; // the user's work of this showing is saved
     bool m_IsCompute = true;
     bool m_Spinner = false;
     bool m_TissueRunning = false;
@@ -245,6 +255,11 @@ class ComputePresenter : public QObject {
     std::vector<std::pair<int, int>> m_TissueCounts;
     std::size_t m_TissueFilled = 0;
     hn::TaskScope m_Scope;
+
+  private:
+    hn::PropertyNotifier m_notify{this,
+                                  {"computeView", "title", "rotateMessage", "tissueUsable", "tissueGreen",
+                                   "resetUsable", "resetGreen", "pickerOpen", "pickerItems", "pickerRow"}};
 };
 
 } // namespace hoofnote::formmodel

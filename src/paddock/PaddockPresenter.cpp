@@ -21,7 +21,9 @@ QString str(const Text& t) {
 PaddockPresenter::PaddockPresenter(AppContext& context, PaddockHost& host, QObject* parent)
     : QObject(parent), m_context(context), m_data(context.data()), m_host(host),
       m_clock(*context.services().clock), m_activity(*context.services().activity),
-      m_fetcher(*context.services().http) {}
+      m_fetcher(*context.services().http) {
+    m_notify.start();
+}
 
 PaddockPresenter::~PaddockPresenter() {
     m_tasks.stopAll();
@@ -45,7 +47,7 @@ int PaddockPresenter::pageState(int page) const {
 void PaddockPresenter::setLatch(bool on) {
     if (m_data.IsPaddockNextBtnClicked == on) return;
     m_data.IsPaddockNextBtnClicked = on;
-    emit pageChanged();
+    m_notify.announce();
 }
 
 // ---- opening and closing -------------------------------------------------------------------------
@@ -250,7 +252,7 @@ Task<void> PaddockPresenter::move(bool right) {
         if (target < 1) m_left = false;
         m_right = true;
     }
-    emit pageChanged();
+    m_notify.announce();
     if (pageState(target) != Empty) {
         setLatch(false);
         co_return;
@@ -266,7 +268,7 @@ Task<void> PaddockPresenter::fillLater(int page) {
 void PaddockPresenter::OnPaddockPageDragged(int page) {
     if (!m_present || m_data.IsPaddockNextBtnClicked || page == m_current || page < 0 ||
         page >= int(m_pageStates.size())) {
-        emit pageChanged(); // the list goes back to the page the presenter holds
+        m_notify.announce(); // the list goes back to the page the presenter holds
         return;
     }
     setLatch(true);
@@ -292,7 +294,7 @@ void PaddockPresenter::scrollTo(int page, double seconds) {
             m_scrolling.release();
         });
     }
-    emit pageChanged();
+    m_notify.announce();
     emit scrollChanged();
 }
 
@@ -307,7 +309,7 @@ void PaddockPresenter::setArrowsFor(int page) {
     } else {
         m_left = m_right = true;
     }
-    emit pageChanged();
+    m_notify.announce();
 }
 
 double PaddockPresenter::scrollFraction() const {

@@ -5,6 +5,7 @@
 #include "paddock/PaddockHost.h"
 #include "paddock/PhotoFetcher.h"
 
+#include "core/PropertyNotifier.h"
 #include "core/ports/PaddockPort.h"
 #include "data/ImageLoaders.h"
 #include "data/RunnerJSON.h"
@@ -30,11 +31,11 @@ class PaddockPresenter : public QObject, public PaddockPort {
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(bool betting READ betting CONSTANT)
     Q_PROPERTY(hn::RowsModel* pages READ pages CONSTANT)
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY pageChanged)
-    Q_PROPERTY(double scrollSeconds READ scrollSeconds NOTIFY pageChanged)
-    Q_PROPERTY(bool leftArrow READ leftArrow NOTIFY pageChanged)
-    Q_PROPERTY(bool rightArrow READ rightArrow NOTIFY pageChanged)
-    Q_PROPERTY(bool paging READ paging NOTIFY pageChanged)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
+    Q_PROPERTY(double scrollSeconds READ scrollSeconds NOTIFY scrollSecondsChanged)
+    Q_PROPERTY(bool leftArrow READ leftArrow NOTIFY leftArrowChanged)
+    Q_PROPERTY(bool rightArrow READ rightArrow NOTIFY rightArrowChanged)
+    Q_PROPERTY(bool paging READ paging NOTIFY pagingChanged)
     Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollChanged)
 
   public:
@@ -79,8 +80,12 @@ class PaddockPresenter : public QObject, public PaddockPort {
     int pageState(int page) const;
 
   signals:
+    void currentPageChanged();
+    void scrollSecondsChanged();
+    void leftArrowChanged();
+    void rightArrowChanged();
+    void pagingChanged();
     void shownChanged();
-    void pageChanged();
     void scrollChanged();
 
   private:
@@ -128,6 +133,9 @@ class PaddockPresenter : public QObject, public PaddockPort {
     int m_current = 0;
     double m_scrollSeconds = 0;
     bool m_left = false, m_right = false;
+
+  private:
+    PropertyNotifier m_notify{this, {"currentPage", "scrollSeconds", "leftArrow", "rightArrow", "paging"}};
 };
 
 } // namespace hn

@@ -42,7 +42,9 @@ std::string_view sectionKey(const QString& panel) {
 } // namespace
 
 BettingPanels::BettingPanels(Clock& clock, Activity& activity, QObject* parent)
-    : QObject(parent), m_clock(clock), m_activity(activity) {}
+    : QObject(parent), m_clock(clock), m_activity(activity) {
+    m_notify.start();
+}
 
 BettingPanels::~BettingPanels() {
     if (m_display) m_clock.cancel(m_display);
@@ -108,7 +110,7 @@ void BettingPanels::slide(bool in, double seconds) {
         emit slideMsChanged();
     }
     m_inPlace = in;
-    emit changed();
+    m_notify.announce();
 }
 
 void BettingPanels::build(const QString& panel) {
@@ -116,7 +118,7 @@ void BettingPanels::build(const QString& panel) {
     m_lines.clear();
     if (list.isAbsent()) {
         m_panel.clear();
-        emit changed();
+        m_notify.announce();
         return;
     }
     if (panel == QLatin1String("PieChart")) {
@@ -151,7 +153,7 @@ void BettingPanels::build(const QString& panel) {
                        textOf(first["current_price"]).toHtmlEscaped() + QStringLiteral("</b> today");
     }
     m_panel = panel;
-    emit changed();
+    m_notify.announce();
 }
 
 void BettingPanels::buildPieChart() {
@@ -312,7 +314,7 @@ Task<void> BettingPanels::turnLine(int k, double delay) {
     fillLegend(k, next);
     if (m_lit != m_nextPage) {
         m_lit = m_nextPage; // the dot of the page now opening
-        emit changed();
+        m_notify.announce();
     }
     setOpen(k, true);
     if (!m_lines[std::size_t(k)].open) {

@@ -6,6 +6,7 @@
 // closing and reopening its lines; the view animates what this decides, over the same lengths.
 #include "ui/RowsModel.h"
 
+#include "core/PropertyNotifier.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/Task.h"
@@ -31,27 +32,27 @@ class BettingPanels : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("made by the race card")
     // "PieChart", "TradingReport", "KeyStats", "MarketMovers", or "" while none is shown.
-    Q_PROPERTY(QString panel READ panel NOTIFY changed)
+    Q_PROPERTY(QString panel READ panel NOTIFY panelChanged)
     // Where the panel is headed: in place, or out of sight to the left. The view slides there in
     // slideMs, gaining speed as it goes; 0 puts it there at once. The length is told first, so the
     // view's animation has it when the place changes.
-    Q_PROPERTY(bool inPlace READ inPlace NOTIFY changed)
+    Q_PROPERTY(bool inPlace READ inPlace NOTIFY inPlaceChanged)
     Q_PROPERTY(int slideMs READ slideMs NOTIFY slideMsChanged)
     // How long a runner line takes to open or close by its height (rows' "open").
     Q_PROPERTY(int itemMs READ itemMs CONSTANT)
     Q_PROPERTY(RowsModel* wedges READ wedges CONSTANT)
     Q_PROPERTY(RowsModel* legend READ legend CONSTANT)
-    Q_PROPERTY(int pageCount READ pageCount NOTIFY changed)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY pageCountChanged)
     // The lit page dot: the legend page now showing or opening.
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY changed)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
     Q_PROPERTY(RowsModel* trading READ trading CONSTANT)
     Q_PROPERTY(RowsModel* graphLines READ graphLines CONSTANT)
-    Q_PROPERTY(QVariantList gridLines READ gridLines NOTIFY changed)
-    Q_PROPERTY(int legendTop READ legendTop NOTIFY changed)
-    Q_PROPERTY(int legendBottom READ legendBottom NOTIFY changed)
-    Q_PROPERTY(QString keyStatsHeading READ keyStatsHeading NOTIFY changed)
-    Q_PROPERTY(QString keyStatsText READ keyStatsText NOTIFY changed)
-    Q_PROPERTY(QString marketMoversText READ marketMoversText NOTIFY changed)
+    Q_PROPERTY(QVariantList gridLines READ gridLines NOTIFY gridLinesChanged)
+    Q_PROPERTY(int legendTop READ legendTop NOTIFY legendTopChanged)
+    Q_PROPERTY(int legendBottom READ legendBottom NOTIFY legendBottomChanged)
+    Q_PROPERTY(QString keyStatsHeading READ keyStatsHeading NOTIFY keyStatsHeadingChanged)
+    Q_PROPERTY(QString keyStatsText READ keyStatsText NOTIFY keyStatsTextChanged)
+    Q_PROPERTY(QString marketMoversText READ marketMoversText NOTIFY marketMoversTextChanged)
 
   public:
     static constexpr int kPageSize = 6;
@@ -97,7 +98,16 @@ class BettingPanels : public QObject {
     QString marketMoversText() const { return m_movers; }
 
   signals:
-    void changed();
+    void panelChanged();
+    void inPlaceChanged();
+    void pageCountChanged();
+    void currentPageChanged();
+    void gridLinesChanged();
+    void legendTopChanged();
+    void legendBottomChanged();
+    void keyStatsHeadingChanged();
+    void keyStatsTextChanged();
+    void marketMoversTextChanged();
     void slideMsChanged();
 
   private:
@@ -154,6 +164,11 @@ class BettingPanels : public QObject {
     TaskScope m_lineTasks;
     TaskScope m_tasks;
     TaskHandle m_road;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"panel", "inPlace", "pageCount", "currentPage", "gridLines", "legendTop",
+                               "legendBottom", "keyStatsHeading", "keyStatsText", "marketMoversText"}};
 };
 
 } // namespace hn

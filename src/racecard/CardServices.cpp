@@ -102,6 +102,10 @@ bool CardServices::bringInCompute(bool form) {
     return true;
 }
 
+bool CardServices::computeOverCard() const {
+    return m_compute && m_compute->shown();
+}
+
 void CardServices::dismissComputePanels() {
     if (m_compute) m_compute->DismissComputePanels();
 }

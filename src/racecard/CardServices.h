@@ -77,6 +77,8 @@ class CardServices {
     Task<void> priceTap(QString horseName, QString odds, QString bmOutcomeId);
     // True while the slip, the receipt or a bookmaker screen is up: the status poll redraws nothing then.
     bool coversCard() const;
+    // Compute or Form is up over the card, which comes back when it goes.
+    bool computeOverCard() const;
     // Opens the sign-in panel (account false) or the account panel under the "MY ACCOUNT" bar, whose
     // back leads to the full result.
     void openBookmakerFromFullResult(bool account);

@@ -18,20 +18,22 @@ QString str(const Text& t) {
 
 FullResultPresenter::FullResultPresenter(CardServices& app, QObject* parent)
     : QObject(parent), m_app(app), m_data(app.data()), m_clock(app.clock()), m_http(app.http()),
-      m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()) {}
+      m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()) {
+    m_notify.start();
+}
 
-void FullResultPresenter::DownloadFullResult(const QString& raceId) {
+void FullResultPresenter::DownloadFullResult(const QString& raceId, int wanted) {
     m_app.bringInLoadingCover('L');
     m_tasks.stop(m_fetch);
-    m_fetch =
-        m_tasks.start(QStringLiteral("GetFullResult"), fetch(raceId.trimmed(), m_data.m_RaceCondJsIndex));
+    m_fetch = m_tasks.start(QStringLiteral("GetFullResult"),
+                            fetch(raceId.trimmed(), wanted >= 0 ? wanted : m_data.m_RaceCondJsIndex));
 }
 
 void FullResultPresenter::OpenFullResult(bool isResult) {
     m_data.IsLoadingFullResult = isResult;
     if (m_shown && m_shownRow == m_data.m_RaceCondJsIndex) {
         m_busy = false;
-        emit changed();
+        m_notify.announce();
         return;
     }
     RacesJS& races = m_app.races();
@@ -58,7 +60,10 @@ Task<void> FullResultPresenter::fetch(QString raceId, int wanted) {
     m_data.m_RaceCondJsIndex = wanted;
     m_app.dismissLoadingCover();
     m_app.dismissScreensUnderCard();
-    if (m_card) m_card->DismissRaceCondPanel(); // which also ends the status poll
+    if (m_card) {
+        m_card->DismissRaceCondPanel();
+        m_card->CancelStatusPoll();
+    }
     m_shown = false;
     BringInFullResultPanel(m_data.IsLoadingFullResult);
 }
@@ -115,7 +120,7 @@ void FullResultPresenter::BringInFullResultPanel(bool isResult) {
     m_reportLandscape = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     m_reportPortrait = report.isEmpty() ? QStringList() : report.split(QStringLiteral("\n\n"));
     m_app.customEvent(QStringLiteral("Result"));
-    emit changed();
+    m_notify.announce();
     if (m_bringIn) m_clock.cancel(m_bringIn);
     m_transition = m_activity.begin(QStringLiteral("full result bring-in"));
     m_bringIn = m_clock.after(kTransition, [this] {
@@ -130,7 +135,7 @@ void FullResultPresenter::DismissFullResultPanel() {
     m_tasks.stop(m_fetch);
     if (!m_shown) return;
     m_shown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 QList<qreal> FullResultPresenter::rowPositions(qreal x0, const QList<qreal>& widths, qreal gap) const {
@@ -154,12 +159,12 @@ void FullResultPresenter::OnFullResultTopMenuBtnClicked() {
 
 void FullResultPresenter::OnFullResultTopResultBtnClicked() {
     m_data.IsLoadingFullResult = true;
-    emit changed();
+    m_notify.announce();
 }
 
 void FullResultPresenter::OnFullResultTopReportBtnClicked() {
     m_data.IsLoadingFullResult = false;
-    emit changed();
+    m_notify.announce();
     m_app.customEvent(QStringLiteral("Report"));
 }
 
@@ -169,7 +174,7 @@ void FullResultPresenter::step(int direction) {
     auto place = placeOf(m_app.courses(), str(races.GetCourse()), m_shownRow);
     if (!place) {
         m_left = m_right = false;
-        emit changed();
+        m_notify.announce();
         return;
     }
     const int target = place->position + direction;
@@ -181,7 +186,7 @@ void FullResultPresenter::step(int direction) {
         (direction < 0 ? m_left : m_right) = false;
         (direction < 0 ? m_right : m_left) = true;
         races.SetIndex(m_shownRow);
-        emit changed();
+        m_notify.announce();
         return;
     }
     // The open race changes only once the new result has arrived.
@@ -193,13 +198,13 @@ void FullResultPresenter::step(int direction) {
 // Neither account button takes the busy latch; each tap starts its own task.
 void FullResultPresenter::OnFullResultZelkoAccBtnClicked() {
     m_accountState = 2;
-    emit changed();
+    m_notify.announce();
     m_tasks.start(QStringLiteral("OnZelkoAccBtnOnFullResultTopMenuClicked"), accountTask(false));
 }
 
 void FullResultPresenter::OnFullResultMyAccBtnClicked() {
     m_accountState = 2;
-    emit changed();
+    m_notify.announce();
     m_tasks.start(QStringLiteral("OnZelkoMyAccBtnOnFullResultTopMenuClicked"), accountTask(true));
 }
 
@@ -208,7 +213,7 @@ void FullResultPresenter::OnFullResultMyAccBtnClicked() {
 Task<void> FullResultPresenter::accountTask(bool myAccount) {
     co_await m_clock.endOfFrame();
     m_accountState = 1;
-    emit changed();
+    m_notify.announce();
     co_await m_clock.endOfFrame();
     if (m_app.locationFailed()) {
         m_app.screens().showLocationDialog();
@@ -236,7 +241,7 @@ void FullResultPresenter::afterSessionCheck(std::optional<bool> valid) {
         m_app.silentSignInFromFullResult();
     } else {
         // Nothing to open: the result stays, now with the sign-in button.
-        emit changed();
+        m_notify.announce();
     }
 }
 

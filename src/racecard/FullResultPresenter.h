@@ -5,6 +5,7 @@
 #include "racecard/CardServices.h"
 #include "ui/RowsModel.h"
 
+#include "core/PropertyNotifier.h"
 #include "data/FullResultJSON.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
@@ -23,24 +24,24 @@ class FullResultPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(QString timeText READ timeText NOTIFY changed)
-    Q_PROPERTY(QString titleText READ titleText NOTIFY changed)
-    Q_PROPERTY(QString distance READ distance NOTIFY changed)
-    Q_PROPERTY(QString going READ going NOTIFY changed)
-    Q_PROPERTY(QString raceClass READ raceClass NOTIFY changed)
-    Q_PROPERTY(QString pace READ pace NOTIFY changed)
-    Q_PROPERTY(bool resultTab READ resultTab NOTIFY changed)
-    Q_PROPERTY(bool leftArrow READ leftArrow NOTIFY changed)
-    Q_PROPERTY(bool rightArrow READ rightArrow NOTIFY changed)
-    Q_PROPERTY(bool signInButton READ signInButton NOTIFY changed)
-    Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
+    Q_PROPERTY(QString titleText READ titleText NOTIFY titleTextChanged)
+    Q_PROPERTY(QString distance READ distance NOTIFY distanceChanged)
+    Q_PROPERTY(QString going READ going NOTIFY goingChanged)
+    Q_PROPERTY(QString raceClass READ raceClass NOTIFY raceClassChanged)
+    Q_PROPERTY(QString pace READ pace NOTIFY paceChanged)
+    Q_PROPERTY(bool resultTab READ resultTab NOTIFY resultTabChanged)
+    Q_PROPERTY(bool leftArrow READ leftArrow NOTIFY leftArrowChanged)
+    Q_PROPERTY(bool rightArrow READ rightArrow NOTIFY rightArrowChanged)
+    Q_PROPERTY(bool signInButton READ signInButton NOTIFY signInButtonChanged)
+    Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY myAccountButtonChanged)
     // 2 while the tapped account button shows pressed, 1 once its task has gone on.
-    Q_PROPERTY(int accountButtonState READ accountButtonState NOTIFY changed)
+    Q_PROPERTY(int accountButtonState READ accountButtonState NOTIFY accountButtonStateChanged)
     Q_PROPERTY(RowsModel* finishers READ finishers CONSTANT)
     // The report as landscape paragraphs (split at each line break) and portrait ones (at blank lines).
-    Q_PROPERTY(QStringList reportLandscape READ reportLandscape NOTIFY changed)
-    Q_PROPERTY(QStringList reportPortrait READ reportPortrait NOTIFY changed)
+    Q_PROPERTY(QStringList reportLandscape READ reportLandscape NOTIFY reportLandscapeChanged)
+    Q_PROPERTY(QStringList reportPortrait READ reportPortrait NOTIFY reportPortraitChanged)
 
   public:
     static constexpr double kTransition = 0.3;
@@ -48,7 +49,9 @@ class FullResultPresenter : public QObject {
     explicit FullResultPresenter(CardServices& app, QObject* parent = nullptr);
     void setCard(RaceCardPresenter* card) { m_card = card; }
 
-    void DownloadFullResult(const QString& raceId);
+    // Loads the result of the race at row `wanted`, the shared race row by default, which becomes it
+    // once the result has come in.
+    void DownloadFullResult(const QString& raceId, int wanted = -1);
     // Opens the result of the race at the shared race-list row on the Result (true) or Report tab,
     // fetching it unless it is the one held.
     void OpenFullResult(bool isResult);
@@ -86,7 +89,21 @@ class FullResultPresenter : public QObject {
     QStringList reportPortrait() const { return m_reportPortrait; }
 
   signals:
-    void changed();
+    void shownChanged();
+    void timeTextChanged();
+    void titleTextChanged();
+    void distanceChanged();
+    void goingChanged();
+    void raceClassChanged();
+    void paceChanged();
+    void resultTabChanged();
+    void leftArrowChanged();
+    void rightArrowChanged();
+    void signInButtonChanged();
+    void myAccountButtonChanged();
+    void accountButtonStateChanged();
+    void reportLandscapeChanged();
+    void reportPortraitChanged();
 
   private:
     Task<void> fetch(QString raceId, int row);
@@ -117,6 +134,12 @@ class FullResultPresenter : public QObject {
     RowsModel m_finishers{{"position", "horse", "distance", "price", "trainer", "jockey", "ratingColour",
                            "ratingOnDark", "rating"}};
     QStringList m_reportLandscape, m_reportPortrait;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"shown", "timeText", "titleText", "distance", "going", "raceClass", "pace",
+                               "resultTab", "leftArrow", "rightArrow", "signInButton", "myAccountButton",
+                               "accountButtonState", "reportLandscape", "reportPortrait"}};
 };
 
 } // namespace hn

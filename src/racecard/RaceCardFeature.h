@@ -25,6 +25,7 @@ class RaceCardFeature final : public RaceCardPort {
     Task<void> GetPricesFromZelko(QString callNext) override;
     void BringInRaceCondPanel() override;
     void DismissRaceCondPanel() override { m_card.DismissRaceCondPanel(); }
+    void CancelStatusPoll() override { m_card.CancelStatusPoll(); }
     bool IsRaceCondPanelPresent() const override { return m_card.shown(); }
     void BringInFullResultPanel(bool isResult) override { m_result.OpenFullResult(isResult); }
     void DismissFullResultPanel() override { m_result.DismissFullResultPanel(); }

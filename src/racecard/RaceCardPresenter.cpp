@@ -58,7 +58,9 @@ int verdictFrame(const Rows& rows, const QString& name) {
 RaceCardPresenter::RaceCardPresenter(CardServices& app, QObject* parent)
     : QObject(parent), m_app(app), m_data(app.data()), m_clock(app.clock()), m_http(app.http()),
       m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()),
-      m_panels(app.clock(), app.activity()) {}
+      m_panels(app.clock(), app.activity()) {
+    m_notify.start();
+}
 
 RaceCardPresenter::~RaceCardPresenter() {
     for (auto id : {m_pollTimer, m_factsTimer, m_bringIn, m_streamTimer, m_simTimer})
@@ -69,14 +71,14 @@ RaceCardPresenter::~RaceCardPresenter() {
 
 void RaceCardPresenter::InitiateRunnerList(const QString& callNext) {
     m_app.bringInLoadingCover('L');
-    startRoad(callNext);
+    startRoad(callNext, m_data.m_RaceCondJsIndex);
 }
 
 void RaceCardPresenter::GetPricesFromZelko(const QString& callNext) {
-    startRoad(callNext);
+    startRoad(callNext, m_data.m_RaceCondJsIndex);
 }
 
-void RaceCardPresenter::startRoad(const QString& callNext) {
+void RaceCardPresenter::startRoad(const QString& callNext, int wanted) {
     // One road at a time: a newer load drops the reply of the older, and the poll waits for the draw.
     m_tasks.stop(m_road);
     stopPoll();
@@ -86,18 +88,19 @@ void RaceCardPresenter::startRoad(const QString& callNext) {
         m_streamTimer = 0;
         m_streamPending = m_streamStarting = false;
     }
-    m_road =
-        m_tasks.start(QStringLiteral("GetPricesFromZelko"), loadRoad(callNext), [this] { loadFailed(); });
+    m_wanted = wanted;
+    m_road = m_tasks.start(QStringLiteral("GetPricesFromZelko"), loadRoad(callNext, wanted),
+                           [this] { loadFailed(); });
 }
 
-Task<void> RaceCardPresenter::loadRoad(QString callNext) {
+Task<void> RaceCardPresenter::loadRoad(QString callNext, int wanted) {
     auto token = m_activity.begin(QStringLiteral("race card load"));
     RaceCardRace next;
-    const bool sameRace = m_data.m_RaceCondJsIndex == m_card.raceIndex;
+    const bool sameRace = wanted == m_card.raceIndex;
     if (callNext == kPricesOnly || sameRace) next = m_card; // a refresh keeps what it does not reload
     RacesJS& races = m_app.races();
-    races.SetIndex(m_data.m_RaceCondJsIndex);
-    next.raceIndex = m_data.m_RaceCondJsIndex;
+    races.SetIndex(wanted);
+    next.raceIndex = wanted;
     next.raceId = str(races.GetRaceId()).trimmed();
     next.bmRaceId = str(races.GetBmRaceId());
     next.course = str(races.GetCourse());
@@ -169,7 +172,7 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext) {
         m_busy = false;
         co_return;
     }
-    if (next.raceIndex != m_data.m_RaceCondJsIndex) co_return; // no longer the race wanted
+    if (next.raceIndex != m_wanted) co_return; // no longer the race wanted
     draw(std::move(next));
 }
 
@@ -202,7 +205,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     // list takes the same place on a turn.
     const bool newCard = !m_shown || next.raceId != m_card.raceId;
     m_card = std::move(next);
-    if (newSilks) emit silksChanged();
+    if (newSilks) m_notify.announce();
     shareOpenRace();
     m_app.races().SetIndex(m_card.raceIndex);
     m_app.prepareFigures(m_card.runners.GetDocument(), m_card.date, m_card.raceId);
@@ -211,7 +214,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     if (m_factsTimer) m_clock.cancel(m_factsTimer);
     m_factsTimer = m_clock.every(5, [this] {
         m_showTitle = !m_showTitle;
-        emit changed();
+        m_notify.announce();
     });
     placeArrows();
 
@@ -241,7 +244,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     m_app.customEvent(QStringLiteral("Racecard"));
     m_app.dismissLoadingCover();
     m_busy = false;
-    emit changed();
+    m_notify.announce();
     // Every draw comes in again; when it has, the media strip is filled and the poll armed.
     if (m_bringIn) m_clock.cancel(m_bringIn);
     m_transition = m_activity.begin(QStringLiteral("race card bring-in"));
@@ -253,7 +256,9 @@ void RaceCardPresenter::draw(RaceCardRace next) {
 }
 
 void RaceCardPresenter::shareOpenRace() {
-    // The slip, the paddock and the scenes read the open race from the shared state.
+    // The slip, the paddock and the scenes read the open race from the shared state, which names
+    // the race on the card and changes only when another has been drawn.
+    m_data.m_RaceCondJsIndex = m_card.raceIndex;
     RunnerJSON& runners = m_app.context().runners();
     runners = m_card.runners;
     runners.luxlist = m_card.prices;
@@ -362,7 +367,9 @@ void RaceCardPresenter::DismissRaceCondPanel() {
     m_tasks.stop(m_road);
     m_panels.DismissBettingPanels();
     stopVideo();
-    stopPoll();
+    // The status poll goes on under the slip, the bookmaker screens, Compute and Form, which the card
+    // comes back from; it ends at its next turn once none of them is up.
+    if (!pollGoesOn()) stopPoll();
     m_tasks.stop(m_result);
     if (m_streamTimer) m_clock.cancel(m_streamTimer);
     m_streamTimer = 0;
@@ -371,7 +378,7 @@ void RaceCardPresenter::DismissRaceCondPanel() {
     if (m_factsTimer) m_clock.cancel(std::exchange(m_factsTimer, 0));
     if (m_shown) {
         m_shown = false;
-        emit changed();
+        m_notify.announce();
     }
     // Emptied once the card is down: a list still up could be building rows below the screen, and
     // an emptied model under it leaves it cancelling a row it can no longer name.
@@ -401,7 +408,7 @@ void RaceCardPresenter::setTabScrollFraction(double f) {
 void RaceCardPresenter::ScrollTopTabsToStart() {
     // The views first take up the tab the shared state now names, so that showing it does not move
     // the strips off their start afterwards.
-    emit changed();
+    m_notify.announce();
     setTabScrollFraction(0);
 }
 
@@ -412,7 +419,7 @@ void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
     m_busy = true;
     m_data.PreviousNewTopTabSelected = m_data.CurrentNewTopTabSelected;
     m_data.CurrentNewTopTabSelected = tab;
-    emit changed();
+    m_notify.announce();
     static const char* events[] = {"Racecard-Tips tab",      "Racecard-Form tab", "Racecard-Trading tab",
                                    "Racecard-Predictor tab", "Racecard-Stat tab", "Racecard-Compute tab",
                                    "Racecard-Paddock tab",   "Racecard-Live tab"};
@@ -445,12 +452,12 @@ void RaceCardPresenter::OnWatchVisualiserBtnClicked() {
 
 void RaceCardPresenter::OnRunCondTimeBtnClicked() {
     m_showTitle = !m_showTitle;
-    emit changed();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::InvokingTopMenuVisuliserAni() {
     m_simText = m_simText != QLatin1String("Watch") ? QStringLiteral("Watch") : QStringLiteral("Live");
-    emit changed();
+    m_notify.announce();
     if (m_simTimer) m_clock.cancel(m_simTimer);
     m_simTimer = m_clock.after(2, [this] {
         m_simTimer = 0;
@@ -546,7 +553,12 @@ void RaceCardPresenter::stopPoll() {
     m_tasks.stop(m_poll);
 }
 
+bool RaceCardPresenter::pollGoesOn() const {
+    return m_shown || m_app.coversCard() || m_app.computeOverCard();
+}
+
 Task<void> RaceCardPresenter::pollOnce() {
+    if (!pollGoesOn()) co_return; // the card was left for another screen
     const HttpResult reply =
         co_await m_http.send(jsonGet(m_app.dataRoot() + QStringLiteral("streaming/race/") +
                                      QString::fromUtf8(percentEncode(m_card.raceId))));
@@ -630,7 +642,7 @@ void RaceCardPresenter::fillMediaStrip() {
     }
     m_playSign = false;
     m_pauseSign = true;
-    emit mediaChanged();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::showStill(const QString& url) {
@@ -639,7 +651,7 @@ void RaceCardPresenter::showStill(const QString& url) {
     m_stillDone = url.isEmpty(); // no picture to wait for
     m_stillSource = url;
     m_stillShown = true;
-    emit mediaChanged();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::stillFinished() {
@@ -667,7 +679,7 @@ void RaceCardPresenter::playVideo(const QString& url, bool loop, bool mute) {
     m_videoPaused = false;
     m_videoLoading = true;
     setVideoPosition(0);
-    emit mediaChanged();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::setVideoPosition(qint64 position) {
@@ -689,7 +701,7 @@ void RaceCardPresenter::videoStarted() {
                 m_streamStarting = false;
                 m_stillShown = m_playSign = m_pauseSign = false;
             }
-            emit mediaChanged();
+            m_notify.announce();
         },
         Qt::QueuedConnection);
 }
@@ -707,7 +719,7 @@ void RaceCardPresenter::stopVideo() {
 void RaceCardPresenter::setSigns(bool play) {
     m_playSign = play;
     m_pauseSign = !play;
-    emit mediaChanged();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::OnVideoPlayBtnClicked() {
@@ -719,7 +731,7 @@ void RaceCardPresenter::OnVideoPlayBtnClicked() {
         setSigns(true);
         m_videoPaused = true;
     }
-    emit mediaChanged();
+    m_notify.announce();
 }
 
 void RaceCardPresenter::PollVideoResultsAgain() {
@@ -748,7 +760,7 @@ Task<void> RaceCardPresenter::unofficialResult() {
         if (doc["resultPending"].qstring() == QStringLiteral("Yes") || !runners.isArray() ||
             runners.empty()) {
             m_resultLabels[0] = QStringLiteral("Waiting for result");
-            emit mediaChanged();
+            m_notify.announce();
             continue;
         }
         bool winner = false;
@@ -764,7 +776,7 @@ Task<void> RaceCardPresenter::unofficialResult() {
                 m_resultLabels[at + 1] =
                     position + QStringLiteral(" ") + r["horse"].qstring().value_or(QString());
         }
-        emit mediaChanged();
+        m_notify.announce();
         co_return;
     }
 }
@@ -783,7 +795,7 @@ void RaceCardPresenter::step(bool right) {
     auto place = inList ? placeOf(m_app.courses(), str(races.GetCourse()), openRow) : std::nullopt;
     if (inList && !place) {
         m_left = m_right = false;
-        emit changed();
+        m_notify.announce();
         return;
     }
     const int target = place ? place->position + (right ? 1 : -1) : -1;
@@ -792,17 +804,18 @@ void RaceCardPresenter::step(bool right) {
         m_reload = m_tasks.start(QStringLiteral("GetRacesWhenMovedFromNextRaceOff"), reloadAndStep(right));
         return;
     }
-    m_data.m_RaceCondJsIndex = (*place->rows)[std::size_t(target)];
-    openStepped();
+    openStepped((*place->rows)[std::size_t(target)]);
 }
 
-void RaceCardPresenter::openStepped() {
+// The shared race row stays on the card's race until the stepped-to race has been drawn.
+void RaceCardPresenter::openStepped(int row) {
     RacesJS& races = m_app.races();
-    races.SetIndex(m_data.m_RaceCondJsIndex);
+    races.SetIndex(row);
     if (!races.GetResultData().empty() && m_fullResult) {
-        m_fullResult->DownloadFullResult(str(races.GetRaceId()));
+        m_fullResult->DownloadFullResult(str(races.GetRaceId()), row);
     } else {
-        InitiateRunnerList(kRunnerList);
+        m_app.bringInLoadingCover('L');
+        startRoad(kRunnerList, row);
     }
 }
 
@@ -826,7 +839,7 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
     auto place = placeOf(m_app.courses(), m_card.course.trimmed(), row);
     if (!place) {
         m_left = m_right = false;
-        emit changed();
+        m_notify.announce();
         co_return;
     }
     // A race gone from its course's list steps as if it stood first.
@@ -840,12 +853,10 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
             m_left = false;
             m_right = place->count > 1;
         }
-        emit changed();
+        m_notify.announce();
         co_return;
     }
-    // The index is stored only once the target is known.
-    m_data.m_RaceCondJsIndex = (*place->rows)[std::size_t(target)];
-    openStepped();
+    openStepped((*place->rows)[std::size_t(target)]);
 }
 
 } // namespace hn

@@ -8,6 +8,7 @@
 #include "racecard/PriceFeed.h"
 #include "ui/RowsModel.h"
 
+#include "core/PropertyNotifier.h"
 #include "data/RunnerJSON.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
@@ -39,41 +40,41 @@ class RaceCardPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(bool betting READ betting CONSTANT)
-    Q_PROPERTY(QString timeText READ timeText NOTIFY changed)
-    Q_PROPERTY(QString locationText READ locationText NOTIFY changed)
-    Q_PROPERTY(QStringList tabs READ tabs NOTIFY changed)
-    Q_PROPERTY(int currentTab READ currentTab NOTIFY changed)
-    Q_PROPERTY(bool leftArrow READ leftArrow NOTIFY changed)
-    Q_PROPERTY(bool rightArrow READ rightArrow NOTIFY changed)
-    Q_PROPERTY(bool accountButton READ accountButton NOTIFY changed)
-    Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY changed)
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
+    Q_PROPERTY(QString locationText READ locationText NOTIFY locationTextChanged)
+    Q_PROPERTY(QStringList tabs READ tabs NOTIFY tabsChanged)
+    Q_PROPERTY(int currentTab READ currentTab NOTIFY currentTabChanged)
+    Q_PROPERTY(bool leftArrow READ leftArrow NOTIFY leftArrowChanged)
+    Q_PROPERTY(bool rightArrow READ rightArrow NOTIFY rightArrowChanged)
+    Q_PROPERTY(bool accountButton READ accountButton NOTIFY accountButtonChanged)
+    Q_PROPERTY(bool myAccountButton READ myAccountButton NOTIFY myAccountButtonChanged)
     Q_PROPERTY(RowsModel* runners READ runners CONSTANT)
     Q_PROPERTY(BettingPanels* panels READ panels CONSTANT)
     // The race's silks strip, which every row cuts its own cell from.
     Q_PROPERTY(QImage silks READ silks NOTIFY silksChanged)
-    Q_PROPERTY(bool silksMissing READ silksMissing NOTIFY silksChanged)
-    Q_PROPERTY(QString stillSource READ stillSource NOTIFY mediaChanged)
-    Q_PROPERTY(bool stillShown READ stillShown NOTIFY mediaChanged)
-    Q_PROPERTY(bool playSign READ playSign NOTIFY mediaChanged)
-    Q_PROPERTY(bool pauseSign READ pauseSign NOTIFY mediaChanged)
-    Q_PROPERTY(bool videoLoading READ videoLoading NOTIFY mediaChanged)
-    Q_PROPERTY(QString videoSource READ videoSource NOTIFY mediaChanged)
-    Q_PROPERTY(bool videoLoop READ videoLoop NOTIFY mediaChanged)
-    Q_PROPERTY(bool videoMuted READ videoMuted NOTIFY mediaChanged)
-    Q_PROPERTY(bool videoPaused READ videoPaused NOTIFY mediaChanged)
+    Q_PROPERTY(bool silksMissing READ silksMissing NOTIFY silksMissingChanged)
+    Q_PROPERTY(QString stillSource READ stillSource NOTIFY stillSourceChanged)
+    Q_PROPERTY(bool stillShown READ stillShown NOTIFY stillShownChanged)
+    Q_PROPERTY(bool playSign READ playSign NOTIFY playSignChanged)
+    Q_PROPERTY(bool pauseSign READ pauseSign NOTIFY pauseSignChanged)
+    Q_PROPERTY(bool videoLoading READ videoLoading NOTIFY videoLoadingChanged)
+    Q_PROPERTY(QString videoSource READ videoSource NOTIFY videoSourceChanged)
+    Q_PROPERTY(bool videoLoop READ videoLoop NOTIFY videoLoopChanged)
+    Q_PROPERTY(bool videoMuted READ videoMuted NOTIFY videoMutedChanged)
+    Q_PROPERTY(bool videoPaused READ videoPaused NOTIFY videoPausedChanged)
     // How far the strip's video has played, in milliseconds: a turn's new player resumes there.
     Q_PROPERTY(qint64 videoPosition READ videoPosition WRITE setVideoPosition NOTIFY videoPositionChanged)
-    Q_PROPERTY(QStringList resultLabels READ resultLabels NOTIFY mediaChanged)
+    Q_PROPERTY(QStringList resultLabels READ resultLabels NOTIFY resultLabelsChanged)
     Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollChanged)
     // The tab strip's sideways place, kept for a turn; -1 when none is kept (the strip shows its tab).
     Q_PROPERTY(
         double tabScrollFraction READ tabScrollFraction WRITE setTabScrollFraction NOTIFY tabScrollChanged)
-    Q_PROPERTY(bool watchSimulation READ watchSimulation NOTIFY changed)
-    Q_PROPERTY(bool watchVisualiser READ watchVisualiser NOTIFY changed)
+    Q_PROPERTY(bool watchSimulation READ watchSimulation NOTIFY watchSimulationChanged)
+    Q_PROPERTY(bool watchVisualiser READ watchVisualiser NOTIFY watchVisualiserChanged)
     // The watch-live sign's label beside the race time: empty until its alternation starts.
-    Q_PROPERTY(QString simText READ simText NOTIFY changed)
+    Q_PROPERTY(QString simText READ simText NOTIFY simTextChanged)
 
   public:
     static constexpr double kTransition = 0.3;
@@ -87,6 +88,7 @@ class RaceCardPresenter : public QObject {
     void InitiateRunnerList(const QString& callNext);
     void GetPricesFromZelko(const QString& callNext);
     void DismissRaceCondPanel();
+    void CancelStatusPoll() { stopPoll(); }
     // Puts the tab strips of both orientations back at their start, showing the tab now selected.
     void ScrollTopTabsToStart();
     // Starts the unofficial result read over the media strip.
@@ -151,8 +153,29 @@ class RaceCardPresenter : public QObject {
     QString simText() const { return m_simText; }
 
   signals:
-    void changed();
-    void mediaChanged();
+    void shownChanged();
+    void timeTextChanged();
+    void locationTextChanged();
+    void tabsChanged();
+    void currentTabChanged();
+    void leftArrowChanged();
+    void rightArrowChanged();
+    void accountButtonChanged();
+    void myAccountButtonChanged();
+    void watchSimulationChanged();
+    void watchVisualiserChanged();
+    void simTextChanged();
+    void silksMissingChanged();
+    void stillSourceChanged();
+    void stillShownChanged();
+    void playSignChanged();
+    void pauseSignChanged();
+    void videoLoadingChanged();
+    void videoSourceChanged();
+    void videoLoopChanged();
+    void videoMutedChanged();
+    void videoPausedChanged();
+    void resultLabelsChanged();
     void scrollChanged();
     void tabScrollChanged();
     void silksChanged();
@@ -160,17 +183,20 @@ class RaceCardPresenter : public QObject {
 
   private:
     QString currentTabName() const { return tabs().value(currentTab()); }
-    Task<void> loadRoad(QString callNext);
+    // Loads the race at row `wanted` of the races list; the shared race row becomes it once drawn.
+    Task<void> loadRoad(QString callNext, int wanted);
     Task<bool> readStatus(RaceCardRace& race);
     Task<void> pollOnce();
     Task<void> unofficialResult();
-    void startRoad(const QString& callNext);
+    void startRoad(const QString& callNext, int wanted);
     void draw(RaceCardRace next);
     void shareOpenRace();
     void bringInEnded();
     void fillMediaStrip();
     void armPoll();
     void stopPoll();
+    // Whether the card is up, or under a screen it comes back from.
+    bool pollGoesOn() const;
     // Shows the race-off pop-up once per race when it runs off the Live tab; takes it away otherwise.
     void raceOffRule(const LiveStatus& status, const QString& raceId);
     void loadFailed();
@@ -178,7 +204,7 @@ class RaceCardPresenter : public QObject {
     void placeArrows();
     void step(bool right);
     Task<void> reloadAndStep(bool right);
-    void openStepped();
+    void openStepped(int row);
 
     void showStill(const QString& url);
     void playVideo(const QString& url, bool loop, bool mute);
@@ -195,6 +221,7 @@ class RaceCardPresenter : public QObject {
     FullResultPresenter* m_fullResult = nullptr;
     TaskScope m_tasks;
     TaskHandle m_road, m_poll, m_reload, m_result;
+    int m_wanted = -1; // the row the newest load is for
     Clock::TimerId m_pollTimer = 0, m_factsTimer = 0, m_bringIn = 0, m_streamTimer = 0, m_simTimer = 0;
     Activity::Token m_transition;
 
@@ -222,6 +249,15 @@ class RaceCardPresenter : public QObject {
     QStringList m_resultLabels{QString(), QString(), QString(), QString()};
     double m_scroll = 0;
     double m_tabScroll = -1;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"shown",           "timeText",        "locationText",    "tabs",
+                               "currentTab",      "leftArrow",       "rightArrow",      "accountButton",
+                               "myAccountButton", "watchSimulation", "watchVisualiser", "simText",
+                               "silks",           "silksMissing",    "stillSource",     "stillShown",
+                               "playSign",        "pauseSign",       "videoLoading",    "videoSource",
+                               "videoLoop",       "videoMuted",      "videoPaused",     "resultLabels"}};
 };
 
 } // namespace hn

@@ -61,7 +61,9 @@ QString DataServiceRoot(const Settings& settings, int apiVersion, bool nonBettin
 RaceListPresenter::RaceListPresenter(AppContext& context, RaceListHost& host, QObject* parent)
     : QObject(parent), m_context(context), m_model(context.races()), m_host(host),
       m_clock(*context.services().clock), m_activity(context.services().activity), m_rows(this),
-      m_days(this) {}
+      m_days(this) {
+    m_notify.start();
+}
 
 RaceListPresenter::~RaceListPresenter() {
     stopRefresh();
@@ -308,7 +310,7 @@ void RaceListPresenter::fillDays() {
         const QString description = m_days.days()[std::size_t(selected)].description;
         m_dayLabel = GetAbbrivatedMenuDays(description);
         m_portraitDayLabel = description.toUpper();
-        emit dayLabelChanged();
+        m_notify.announce();
     }
 }
 
@@ -454,7 +456,7 @@ void RaceListPresenter::OnDateSelectBtnClicked(int menuIndex) {
     m_days.select(menuIndex);
     m_dayLabel = GetAbbrivatedMenuDays(day.description);
     m_portraitDayLabel = day.description;
-    emit dayLabelChanged();
+    m_notify.announce();
     if (d.m_RaceDayCode >= 0) d.m_RaceDayCodeBeforeNextRaceOff = kNoDayBeforeJump;
     m_host.bringInLoadingCover('N');
     startCheckInternet(QStringLiteral("DateSelected"), 1);
@@ -627,7 +629,6 @@ void RaceListPresenter::SetDayAfterTomorrowDate() {
     }
     if (text == m_DayAfterTomorrowText) return;
     m_DayAfterTomorrowText = text;
-    emit dayAfterTomorrowTextChanged();
 }
 
 } // namespace hn

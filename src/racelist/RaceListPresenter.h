@@ -2,6 +2,7 @@
 // The race list panel: the day's race list by course, the seven list tabs, the day picker, the
 // refresh (by tap and silently every 60 seconds), the connectivity probe, the row taps and next
 // race off. Both orientations show this one presenter.
+#include "core/PropertyNotifier.h"
 #include "core/ports/RaceListPort.h"
 #include "data/RaceCourseIndex.h"
 #include "data/RacesJS.h"
@@ -29,8 +30,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
     Q_PROPERTY(int pageTab READ pageTab NOTIFY pageTabChanged)
     Q_PROPERTY(QStringList tabNames READ tabNames NOTIFY tabNamesChanged)
     Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY dayLabelChanged)
-    Q_PROPERTY(QString portraitDayLabel READ portraitDayLabel NOTIFY dayLabelChanged)
-    Q_PROPERTY(QString dayAfterTomorrowText READ dayAfterTomorrowText NOTIFY dayAfterTomorrowTextChanged)
+    Q_PROPERTY(QString portraitDayLabel READ portraitDayLabel NOTIFY portraitDayLabelChanged)
     Q_PROPERTY(bool pickerOpen READ pickerOpen NOTIFY pickerOpenChanged)
     Q_PROPERTY(RaceListModel* races READ races CONSTANT)
     Q_PROPERTY(DayListModel* days READ days CONSTANT)
@@ -109,11 +109,11 @@ class RaceListPresenter : public QObject, public RaceListPort {
     Q_INVOKABLE void rememberScroll(double fraction);
 
   signals:
+    void portraitDayLabelChanged();
     void shownChanged();
     void pageTabChanged();
     void tabNamesChanged();
     void dayLabelChanged();
-    void dayAfterTomorrowTextChanged();
     void pickerOpenChanged();
     void scrollFractionChanged();
     void tabScrollFractionChanged();
@@ -176,6 +176,9 @@ class RaceListPresenter : public QObject, public RaceListPort {
     TaskHandle m_refreshTask;
     TaskHandle m_nextRaceTask;
     TaskScope m_tasks;
+
+  private:
+    PropertyNotifier m_notify{this, {"dayLabel", "portraitDayLabel"}};
 };
 
 } // namespace hn

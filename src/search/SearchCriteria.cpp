@@ -32,7 +32,7 @@ const QColor kWhite(255, 255, 255);
 
 void SearchPresenter::looksChanged_() {
     m_criteriaModel.refresh();
-    emit looksChanged();
+    m_notify.announce();
 }
 
 void SearchPresenter::setupFillter() {
@@ -42,13 +42,13 @@ void SearchPresenter::setupFillter() {
     if (m_remember == 1) {
         m_applyOffered = true;
         m_systemApplied = false;
-        emit controlsChanged();
+        m_notify.announce();
     }
 }
 
 void SearchPresenter::disableFilter() {
     m_systemApplied = true;
-    emit controlsChanged();
+    m_notify.announce();
 }
 
 // ---- Choosing and clearing ----

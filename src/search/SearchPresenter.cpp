@@ -20,6 +20,7 @@ SearchPresenter::SearchPresenter(AppContext& context, SearchHost& host, QObject*
     : QObject(parent), m_context(context), m_host(host), m_clock(*context.services().clock),
       m_criteriaModel(m_looks, this), m_resultModel(this) {
     setupFillter();
+    m_notify.start();
 }
 
 SearchPresenter::~SearchPresenter() = default;
@@ -62,7 +63,7 @@ Task<void> SearchPresenter::CallVexlorAPI() {
     }
     m_document = std::move(*doc);
     m_VexlorMeetings = m_document.meetings;
-    emit popUpChanged();
+    m_notify.announce();
     m_host.dismissLoadingCover();
     if (RaceListPort* list = m_context.ports().raceList) list->UnSetRacesScroll(true);
     m_isVexlorPanelPresent = true;
@@ -119,7 +120,7 @@ void SearchPresenter::FilterSearch() {
     enableReset();
     if (n == 0) {
         m_viewEnabled = false;
-        emit controlsChanged();
+        m_notify.announce();
     }
     m_tasks.start(QStringLiteral("FilterSearch"), DismissLoadingAfterFrame());
 }
@@ -131,12 +132,12 @@ Task<void> SearchPresenter::DismissLoadingAfterFrame() {
 
 void SearchPresenter::enableReset() {
     m_saveShown = m_resetEnabled = m_viewEnabled = true;
-    emit controlsChanged();
+    m_notify.announce();
 }
 
 void SearchPresenter::disableReset() {
     m_saveShown = m_resetEnabled = m_viewEnabled = false;
-    emit controlsChanged();
+    m_notify.announce();
 }
 
 // ---- Result list ----
@@ -222,7 +223,7 @@ void SearchPresenter::getnamecointains(const QString& text) {
 void SearchPresenter::setPopUp(const QString& popUp) {
     if (m_popUp == popUp) return;
     m_popUp = popUp;
-    emit popUpChanged();
+    m_notify.announce();
 }
 
 void SearchPresenter::setTitle(const QString& title) {

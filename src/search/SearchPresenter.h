@@ -2,6 +2,7 @@
 // The runner search panel, shown as "Rod Avezid": the search document, the criteria with their
 // undo stamps, the live match count, the result list, the hand-off of a result's price to the bet
 // slip and the saved system. Both orientations show this one presenter.
+#include "core/PropertyNotifier.h"
 #include "core/ports/SearchPort.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
@@ -33,16 +34,16 @@ class SearchPresenter : public QObject, public SearchPort {
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QString titleText READ titleText NOTIFY titleTextChanged)
     Q_PROPERTY(QString helpText READ helpText NOTIFY helpTextChanged)
-    Q_PROPERTY(bool resetEnabled READ resetEnabled NOTIFY controlsChanged)
-    Q_PROPERTY(bool viewEnabled READ viewEnabled NOTIFY controlsChanged)
-    Q_PROPERTY(bool saveShown READ saveShown NOTIFY controlsChanged)
-    Q_PROPERTY(bool applyOffered READ applyOffered NOTIFY controlsChanged)
-    Q_PROPERTY(bool systemApplied READ systemApplied NOTIFY controlsChanged)
+    Q_PROPERTY(bool resetEnabled READ resetEnabled NOTIFY resetEnabledChanged)
+    Q_PROPERTY(bool viewEnabled READ viewEnabled NOTIFY viewEnabledChanged)
+    Q_PROPERTY(bool saveShown READ saveShown NOTIFY saveShownChanged)
+    Q_PROPERTY(bool applyOffered READ applyOffered NOTIFY applyOfferedChanged)
+    Q_PROPERTY(bool systemApplied READ systemApplied NOTIFY systemAppliedChanged)
     Q_PROPERTY(QString nameText READ nameText NOTIFY nameTextChanged)
     Q_PROPERTY(QString popUp READ popUp NOTIFY popUpChanged)
-    Q_PROPERTY(bool star1Choosable READ star1Choosable NOTIFY looksChanged)
-    Q_PROPERTY(bool star2Choosable READ star2Choosable NOTIFY looksChanged)
-    Q_PROPERTY(QStringList meetingChoices READ meetingChoices NOTIFY popUpChanged)
+    Q_PROPERTY(bool star1Choosable READ star1Choosable NOTIFY star1ChoosableChanged)
+    Q_PROPERTY(bool star2Choosable READ star2Choosable NOTIFY star2ChoosableChanged)
+    Q_PROPERTY(QStringList meetingChoices READ meetingChoices NOTIFY meetingChoicesChanged)
     Q_PROPERTY(bool resultListShown READ resultListShown NOTIFY resultListShownChanged)
     Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY tapsEnabledChanged)
     Q_PROPERTY(double resultScrollFraction READ resultScrollFraction NOTIFY resultScrollFractionChanged)
@@ -146,13 +147,19 @@ class SearchPresenter : public QObject, public SearchPort {
     Q_INVOKABLE void rememberCriteriaScroll(double fraction);
 
   signals:
+    void resetEnabledChanged();
+    void viewEnabledChanged();
+    void saveShownChanged();
+    void applyOfferedChanged();
+    void systemAppliedChanged();
+    void meetingChoicesChanged();
+    void star1ChoosableChanged();
+    void star2ChoosableChanged();
     void shownChanged();
     void titleTextChanged();
     void helpTextChanged();
-    void controlsChanged();
     void nameTextChanged();
     void popUpChanged();
-    void looksChanged();
     void resultListShownChanged();
     void tapsEnabledChanged();
     void resultScrollFractionChanged();
@@ -236,6 +243,11 @@ class SearchPresenter : public QObject, public SearchPort {
     TaskHandle m_addRowsTask;
     TaskHandle m_hideResultsTask;
     TaskScope m_tasks;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"resetEnabled", "viewEnabled", "saveShown", "applyOffered", "systemApplied",
+                               "popUp", "meetingChoices", "star1Choosable", "star2Choosable"}};
 };
 
 } // namespace hn

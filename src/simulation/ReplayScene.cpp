@@ -14,12 +14,13 @@ ReplayScene::ReplayScene(SimulationRun& run, QObject* parent) : FigureScene(pare
     m_run.onFrame = [this] { updateFrame(); };
     rebuildCourse();
     updateFrame();
+    m_notify.start();
 }
 
 void ReplayScene::setStrideMarkersShown(bool shown) {
     if (shown == m_strideMarkersShown) return;
     m_strideMarkersShown = shown;
-    emit courseChanged();
+    m_notify.announce();
 }
 
 QList<QVector3D> ReplayScene::strideMarkers() const {
@@ -84,7 +85,7 @@ void ReplayScene::rebuildCourse() {
     for (const CommentaryClip& clip : race->document().sounds)
         m_clipSources.append(commentarySource(clip.sound));
     m_clipsPlaying.assign(static_cast<std::size_t>(m_clipSources.size()), false);
-    emit courseChanged();
+    m_notify.announce();
     emit clipsChanged();
 }
 
@@ -158,6 +159,7 @@ void ReplayScene::updateFrame() {
         m_clipsPlaying = race->commentaryPlaying();
         emit clipsChanged();
     }
+    m_notify.announce();
     nextFrame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the replay's 3D view shows, mirrored once from the data's left-handed axes into the scene's:
 // runners' places, headings and poses, the chasing camera, and the course furniture.
+#include "core/PropertyNotifier.h"
 #include "simulation/CourseLayout.h"
 #include "simulation/FigureScene.h"
 #include "simulation/SimulationRun.h"
@@ -20,28 +21,28 @@ class ReplayScene : public FigureScene {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the simulation's owner")
-    Q_PROPERTY(int runnerCount READ runnerCount NOTIFY courseChanged)
-    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY frameChanged)
-    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY frameChanged)
-    Q_PROPERTY(bool allWeather READ allWeather NOTIFY courseChanged)
-    Q_PROPERTY(float courseStart READ courseStart NOTIFY courseChanged)
-    Q_PROPERTY(float courseEnd READ courseEnd NOTIFY courseChanged)
+    Q_PROPERTY(int runnerCount READ runnerCount NOTIFY runnerCountChanged)
+    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY cameraPositionChanged)
+    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY cameraRotationChanged)
+    Q_PROPERTY(bool allWeather READ allWeather NOTIFY allWeatherChanged)
+    Q_PROPERTY(float courseStart READ courseStart NOTIFY courseStartChanged)
+    Q_PROPERTY(float courseEnd READ courseEnd NOTIFY courseEndChanged)
     Q_PROPERTY(float innerRailX READ innerRailX CONSTANT)
     Q_PROPERTY(float outerRailX READ outerRailX CONSTANT)
-    Q_PROPERTY(QList<QVector3D> innerPosts READ innerPosts NOTIFY courseChanged)
-    Q_PROPERTY(QList<QVector3D> outerPosts READ outerPosts NOTIFY courseChanged)
-    Q_PROPERTY(QList<QVector3D> brandBoards READ brandBoards NOTIFY courseChanged)
-    Q_PROPERTY(QList<QVector3D> bookmakerBoards READ bookmakerBoards NOTIFY courseChanged)
-    Q_PROPERTY(QList<QVector3D> thirdBoards READ thirdBoards NOTIFY courseChanged)
-    Q_PROPERTY(QList<QVector3D> trees READ trees NOTIFY courseChanged)
-    Q_PROPERTY(QVector3D finish READ finish NOTIFY courseChanged)
-    Q_PROPERTY(QVector3D furlong1 READ furlong1 NOTIFY courseChanged)
-    Q_PROPERTY(QVector3D furlong2 READ furlong2 NOTIFY courseChanged)
-    Q_PROPERTY(QVariantList jumps READ jumps NOTIFY courseChanged)
-    Q_PROPERTY(QStringList clipSources READ clipSources NOTIFY courseChanged)
+    Q_PROPERTY(QList<QVector3D> innerPosts READ innerPosts NOTIFY innerPostsChanged)
+    Q_PROPERTY(QList<QVector3D> outerPosts READ outerPosts NOTIFY outerPostsChanged)
+    Q_PROPERTY(QList<QVector3D> brandBoards READ brandBoards NOTIFY brandBoardsChanged)
+    Q_PROPERTY(QList<QVector3D> bookmakerBoards READ bookmakerBoards NOTIFY bookmakerBoardsChanged)
+    Q_PROPERTY(QList<QVector3D> thirdBoards READ thirdBoards NOTIFY thirdBoardsChanged)
+    Q_PROPERTY(QList<QVector3D> trees READ trees NOTIFY treesChanged)
+    Q_PROPERTY(QVector3D finish READ finish NOTIFY finishChanged)
+    Q_PROPERTY(QVector3D furlong1 READ furlong1 NOTIFY furlong1Changed)
+    Q_PROPERTY(QVector3D furlong2 READ furlong2 NOTIFY furlong2Changed)
+    Q_PROPERTY(QVariantList jumps READ jumps NOTIFY jumpsChanged)
+    Q_PROPERTY(QStringList clipSources READ clipSources NOTIFY clipSourcesChanged)
     Q_PROPERTY(QVariantList clipsPlaying READ clipsPlaying NOTIFY clipsChanged)
-    Q_PROPERTY(QList<QVector3D> strideMarkers READ strideMarkers NOTIFY courseChanged)
-    Q_PROPERTY(QStringList strideTexts READ strideTexts NOTIFY courseChanged)
+    Q_PROPERTY(QList<QVector3D> strideMarkers READ strideMarkers NOTIFY strideMarkersChanged)
+    Q_PROPERTY(QStringList strideTexts READ strideTexts NOTIFY strideTextsChanged)
     Q_PROPERTY(int qualityLevel READ qualityLevel NOTIFY qualityChanged)
   public:
     explicit ReplayScene(SimulationRun& run, QObject* parent = nullptr);
@@ -93,7 +94,25 @@ class ReplayScene : public FigureScene {
     void setCameraOffset(QVector3D offset) { m_cameraOffset = offset; }
 
   signals:
-    void courseChanged();
+    void runnerCountChanged();
+    void allWeatherChanged();
+    void courseStartChanged();
+    void courseEndChanged();
+    void innerPostsChanged();
+    void outerPostsChanged();
+    void brandBoardsChanged();
+    void bookmakerBoardsChanged();
+    void thirdBoardsChanged();
+    void treesChanged();
+    void finishChanged();
+    void furlong1Changed();
+    void furlong2Changed();
+    void jumpsChanged();
+    void clipSourcesChanged();
+    void strideMarkersChanged();
+    void strideTextsChanged();
+    void cameraPositionChanged();
+    void cameraRotationChanged();
     void clipsChanged();
     void qualityChanged();
 
@@ -115,6 +134,13 @@ class ReplayScene : public FigureScene {
     QVector3D m_cameraOffset = kCameraOffset;
     bool m_strideMarkersShown = false;
     int m_qualityLevel = -1;
+
+  private:
+    hn::PropertyNotifier m_notify{this,
+                                  {"runnerCount", "allWeather", "courseStart", "courseEnd", "innerPosts",
+                                   "outerPosts", "brandBoards", "bookmakerBoards", "thirdBoards", "trees",
+                                   "finish", "furlong1", "furlong2", "jumps", "clipSources", "strideMarkers",
+                                   "strideTexts", "cameraPosition", "cameraRotation"}};
 };
 
 } // namespace hn::sim

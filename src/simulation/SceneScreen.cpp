@@ -19,6 +19,7 @@ SceneScreen::SceneScreen(AppContext& context, SceneHost& host, SceneKind kind, Q
         applyOrientation();
         emit landscapeChanged();
     });
+    m_notify.start();
 }
 
 SceneScreen::~SceneScreen() {
@@ -79,13 +80,13 @@ void SceneScreen::leave() {
 void SceneScreen::showMessage(const QString& heading, const QString& body) {
     m_messageHeading = heading;
     m_messageBody = body;
-    emit messageChanged();
+    m_notify.announce();
 }
 
 void SceneScreen::messageOkClicked() {
     m_messageHeading.clear();
     m_messageBody.clear();
-    emit messageChanged();
+    m_notify.announce();
     m_host.loadMainScene();
 }
 
@@ -134,16 +135,16 @@ void SceneScreen::setUpTopMenu() {
         m_blinkTimer = clock.every(2.0, [this] {
             m_visuCaption = m_visuCaption == QLatin1String("Live Now") ? QStringLiteral("Live")
                                                                        : QStringLiteral("Live Now");
-            emit menuChanged();
+            m_notify.announce();
         });
     }
-    emit menuChanged();
+    m_notify.announce();
 }
 
 // The line shows the title and the details in turn; a tap flips it at once.
 void SceneScreen::alternateLine() {
     m_locationText = m_locationText == m_title ? m_details : m_title;
-    emit menuChanged();
+    m_notify.announce();
 }
 
 void SceneScreen::timeClicked() {
@@ -171,14 +172,14 @@ void SceneScreen::bringInLoadingCover(char code) {
     if (m_coverShown) return;
     m_coverShown = true;
     m_coverCaption = UIController::captionFor(code);
-    emit coverChanged();
+    m_notify.announce();
 }
 
 void SceneScreen::dismissLoadingCover() {
     if (!m_coverShown) return;
     m_coverShown = false;
     m_coverCaption.clear();
-    emit coverChanged();
+    m_notify.announce();
 }
 
 // Signed in, the main screens start again with the new session and balance; nothing that an earlier
@@ -214,7 +215,7 @@ void SceneScreen::leaveForTab(int index, const QString& caption, const QString& 
                               char code) {
     m_tabIndex = index;
     m_selectorCaption = caption;
-    emit menuChanged();
+    m_notify.announce();
     m_context.data().sceneComingFrom = from;
     report(label);
     bringInLoadingCover(code);
@@ -291,9 +292,7 @@ Task<> SceneScreen::sessionCheck() {
         d.ZelkoLogOutClearing();
         co_return;
     }
-    d.amount = balance->amount;
-    d.ZelkoBalanceAmount = balance->amount;
-    d.currencyCode = balance->currencyCode;
+    d.sessionStore().setBalance(balance->amount, balance->currencyCode);
     const QDateTime now = d.now();
     const double minutes = static_cast<double>(d.LoginTime.msecsTo(now)) / 60000.0;
     if (minutes > kSessionMinutes) {
@@ -311,7 +310,7 @@ Task<> SceneScreen::sessionCheck() {
 
 void SceneScreen::accountClicked() {
     m_accountState = 2;
-    emit menuChanged();
+    m_notify.announce();
     m_tasks.start(QStringLiteral("TopMenuZelkoAccLogBtnStateChange"), accountTask());
 }
 
@@ -319,7 +318,7 @@ Task<> SceneScreen::accountTask() {
     Clock& clock = *m_context.services().clock;
     co_await clock.endOfFrame();
     m_accountState = 1;
-    emit menuChanged();
+    m_notify.announce();
     co_await clock.nextFrame();
     if (m_context.services().location->status() == LocationService::Status::Failed) {
         m_host.showLocationDialog();

@@ -2,6 +2,7 @@
 // The screens drawn over both 3D scenes: the top menu with its alternating line and tabs, the
 // loading cover, the freeze while the device is upright, and the ways out of the scene (the menu,
 // the race-card and paddock tabs after a price refresh, the account button and the refresh button).
+#include "core/PropertyNotifier.h"
 #include "platform/Task.h"
 #include "simulation/SceneHost.h"
 
@@ -23,24 +24,24 @@ class SceneScreen : public QObject {
     QML_UNCREATABLE("made by the scene's wiring")
     Q_PROPERTY(bool landscape READ landscape NOTIFY landscapeChanged)
     Q_PROPERTY(bool betting READ betting CONSTANT)
-    Q_PROPERTY(QString timeText READ timeText NOTIFY menuChanged)
-    Q_PROPERTY(QString timeTextPortrait READ timeTextPortrait NOTIFY menuChanged)
-    Q_PROPERTY(QString locationText READ locationText NOTIFY menuChanged)
-    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY menuChanged)
-    Q_PROPERTY(QString selectorCaption READ selectorCaption NOTIFY menuChanged)
-    Q_PROPERTY(QString visuCaption READ visuCaption NOTIFY menuChanged)
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeTextChanged)
+    Q_PROPERTY(QString timeTextPortrait READ timeTextPortrait NOTIFY timeTextPortraitChanged)
+    Q_PROPERTY(QString locationText READ locationText NOTIFY locationTextChanged)
+    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabIndexChanged)
+    Q_PROPERTY(QString selectorCaption READ selectorCaption NOTIFY selectorCaptionChanged)
+    Q_PROPERTY(QString visuCaption READ visuCaption NOTIFY visuCaptionChanged)
     Q_PROPERTY(bool visuShown READ visuShown CONSTANT)
-    Q_PROPERTY(bool zelkoAccShown READ zelkoAccShown NOTIFY menuChanged)
-    Q_PROPERTY(bool myAccShown READ myAccShown NOTIFY menuChanged)
-    Q_PROPERTY(bool refreshShownLandscape READ refreshShownLandscape NOTIFY menuChanged)
+    Q_PROPERTY(bool zelkoAccShown READ zelkoAccShown NOTIFY zelkoAccShownChanged)
+    Q_PROPERTY(bool myAccShown READ myAccShown NOTIFY myAccShownChanged)
+    Q_PROPERTY(bool refreshShownLandscape READ refreshShownLandscape NOTIFY refreshShownLandscapeChanged)
     Q_PROPERTY(bool refreshShownPortrait READ refreshShownPortrait CONSTANT)
-    Q_PROPERTY(bool coverShown READ coverShown NOTIFY coverChanged)
-    Q_PROPERTY(QString coverCaption READ coverCaption NOTIFY coverChanged)
+    Q_PROPERTY(bool coverShown READ coverShown NOTIFY coverShownChanged)
+    Q_PROPERTY(QString coverCaption READ coverCaption NOTIFY coverCaptionChanged)
     Q_PROPERTY(bool audioPaused READ audioPaused NOTIFY audioChanged)
-    Q_PROPERTY(int accountButtonState READ accountButtonState NOTIFY menuChanged)
-    Q_PROPERTY(bool messageShown READ messageShown NOTIFY messageChanged)
-    Q_PROPERTY(QString messageHeading READ messageHeading NOTIFY messageChanged)
-    Q_PROPERTY(QString messageBody READ messageBody NOTIFY messageChanged)
+    Q_PROPERTY(int accountButtonState READ accountButtonState NOTIFY accountButtonStateChanged)
+    Q_PROPERTY(bool messageShown READ messageShown NOTIFY messageShownChanged)
+    Q_PROPERTY(QString messageHeading READ messageHeading NOTIFY messageHeadingChanged)
+    Q_PROPERTY(QString messageBody READ messageBody NOTIFY messageBodyChanged)
 
   public:
     SceneScreen(AppContext& context, SceneHost& host, SceneKind kind, QObject* parent = nullptr);
@@ -104,11 +105,23 @@ class SceneScreen : public QObject {
     static constexpr double kLineInterval = 5.0;
 
   signals:
+    void timeTextChanged();
+    void timeTextPortraitChanged();
+    void locationTextChanged();
+    void tabIndexChanged();
+    void selectorCaptionChanged();
+    void visuCaptionChanged();
+    void zelkoAccShownChanged();
+    void myAccShownChanged();
+    void refreshShownLandscapeChanged();
+    void accountButtonStateChanged();
+    void coverShownChanged();
+    void coverCaptionChanged();
+    void messageShownChanged();
+    void messageHeadingChanged();
+    void messageBodyChanged();
     void landscapeChanged();
-    void menuChanged();
-    void coverChanged();
     void audioChanged();
-    void messageChanged();
 
   protected:
     // Ends the live race before the scene is left; nothing in the simulation.
@@ -147,6 +160,13 @@ class SceneScreen : public QObject {
     bool m_open = false;
     bool m_signingIn = false;
     QString m_messageHeading, m_messageBody;
+
+  private:
+    hn::PropertyNotifier m_notify{this,
+                                  {"timeText", "timeTextPortrait", "locationText", "tabIndex",
+                                   "selectorCaption", "visuCaption", "zelkoAccShown", "myAccShown",
+                                   "refreshShownLandscape", "accountButtonState", "coverShown",
+                                   "coverCaption", "messageShown", "messageHeading", "messageBody"}};
 };
 
 } // namespace hn::sim

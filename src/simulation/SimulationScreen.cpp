@@ -67,19 +67,19 @@ SimulationScreen::SimulationScreen(AppContext& context, SceneHost& host, QObject
     m_scene = new ReplayScene(*m_run, this);
     m_run->onProblem = [this](const QString& message) {
         m_simCover = false;
-        emit stageChanged();
+        m_notify.announce();
         showMessage(QStringLiteral("Simulation"), message);
     };
     m_run->onStarted = [this] { m_tasks.start(QStringLiteral("FadeTitle"), fadeTitle()); };
     m_run->onOver = [this] {
         m_progress = 1;
         m_over = true;
-        emit playChanged();
-        emit stageChanged();
+        m_notify.announce();
         // The developer overlay logs the finishing order; nothing else wants it.
         if (m_switches.slider && m_run->race()) m_run->race()->finalPositions();
     };
     m_run->onFinished = [this] { m_tasks.start(QStringLiteral("FadeSimOut"), fadeEnd()); };
+    m_notify.start();
 }
 
 SimulationScreen::~SimulationScreen() {
@@ -130,18 +130,18 @@ void SimulationScreen::open() {
             // An insight without a comment leaves the last one showing.
             if (!comment) return;
             m_insight = *comment;
-            emit boardChanged();
+            m_notify.announce();
         };
         // The speed read-out and the seek slider follow the leader frame by frame.
         race->onLeader = [this, race] {
             m_context.data().LeaderHorseSpeed = QString::number(race->leaderSpeed());
-            emit leaderChanged();
+            m_notify.announce();
         };
     }
     Clock& clock = *m_context.services().clock;
     m_boardTimer = clock.after(kBoardDelay, [this] {
         m_boardBuilt = true;
-        emit boardChanged();
+        m_notify.announce();
         m_boardTimer = m_context.services().clock->every(
             1.0, [this] { refreshBoard(); }, 0);
     });
@@ -149,14 +149,14 @@ void SimulationScreen::open() {
         StrideRace* race = m_run->race();
         if (!race || race->state() != StrideRace::State::Running) return;
         m_progress = 0.22 + std::abs(race->leadPoint().z()) / 0.375 / 1000.0;
-        emit playChanged();
+        m_notify.announce();
     });
     if (speedBarShown()) m_tasks.start(QStringLiteral("Speed"), speedFrames());
-    emit stageChanged();
-    emit boardChanged();
-    emit playChanged();
-    emit switchesChanged();
-    emit fadesChanged();
+    m_notify.announce();
+    m_notify.announce();
+    m_notify.announce();
+    m_notify.announce();
+    m_notify.announce();
 }
 
 bool SimulationScreen::tablet() const {
@@ -177,13 +177,13 @@ Task<> SimulationScreen::speedFrames() {
         const SingletonDataClass& d = m_context.data();
         m_speedBar.frame(d.LeaderHorseSpeed, d.MaxLeaderHorseSpeed, now - last, now);
         last = now;
-        emit playChanged();
+        m_notify.announce();
     }
 }
 
 void SimulationScreen::setSwitches(Switches switches) {
     m_switches = switches;
-    emit switchesChanged();
+    m_notify.announce();
 }
 
 double SimulationScreen::seekMaximum() const {
@@ -211,7 +211,7 @@ void SimulationScreen::seekTo(double yards) {
     }
     race->seek(static_cast<float>(yards));
     race->advance(0); // the camera finds the leader now, though the clock stands still
-    emit playChanged();
+    m_notify.announce();
 }
 
 void SimulationScreen::raceTypeClicked(const QString& type) {
@@ -227,7 +227,7 @@ void SimulationScreen::qualityClicked(int level) {
 void SimulationScreen::rebuildRace() {
     m_context.services().clock->setTimeScale(0);
     m_paused = false;
-    emit playChanged();
+    m_notify.announce();
     m_host.loadScene(SceneKind::Simulation);
 }
 
@@ -284,7 +284,7 @@ QList<qreal> SimulationScreen::rowAlphas() const {
 
 void SimulationScreen::begin(Fade& fade, double from, double to, double seconds) {
     fade = {.start = m_context.services().clock->time(), .seconds = seconds, .from = from, .to = to};
-    emit fadesChanged();
+    m_notify.announce();
     if (!m_tasks.isRunning(m_fading)) m_fading = m_tasks.start(QStringLiteral("Fades"), fadeFrames());
 }
 
@@ -293,7 +293,7 @@ Task<> SimulationScreen::fadeFrames() {
     Clock& clock = *m_context.services().clock;
     for (;;) {
         co_await clock.nextFrame();
-        emit fadesChanged();
+        m_notify.announce();
         const double now = clock.time();
         bool running = m_holdingFade.running(now) || m_viewFade.running(now);
         for (const Fade& f : m_tipFades)
@@ -353,7 +353,7 @@ Task<> SimulationScreen::fadeRow(int index, QString name) {
     row.name = name;
     if (static_cast<std::size_t>(index) < m_standings.size())
         row.runner = m_standings[static_cast<std::size_t>(index)];
-    emit boardChanged();
+    m_notify.announce();
     begin(row.nameAlpha, 0, 1, kNameFade);
 }
 
@@ -363,13 +363,13 @@ Task<> SimulationScreen::fadeTitle() {
     m_holding = false;
     begin(m_holdingFade, 1, 0, kHoldingFade);
     begin(m_viewFade, 0, 1, kHoldingFade);
-    emit stageChanged();
+    m_notify.announce();
     co_await clock.wait(kHoldingFade + 0.25);
     m_panel = true;
     m_context.races().SetIndex(m_context.data().m_RaceCondJsIndex);
     m_distance = m_context.races().GetTrueDistance().value_or(QString());
     m_simCover = false;
-    emit stageChanged();
+    m_notify.announce();
 }
 
 // The finish holds with the leaderboard, which goes a second before the end screen comes; then the
@@ -379,17 +379,17 @@ Task<> SimulationScreen::fadeEnd() {
     co_await clock.nextFrame();
     co_await clock.wait(kFinishHold);
     m_boardBuilt = false;
-    emit boardChanged();
+    m_notify.announce();
     co_await clock.wait(kViewFade);
     m_panel = false;
     m_end = true;
     m_holding = true;
     begin(m_holdingFade, 0, 1, kHoldingFade);
-    emit stageChanged();
+    m_notify.announce();
     co_await clock.wait(0.5);
     m_raceView = false;
     begin(m_viewFade, 1, 0, kHoldingFade);
-    emit stageChanged();
+    m_notify.announce();
     co_await clock.wait(kHoldingFade);
     // The selection row always comes; the others only when a runner carries that tip.
     for (std::size_t i = 0; i < m_tips.size(); ++i) {
@@ -404,7 +404,7 @@ void SimulationScreen::pauseClicked() {
     m_paused = true;
     m_context.services().clock->setTimeScale(0);
     Log::info(QStringLiteral("Pause Sim"));
-    emit playChanged();
+    m_notify.announce();
     report(QStringLiteral("Pause Button"));
     applyOrientation();
 }
@@ -416,13 +416,13 @@ void SimulationScreen::playClicked() {
         applyOrientation();
         if (landscape()) m_context.services().clock->setTimeScale(1);
     }
-    emit playChanged();
+    m_notify.announce();
     report(QStringLiteral("Play Button"));
 }
 
 void SimulationScreen::refreshClicked() {
     m_simCover = true;
-    emit stageChanged();
+    m_notify.announce();
     m_tasks.start(QStringLiteral("CheckVisualizerAPICoroutine"), visualiserListRequest());
 }
 

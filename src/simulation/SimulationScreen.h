@@ -1,6 +1,7 @@
 #pragma once
 // The replay's screens: the loading cover, the holding screen with the race's tips at the end, the
 // leaderboard of the first five with the insight comment, the leader's speed and the play panel.
+#include "core/PropertyNotifier.h"
 #include "simulation/SceneScreen.h"
 #include "simulation/SimulationRun.h"
 
@@ -51,36 +52,35 @@ class SimulationScreen : public SceneScreen {
     QML_ELEMENT
     QML_UNCREATABLE("made by the scene's wiring")
     Q_PROPERTY(hn::sim::ReplayScene* scene READ scene CONSTANT)
-    Q_PROPERTY(bool simCoverShown READ simCoverShown NOTIFY stageChanged)
-    Q_PROPERTY(bool holdingShown READ holdingShown NOTIFY stageChanged)
-    Q_PROPERTY(bool endShown READ endShown NOTIFY stageChanged)
-    Q_PROPERTY(bool raceViewShown READ raceViewShown NOTIFY stageChanged)
-    Q_PROPERTY(double holdingOpacity READ holdingOpacity NOTIFY fadesChanged)
-    Q_PROPERTY(double raceViewOpacity READ raceViewOpacity NOTIFY fadesChanged)
-    Q_PROPERTY(QList<qreal> tipAlphas READ tipAlphas NOTIFY fadesChanged)
-    Q_PROPERTY(QList<qreal> rowAlphas READ rowAlphas NOTIFY fadesChanged)
-    Q_PROPERTY(QString holdingTitle READ holdingTitle NOTIFY stageChanged)
-    Q_PROPERTY(QString holdingDetails READ holdingDetails NOTIFY stageChanged)
-    Q_PROPERTY(QVariantList tips READ tips NOTIFY stageChanged)
-    Q_PROPERTY(bool panelShown READ panelShown NOTIFY stageChanged)
-    Q_PROPERTY(bool paused READ paused NOTIFY playChanged)
-    Q_PROPERTY(bool playButtonShown READ playButtonShown NOTIFY stageChanged)
-    Q_PROPERTY(double progress READ progress NOTIFY playChanged)
-    Q_PROPERTY(QString distanceText READ distanceText NOTIFY stageChanged)
-    Q_PROPERTY(QString speedText READ speedText NOTIFY leaderChanged)
-    Q_PROPERTY(QVariantList leaderRows READ leaderRows NOTIFY boardChanged)
-    Q_PROPERTY(QString boardTitle READ boardTitle NOTIFY boardChanged)
-    Q_PROPERTY(QString insight READ insight NOTIFY boardChanged)
-    Q_PROPERTY(bool boardShown READ boardShown NOTIFY boardChanged)
-    Q_PROPERTY(bool leftHanded READ leftHanded NOTIFY stageChanged)
+    Q_PROPERTY(bool simCoverShown READ simCoverShown NOTIFY simCoverShownChanged)
+    Q_PROPERTY(bool endShown READ endShown NOTIFY endShownChanged)
+    Q_PROPERTY(bool raceViewShown READ raceViewShown NOTIFY raceViewShownChanged)
+    Q_PROPERTY(double holdingOpacity READ holdingOpacity NOTIFY holdingOpacityChanged)
+    Q_PROPERTY(double raceViewOpacity READ raceViewOpacity NOTIFY raceViewOpacityChanged)
+    Q_PROPERTY(QList<qreal> tipAlphas READ tipAlphas NOTIFY tipAlphasChanged)
+    Q_PROPERTY(QList<qreal> rowAlphas READ rowAlphas NOTIFY rowAlphasChanged)
+    Q_PROPERTY(QString holdingTitle READ holdingTitle NOTIFY holdingTitleChanged)
+    Q_PROPERTY(QString holdingDetails READ holdingDetails NOTIFY holdingDetailsChanged)
+    Q_PROPERTY(QVariantList tips READ tips NOTIFY tipsChanged)
+    Q_PROPERTY(bool panelShown READ panelShown NOTIFY panelShownChanged)
+    Q_PROPERTY(bool paused READ paused NOTIFY pausedChanged)
+    Q_PROPERTY(bool playButtonShown READ playButtonShown NOTIFY playButtonShownChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString distanceText READ distanceText NOTIFY distanceTextChanged)
+    Q_PROPERTY(QString speedText READ speedText NOTIFY speedTextChanged)
+    Q_PROPERTY(QVariantList leaderRows READ leaderRows NOTIFY leaderRowsChanged)
+    Q_PROPERTY(QString boardTitle READ boardTitle NOTIFY boardTitleChanged)
+    Q_PROPERTY(QString insight READ insight NOTIFY insightChanged)
+    Q_PROPERTY(bool boardShown READ boardShown NOTIFY boardShownChanged)
+    Q_PROPERTY(bool leftHanded READ leftHanded NOTIFY leftHandedChanged)
     Q_PROPERTY(bool tablet READ tablet CONSTANT)
     Q_PROPERTY(bool speedBarShown READ speedBarShown CONSTANT)
-    Q_PROPERTY(double speedCutoff READ speedCutoff NOTIFY playChanged)
-    Q_PROPERTY(bool seekShown READ seekShown NOTIFY switchesChanged)
-    Q_PROPERTY(double seekMaximum READ seekMaximum NOTIFY stageChanged)
-    Q_PROPERTY(double seekValue READ seekValue NOTIFY leaderChanged)
-    Q_PROPERTY(bool raceTypesShown READ raceTypesShown NOTIFY switchesChanged)
-    Q_PROPERTY(bool qualityShown READ qualityShown NOTIFY switchesChanged)
+    Q_PROPERTY(double speedCutoff READ speedCutoff NOTIFY speedCutoffChanged)
+    Q_PROPERTY(bool seekShown READ seekShown NOTIFY seekShownChanged)
+    Q_PROPERTY(double seekMaximum READ seekMaximum NOTIFY seekMaximumChanged)
+    Q_PROPERTY(double seekValue READ seekValue NOTIFY seekValueChanged)
+    Q_PROPERTY(bool raceTypesShown READ raceTypesShown NOTIFY raceTypesShownChanged)
+    Q_PROPERTY(bool qualityShown READ qualityShown NOTIFY qualityShownChanged)
     Q_PROPERTY(QStringList qualityLevels READ qualityLevels CONSTANT)
 
   public:
@@ -160,12 +160,33 @@ class SimulationScreen : public SceneScreen {
     static constexpr double kTipFade = 1.0;
 
   signals:
-    void stageChanged();
-    void playChanged();
-    void leaderChanged();
-    void boardChanged();
-    void switchesChanged();
-    void fadesChanged();
+    void simCoverShownChanged();
+    void endShownChanged();
+    void raceViewShownChanged();
+    void holdingTitleChanged();
+    void holdingDetailsChanged();
+    void tipsChanged();
+    void panelShownChanged();
+    void playButtonShownChanged();
+    void distanceTextChanged();
+    void leftHandedChanged();
+    void seekMaximumChanged();
+    void holdingOpacityChanged();
+    void raceViewOpacityChanged();
+    void tipAlphasChanged();
+    void rowAlphasChanged();
+    void pausedChanged();
+    void progressChanged();
+    void speedCutoffChanged();
+    void speedTextChanged();
+    void seekValueChanged();
+    void leaderRowsChanged();
+    void boardTitleChanged();
+    void insightChanged();
+    void boardShownChanged();
+    void seekShownChanged();
+    void raceTypesShownChanged();
+    void qualityShownChanged();
 
   protected:
     bool userPaused() const override { return m_paused; }
@@ -208,6 +229,15 @@ class SimulationScreen : public SceneScreen {
     Switches m_switches;
     QString m_raceType;
     int m_qualityLevel = -1;
+
+  private:
+    hn::PropertyNotifier m_notify{
+        this, {"simCoverShown",  "endShown",       "raceViewShown",   "holdingTitle", "holdingDetails",
+               "tips",           "panelShown",     "playButtonShown", "distanceText", "leftHanded",
+               "seekMaximum",    "holdingOpacity", "raceViewOpacity", "tipAlphas",    "rowAlphas",
+               "paused",         "progress",       "speedCutoff",     "speedText",    "seekValue",
+               "leaderRows",     "boardTitle",     "insight",         "boardShown",   "seekShown",
+               "raceTypesShown", "qualityShown"}};
 };
 
 } // namespace hn::sim

@@ -12,7 +12,7 @@ void VisualiserScene::setRace(const VisualiserRace* race, std::vector<RunnerInfo
     m_race = race;
     m_info = std::move(runners);
     m_figures.clear();
-    emit runnersChanged();
+    m_notify.announce();
     update();
 }
 
@@ -60,6 +60,7 @@ void VisualiserScene::update() {
             m_sections.append(QVector3D(x, 0, 0));
         emit sectionsChanged();
     }
+    m_notify.announce();
     nextFrame();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the live visualiser's 3D view shows, mirrored once from the data's axes: the runners in their
 // lanes, the camera beside the leader, and the track sections around it.
+#include "core/PropertyNotifier.h"
 #include "simulation/FigureScene.h"
 #include "simulation/VisualiserRace.h"
 
@@ -16,13 +17,13 @@ class VisualiserScene : public FigureScene {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the visualiser")
-    Q_PROPERTY(int runnerCount READ runnerCount NOTIFY runnersChanged)
-    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY frameChanged)
-    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY frameChanged)
+    Q_PROPERTY(int runnerCount READ runnerCount NOTIFY runnerCountChanged)
+    Q_PROPERTY(QVector3D cameraPosition READ cameraPosition NOTIFY cameraPositionChanged)
+    Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY cameraRotationChanged)
     Q_PROPERTY(QList<QVector3D> sections READ sections NOTIFY sectionsChanged)
-    Q_PROPERTY(float laneCentre READ laneCentre NOTIFY runnersChanged)
+    Q_PROPERTY(float laneCentre READ laneCentre NOTIFY laneCentreChanged)
   public:
-    using FigureScene::FigureScene;
+    explicit VisualiserScene(QObject* parent = nullptr) : FigureScene(parent) { m_notify.start(); }
 
     // A new race (or none); the figures are made again.
     void setRace(const VisualiserRace* race, std::vector<RunnerInfo> runners);
@@ -40,7 +41,10 @@ class VisualiserScene : public FigureScene {
     static QVector3D toScene(QVector3D v) { return {v.x(), v.y(), -v.z()}; }
 
   signals:
-    void runnersChanged();
+    void runnerCountChanged();
+    void laneCentreChanged();
+    void cameraPositionChanged();
+    void cameraRotationChanged();
     void sectionsChanged();
 
   private:
@@ -51,6 +55,9 @@ class VisualiserScene : public FigureScene {
     QQuaternion m_cameraRotation;
     QList<QVector3D> m_sections;
     float m_firstSection = 1e30f;
+
+  private:
+    hn::PropertyNotifier m_notify{this, {"runnerCount", "laneCentre", "cameraPosition", "cameraRotation"}};
 };
 
 } // namespace hn::sim

@@ -30,15 +30,16 @@ QByteArray runnerListUrl(const FeedHosts& hosts, int apiVersion, bool nonBetting
 
 QByteArray simulationDataUrl(const QByteArray& production, int apiVersion, bool nonBetting, int dayCode,
                              int raceId) {
-    const char* path = apiVersion == 3                 ? "/version/3/quorvel/simulation/data/"
-                       : apiVersion == 6 && nonBetting ? "/version/4-nb/quorvel/simulation/data/"
-                                                       : "/version/4/quorvel/simulation/data/";
+    const char* path = apiVersion == 3                 ? "version/3/quorvel/simulation/data/"
+                       : apiVersion == 6 && nonBetting ? "version/4-nb/quorvel/simulation/data/"
+                                                       : "version/4/quorvel/simulation/data/";
     return production + path + QByteArray::number(dayCode) + '/' + QByteArray::number(raceId);
 }
 
 VisualiserScreen::VisualiserScreen(AppContext& context, SceneHost& host, QObject* parent)
     : SceneScreen(context, host, SceneKind::Visualiser, parent) {
     m_scene = new VisualiserScene(this);
+    m_notify.start();
 }
 
 VisualiserScreen::~VisualiserScreen() = default;
@@ -74,7 +75,7 @@ void VisualiserScreen::open() {
     SceneScreen::open();
     m_context.races().SetIndex(d.m_RaceCondJsIndex);
     m_raceId = m_context.races().GetRaceId().value_or(QString()).trimmed().toInt();
-    emit stageChanged();
+    m_notify.announce();
     emit barChanged();
     // A race row without an id starts no race; the waiting cover stays.
     if (m_raceId != 0) m_tasks.start(QStringLiteral("StartTheRace"), startTheRace(m_raceId));
@@ -136,7 +137,7 @@ Task<> VisualiserScreen::startTheRace(int raceId) {
     m_waitingCover = false;
     m_panel = true;
     m_raceRunning = true;
-    emit stageChanged();
+    m_notify.announce();
     m_tasks.start(QStringLiteral("frames"), frames());
 }
 
@@ -159,7 +160,7 @@ Task<> VisualiserScreen::frames() {
             m_overPanel = true;
             m_raceRunning = false;
             m_winner = m_context.runners().GetHorseNameForRunnerIndex(m_race->leader()).value_or(QString());
-            emit stageChanged();
+            m_notify.announce();
         }
         if (m_race->raceOver()) co_return;
     }

@@ -2,6 +2,7 @@
 // The live visualiser's screens and race controller: it loads the race's runner list (and the
 // simulation document for the replay), starts the race once its runners stand ready, polls the feed,
 // keeps the runner bar in feed order, and names the horse in front once the race is finished.
+#include "core/PropertyNotifier.h"
 #include "simulation/SceneScreen.h"
 #include "simulation/VisualiserFeed.h"
 #include "simulation/VisualiserRace.h"
@@ -22,11 +23,11 @@ class VisualiserScreen : public SceneScreen {
     QML_ELEMENT
     QML_UNCREATABLE("made by the scene's wiring")
     Q_PROPERTY(hn::sim::VisualiserScene* scene READ scene CONSTANT)
-    Q_PROPERTY(bool waitingCoverShown READ waitingCoverShown NOTIFY stageChanged)
-    Q_PROPERTY(bool panelShown READ panelShown NOTIFY stageChanged)
-    Q_PROPERTY(bool raceRunning READ raceRunning NOTIFY stageChanged)
-    Q_PROPERTY(bool overPanelShown READ overPanelShown NOTIFY stageChanged)
-    Q_PROPERTY(QString winnerName READ winnerName NOTIFY stageChanged)
+    Q_PROPERTY(bool waitingCoverShown READ waitingCoverShown NOTIFY waitingCoverShownChanged)
+    Q_PROPERTY(bool panelShown READ panelShown NOTIFY panelShownChanged)
+    Q_PROPERTY(bool raceRunning READ raceRunning NOTIFY raceRunningChanged)
+    Q_PROPERTY(bool overPanelShown READ overPanelShown NOTIFY overPanelShownChanged)
+    Q_PROPERTY(QString winnerName READ winnerName NOTIFY winnerNameChanged)
     Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedChanged)
     Q_PROPERTY(QVariantList barRows READ barRows NOTIFY barChanged)
 
@@ -50,7 +51,11 @@ class VisualiserScreen : public SceneScreen {
     Q_INVOKABLE void refreshClicked() override;
 
   signals:
-    void stageChanged();
+    void waitingCoverShownChanged();
+    void panelShownChanged();
+    void raceRunningChanged();
+    void overPanelShownChanged();
+    void winnerNameChanged();
     void elapsedChanged();
     void barChanged();
 
@@ -75,6 +80,10 @@ class VisualiserScreen : public SceneScreen {
     QString m_winner, m_elapsed;
     QVariantList m_barRows;
     std::vector<BarEntry> m_lastBar;
+
+  private:
+    hn::PropertyNotifier m_notify{
+        this, {"waitingCoverShown", "panelShown", "raceRunning", "overPanelShown", "winnerName"}};
 };
 
 } // namespace hn::sim

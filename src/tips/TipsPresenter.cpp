@@ -75,7 +75,9 @@ const Kind kKinds[] = {{"Banker", "BANKER", &SingletonDataClass::GreenColor, &Ra
 TipsPresenter::TipsPresenter(AppContext& context, TipsHost& host, QObject* parent)
     : QObject(parent), m_context(context), m_host(host), m_model(context.races()),
       m_clock(*context.services().clock), m_top(this), m_bestBets(this), m_page(this), m_news(this),
-      m_feed(this) {}
+      m_feed(this) {
+    m_notify.start();
+}
 
 TipsPresenter::~TipsPresenter() = default;
 
@@ -143,14 +145,14 @@ void TipsPresenter::rebuild() {
     if (news != m_topHasNews || feature != m_topHasFeature) {
         m_topHasNews = news;
         m_topHasFeature = feature;
-        emit topChanged();
+        m_notify.announce();
     }
     m_bestBets.apply(bestBetItems());
     const bool landscape = !m_bestIndexes.empty(), portrait = m_model.BestBetCount() >= 1;
     if (landscape != m_bestBetsLandscape || portrait != m_bestBetsPortrait) {
         m_bestBetsLandscape = landscape;
         m_bestBetsPortrait = portrait;
-        emit bestBetsShownChanged();
+        m_notify.announce();
     }
     const int tab = state().RaceTipVibRaceScrollType;
     m_page.apply(pageItems(tab));
@@ -586,13 +588,13 @@ Task<void> TipsPresenter::openLink(TipsListModel* list, int row, QString url, QS
 
 void TipsPresenter::playVideo(const QString& url) {
     m_videoUrl = url;
-    emit videoChanged();
+    m_notify.announce();
 }
 
 void TipsPresenter::CloseVideo() {
     if (m_videoUrl.isEmpty()) return;
     m_videoUrl.clear();
-    emit videoChanged();
+    m_notify.announce();
 }
 
 void TipsPresenter::rememberScroll(double fraction) {

@@ -2,6 +2,7 @@
 // The tips and news screens: the top of the Races tab (promotion, big-race previews, tipping news,
 // BEST BETS), the Naps, Trainers, Eyecatchers and Movers tabs, the tips price button's road to the
 // bet slip, the news list and the tips feed by course. Both orientations show this one presenter.
+#include "core/PropertyNotifier.h"
 #include "core/ports/TipsPort.h"
 #include "data/RaceCourseIndex.h"
 #include "data/RacesJS.h"
@@ -34,12 +35,11 @@ class TipsPresenter : public QObject, public TipsPort {
     Q_PROPERTY(TipsListModel* news READ news CONSTANT)
     Q_PROPERTY(TipsListModel* feed READ feed CONSTANT)
     Q_PROPERTY(int pageTab READ pageTab NOTIFY pageTabChanged)
-    Q_PROPERTY(bool bestBetsLandscape READ bestBetsLandscape NOTIFY bestBetsShownChanged)
-    Q_PROPERTY(bool bestBetsPortrait READ bestBetsPortrait NOTIFY bestBetsShownChanged)
-    Q_PROPERTY(bool topHasNews READ topHasNews NOTIFY topChanged)
-    Q_PROPERTY(bool topHasFeature READ topHasFeature NOTIFY topChanged)
-    Q_PROPERTY(bool videoShown READ videoShown NOTIFY videoChanged)
-    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY videoChanged)
+    Q_PROPERTY(bool bestBetsLandscape READ bestBetsLandscape NOTIFY bestBetsLandscapeChanged)
+    Q_PROPERTY(bool bestBetsPortrait READ bestBetsPortrait NOTIFY bestBetsPortraitChanged)
+    Q_PROPERTY(bool topHasNews READ topHasNews NOTIFY topHasNewsChanged)
+    Q_PROPERTY(bool topHasFeature READ topHasFeature NOTIFY topHasFeatureChanged)
+    Q_PROPERTY(QString videoUrl READ videoUrl NOTIFY videoUrlChanged)
     Q_PROPERTY(double scrollFraction READ scrollFraction NOTIFY scrollFractionChanged)
 
   public:
@@ -96,10 +96,12 @@ class TipsPresenter : public QObject, public TipsPort {
     Q_INVOKABLE void rememberScroll(double fraction);
 
   signals:
+    void bestBetsLandscapeChanged();
+    void bestBetsPortraitChanged();
+    void topHasNewsChanged();
+    void topHasFeatureChanged();
+    void videoUrlChanged();
     void pageTabChanged();
-    void bestBetsShownChanged();
-    void topChanged();
-    void videoChanged();
     void scrollFractionChanged();
 
   private:
@@ -149,6 +151,10 @@ class TipsPresenter : public QObject, public TipsPort {
     // Picture downloads in flight, by picture key; dropping one aborts it.
     std::map<QString, std::unique_ptr<HttpCall>> m_pictureCalls;
     int m_pictureCount = 0;
+
+  private:
+    PropertyNotifier m_notify{
+        this, {"bestBetsLandscape", "bestBetsPortrait", "topHasNews", "topHasFeature", "videoUrl"}};
 };
 
 } // namespace hn

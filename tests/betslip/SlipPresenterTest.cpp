@@ -9,6 +9,7 @@
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
 #include "core/ports/SearchPort.h"
+#include "support/Announced.h"
 
 #include <gtest/gtest.h>
 
@@ -400,6 +401,30 @@ TEST_F(SlipFixture, BringingTheSlipBackClearsTheSignInAskedByIt) {
     slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
     EXPECT_FALSE(data.IsCalledSignInFromBetSlip);
     EXPECT_FALSE(data.IsCalledSignInFromBetSlipStakeCommit);
+}
+
+// Brought back after a sign-in or a receipt, the slip stands at its top, on what is bet on, wherever
+// the stake field had taken it.
+TEST_F(SlipFixture, EachShowingOpensAtTheTop) {
+    slip.stakeFocused();
+    slip.setScrollFraction(0.8);
+    slip.stakeFocused();
+    ASSERT_TRUE(slip.totalsInSight());
+    slip.DismissBetSlipPanel();
+    slip.BringInBetSlipPanelAgain();
+    EXPECT_FALSE(slip.totalsInSight());
+    EXPECT_EQ(slip.scrollFraction(), 0);
+}
+
+// The balance shown follows the session's balance, whoever read it last.
+TEST_F(SlipFixture, TheShownBalanceFollowsTheSessionsBalance) {
+    ASSERT_EQ(slip.balanceText(), "£250.00");
+    test::Announced announced(&slip);
+    data.sessionStore().setBalance(QStringLiteral("300.00"), QStringLiteral("GBP"));
+    EXPECT_EQ(announced.take(), QStringList{"balanceText"});
+    EXPECT_EQ(slip.balanceText(), "£300.00");
+    data.sessionStore().setBalance(QStringLiteral("300.00"), QStringLiteral("GBP"));
+    EXPECT_EQ(announced.take(), QStringList());
 }
 
 } // namespace

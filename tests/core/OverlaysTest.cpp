@@ -14,6 +14,8 @@
 #include "data/RacesJS.h"
 #include "platform/Log.h"
 
+#include <utility>
+
 namespace hn::test {
 namespace {
 
@@ -186,6 +188,25 @@ TEST_F(Overlays, CredentialsAreWrittenOnPauseAndQuitAndReadBackAtTheNextStart) {
     main.OnApplicationQuit();
     ASSERT_TRUE(reopened.load());
     EXPECT_EQ(reopened.get(QStringLiteral("ZelkoPassword")), "null");
+}
+
+TEST_F(Overlays, EachPanelAnnouncesItsOwnChangeAndOnlyARealOne) {
+    QStringList announced;
+    QObject::connect(&context.messageLayer(), &MessageLayer::panelChanged,
+                     [&](const QString& name) { announced << name; });
+    auto take = [&] { return std::exchange(announced, {}); };
+    messages.BringInMessagePanel(QStringLiteral("Sorry"), QStringLiteral("Try later"), 0);
+    EXPECT_EQ(take(), QStringList{"MessagePanel"});
+    // The same panel again, then only its body changed.
+    messages.BringInMessagePanel(QStringLiteral("Sorry"), QStringLiteral("Try later"), 0);
+    EXPECT_EQ(take(), QStringList());
+    messages.BringInMessagePanel(QStringLiteral("Sorry"), QStringLiteral("Try again"), 0);
+    EXPECT_EQ(take(), QStringList{"MessagePanel"});
+    messages.BringInNoInterntPanel(1);
+    EXPECT_EQ(take(), QStringList{"NoInternetPanel"});
+    messages.DismissMessagePanel();
+    messages.DismissMessagePanel();
+    EXPECT_EQ(take(), QStringList{"MessagePanel"});
 }
 
 TEST_F(Overlays, FeedbackPanelComesAndGoesOnce) {

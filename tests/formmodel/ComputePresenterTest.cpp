@@ -213,6 +213,21 @@ TEST(ComputePresenter, OpenPickerHoldsTheOtherControlsBack) {
     EXPECT_TRUE(s.compute.m_ChangedIndxAndFactors.Empty());
 }
 
+// A value tapped on the wheel is where the wheel then stands, and what Done takes.
+TEST(ComputePresenter, TheWheelStandsAtTheValueTappedAndDoneTakesIt) {
+    FormScreens s;
+    ComputePresenter& p = *s.presenter;
+    p.BringInComputePanel();
+    p.OnRowBtnClicked(0, 3, false, -1);
+    s.clock.advance(ComputePresenter::kPickerScrollDelay);
+    const QStringList items = p.pickerItems();
+    const int tapped = p.pickerIndex() == 0 ? 1 : 0;
+    p.OnPickerMoved(tapped);
+    EXPECT_EQ(p.pickerIndex(), tapped);
+    p.OnPickerDoneBtnClicked();
+    EXPECT_EQ(QString::fromStdString(p.TableCellLook(0, 3).text), items.at(tapped));
+}
+
 TEST(ComputePresenter, BackButtonSavesAndReturnsToTheCard) {
     FormScreens s;
     ComputePresenter& p = *s.presenter;
@@ -226,9 +241,16 @@ TEST(ComputePresenter, BackButtonSavesAndReturnsToTheCard) {
     EXPECT_EQ(s.context->data().CurrentNewTopTabSelected, 0);
     EXPECT_TRUE(p.shown()); // until the card comes back over it
     EXPECT_EQ(s.preferences.writes, 1);
+    const std::string left = s.preferences.values["ComputeSave"];
+    // The card comes back: it draws its race into the model afresh, with a forecast of its own, and
+    // its bring-in takes the panel away. What stays saved is what the user left.
+    p.OpenRace(FormRaceJson(), FormFacts(), RaceKey{"28 Dec 2026", "4711"}, "28 Dec 2026 13:05");
+    p.PrepareRaceCard();
     p.DismissComputePanels();
     EXPECT_FALSE(p.spinnerShown());
     EXPECT_FALSE(p.shown());
+    EXPECT_EQ(s.preferences.writes, 1);
+    EXPECT_EQ(s.preferences.values["ComputeSave"], left);
 }
 
 TEST(ComputePresenter, TissueRunFillsTheTableFromTheBottomOneRowAFrame) {

@@ -3,6 +3,7 @@
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
 #include "racecard/SilkCell.h"
+#include "support/Announced.h"
 
 #include "platform/Log.h"
 
@@ -289,6 +290,50 @@ TEST_F(RaceCardTest, PollDoesNotRedrawUnderTheSlipReceiptOrAccountScreens) {
     }
 }
 
+// The card's status is watched while the slip (or a bookmaker screen) stands over it, and no longer
+// once the way back to the race list has begun, nor once the card has gone for another screen.
+TEST_F(RaceCardTest, PollGoesOnUnderTheSlipAndEndsWhenTheCardIsLeft) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    host.slipUp = true;
+    card.DismissRaceCondPanel();
+    const int asked = http.asked("streaming/race/r1");
+    http.reply("streaming/race/r1", 200, status(""));
+    clock.advance(20.05);
+    settle();
+    EXPECT_EQ(http.asked("streaming/race/r1"), asked + 1);
+    EXPECT_TRUE(card.pollArmed());
+    card.CancelStatusPoll();
+    EXPECT_FALSE(card.pollArmed());
+
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    host.slipUp = false;
+    card.DismissRaceCondPanel(); // a scene, say: nothing the card comes back from
+    const int before = http.asked("streaming/race/r1");
+    clock.advance(20.05);
+    settle();
+    EXPECT_EQ(http.asked("streaming/race/r1"), before);
+    EXPECT_FALSE(card.pollArmed());
+}
+
+// A step to a race that cannot be drawn leaves the shared race where the card is, so the slip, the
+// ping, the paddock and the scenes still name the race on screen.
+TEST_F(RaceCardTest, FailedStepLeavesTheSharedRaceOnTheCard) {
+    load(0, "b1", "r1", {"2/1", "3/1"}, {"Old1", "Old2"});
+    http.reply("prices/0/b2", 200, priceFeed({"9/1"}));
+    http.reply("streaming/race/r2", 200, status(""));
+    http.reply("runners/lists/0/r2", 200, runnerList({"New"}));
+    http.fail("hfn_r2");
+    card.OnRunnerRightBtnClicked();
+    settle();
+    EXPECT_TRUE(host.calls.contains("no internet 1"));
+    EXPECT_EQ(card.race().raceId, "r1");
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 0);
+    EXPECT_EQ(app.context->runners().GetDataCount(), 2);
+
+    load(1, "b2", "r2", {"4/1"}, {"New"});
+    EXPECT_EQ(shared.m_RaceCondJsIndex, 1);
+}
+
 // A price tap takes the card down under the slip; back from the slip (or its receipt) draws it again
 // with fresh prices, and that draw closes the screens over it. A refresh of the shown card does not.
 TEST_F(RaceCardTest, DrawnAgainAfterASlipTheCardClosesTheScreensOverIt) {
@@ -414,10 +459,9 @@ TEST_F(RaceCardTest, TimeButtonAlwaysShowsThisRacesTexts) {
 TEST_F(RaceCardTest, DismissedCardChangesNothingAsTimePasses) {
     load(0, "b1", "r1", {"2/1"}, {"X"});
     card.DismissRaceCondPanel();
-    int changes = 0;
-    QObject::connect(&card, &RaceCardPresenter::changed, [&] { ++changes; });
+    Announced announced(&card);
     clock.advance(30);
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(announced.take(), QStringList());
 }
 
 TEST_F(RaceCardTest, ArrowsStepWithinTheCourseAndOpenAFinishedRacesResult) {

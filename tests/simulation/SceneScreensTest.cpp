@@ -346,6 +346,8 @@ TEST_F(SceneTest, VisualiserLoadsItsRunnersKeepsTheDocumentWithItsRaceAndNamesAW
     EXPECT_TRUE(screen.waitingCoverShown());
     run(0.2);
     EXPECT_TRUE(http.urls.contains(QStringLiteral("http://sb/data/version/4-nb/quorvel/runners/lists/0/42")));
+    EXPECT_TRUE(
+        http.urls.contains(QStringLiteral("http://sb/data/version/4-nb/quorvel/simulation/data/0/42")));
     EXPECT_EQ(host.stored.raceId, 42);
     EXPECT_EQ(host.stored.text, QByteArray("{\"doc\":1}"));
     EXPECT_FALSE(screen.waitingCoverShown());

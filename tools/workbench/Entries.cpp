@@ -228,12 +228,13 @@ Shown raceCard(Bench& b, int tab, bool finished, std::function<void(Bench&, Race
     SingletonDataClass& d = b.context().data();
     d.IsAndroidNonBetting = false;
     d.CurrentNewTopTabSelected = tab;
-    QObject::connect(
-        card, &RaceCardPresenter::changed, card, [&b, card, drawn, once = std::make_shared<bool>(false)] {
-            if (!card->shown() || *once) return;
-            *once = true;
-            b.clock().after(RaceCardPresenter::kTransition + 0.1, [&b, card, drawn] { drawn(b, *card); });
-        });
+    QObject::connect(card, &RaceCardPresenter::shownChanged, card,
+                     [&b, card, drawn, once = std::make_shared<bool>(false)] {
+                         if (!card->shown() || *once) return;
+                         *once = true;
+                         b.clock().after(RaceCardPresenter::kTransition + 0.1,
+                                         [&b, card, drawn] { drawn(b, *card); });
+                     });
     auto* tasks = b.make<TaskScope>();
     const QByteArray url =
         (b.sandboxRoot() + QStringLiteral("data/version/4/quorvel/races/lists/0/")).toUtf8();
@@ -390,11 +391,12 @@ Shown replay(Bench& b, bool tablet, sim::SimulationScreen::Switches switches,
     screen->setSwitches(switches);
     if (started) {
         auto once = std::make_shared<bool>(false);
-        QObject::connect(screen, &sim::SimulationScreen::stageChanged, screen, [&b, screen, started, once] {
-            if (*once || !screen->raceViewShown()) return;
-            *once = true;
-            started(b, *screen);
-        });
+        QObject::connect(screen, &sim::SimulationScreen::raceViewShownChanged, screen,
+                         [&b, screen, started, once] {
+                             if (*once || !screen->raceViewShown()) return;
+                             *once = true;
+                             started(b, *screen);
+                         });
     }
     return {QStringLiteral("qrc:/qt/qml/Hoofnote/Simulation/qml/SimulationScreenView.qml"),
             {{QStringLiteral("presenter"), QVariant::fromValue(screen)}}};

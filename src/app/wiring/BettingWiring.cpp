@@ -363,7 +363,7 @@ void BettingWiring::Parts::signedOutLocally() {
     slip.DismissBetSlipPanel();
     receipt.DismissBetReceiptPanel();
     history.DismissBetHistoryPanel();
-    emit slip.changed();
+    slip.sessionChanged();
 }
 
 void BettingWiring::Parts::connectClient() {
@@ -450,7 +450,7 @@ void BettingWiring::Parts::connectClient() {
     });
     QObject::connect(&client, &BookmakerClient::signedIn, to, [this](BookmakerClient::SignInRoute route) {
         form.DismissSignInPanel();
-        emit slip.changed();
+        slip.sessionChanged();
         switch (route) {
         case BookmakerClient::SignInRoute::BetSlip:
             slip.BringInBetSlipPanelAgain();

@@ -72,6 +72,7 @@ BetHistoryPresenter::BetHistoryPresenter(AppContext& context, BookmakerClient& c
             setTopBar(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
     });
     connect(&m_client, &BookmakerClient::noInternetRequested, this, [this] { m_fetch = Fetch::None; });
+    m_notify.start();
 }
 
 BetHistoryPresenter::~BetHistoryPresenter() = default;
@@ -169,7 +170,7 @@ void BetHistoryPresenter::BringInBetHistoryPanel() {
     m_scrollFraction = 0;
     SetBetHistoryScroll();
     m_tasks.start(QStringLiteral("BringInBetHistoryPanel"), bringInTask());
-    emit changed();
+    m_notify.announce();
     emit scrollFractionChanged();
 }
 
@@ -185,20 +186,20 @@ void BetHistoryPresenter::DismissBetHistoryPanel() {
     if (!m_shown) return;
     m_shown = false;
     m_refreshShown = false;
-    emit changed();
+    m_notify.announce();
 }
 
 void BetHistoryPresenter::AfterBetHistoryRefreshed() {
     m_refreshShown = true;
     m_betItemCount = 5;
     SetBetHistoryScroll();
-    emit changed();
+    m_notify.announce();
 }
 
 void BetHistoryPresenter::BetHistoryMoreBtnClicked() {
     m_betItemCount += 5;
     SetBetHistoryScroll();
-    emit changed();
+    m_notify.announce();
 }
 
 void BetHistoryPresenter::SetBetHistoryScroll() {
@@ -287,7 +288,7 @@ Task<void> BetHistoryPresenter::pressedTask(bool refresh) {
         co_return;
     }
     m_refreshShown = false;
-    emit changed();
+    m_notify.announce();
     setTopBar(15, QString(), QStringLiteral("white"));
     const SingletonDataClass& d = data();
     QString page = d.zelkoUrl(QStringLiteral("BetHistoryUrl"));

@@ -3,6 +3,7 @@
 // bookmaker's fetches for a first look, a refresh and "Show More", and the list whose rows open into
 // their details and close again.
 #include "betslip/history/BetHistoryListModel.h"
+#include "core/PropertyNotifier.h"
 #include "platform/Activity.h"
 #include "platform/Task.h"
 
@@ -27,11 +28,11 @@ class BetHistoryPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(bool refreshShown READ refreshShown NOTIFY changed)
-    Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(bool refreshShown READ refreshShown NOTIFY refreshShownChanged)
+    Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY moreLabelChanged)
     // The fixed More button under the list, shown only when the window holds no bets at all.
-    Q_PROPERTY(bool fixedMoreShown READ fixedMoreShown NOTIFY changed)
+    Q_PROPERTY(bool fixedMoreShown READ fixedMoreShown NOTIFY fixedMoreShownChanged)
     Q_PROPERTY(QAbstractListModel* rows READ rows CONSTANT)
     // Kept across a turn, as a fraction of the scrollable height.
     Q_PROPERTY(double scrollFraction READ scrollFraction WRITE setScrollFraction NOTIFY scrollFractionChanged)
@@ -67,7 +68,10 @@ class BetHistoryPresenter : public QObject {
     void setScrollFraction(double fraction);
 
   signals:
-    void changed();
+    void shownChanged();
+    void refreshShownChanged();
+    void moreLabelChanged();
+    void fixedMoreShownChanged();
     void scrollFractionChanged();
 
   private:
@@ -99,6 +103,9 @@ class BetHistoryPresenter : public QObject {
 
     Activity::Token m_transition;
     TaskScope m_tasks;
+
+  private:
+    PropertyNotifier m_notify{this, {"shown", "refreshShown", "moreLabel", "fixedMoreShown"}};
 };
 
 } // namespace hn::betslip

@@ -15,7 +15,10 @@ class RaceCardPort {
     // Fetches the open race's price feed, then goes on as `callNext` says.
     virtual Task<void> GetPricesFromZelko(QString callNext) = 0;
     virtual void BringInRaceCondPanel() = 0;
+    // Takes the card down; its status poll goes on while a screen the card comes back from is up.
     virtual void DismissRaceCondPanel() = 0;
+    // Ends the status poll: the way back to the race list.
+    virtual void CancelStatusPoll() {}
     virtual bool IsRaceCondPanelPresent() const = 0;
     virtual void BringInFullResultPanel(bool isResult) = 0;
     virtual void DismissFullResultPanel() = 0;

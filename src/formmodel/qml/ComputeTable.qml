@@ -22,7 +22,7 @@ ListView {
 
     Connections {
         target: root.presenter
-        function onPickerChanged() {
+        function onPickerRowChanged() {
             if (root.presenter.pickerRow >= 0) {
                 root.pickerStartY = root.contentY;
                 root.positionViewAtIndex(root.presenter.pickerRow, ListView.Center);

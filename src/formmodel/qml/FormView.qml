@@ -24,7 +24,7 @@ ListView {
 
     Connections {
         target: root.presenter
-        function onPickerChanged() {
+        function onPickerRowChanged() {
             if (root.presenter.pickerRow >= 0) {
                 root.pickerStartY = root.contentY;
                 root.positionViewAtIndex(root.presenter.pickerRow, ListView.Beginning);

@@ -47,6 +47,7 @@ PaddockHorseScene::PaddockHorseScene(QObject* parent)
     a.jokyColor = blue;
     a.jMarkingColors = {QColor(Qt::white), QColor(0xf2, 0xc5, 0x00), blue, blue, QColor(Qt::white)};
     a.clothnmbr = QStringLiteral("1");
+    m_notify.start();
 }
 
 paddock::SceneState PaddockHorseScene::state() const {
@@ -59,7 +60,7 @@ QVariant PaddockHorseScene::landscape() const {
 
 void PaddockHorseScene::setLandscape(const QVariant& value) {
     m_landscape = value.isValid() && !value.isNull() ? std::optional<bool>(value.toBool()) : std::nullopt;
-    emit stateChanged();
+    m_notify.announce();
 }
 
 void PaddockHorseScene::attach(int figure, sim::RunnerGeometry* geometry, sim::AtlasTexture* atlas) {
@@ -80,12 +81,12 @@ void PaddockHorseScene::paint(int figure) {
 void PaddockHorseScene::InitHorse() {
     m_dressing = m_profile.InitHorse();
     paint(0);
-    emit stateChanged();
+    m_notify.announce();
 }
 
 void PaddockHorseScene::StartProfileHorseAnim() {
     m_profile.StartProfileHorseAnim(state());
-    emit stateChanged();
+    m_notify.announce();
 }
 
 sim::RunnerInfo PaddockHorseScene::runnerOf(const paddock::HorseDressing& dressing) {
@@ -125,7 +126,7 @@ sim::RunnerInfo PaddockHorseScene::runnerOf(const paddock::HorseDressing& dressi
 
 void PaddockHorseScene::activate() {
     m_profile.activate(state());
-    emit frameChanged();
+    m_notify.announce();
 }
 
 void PaddockHorseScene::advance(double seconds) {
@@ -144,7 +145,7 @@ void PaddockHorseScene::advance(double seconds) {
         if (after >= m_endX[i]) walker.collide(i == 0 ? QStringLiteral("node1") : QStringLiteral("node2"));
     }
     pose();
-    emit frameChanged();
+    m_notify.announce();
 }
 
 void PaddockHorseScene::pose() {

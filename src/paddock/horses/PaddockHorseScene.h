@@ -3,6 +3,7 @@
 // is dressed from its appearance and has a camera of its own on a tablet, two walkers on their
 // walkways, and the layers of the rails and ground. Nothing in the app opens it; a workbench does,
 // and its frame animation calls advance().
+#include "core/PropertyNotifier.h"
 #include "paddock/PaddockHorses.h"
 #include "simulation/SimulationData.h"
 #include "simulation/horse/RunnerGeometry.h"
@@ -19,18 +20,17 @@ class PaddockHorseScene : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The shared state the scene follows; a workbench sets it, the defaults are a phone in landscape.
-    Q_PROPERTY(QString deviceType MEMBER m_deviceType NOTIFY stateChanged)
-    Q_PROPERTY(QVariant landscape READ landscape WRITE setLandscape NOTIFY stateChanged)
-    Q_PROPERTY(bool paddockPresent MEMBER m_paddockPresent NOTIFY stateChanged)
-    Q_PROPERTY(QVector3D camera MEMBER m_camera NOTIFY stateChanged)
+    Q_PROPERTY(QString deviceType MEMBER m_deviceType NOTIFY deviceTypeChanged)
+    Q_PROPERTY(QVariant landscape READ landscape WRITE setLandscape NOTIFY landscapeChanged)
+    Q_PROPERTY(bool paddockPresent MEMBER m_paddockPresent NOTIFY paddockPresentChanged)
+    Q_PROPERTY(QVector3D camera MEMBER m_camera NOTIFY cameraChanged)
     Q_PROPERTY(QVector3D profilePosition READ profilePosition CONSTANT)
-    Q_PROPERTY(float profileYaw READ profileYaw NOTIFY frameChanged)
-    Q_PROPERTY(QVector3D walkerPosition0 READ walkerPosition0 NOTIFY frameChanged)
-    Q_PROPERTY(QVector3D walkerPosition1 READ walkerPosition1 NOTIFY frameChanged)
-    Q_PROPERTY(bool idling READ idling NOTIFY frameChanged)
-    Q_PROPERTY(bool railsShown READ railsShown NOTIFY frameChanged)
-    Q_PROPERTY(bool profileCameraEnabled READ profileCameraEnabled NOTIFY stateChanged)
-    Q_PROPERTY(QString saddleCloth READ saddleCloth NOTIFY stateChanged)
+    Q_PROPERTY(float profileYaw READ profileYaw NOTIFY profileYawChanged)
+    Q_PROPERTY(QVector3D walkerPosition0 READ walkerPosition0 NOTIFY walkerPosition0Changed)
+    Q_PROPERTY(QVector3D walkerPosition1 READ walkerPosition1 NOTIFY walkerPosition1Changed)
+    Q_PROPERTY(bool idling READ idling NOTIFY idlingChanged)
+    Q_PROPERTY(bool railsShown READ railsShown NOTIFY railsShownChanged)
+    Q_PROPERTY(bool profileCameraEnabled READ profileCameraEnabled NOTIFY profileCameraEnabledChanged)
 
   public:
     explicit PaddockHorseScene(QObject* parent = nullptr);
@@ -61,8 +61,16 @@ class PaddockHorseScene : public QObject {
     QString saddleCloth() const { return m_dressing ? m_dressing->leftSaddleCloth : QString(); }
 
   signals:
-    void stateChanged();
-    void frameChanged();
+    void deviceTypeChanged();
+    void landscapeChanged();
+    void paddockPresentChanged();
+    void cameraChanged();
+    void profileCameraEnabledChanged();
+    void profileYawChanged();
+    void walkerPosition0Changed();
+    void walkerPosition1Changed();
+    void idlingChanged();
+    void railsShownChanged();
 
   private:
     paddock::SceneState state() const;
@@ -80,6 +88,11 @@ class PaddockHorseScene : public QObject {
     std::array<hn::sim::RunnerGeometry*, 3> m_geometry{};
     std::array<hn::sim::AtlasTexture*, 3> m_atlas{};
     std::optional<paddock::HorseDressing> m_dressing;
+
+  private:
+    PropertyNotifier m_notify{this,
+                              {"deviceType", "landscape", "paddockPresent", "camera", "profileCameraEnabled",
+                               "profileYaw", "walkerPosition0", "walkerPosition1", "idling", "railsShown"}};
 };
 
 } // namespace hn

@@ -106,7 +106,7 @@ Item {
 
         Connections {
             target: root.presenter
-            function onPageChanged() {
+            function onCurrentPageChanged() {
                 if (!pages.moving && !(slide.running && slide.page === root.presenter.currentPage))
                     pages.follow();
             }

@@ -7,13 +7,13 @@ namespace hn::sim {
 void PositionInstancing::setPositions(const QList<QVector3D>& p) {
     m_positions = p;
     markDirty();
-    emit positionsChanged();
+    m_notify.announce();
 }
 
 void PositionInstancing::setYaw(float y) {
     m_yaw = y;
     markDirty();
-    emit positionsChanged();
+    m_notify.announce();
 }
 
 QByteArray PositionInstancing::getInstanceBuffer(int* instanceCount) {

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic as B
 import Hoofnote.UI
 
-// A scroll wheel of values (days, numbers). `picked` reports where the user left it.
+// A scroll wheel of values (days, numbers). `picked` reports where the user left it: where a flick
+// came to rest, or the value tapped, which its owner then brings to the middle through currentIndex.
 B.Tumbler {
     id: root
 
@@ -42,5 +43,9 @@ B.Tumbler {
         font.pixelSize: Theme.fontTitle
         font.weight: index === root.currentIndex ? Font.DemiBold : Font.Normal
         opacity: 1.0 - Math.abs(B.Tumbler.displacement) / (root.visibleItemCount / 2)
+
+        TapHandler {
+            onTapped: root.picked(index)
+        }
     }
 }
