@@ -122,6 +122,15 @@ Task<void> MessagePanelsPresenter::actionTask() {
         m_account.BringInZelkoSignInPanel();
         break;
     }
+    case 4:
+        // A bet whose placement could not be confirmed: the slip gives way to the bet history.
+        if (BetSlipPort* slip = m_account.ports().betSlip) {
+            slip->DismissBetSlipPanel();
+            m_account.SetZelkoTopObject(13, QStringLiteral("BET HISTORY"), QStringLiteral("green"));
+            host.BringInLoadingCovPanel('L');
+            slip->CallMVPMessageToGetCurrentTime(false);
+        }
+        break;
     default:
         break;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The bookmaker message panels: one button (heading, message, OK) and two buttons (Cancel and an
-// action: 1 deposit, 2 place the bet again, 3 sign in again), raised on the app's message layer. A
-// panel already up keeps its message.
+// action: 1 deposit, 2 place the bet again, 3 sign in again, 4 the bet history), raised on the app's
+// message layer. A panel already up keeps its message.
 #include "platform/Task.h"
 
 #include <QObject>

@@ -112,6 +112,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         LocationService::parseStatus(p.settings.text(QStringLiteral("locationStatus")), &status))
         p.location.force(status);
 
+    p.network.setReplyLimit(qint64(p.settings.number(QStringLiteral("maxReplyMegabytes"))) << 20);
     p.http = std::make_unique<CountingHttpClient>(&p.network, &p.activity);
     p.prefs = std::make_unique<FilePreferences>(QDir(p.profile).filePath(QStringLiteral("preferences.ini")));
     QByteArray password = p.settings.text(QStringLiteral("storePassword")).toUtf8();

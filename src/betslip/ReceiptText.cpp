@@ -2,6 +2,8 @@
 
 #include "betslip/StakeText.h"
 
+#include <QRegularExpression>
+
 namespace hn::betslip {
 
 namespace {
@@ -36,9 +38,13 @@ ReceiptRows receiptRows(const AcceptedBet& bet) {
     const QString time = t < 0 ? QString() : bet.date.mid(t + 1);
     rows.date = {QStringLiteral("Date placed"), day};
     const qsizetype plus = time.indexOf(QLatin1Char('+'));
+    // A time of the bet history ("14:05:09") has neither an offset nor a fraction to drop.
+    static const QRegularExpression plainTime(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$"));
     rows.time = {QStringLiteral("Time placed"), plus >= 0 ? time.left(plus) + QStringLiteral("(GMT +") +
                                                                 time.mid(plus + 1) + QStringLiteral(")")
-                                                          : (time.size() > 5 ? time.chopped(5) : time)};
+                                                : plainTime.match(time).hasMatch() ? time
+                                                : time.size() > 5                  ? time.chopped(5)
+                                                                                   : time};
     return rows;
 }
 

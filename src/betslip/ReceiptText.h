@@ -15,7 +15,8 @@ struct AcceptedBet {
     QString offerId = QStringLiteral("0");
     QString offerValue = QStringLiteral("0.00");
     QString betId;
-    QString date; // date "T" time, then "+" and the offset when there is one
+    // Date "T" time, then "+" and the offset when there is one; the bet history's "HH:mm:ss" stands whole.
+    QString date;
 };
 
 // One row: its caption and its value, drawn apart or read as "caption: value". A row without a

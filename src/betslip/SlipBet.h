@@ -44,7 +44,8 @@ struct PricedBet {
     Pricing pricing;
 };
 
-// A message for the user: one button, or Cancel and an action (1 deposit, 2 place again, 3 sign in).
+// A message for the user: one button, or Cancel and an action (1 deposit, 2 place again, 3 sign in,
+// 4 the bet history).
 struct Message {
     QString heading, message;
     int action = 0;

@@ -2,6 +2,8 @@
 
 #include "core/BalanceLabel.h"
 #include "core/SingletonDataClass.h"
+#include "platform/Activity.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/SecureStore.h"
 #include "platform/format/Format.h"
@@ -19,6 +21,37 @@ const QString kSignInErrorText =
 const QString kSessionExpired = QStringLiteral("Session Expired");
 const QString kSessionExpiredText = QStringLiteral("Session has expired. Please log in again");
 const QString kUnknownPlacement = QStringLiteral("system error: unknown bet placement error");
+const QString kNotPlaced = QStringLiteral("Bet Not Placed");
+const QString kNotPlacedText = QStringLiteral("Your bet was not placed. You can place it again.");
+const QString kNotConfirmed = QStringLiteral("Bet Not Confirmed");
+const QString kNotConfirmedText =
+    QStringLiteral("We could not find out whether your bet was placed. It may have been: please check "
+                   "your bet history before you bet again.");
+
+// The check of a placement without a readable reply reads the bet history this often, waiting
+// longer before each further read: the bookmaker may still be taking the bet.
+constexpr double kCheckWaits[] = {0, 1, 2, 4};
+// How far back the history is read, and how many bets of it are looked at.
+constexpr int kCheckMinutes = 10;
+constexpr int kCheckPages = 4;
+constexpr int kCheckDetails = 12;
+// Each read's requests give up sooner than others: a bookmaker out of reach should not hold the
+// cover for minutes.
+constexpr int kCheckTimeoutMs = 10000;
+constexpr int kCheckConnectTimeoutMs = 5000;
+
+HttpRequest checkRequest(HttpRequest request) {
+    request.timeoutMs = kCheckTimeoutMs;
+    request.connectTimeoutMs = kCheckConnectTimeoutMs;
+    return request;
+}
+
+// Whether two placements are one bet: runner, total stake, kind and price.
+bool sameBet(const PlaceBody& a, const PlaceBody& b) {
+    return a.outcomeId == b.outcomeId && a.eachWay == b.eachWay && a.startingPrice == b.startingPrice &&
+           a.stake == b.stake &&
+           (a.startingPrice || (a.numerator == b.numerator && a.denominator == b.denominator));
+}
 
 QString withoutPound(QString stake) {
     if (stake.contains(QStringLiteral("£"))) stake.remove(0, 1);
@@ -70,6 +103,7 @@ Task<HttpResult> BookmakerClient::send(HttpRequest request, QString operation) {
         HttpResult refused;
         refused.state = RequestState::Error;
         refused.error = QStringLiteral("not HTTPS");
+        refused.notSent = true;
         co_return refused;
     }
     Log::info(QStringLiteral("Bookmaker %1").arg(operation));
@@ -442,6 +476,7 @@ PlaceBody BookmakerClient::placeBody(const BetSelection& bet) const {
         body.offerId = m_lastPricing.offer->id;
         body.offerValue = m_lastPricing.offer->value;
     }
+    body.horse = bet.horse;
     return body;
 }
 
@@ -451,14 +486,8 @@ bool BookmakerClient::placeBet(const BetSelection& bet) {
         priceBet(bet);
         return false;
     }
-    m_placing = true;
     m_refused.reset();
-    emit coverRequested(QLatin1Char('B'));
-    m_tasks.start(QStringLiteral("Place Bet exception  : "), placeTask(placeBody(bet)), [this] {
-        busyDone();
-        emit coversDismissed();
-        placingEnded();
-    });
+    startPlacement(placeBody(bet));
     return true;
 }
 
@@ -470,14 +499,23 @@ bool BookmakerClient::placeAtNewPrice() {
     body.startingPrice = false;
     body.numerator = m_newPrice.left(slash);
     body.denominator = m_newPrice.mid(slash + 1);
+    startPlacement(std::move(body));
+    return true;
+}
+
+// Every placement starts here. A bet whose last placement has no known outcome is not sent again:
+// the history is read first, and only a bet found not placed may be placed by the next tap.
+void BookmakerClient::startPlacement(PlaceBody body) {
     m_placing = true;
     emit coverRequested(QLatin1Char('B'));
-    m_tasks.start(QStringLiteral("Place Bet exception  : "), placeTask(body), [this] {
+    const bool unconfirmed =
+        m_unconfirmed && m_unconfirmed->user == m_data.Username && sameBet(m_unconfirmed->body, body);
+    Task<void> task = unconfirmed ? checkTask(std::move(body)) : placeTask(std::move(body));
+    m_tasks.start(QStringLiteral("Place Bet exception  : "), std::move(task), [this] {
         busyDone();
         emit coversDismissed();
         placingEnded();
     });
-    return true;
 }
 
 void BookmakerClient::placingEnded() {
@@ -504,12 +542,19 @@ Task<void> BookmakerClient::placeTask(PlaceBody body) {
     Task<HttpResult> call = send(std::move(request), QStringLiteral("place bet"));
     const HttpResult result = co_await call;
     const Outcome outcome = classify(result, true);
-    if (outcome != Outcome::Reply) {
+    if (outcome == Outcome::TransportFailure && result.notSent) {
         betRequestFailed(result, outcome);
         placingEnded();
         co_return;
     }
-    const PlaceReply reply = parsePlaceBet(result.body());
+    // The body went out and no reply says what became of it: the bookmaker may have taken the bet.
+    const PlaceReply reply =
+        outcome == Outcome::Reply && result.status() < 500 ? parsePlaceBet(result.body()) : PlaceReply{};
+    if (reply.kind == PlaceReply::Kind::Malformed) {
+        Task<void> check = checkTask(std::move(body));
+        co_await check;
+        co_return;
+    }
     busyDone();
     if (reply.kind != PlaceReply::Kind::Placed) {
         emit coversDismissed();
@@ -540,6 +585,7 @@ Task<void> BookmakerClient::placeTask(PlaceBody body) {
     }
 
     const PlacedBet& bet = reply.bet;
+    m_unconfirmed.reset();
     m_data.BetReceipt = bet.receipt;
     m_data.BetDate = bet.timeStamp;
     m_data.BetId = bet.id;
@@ -562,7 +608,13 @@ Task<void> BookmakerClient::placeTask(PlaceBody body) {
         co_return;
     }
     Log::info(QStringLiteral("Bookmaker bet placed"));
-    // The balance after the bet; when it cannot be read the receipt still comes, with the old balance.
+    Task<void> receipt = receiptTask();
+    co_await receipt;
+}
+
+// The balance after the bet; when it cannot be read the receipt still comes, with the old balance.
+Task<void> BookmakerClient::receiptTask() {
+    m_receipted.insert(m_data.BetId);
     HttpRequest balance = balanceRequest(m_data.WalletBalance, frame(), loginTokens());
     Task<HttpResult> reload = send(std::move(balance), QStringLiteral("balance"));
     const HttpResult balanceResult = co_await reload;
@@ -612,6 +664,130 @@ void BookmakerClient::placeFailed(const std::vector<BetError>& errors, const Pla
         }
         clearStakeFields();
     }
+}
+
+// ---- The check of a placement without a readable reply ----
+
+Task<void> BookmakerClient::checkTask(PlaceBody body) {
+    Log::info(QStringLiteral("Bookmaker placement outcome unknown: reading the bet history"));
+    emit checkingPlacement();
+    Activity::Token busy;
+    if (m_config.activity) busy = m_config.activity->begin(QStringLiteral("bet check"));
+    bool anyRead = false;
+    for (const double wait : kCheckWaits) {
+        if (wait > 0 && m_config.clock) co_await m_config.clock->wait(wait, false);
+        Task<HistoryRead> reading = readRecentBets(body);
+        const HistoryRead read = co_await reading;
+        anyRead = anyRead || read.read;
+        if (read.found) {
+            Log::info(QStringLiteral("Bookmaker bet found in the history"));
+            acceptFromHistory(read.betId, *read.found, body);
+            Task<void> receipt = receiptTask();
+            co_await receipt;
+            co_return;
+        }
+    }
+    busyDone();
+    emit coversDismissed();
+    if (anyRead) {
+        // The bookmaker answered and holds no such bet: the slip stays as it was, to be placed again.
+        m_unconfirmed.reset();
+        emit messageRequested(kNotPlaced, kNotPlacedText);
+    } else {
+        m_unconfirmed = Unconfirmed{body, m_data.Username};
+        emit choiceRequested(kNotConfirmed, kNotConfirmedText, 4, QStringLiteral("Bet History"));
+    }
+    placingEnded();
+}
+
+Task<std::optional<QDateTime>> BookmakerClient::serverTimeTask() {
+    if (m_config.dataRoot.isEmpty()) co_return std::nullopt;
+    const QString version =
+        m_data.IsAndroidNonBetting ? QStringLiteral("version/4-nb/") : QStringLiteral("version/4/");
+    const QString url = m_config.dataRoot + version + QStringLiteral("quorvel/messages/lists/") +
+                        QString::number(m_data.m_RaceDayCode);
+    HttpRequest request = checkRequest(HttpRequest::get(url.toUtf8()));
+    request.header("Accept", "application/json");
+    auto sending = m_http.send(std::move(request));
+    const HttpResult result = co_await sending;
+    if (result.failed()) co_return std::nullopt;
+    co_return parseServerTime(result.body());
+}
+
+// The history screen's own requests over the last minutes, by the server's clock: the summaries,
+// then the details of the bets this run has not yet shown a receipt for, until one is the bet.
+Task<BookmakerClient::HistoryRead> BookmakerClient::readRecentBets(PlaceBody body) {
+    HistoryRead read;
+    Task<std::optional<QDateTime>> timing = serverTimeTask();
+    const std::optional<QDateTime> server = co_await timing;
+    if (!server) co_return read;
+    const QDateTime to = server->addSecs(60);
+    const QDateTime from = to.addSecs(-60 * kCheckMinutes);
+    const QString pattern = QStringLiteral("yyyy-MM-dd+HH:mm:ss");
+    const QString since = from.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+
+    QStringList ids;
+    QString pageToken;
+    for (int page = 0; page < kCheckPages; ++page) {
+        HttpRequest request =
+            checkRequest(historyRequest(m_data.BetHistory, frame(), loginTokens(), from.toString(pattern),
+                                        to.toString(pattern), pageToken));
+        Task<HttpResult> call = send(std::move(request), QStringLiteral("bet check"));
+        const HttpResult result = co_await call;
+        if (classify(result) != Outcome::Reply || result.status() != 200) co_return read;
+        const SummaryPage summaries = parseSummaryPage(result.body());
+        if (summaries.malformed) co_return read;
+        ids << summaries.ids;
+        if (summaries.pageToken.isEmpty()) break;
+        pageToken = summaries.pageToken;
+    }
+    int looked = 0;
+    for (const QString& id : ids) {
+        if (m_receipted.contains(id)) continue;
+        if (++looked > kCheckDetails) break;
+        HttpRequest request =
+            checkRequest(historyDetailRequest(m_data.BetHistory, frame(), loginTokens(), id));
+        Task<HttpResult> call = send(std::move(request), QStringLiteral("bet check detail"));
+        const HttpResult result = co_await call;
+        if (classify(result) != Outcome::Reply || result.status() != 200) co_return read;
+        const std::optional<HistoryBet> bet = parseHistoryBet(result.body());
+        if (bet && isPlacedBet(*bet, body, since)) {
+            read.read = true;
+            read.betId = id;
+            read.found = bet;
+            co_return read;
+        }
+    }
+    read.read = true;
+    co_return read;
+}
+
+// The bet found in the history becomes the last bet, as an accepted placement would have made it.
+void BookmakerClient::acceptFromHistory(const QString& betId, const HistoryBet& bet, const PlaceBody& body) {
+    m_unconfirmed.reset();
+    m_data.BetReceipt = bet.receipt;
+    // The history writes "2026-12-28 13:06:12"; the receipt reads date "T" time.
+    m_data.BetDate = bet.date.trimmed().replace(QLatin1Char(' '), QLatin1Char('T'));
+    m_data.BetId = betId;
+    if (!body.useOffer) {
+        m_data.UserBetOffer = false;
+        m_data.BetOfferId = QStringLiteral("0");
+        m_data.BetOffer = QStringLiteral("0.00");
+        m_data.BetOfferExpiry = QLatin1String("");
+    }
+    m_data.BetStake = bet.stake.trimmed();
+    // The history has no payout: the estimate of the pricing stands where the bet went at its price.
+    const QString price = body.numerator + QLatin1Char('/') + body.denominator;
+    const std::optional<double> stake = hoofnote::format::parseDouble(body.stake.toStdString());
+    std::optional<double> payout;
+    if (!body.startingPrice && m_priced && m_priced->odds == price && stake)
+        payout = estimatedReturn(m_lastPricing, *stake);
+    m_data.BetPayOutPotential =
+        payout ? QString::fromStdString(hoofnote::format::fixedHalfAway(*payout, 2)) : QStringLiteral("0.00");
+    m_data.BetPrice = body.startingPrice ? QStringLiteral("SP") : price;
+    m_data.BetWinPlaceRef = body.eachWay ? QStringLiteral("EACH_WAY") : QStringLiteral("WIN");
+    m_data.IsZelkoEachWaySelected = false;
+    m_data.LoginTime = m_data.now();
 }
 
 // ---- History ----

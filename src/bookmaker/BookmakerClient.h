@@ -9,6 +9,7 @@
 #include "platform/Task.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +18,8 @@ namespace hn {
 
 class SingletonDataClass;
 class SecureStore;
+class Clock;
+class Activity;
 
 namespace bookmaker {
 
@@ -45,6 +48,12 @@ class BookmakerClient : public QObject {
         Schema schema;
         QString echoUrl;         // the public address echo page
         QString registrationKey; // the account platform's key; the app key when empty
+        // What the check of a placement without a readable reply needs: the data service's root
+        // (its messages feed gives the server time), the clock of its back-off, and the app's
+        // activity, which it holds while it runs. Without a clock the reads follow at once.
+        QString dataRoot;
+        Clock* clock = nullptr;
+        Activity* activity = nullptr;
     };
     BookmakerClient(SingletonDataClass& data, HttpClient& http, SecureStore* store, Config config,
                     QObject* parent = nullptr);
@@ -72,6 +81,8 @@ class BookmakerClient : public QObject {
     const std::optional<BetSelection>& pricedBet() const { return m_priced; }
     // What the bookmaker said of the last successful pricing.
     const Pricing& lastPricing() const { return m_lastPricing; }
+    // A placement whose outcome could not be learnt: the same bet is checked, not placed, next time.
+    bool hasUnconfirmedBet() const { return m_unconfirmed.has_value(); }
     // A bet refused for a changed price waits to be sent again at `newPrice()`.
     bool hasRefusedBet() const { return m_refused.has_value(); }
     const QString& newPrice() const { return m_newPrice; }
@@ -132,6 +143,8 @@ class BookmakerClient : public QObject {
     void pricingChanged(const QString& estimatedReturn, bool withOffer);
     void stakeCleared();
     void receiptReady();
+    // A placement got no reply that says what became of it: the bet history is read to find out.
+    void checkingPlacement();
 
     void historyReady(BookmakerClient::HistoryEnding ending);
     // The first summary page of a history fetch failed; the no-internet panel follows.
@@ -159,7 +172,19 @@ class BookmakerClient : public QObject {
     Task<void> refreshBalanceTask();
 
     Task<void> priceTask(BetSelection bet, std::uint64_t generation);
+    void startPlacement(PlaceBody body);
     Task<void> placeTask(PlaceBody body);
+    Task<void> receiptTask();
+    // The outcome of a placement whose reply was lost or unreadable, from the bet history.
+    Task<void> checkTask(PlaceBody body);
+    struct HistoryRead {
+        bool read = false; // every request of the read was answered
+        QString betId;
+        std::optional<HistoryBet> found;
+    };
+    Task<HistoryRead> readRecentBets(PlaceBody body);
+    Task<std::optional<QDateTime>> serverTimeTask();
+    void acceptFromHistory(const QString& betId, const HistoryBet& bet, const PlaceBody& body);
     Task<void> echoTask();
     void placeFailed(const std::vector<BetError>& errors, const PlaceBody& body);
     void placingEnded();
@@ -189,6 +214,12 @@ class BookmakerClient : public QObject {
     bool m_placing = false;
     std::optional<PlaceBody> m_refused; // a bet refused for a changed price
     QString m_newPrice;
+    struct Unconfirmed {
+        PlaceBody body;
+        QString user;
+    };
+    std::optional<Unconfirmed> m_unconfirmed; // a placement whose outcome is still unknown
+    QSet<QString> m_receipted;                // bets this run has shown receipts for
 };
 
 } // namespace bookmaker

@@ -2,10 +2,12 @@
 
 #include "platform/QtHttpClient.h"
 #include "platform/format/Format.h"
+#include "platform/json/Json.h"
 #include "platform/xml/Xml.h"
 
 #include <QHostAddress>
 #include <QUrl>
+#include <cmath>
 
 namespace hn::bookmaker {
 namespace {
@@ -253,6 +255,53 @@ bool isHorseRacingDetail(const QByteArray& body) {
     const xml::Parsed parsed = xml::parse(body);
     return parsed.ok() && attr(parsed.document.selectFirst("response/bet/leg/part/outcome/eventCategory"),
                                "name") == QLatin1String("Horse Racing");
+}
+
+std::optional<HistoryBet> parseHistoryBet(const QByteArray& detail) {
+    const xml::Parsed parsed = xml::parse(detail);
+    if (!parsed.ok()) return std::nullopt;
+    const xml::Node bet = parsed.document.selectFirst("response/bet");
+    if (!bet) return std::nullopt;
+    const xml::Node outcome = bet.selectFirst("leg/part/outcome");
+    const xml::Node price = bet.selectFirst("leg/part/price");
+    return HistoryBet{
+        attr(bet, "receipt"),    attr(bet, "date"),       attr(bet.child("betType"), "name"),
+        attr(outcome, "id"),     attr(outcome, "name"),   attr(bet.selectFirst("leg/legType"), "code"),
+        attr(price, "priceNum"), attr(price, "priceDen"), text(bet.child("stake"))};
+}
+
+bool isPlacedBet(const HistoryBet& bet, const PlaceBody& body, const QString& since) {
+    if (bet.betType != QLatin1String("Single")) return false;
+    // The runner: by the outcome's id where the history gives one, else by its name.
+    const bool selection = bet.outcomeId.isEmpty() ? !body.horse.trimmed().isEmpty() &&
+                                                         bet.horse.trimmed() == body.horse.trimmed()
+                                                   : bet.outcomeId.trimmed() == body.outcomeId.trimmed();
+    const std::optional<double> stake = number(bet.stake.trimmed());
+    const std::optional<double> wanted = number(body.stake.trimmed());
+    const bool sameStake = stake && wanted && std::fabs(*stake - *wanted) < 0.005;
+    const bool sameKind = bet.legType.trimmed() == QLatin1String(body.eachWay ? "E" : "W");
+    // A bet at SP has no fraction in the history; one at a price has the price it was taken at.
+    const bool fraction = hoofnote::format::parseInt(bet.priceNum.trimmed().toStdString()).has_value();
+    const bool samePrice = body.startingPrice
+                               ? !fraction
+                               : fraction && bet.priceNum.trimmed() == body.numerator.trimmed() &&
+                                     bet.priceDen.trimmed() == body.denominator.trimmed();
+    // Placed at the placement or later: an older bet with the same terms is another bet.
+    QString date = bet.date.trimmed().left(19);
+    date.replace(QLatin1Char('T'), QLatin1Char(' '));
+    const bool recent = date.size() == 19 && date >= since;
+    return selection && sameStake && sameKind && samePrice && recent;
+}
+
+std::optional<QDateTime> parseServerTime(const QByteArray& messagesFeed) {
+    const json::Parsed parsed = json::parse(messagesFeed);
+    const std::optional<QString> stamp = parsed.value["currentTimestamp"].qstring();
+    if (!stamp) return std::nullopt;
+    const std::string text = stamp->trimmed().toStdString();
+    for (const char* pattern : {"d MMM yyyy HH:mm", "d MMM yyyy HH:mm:ss", "d M yyyy HH:mm"})
+        if (const auto t = hoofnote::format::parseDateTime(text, pattern))
+            return QDateTime(QDate(t->year, t->month, t->day), QTime(t->hour, t->minute), Qt::UTC);
+    return std::nullopt;
 }
 
 RegistrationReply parseRegistration(const QByteArray& body) {

@@ -111,6 +111,27 @@ struct SummaryPage {
 SummaryPage parseSummaryPage(const QByteArray& body);
 bool isHorseRacingDetail(const QByteArray& body);
 
+// One bet of the history as its detail reply describes it: enough to tell whether a placement whose
+// reply was lost now stands.
+struct HistoryBet {
+    QString receipt;
+    QString date;             // "2026-12-28 13:06:12", as the bookmaker wrote it
+    QString betType;          // "Single"
+    QString outcomeId, horse; // of the first leg; the id only where the bookmaker gives one
+    QString legType;          // "W" win, "E" each-way
+    QString priceNum, priceDen;
+    QString stake; // the total
+};
+// Nothing when the reply is not a bet's detail.
+std::optional<HistoryBet> parseHistoryBet(const QByteArray& detail);
+// Whether `bet` is the placement `body` of the runner `horse`, placed at `since` or later (both
+// "yyyy-MM-dd HH:mm:ss"): the same selection, total stake, win or each-way, and price or SP.
+bool isPlacedBet(const HistoryBet& bet, const PlaceBody& body, const QString& since);
+
+// The server time of the data service's messages feed ("17 Dec 2026 16:05"); nothing when the reply
+// has none.
+std::optional<QDateTime> parseServerTime(const QByteArray& messagesFeed);
+
 struct RegistrationReply {
     enum class Kind { Taken, Accepted, Unknown };
     Kind kind = Kind::Unknown;

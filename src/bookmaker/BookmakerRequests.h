@@ -62,6 +62,7 @@ struct PlaceBody {
     QString ordering = QStringLiteral("1");
     bool useOffer = false;
     QString offerId, offerValue;
+    QString horse; // not sent: the runner's name, as the bet history names the bet
 };
 QByteArray placeBetBody(const PlaceBody& bet, const QString& customerId, const Schema& schema);
 HttpRequest placeBetRequest(const QString& url, const Frame& frame, const LoginTokens& login,

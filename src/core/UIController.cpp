@@ -40,6 +40,8 @@ QString UIController::captionFor(char code) {
         return QStringLiteral("Signing out");
     case 'P':
         return QStringLiteral("Building Paddock");
+    case 'K':
+        return QStringLiteral("Checking your bet");
     default:
         return QStringLiteral("Updating");
     }
@@ -58,6 +60,13 @@ void UIController::DismissLoadingCovPanel() {
     m_caption.clear();
     m_IsLoadingCovPanelPresent = false;
     m_transition.run(QStringLiteral("loading cover"));
+    m_notify.announce();
+}
+
+void UIController::RecaptionLoadingCovPanel(char code) {
+    const QString caption = captionFor(code);
+    if (!m_IsLoadingCovPanelPresent || caption == m_caption) return;
+    m_caption = caption;
     m_notify.announce();
 }
 

@@ -35,6 +35,8 @@ class UIController : public QObject {
     // A cover that is up keeps its caption.
     void BringInLoadingCovPanel(char code);
     void DismissLoadingCovPanel();
+    // A new caption for the cover that is up; nothing when none is.
+    void RecaptionLoadingCovPanel(char code);
 
     // What the race-off pop-up and the data-privacy panel reach: the race card, the rating model,
     // the race-list model, the preferences and the analytics service, and the web page.

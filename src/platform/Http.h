@@ -46,6 +46,8 @@ struct HttpResult {
     RequestState state = RequestState::Processing;
     std::optional<HttpResponse> response;
     QString error;
+    // The request never left: no connection could be made. Any other failure may have reached the peer.
+    bool notSent = false;
 
     // Still processing, ended in error or time-out, no response, or status 500.
     bool failed() const { return state != RequestState::Done || !response || response->status == 500; }

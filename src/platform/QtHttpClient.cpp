@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <cstring>
 #include <iterator>
+#include <optional>
+#include <utility>
 #include <zlib.h>
 
 namespace hn {
@@ -43,8 +45,9 @@ class OnceBody : public QIODevice {
     qint64 m_pos = 0;
 };
 
-// Inflates a gzip or deflate (zlib or raw) body; returns the input unchanged when it does not inflate.
-QByteArray inflateBody(const QByteArray& in, bool gzip) {
+// Inflates a gzip or deflate (zlib or raw) body; returns the input unchanged when it does not inflate,
+// and nothing when the inflated body would pass `limit` bytes.
+std::optional<QByteArray> inflateBody(const QByteArray& in, bool gzip, qint64 limit) {
     static const int gzipBits[] = {16 + MAX_WBITS};
     static const int deflateBits[] = {MAX_WBITS, -MAX_WBITS}; // zlib-wrapped, then raw
     const int* first = gzip ? std::begin(gzipBits) : std::begin(deflateBits);
@@ -58,13 +61,14 @@ QByteArray inflateBody(const QByteArray& in, bool gzip) {
         stream.avail_in = uInt(in.size());
         int rc = Z_OK;
         char buffer[16384];
-        while (rc == Z_OK) {
+        while (rc == Z_OK && out.size() <= limit) {
             stream.next_out = reinterpret_cast<Bytef*>(buffer);
             stream.avail_out = sizeof buffer;
             rc = inflate(&stream, Z_NO_FLUSH);
             out.append(buffer, int(sizeof buffer - stream.avail_out));
         }
         inflateEnd(&stream);
+        if (out.size() > limit) return std::nullopt;
         if (rc == Z_STREAM_END) return out;
     }
     return in;
@@ -84,54 +88,73 @@ QByteArray verb(HttpMethod method) {
     return "GET";
 }
 
+// One request in flight. The call owns its timer and the connections to its reply, so nothing of it
+// runs once it is dropped: a late reply, a late timer or a pending delivery finds no call and does nothing.
 class QtCall : public HttpCall {
   public:
     QtCall(QNetworkReply* reply, std::function<void(HttpResult)> done, const HttpRequest& request,
-           bool decodeByHand)
-        : m_reply(reply), m_done(std::move(done)), m_decodeByHand(decodeByHand) {
-        m_timer = new QTimer(reply);
-        m_timer->setSingleShot(true);
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this] { m_connected = true; });
-        QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this](qint64 sent, qint64) {
+           bool decodeByHand, qint64 limit)
+        : m_reply(reply), m_done(std::move(done)), m_decodeByHand(decodeByHand), m_limit(limit),
+          m_connectLimit(request.connectTimeoutMs), m_totalLimit(request.timeoutMs) {
+        QObject::connect(reply, &QNetworkReply::metaDataChanged, &m_context, [this] { onHeaders(); });
+        QObject::connect(reply, &QNetworkReply::uploadProgress, &m_context, [this](qint64 sent, qint64) {
             if (sent > 0) m_connected = true;
         });
-        QObject::connect(reply, &QNetworkReply::finished, reply, [this] { finish(); });
-        m_connectLimit = request.connectTimeoutMs;
-        m_totalLimit = request.timeoutMs;
-        QObject::connect(m_timer, &QTimer::timeout, reply, [this] { onTimer(); });
-        m_timer->start(std::max(1, std::min(m_connectLimit, m_totalLimit)));
+        QObject::connect(reply, &QNetworkReply::readyRead, &m_context, [this] { onData(); });
+        QObject::connect(reply, &QNetworkReply::finished, &m_context, [this] { finish(); });
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_context, [this] { onTimer(); });
+        m_timer.start(std::max(1, std::min(m_connectLimit, m_totalLimit)));
         m_elapsed.start();
     }
-    ~QtCall() override {
-        if (m_reply) {
-            QNetworkReply* reply = m_reply;
-            m_reply = nullptr;
-            reply->disconnect();
-            reply->abort();
-            reply->deleteLater();
-        }
-    }
+    ~QtCall() override { release(); }
 
   private:
+    // Lets go of the reply (aborting it if it still runs) and stops the timer; idempotent.
+    void release() {
+        m_timer.stop();
+        QNetworkReply* reply = m_reply.data();
+        m_reply = nullptr;
+        if (!reply) return;
+        QObject::disconnect(reply, nullptr, &m_context, nullptr);
+        if (reply->isRunning()) reply->abort();
+        reply->deleteLater();
+    }
+
+    void onHeaders() {
+        m_connected = true;
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_limit) tooLarge();
+    }
+
+    // The body is taken as it streams in, so a reply past the limit ends before it is held whole.
+    void onData() {
+        m_body += m_reply->readAll();
+        if (m_body.size() > m_limit) tooLarge();
+    }
+
     void onTimer() {
         if (!m_reply) return;
         if (!m_connected && m_elapsed.elapsed() >= m_connectLimit) {
-            end(RequestState::ConnectionTimedOut, QStringLiteral("connection timed out"));
+            fail(RequestState::ConnectionTimedOut, QStringLiteral("connection timed out"));
             return;
         }
         if (m_elapsed.elapsed() >= m_totalLimit) {
-            end(RequestState::TimedOut, QStringLiteral("timed out"));
+            fail(RequestState::TimedOut, QStringLiteral("timed out"));
             return;
         }
-        m_timer->start(int(std::max<qint64>(1, m_totalLimit - m_elapsed.elapsed())));
+        m_timer.start(int(std::max<qint64>(1, m_totalLimit - m_elapsed.elapsed())));
     }
 
-    void end(RequestState state, const QString& error) {
-        QNetworkReply* reply = m_reply;
-        m_reply = nullptr;
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
+    void tooLarge() {
+        const QString url = m_reply ? m_reply->url().toString() : QString();
+        Log::error(QStringLiteral("Reply over %1 bytes : %2").arg(m_limit).arg(url));
+        fail(RequestState::Error, QStringLiteral("reply too large"));
+    }
+
+    void fail(RequestState state, const QString& error) {
+        release();
+        m_body = QByteArray();
         HttpResult result;
         result.state = state;
         result.error = error;
@@ -139,45 +162,60 @@ class QtCall : public HttpCall {
     }
 
     void finish() {
-        QNetworkReply* reply = m_reply;
+        QNetworkReply* reply = m_reply.data();
         if (!reply) return;
-        m_reply = nullptr;
-        reply->disconnect();
-        reply->deleteLater();
+        m_body += reply->readAll();
+        if (m_body.size() > m_limit) return tooLarge();
         HttpResult result;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid()) {
             HttpResponse response;
             response.status = status.toInt();
-            response.body = reply->readAll();
+            response.body = std::exchange(m_body, QByteArray());
             for (const auto& pair : reply->rawHeaderPairs())
                 response.headers.append(pair);
             const QByteArray encoding = response.headerValue("Content-Encoding").trimmed().toLower();
-            if (m_decodeByHand && (encoding == "gzip" || encoding == "deflate"))
-                response.body = inflateBody(response.body, encoding == "gzip");
+            if (m_decodeByHand && (encoding == "gzip" || encoding == "deflate")) {
+                auto inflated = inflateBody(response.body, encoding == "gzip", m_limit);
+                if (!inflated) return tooLarge();
+                response.body = std::move(*inflated);
+            }
             result.state = RequestState::Done;
             result.response = std::move(response);
         } else {
             result.state = RequestState::Error;
             result.error = reply->errorString();
+            result.notSent = reply->error() == QNetworkReply::ConnectionRefusedError ||
+                             reply->error() == QNetworkReply::HostNotFoundError;
         }
+        release();
         deliver(std::move(result));
     }
 
+    // The result goes out from the event loop, never from inside Qt's handling of the reply, so the
+    // waiting task may block, drop this call or end the client. A dropped call takes the delivery with it.
     void deliver(HttpResult result) {
-        auto done = std::move(m_done);
-        m_done = nullptr;
-        if (done) done(std::move(result));
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, result = std::move(result)]() mutable {
+                auto done = std::exchange(m_done, nullptr);
+                if (done) done(std::move(result));
+            },
+            Qt::QueuedConnection);
     }
 
-    QNetworkReply* m_reply;
+    QPointer<QNetworkReply> m_reply;
     std::function<void(HttpResult)> m_done;
     bool m_decodeByHand;
-    QTimer* m_timer;
+    qint64 m_limit;
+    int m_connectLimit;
+    int m_totalLimit;
+    QByteArray m_body;
+    QTimer m_timer;
     QElapsedTimer m_elapsed;
     bool m_connected = false;
-    int m_connectLimit = 15000;
-    int m_totalLimit = 30000;
+    // The context of every connection and of the delivery; destroyed first, it cuts them all.
+    QObject m_context;
 };
 
 } // namespace
@@ -218,7 +256,7 @@ std::unique_ptr<HttpCall> QtHttpClient::start(const HttpRequest& request,
         reply = m_manager->sendCustomRequest(qrequest, verb(request.method), body);
         body->setParent(reply);
     }
-    return std::make_unique<QtCall>(reply, std::move(done), request, decodeByHand);
+    return std::make_unique<QtCall>(reply, std::move(done), request, decodeByHand, m_replyLimit);
 }
 
 QByteArray HttpResponse::headerValue(const QByteArray& name) const {

@@ -8,7 +8,7 @@
 namespace hn {
 namespace {
 
-enum class Kind { Text, Url, Number, Flag, Edition, Location };
+enum class Kind { Text, Url, Number, Megabytes, Flag, Edition, Location };
 
 struct Key {
     const char* name;
@@ -21,6 +21,7 @@ const Key kKeys[] = {
     {"edition", Kind::Edition, "non-betting"},
     {"apiVersion", Kind::Number, "6"},
     {"testBookmakerData", Kind::Flag, "false"},
+    {"maxReplyMegabytes", Kind::Megabytes, "8"},
     {"locationStatus", Kind::Location, "running"},
     {"dataRoot", Kind::Url, "{sandbox}data/"},
     {"dataTestRoot", Kind::Url, "{sandbox}data/"},
@@ -117,6 +118,14 @@ std::optional<Settings> Settings::parse(const QByteArray& json, const QString& s
             const std::optional<long long> number = value.integer();
             if (!value.isWholeNumber() || !number)
                 return fail(QStringLiteral("settings: \"%1\" must be a whole number").arg(key));
+            text = QString::number(*number);
+            break;
+        }
+        case Kind::Megabytes: {
+            const std::optional<long long> number = value.integer();
+            if (!value.isWholeNumber() || !number || *number < 1 || *number > 4096)
+                return fail(
+                    QStringLiteral("settings: \"%1\" must be a whole number from 1 to 4096").arg(key));
             text = QString::number(*number);
             break;
         }

@@ -46,10 +46,8 @@ QByteArray visualiserFeedUrl(const FeedHosts& hosts, int apiVersion, bool nonBet
     }
 }
 
-VisualiserPoller::VisualiserPoller(Clock& clock, HttpClient& http, FeedHosts hosts, int apiVersion,
-                                   bool nonBetting)
-    : m_clock(clock), m_http(http), m_hosts(std::move(hosts)), m_apiVersion(apiVersion),
-      m_nonBetting(nonBetting) {}
+VisualiserPoller::VisualiserPoller(HttpClient& http, FeedHosts hosts, int apiVersion, bool nonBetting)
+    : m_http(http), m_hosts(std::move(hosts)), m_apiVersion(apiVersion), m_nonBetting(nonBetting) {}
 
 void VisualiserPoller::frame(double dt, int raceId, bool raceReady, bool raceOver) {
     m_sinceLast += dt;

@@ -44,7 +44,7 @@ struct FeedState {
 
 class VisualiserPoller {
   public:
-    VisualiserPoller(Clock& clock, HttpClient& http, FeedHosts hosts, int apiVersion, bool nonBetting);
+    VisualiserPoller(HttpClient& http, FeedHosts hosts, int apiVersion, bool nonBetting);
 
     static constexpr double kInterval = 4.0;
 
@@ -58,7 +58,6 @@ class VisualiserPoller {
   private:
     Task<> poll(int raceId);
 
-    Clock& m_clock;
     HttpClient& m_http;
     FeedHosts m_hosts;
     int m_apiVersion;

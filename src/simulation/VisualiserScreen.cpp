@@ -62,8 +62,8 @@ void VisualiserScreen::open() {
     m_elapsed.clear();
     m_waitingCover = true;
     const SingletonDataClass& d = m_context.data();
-    m_poller = std::make_unique<VisualiserPoller>(*m_context.services().clock, *m_context.services().http,
-                                                  hosts(), d.APIVERSION, d.IsAndroidNonBetting);
+    m_poller = std::make_unique<VisualiserPoller>(*m_context.services().http, hosts(), d.APIVERSION,
+                                                  d.IsAndroidNonBetting);
     m_poller->onRunningTime = [this](const QString& text) {
         m_elapsed = text;
         emit elapsedChanged();

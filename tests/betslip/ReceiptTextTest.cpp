@@ -35,6 +35,10 @@ TEST(ReceiptText, WinBetKeepsTheBookmakersStakeText) {
     EXPECT_FALSE(rows.freeBet.present());
     EXPECT_TRUE(rows.freeBet.text().isEmpty());
     EXPECT_EQ(rows.time.text(), "Time placed: 14:05:09");
+    // A bet found in the history after a lost reply carries the history's time, whole.
+    bet.date = "2024-03-01T14:05:09";
+    EXPECT_EQ(receiptRows(bet).time.text(), "Time placed: 14:05:09");
+    EXPECT_EQ(receiptRows(bet).date.text(), "Date placed: 2024-03-01");
 }
 
 TEST(ReceiptText, OddTimeStampsStillGiveRows) {

@@ -2,6 +2,7 @@
 // flow ends.
 #include "bookmaker/BookmakerClient.h"
 #include "core/SingletonDataClass.h"
+#include "platform/Clock.h"
 #include "platform/Settings.h"
 #include "support/ScriptedHttp.h"
 
@@ -333,4 +334,185 @@ TEST_F(Fixture, HistoryPagesThenDetailsInBatchesOfFiveHorseRacingBets) {
     EXPECT_EQ(data.BetHistoryDictionary.value("7"), "");
     client.loadMoreHistory();
     EXPECT_TRUE(http.sent.back().url.endsWith("/7"));
+}
+
+// ---- A placement whose reply says nothing of the bet ----
+
+namespace {
+
+const QByteArray kMessages = R"({"messages":[],"currentTimestamp":"28 Dec 2026 13:07"})";
+
+QByteArray historyDetail(const char* horse, const char* stake, const char* leg, const char* price,
+                         const char* date = "2026-12-28 13:06:40") {
+    const QByteArray fraction(price);
+    const int slash = fraction.indexOf('/');
+    return QByteArray("<response><bet receipt=\"O/77/1\" date=\"") + date +
+           "\"><betType name=\"Single\"/><stake>" + stake + "</stake><leg><legType code=\"" + leg +
+           "\"/><part><outcome name=\"" + horse +
+           "\"><eventCategory name=\"Horse Racing\"/></outcome><price priceNum=\"" + fraction.left(slash) +
+           "\" priceDen=\"" + fraction.mid(slash + 1) + "\"/></part></leg></bet></response>";
+}
+
+struct CheckFixture : Fixture {
+    Clock clock;
+    BookmakerClient checked{data,
+                            http,
+                            nullptr,
+                            {{},
+                             QStringLiteral("http://127.0.0.1:9/echo/"),
+                             {},
+                             QStringLiteral("http://127.0.0.1:9/data/"),
+                             &clock,
+                             nullptr}};
+
+    // Priced and sent: the placement request waits for its reply.
+    void placed(const char* stake = "5") {
+        signedIn();
+        checked.priceBet(bet(stake));
+        http.answer(200, priced("WIN", "1"));
+        ASSERT_TRUE(checked.placeBet(bet(stake)));
+        http.answer(200, "ip: 10.1.1.1<");
+        ASSERT_TRUE(http.sent.back().url.endsWith("placeBets"));
+    }
+    // One read of the history that lists `ids`, the details following in order.
+    void history(const QByteArray& summaries, const std::vector<QByteArray>& details = {}) {
+        ASSERT_TRUE(http.sent.back().url.contains("messages/lists/0"));
+        http.answer(200, kMessages);
+        http.answer(200, summaries);
+        for (const QByteArray& d : details)
+            http.answer(200, d);
+    }
+    int placements() const {
+        int n = 0;
+        for (const HttpRequest& r : http.sent)
+            n += r.url.endsWith("placeBets");
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(CheckFixture, EveryReplyThatSaysNothingOfTheBetIsChecked) {
+    const std::function<void()> replies[] = {
+        [&] { http.fail(RequestState::Error); },
+        [&] { http.fail(RequestState::TimedOut); },
+        [&] { http.fail(RequestState::ConnectionTimedOut); },
+        [&] { http.answer(500, "<html>Internal Server Error</html>"); },
+        [&] { http.answer(503, "<r><bet/></r>"); },
+        [&] { http.answer(200); },
+        [&] { http.answer(200, "\x1f\x8b garbage <<<"); },
+        [&] { http.answer(200, kPlaced.left(kPlaced.size() / 2)); },
+    };
+    int n = 0;
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(n);
+        // A stake of its own each time: each is a bet of its own.
+        const QByteArray stake = QByteArray::number(5 + n++);
+        placed(stake.constData());
+        QSignalSpy checking(&checked, &BookmakerClient::checkingPlacement);
+        QSignalSpy messages(&checked, &BookmakerClient::messageRequested);
+        reply();
+        EXPECT_EQ(checking.size(), 1);
+        EXPECT_EQ(messages.size(), 0);
+        EXPECT_TRUE(checked.placing());
+        // The history cannot be read at all: the bet may stand.
+        QSignalSpy choice(&checked, &BookmakerClient::choiceRequested);
+        for (int read = 0; read < 4; ++read) {
+            clock.advance(4);
+            http.fail(RequestState::Error);
+        }
+        ASSERT_EQ(choice.size(), 1);
+        EXPECT_EQ(choice[0][0].toString(), "Bet Not Confirmed");
+        EXPECT_EQ(choice[0][2].toInt(), 4);
+        EXPECT_FALSE(checked.placing());
+        EXPECT_TRUE(checked.hasUnconfirmedBet());
+        EXPECT_EQ(http.waiting(), 0);
+    }
+}
+
+TEST_F(CheckFixture, ARequestThatNeverLeftIsAPlainFailure) {
+    placed();
+    QSignalSpy checking(&checked, &BookmakerClient::checkingPlacement);
+    QSignalSpy messages(&checked, &BookmakerClient::messageRequested);
+    http.refuse();
+    EXPECT_EQ(checking.size(), 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][1].toString(), "Please check your connection");
+    EXPECT_FALSE(checked.placing());
+    EXPECT_EQ(http.waiting(), 0);
+    EXPECT_FALSE(checked.hasUnconfirmedBet());
+}
+
+TEST_F(CheckFixture, ALostReplyEndsOnTheReceiptOfTheBetTheHistoryHolds) {
+    placed();
+    QSignalSpy receipt(&checked, &BookmakerClient::receiptReady);
+    QSignalSpy messages(&checked, &BookmakerClient::messageRequested);
+    // The last bet's fields as the receipt reads them, when it is announced.
+    QStringList shown;
+    QObject::connect(&checked, &BookmakerClient::receiptReady, [&] {
+        shown = {data.BetId,          data.BetReceipt, data.BetPrice,          data.BetStake,
+                 data.BetWinPlaceRef, data.BetDate,    data.BetPayOutPotential};
+    });
+    http.fail(RequestState::Error);
+    // The last minutes by the server's clock; a bet of another runner, then this one.
+    history(
+        "<response><betSummary id=\"7200009\"/><betSummary id=\"7200008\"/></response>",
+        {historyDetail("Yarrow Tide", "5.00", "W", "5/2"), historyDetail("Kestrel Run", "5.00", "W", "5/2")});
+    const QByteArray summaryUrl = http.sent[http.sent.size() - 4].url;
+    EXPECT_TRUE(summaryUrl.contains("?from-date=2026-12-28+12:58:00&to-date=2026-12-28+13:08:00"))
+        << summaryUrl.constData();
+    ASSERT_TRUE(http.sent.back().url.contains("wallet/balance"));
+    http.answer(200, kBalance);
+    ASSERT_EQ(receipt.size(), 1);
+    EXPECT_EQ(messages.size(), 0);
+    EXPECT_EQ(shown,
+              QStringList({"7200008", "O/77/1", "5/2", "5.00", "WIN", "2026-12-28T13:06:40", "17.50"}));
+    EXPECT_EQ(data.amount, "100.00");
+    EXPECT_FALSE(checked.placing());
+    EXPECT_EQ(placements(), 1);
+
+    // The same bet once more, its reply lost again, and not taken: the first bet is not taken for it.
+    placed();
+    http.fail(RequestState::TimedOut);
+    QSignalSpy notPlaced(&checked, &BookmakerClient::messageRequested);
+    history("<response><betSummary id=\"7200008\"/></response>");
+    // Each further read waits longer than the one before, on the app's clock.
+    for (const double wait : {1.0, 2.0, 4.0}) {
+        clock.advance(wait - 0.05);
+        EXPECT_EQ(http.waiting(), 0) << wait;
+        clock.advance(0.1);
+        history("<response><betSummary id=\"7200008\"/></response>");
+    }
+    ASSERT_EQ(notPlaced.size(), 1);
+    EXPECT_EQ(notPlaced[0][0].toString(), "Bet Not Placed");
+    EXPECT_EQ(notPlaced[0][1].toString(), "Your bet was not placed. You can place it again.");
+    EXPECT_FALSE(checked.placing());
+    EXPECT_FALSE(checked.hasUnconfirmedBet());
+    // The next tap places it: the slip's pricing still stands.
+    ASSERT_TRUE(checked.placeBet(bet("5")));
+    http.answer(200, "ip: 10.1.1.1<");
+    EXPECT_EQ(placements(), 3);
+}
+
+TEST_F(CheckFixture, AnUnconfirmedBetIsCheckedAgainNotPlacedAgain) {
+    placed();
+    http.fail(RequestState::Error);
+    for (int read = 0; read < 4; ++read) {
+        clock.advance(4);
+        http.answer(401, "<error/>");
+    }
+    ASSERT_TRUE(checked.hasUnconfirmedBet());
+    EXPECT_FALSE(checked.placing());
+
+    // The same bet again is looked for in the history, not sent, and found there.
+    QSignalSpy checking(&checked, &BookmakerClient::checkingPlacement);
+    QSignalSpy receipt(&checked, &BookmakerClient::receiptReady);
+    ASSERT_TRUE(checked.placeBet(bet("5")));
+    EXPECT_EQ(checking.size(), 1);
+    history("<response><betSummary id=\"7200008\"/></response>",
+            {historyDetail("Kestrel Run", "5.00", "W", "5/2")});
+    http.answer(200, kBalance);
+    EXPECT_EQ(receipt.size(), 1);
+    EXPECT_EQ(placements(), 1);
+    EXPECT_FALSE(checked.hasUnconfirmedBet());
 }

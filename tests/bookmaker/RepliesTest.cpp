@@ -261,3 +261,93 @@ TEST(BookmakerReplies, HistoryAndRegistration) {
     EXPECT_EQ(parseRegistration("<ns1:setPlayerInfoResponse xmlns:ns1=\"p\"/>").kind,
               RegistrationReply::Kind::Unknown);
 }
+
+namespace {
+
+// A bet's detail reply as the history gives it; each argument replaces one field of the bet.
+QByteArray historyDetail(const char* horse = "Dunmarra Brook", const char* stake = "5.00",
+                         const char* leg = "W", const char* num = "5", const char* den = "1",
+                         const char* date = "2026-12-28 13:06:12", const char* type = "Single",
+                         const char* outcomeId = nullptr) {
+    const QByteArray id = outcomeId ? QByteArray(" id=\"") + outcomeId + "\"" : QByteArray();
+    return QByteArray("<response><bet id=\"7200001\" receipt=\"O/2300001/0001\" date=\"") + date +
+           "\"><betType name=\"" + type + "\"/><stake>" + stake + "</stake><leg><legType code=\"" + leg +
+           "\"/><part><outcome name=\"" + horse + "\"" + id +
+           "><event name=\"13:34 Harrowby Downs\"/><eventCategory name=\"Horse Racing\"/></outcome>"
+           "<price priceNum=\"" +
+           num + "\" priceDen=\"" + den + "\"/></part></leg></bet></response>";
+}
+
+PlaceBody placement(const char* stake = "5.00", bool eachWay = false, bool sp = false) {
+    PlaceBody body;
+    body.stake = stake;
+    body.outcomeId = "9001";
+    body.horse = "Dunmarra Brook";
+    body.eachWay = eachWay;
+    body.startingPrice = sp;
+    if (!sp) {
+        body.numerator = "5";
+        body.denominator = "1";
+    }
+    return body;
+}
+
+} // namespace
+
+// Whether a bet of the history is the placement whose reply was lost: every term must agree, and
+// the bet must be no older than the placement.
+TEST(BookmakerReplies, AHistoryBetIsThePlacementOnlyWhenEveryTermAgrees) {
+    const QString since = "2026-12-28 13:00:00";
+    struct Case {
+        const char* what;
+        QByteArray detail;
+        PlaceBody body;
+        bool placed;
+    } cases[] = {
+        {"the same bet", historyDetail(), placement(), true},
+        {"a stake written differently", historyDetail("Dunmarra Brook", "5"), placement(), true},
+        {"another runner", historyDetail("Yarrow Tide"), placement(), false},
+        {"another stake", historyDetail("Dunmarra Brook", "10.00"), placement(), false},
+        {"each way for a win bet", historyDetail("Dunmarra Brook", "5.00", "E"), placement(), false},
+        {"the each-way bet", historyDetail("Dunmarra Brook", "10.00", "E"), placement("10.00", true), true},
+        {"another price", historyDetail("Dunmarra Brook", "5.00", "W", "11", "2"), placement(), false},
+        {"a price for an SP bet", historyDetail(), placement("5.00", false, true), false},
+        {"the SP bet", historyDetail("Dunmarra Brook", "5.00", "W", "SP", "1"),
+         placement("5.00", false, true), true},
+        {"SP for a bet at a price", historyDetail("Dunmarra Brook", "5.00", "W", "SP", "1"), placement(),
+         false},
+        {"placed before the placement",
+         historyDetail("Dunmarra Brook", "5.00", "W", "5", "1", "2026-12-28 12:59:59"), placement(), false},
+        {"no date", historyDetail("Dunmarra Brook", "5.00", "W", "5", "1", ""), placement(), false},
+        {"a date with a T",
+         historyDetail("Dunmarra Brook", "5.00", "W", "5", "1", "2026-12-28T13:01:00+00:00"), placement(),
+         true},
+        {"a double", historyDetail("Dunmarra Brook", "5.00", "W", "5", "1", "2026-12-28 13:06:12", "Double"),
+         placement(), false},
+        {"the outcome id, whatever the name",
+         historyDetail("DUNMARRA BROOK (IRE)", "5.00", "W", "5", "1", "2026-12-28 13:06:12", "Single",
+                       "9001"),
+         placement(), true},
+        {"another outcome id",
+         historyDetail("Dunmarra Brook", "5.00", "W", "5", "1", "2026-12-28 13:06:12", "Single", "9002"),
+         placement(), false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<HistoryBet> bet = parseHistoryBet(c.detail);
+        ASSERT_TRUE(bet) << c.what;
+        EXPECT_EQ(isPlacedBet(*bet, c.body, since), c.placed) << c.what;
+    }
+    EXPECT_FALSE(parseHistoryBet("<response/>"));
+    EXPECT_FALSE(parseHistoryBet("<response><bet"));
+    EXPECT_EQ(parseHistoryBet(historyDetail())->receipt, "O/2300001/0001");
+}
+
+TEST(BookmakerReplies, ServerTimeOfTheMessagesFeed) {
+    EXPECT_EQ(parseServerTime(R"({"messages":[],"currentTimestamp":"28 Dec 2026 13:05"})"),
+              QDateTime(QDate(2026, 12, 28), QTime(13, 5), Qt::UTC));
+    EXPECT_EQ(parseServerTime(R"({"currentTimestamp":"8 Dec 2026 09:05:59"})"),
+              QDateTime(QDate(2026, 12, 8), QTime(9, 5), Qt::UTC));
+    EXPECT_FALSE(parseServerTime(R"({"currentTimestamp":"yesterday"})"));
+    EXPECT_FALSE(parseServerTime(R"({"messages":[]})"));
+    EXPECT_FALSE(parseServerTime("not json"));
+}

@@ -24,14 +24,17 @@ struct MainScreen : CoreTest {
 };
 
 TEST_F(MainScreen, FailedOrMalformedFeedShowsNoInternetInRetryMode3) {
+    // A card-key item nested far deeper than any feed would is malformed, not a crash.
+    const QByteArray deep =
+        R"({"cardKey":[{"keyBackgroundIndex":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}]}";
     for (const auto& [status, body] :
          {std::pair{500, QByteArray("{}")}, std::pair{200, QByteArray("not json")},
-          std::pair{200, QByteArray(R"({"defaultDay": 1})")}}) {
+          std::pair{200, QByteArray(R"({"defaultDay": 1})")}, std::pair{200, deep}}) {
         MainScreenPresenter fresh{&context, &messages, &covers, &web, &pictures};
         feed(body, status);
         fresh.Start();
         settle();
-        EXPECT_TRUE(messages.noInternetShown()) << body.constData();
+        EXPECT_TRUE(messages.noInternetShown()) << body.left(80).constData();
         EXPECT_EQ(messages.noInternetMode(), 3);
         EXPECT_FALSE(fresh.raceLoadingShown());
         messages.SceneChanged();

@@ -1,5 +1,7 @@
-// Every reader of the bookmaker's replies over the same body.
+// Every reader of the bookmaker's replies over the same body: sign-in, session, balance, build,
+// placement, echo, registration and the bet history's pages and bets.
 #include "FuzzInput.h"
+#include "betslip/HistoryText.h"
 #include "bookmaker/BookmakerReplies.h"
 
 using namespace hn::bookmaker;
@@ -16,5 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)parseEcho(body);
     (void)parseSummaryPage(body);
     (void)parseRegistration(body);
+    // A bet of the history as its row and its detail lines.
+    (void)hn::betslip::historyRow(QStringLiteral("1"), body);
+    (void)hn::betslip::detailLines(body);
+    (void)hn::betslip::historyWindow(QString::fromUtf8(body.left(64)));
     return 0;
 }

@@ -17,12 +17,12 @@ inline QString text(const uint8_t* data, size_t size) {
     return QString::fromUtf8(bytes(data, size));
 }
 
-// Reads each row of a model with a cursor; a cell of the wrong type is a reported feed error, which
-// the screens already handle, so it ends only that row.
+// Reads each row of a model with a cursor; a row or cell of the wrong type is a reported feed error,
+// which the screens already handle, so it ends only that row.
 template <class Model, class Read> void eachRow(Model& model, Read&& read) {
     for (int i = 0; i < model.GetDataCount(); ++i) {
-        model.SetIndex(i);
         try {
+            model.SetIndex(i);
             read();
         } catch (const hn::FeedError&) {
         }

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -106,6 +107,7 @@ TEST(Http, APostIsNeverSentTwiceWhenAKeptAliveConnectionCloses) {
         posts += r.startsWith("POST");
     EXPECT_EQ(posts, 1);
     EXPECT_TRUE(placed.failed());
+    EXPECT_FALSE(placed.notSent); // the body went out: the peer may have acted on it
 }
 
 TEST(Http, SendsUrlAndHeadersAsGivenAndDeliversErrorBodies) {
@@ -133,6 +135,7 @@ TEST(Http, Status500AndRefusedConnectionsFail) {
     EXPECT_TRUE(run(client, HttpRequest::get(server.root())).failed());
     const HttpResult refused = run(client, HttpRequest::get("http://127.0.0.1:1/"));
     EXPECT_EQ(refused.state, RequestState::Error);
+    EXPECT_TRUE(refused.notSent);
 }
 
 TEST(Http, GzipIsDecodedEvenWhenTheCallerAsksForIt) {
@@ -221,4 +224,66 @@ TEST(Http, AClientThatAnswersAtOnceLetsTheTaskGoOnAndEnd) {
     scope.start(QStringLiteral("AtOnce"), task());
     EXPECT_EQ(seen, QStringLiteral("at once|at once"));
     EXPECT_EQ(scope.size(), 0u);
+}
+
+TEST(Http, AReplyHandledPastItsTimeOutLeavesNoTimerBehind) {
+    // Handling a reply (a very large one, say) may hold the task past the request's time-out and let
+    // events run before the ended request is cleared away: its timer must not fire on it then.
+    app();
+    ScriptServer server;
+    QtHttpClient client;
+    server.answer = [](const QByteArray&) { return ok("{}"); };
+    int handled = 0;
+    TaskScope scope;
+    auto task = [&]() -> Task<> {
+        HttpRequest request = HttpRequest::get(server.root());
+        request.timeoutMs = 100;
+        request.connectTimeoutMs = 100;
+        const HttpResult result = co_await client.send(request);
+        EXPECT_FALSE(result.failed());
+        ++handled;
+        QThread::msleep(300);
+        app().processEvents(QEventLoop::AllEvents, 50);
+    };
+    scope.start(QStringLiteral("Slow"), task());
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 800)
+        app().processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(scope.size(), 0u);
+}
+
+TEST(Http, AReplyPastTheLimitFailsWhileItStreamsIn) {
+    app();
+    const QByteArray big(4096, 'x');
+    struct Case {
+        const char* name;
+        QByteArray reply;
+        bool failed;
+    } cases[] = {
+        {"at the limit", ok(big), false},
+        {"announced past the limit", "HTTP/1.1 200 X\r\nContent-Length: 99999999\r\n\r\n" + big, true},
+        // A chunked reply that never ends: only a check as the bytes arrive can end it.
+        {"streamed past the limit",
+         "HTTP/1.1 200 X\r\nTransfer-Encoding: chunked\r\n\r\n1001\r\n" + big + "y\r\n", true},
+        {"inflated past the limit", ok(gzip(big + big), 200, "Content-Encoding: gzip\r\n"), true},
+    };
+    for (const Case& c : cases) {
+        ScriptServer server;
+        QtHttpClient client;
+        client.setReplyLimit(big.size());
+        server.answer = [&](const QByteArray&) { return c.reply; };
+        HttpRequest request = HttpRequest::get(server.root());
+        request.header("Accept-Encoding", "gzip");
+        QElapsedTimer timer;
+        timer.start();
+        const HttpResult result = run(client, request, 3000);
+        EXPECT_EQ(result.failed(), c.failed) << c.name;
+        EXPECT_EQ(result.state, c.failed ? RequestState::Error : RequestState::Done) << c.name;
+        EXPECT_LT(timer.elapsed(), 2000) << c.name;
+        if (!c.failed) {
+            EXPECT_EQ(result.body(), big) << c.name;
+        }
+    }
 }

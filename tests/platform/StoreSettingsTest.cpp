@@ -59,6 +59,8 @@ TEST(Settings, ABadFileNamesTheKey) {
         {"{\"edition\": \"gold\"}", "edition"},
         {"[1]", "JSON object"},
         {"{\"locationStatus\": \"lost\"}", "locationStatus"},
+        {"{\"maxReplyMegabytes\": 0}", "maxReplyMegabytes"},
+        {"{\"maxReplyMegabytes\": \"8\"}", "maxReplyMegabytes"},
     };
     for (const auto& c : cases) {
         QString error;
@@ -76,6 +78,7 @@ TEST(Settings, DefaultsPointAtTheSandboxAndFilesOverrideThem) {
     EXPECT_EQ(s->text("dataRoot"), QStringLiteral("http://127.0.0.1:9/data/"));
     EXPECT_EQ(s->text("probeUrl"), QStringLiteral("http://127.0.0.1:9/probe/x"));
     EXPECT_EQ(s->number("apiVersion"), 6);
+    EXPECT_EQ(s->number("maxReplyMegabytes"), 8);
 }
 
 TEST(Preferences, KeepIntegersAndStringsAcrossInstances) {

@@ -58,7 +58,7 @@ TEST(VisualiserFeed, PollsAtOnceThenAfterASecondThenEveryFourAndSpotsRepeats) {
     ScriptedHttp http;
     http.clock = &clock;
     http.bodies = {answer("Running", "t1", 5, 6), answer("Running", "t1", 4, 6), answer("Off", "t2", 1, 1)};
-    VisualiserPoller poller(clock, http, {"https://p/", "https://t/", "https://s/"}, 6, true);
+    VisualiserPoller poller(http, {"https://p/", "https://t/", "https://s/"}, 6, true);
     for (int i = 0; i < 60 * 10; ++i) {
         clock.advance(Clock::kFixedStep);
         poller.frame(Clock::kFixedStep, 77, true, false);
@@ -81,7 +81,7 @@ TEST(VisualiserFeed, AFailedPollEndsTheRace) {
     Clock clock;
     ScriptedHttp http;
     http.clock = &clock;
-    VisualiserPoller poller(clock, http, {"https://p/", "https://t/", "https://s/"}, 3, false);
+    VisualiserPoller poller(http, {"https://p/", "https://t/", "https://s/"}, 3, false);
     bool failed = false;
     poller.onFailed = [&] { failed = true; };
     clock.advance(0.1);

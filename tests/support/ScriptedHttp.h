@@ -36,6 +36,13 @@ class ScriptedHttp : public HttpClient {
         result.state = state;
         return deliver(std::move(result));
     }
+    // No connection could be made: the request never left.
+    bool refuse() {
+        HttpResult result;
+        result.state = RequestState::Error;
+        result.notSent = true;
+        return deliver(std::move(result));
+    }
     int waiting() const {
         int n = 0;
         for (const auto& p : m_pending)

@@ -12,9 +12,11 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -140,7 +142,10 @@ FeedContext SandboxServer::context(bool nonBetting) const {
 
 int SandboxServer::start() {
     m_http = std::make_unique<httplib::Server>();
-    auto handler = [this](const httplib::Request& req, httplib::Response& res) { route(req, res); };
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+        route(req, res);
+        if (!m_options.keepReplies.empty()) keepReply(req, res);
+    };
     m_http->Get(".*", handler);
     m_http->Post(".*", handler);
     m_http->Put(".*", handler);
@@ -201,6 +206,21 @@ void SandboxServer::logRequest(const httplib::Request& req) {
            {"body", req.body}};
     std::lock_guard lock(m_mutex);
     m_log.push_back(e.dump());
+}
+
+void SandboxServer::keepReply(const httplib::Request& req, const httplib::Response& res) {
+    if (startsWith(req.path, "/_control/") || res.body.empty()) return;
+    const std::string type = res.get_header_value("Content-Type");
+    if (type.find("json") == std::string::npos && type.find("xml") == std::string::npos &&
+        type.find("text") == std::string::npos)
+        return;
+    // Named by the order of the reply and its path, so that a folder sorts as the day went.
+    std::string name = req.path.substr(1);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') c = '_';
+    char seq[16];
+    std::snprintf(seq, sizeof seq, "%06llu-", static_cast<unsigned long long>(++m_keptReplies));
+    std::ofstream(m_options.keepReplies + "/" + seq + name.substr(0, 120), std::ios::binary) << res.body;
 }
 
 void SandboxServer::route(const httplib::Request& req, httplib::Response& res) {
@@ -540,6 +560,15 @@ void SandboxServer::control(const httplib::Request& req, httplib::Response& res,
                 o.status = body.value("status", 200);
                 o.contentType = body.value("contentType", std::string("application/json"));
                 o.body = body.value("body", std::string());
+                // Trailing white space makes a body of any size that still reads as the same document;
+                // its four kinds are mixed so that it does not compress away on the wire.
+                const std::size_t padTo = body.value("padTo", std::size_t(0));
+                if (padTo > (std::size_t(512) << 20)) return refuse(res, 400, "padTo is at most 512 MB");
+                std::uint32_t mix = 1;
+                while (o.body.size() < padTo) {
+                    mix = mix * 1664525u + 1013904223u;
+                    o.body += " \t\r\n"[mix >> 30];
+                }
                 m_overrides[body["path"].get<std::string>()] = o;
                 return ok();
             }

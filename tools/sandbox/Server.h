@@ -46,6 +46,8 @@ struct Options {
     std::uint64_t seed = 7;
     WorldSeconds now = 0;
     bool quiet = false;
+    // When set, the body of every text reply is written into this folder, one file per reply.
+    std::string keepReplies;
 };
 
 class SandboxServer {
@@ -66,6 +68,7 @@ class SandboxServer {
     void web(const httplib::Request& req, httplib::Response& res, const std::string& sub);
     void control(const httplib::Request& req, httplib::Response& res, const std::string& sub);
     void logRequest(const httplib::Request& req);
+    void keepReply(const httplib::Request& req, const httplib::Response& res);
     void reset(std::uint64_t seed, WorldSeconds now);
     FeedContext context(bool nonBetting) const;
 
@@ -85,6 +88,7 @@ class SandboxServer {
     std::map<std::string, std::string> m_silkStrips;
     std::vector<std::string> m_log; // one JSON object per request
     std::atomic<std::uint64_t> m_requestCount{0};
+    std::atomic<std::uint64_t> m_keptReplies{0};
     const std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
 };
 

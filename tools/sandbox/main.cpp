@@ -17,7 +17,8 @@ void onSignal(int) {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: hoofnote-sandbox [--port N] [--seed N] [--now 2026-12-28T13:05:00] [--quiet]\n");
+                 "usage: hoofnote-sandbox [--port N] [--seed N] [--now 2026-12-28T13:05:00] [--quiet]\n"
+                 "                        [--keep-replies DIR]\n");
     return 2;
 }
 
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
             auto t = v ? sandbox::Clock::parseIso(v) : std::nullopt;
             if (!t) return usage();
             o.now = *t;
+        } else if (a == "--keep-replies") {
+            const char* v = value();
+            if (!v) return usage();
+            o.keepReplies = v;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else {

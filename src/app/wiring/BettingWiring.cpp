@@ -309,8 +309,12 @@ class AppHistoryHost : public betslip::BetHistoryHost {
 
 BookmakerClient::Config clientConfig(const AppContext& context) {
     BookmakerClient::Config config;
-    if (const Settings* settings = context.services().settings)
+    if (const Settings* settings = context.services().settings) {
         config.echoUrl = settings->text(QStringLiteral("ipEchoUrl"));
+        config.dataRoot = settings->text(QStringLiteral("dataRoot"));
+    }
+    config.clock = context.services().clock;
+    config.activity = context.services().activity;
     return config;
 }
 
@@ -347,7 +351,7 @@ struct BettingWiring::Parts {
 };
 
 // The bookmaker's panels: one button, or Cancel and the action (1 deposit, 2 the refused bet again at
-// the new price, 3 sign in again). OK under "ERROR" or "Session Expired" signs out.
+// the new price, 3 sign in again, 4 the bet history). OK under "ERROR" or "Session Expired" signs out.
 void BettingWiring::Parts::showMessage(const betslip::Message& message) {
     if (!account) return;
     MessagePanelsPresenter& panels = *account->messages();
@@ -371,6 +375,9 @@ void BettingWiring::Parts::connectClient() {
     QObject::connect(&client, &BookmakerClient::coverRequested, to, [this](QChar code) {
         if (!slipHost.inCall()) cover.BringInLoadingCovPanel(char(code.toLatin1()));
     });
+    // A placement without a readable reply: the cover stays while the bet history is read.
+    QObject::connect(&client, &BookmakerClient::checkingPlacement, to,
+                     [this] { cover.RecaptionLoadingCovPanel('K'); });
     QObject::connect(&client, &BookmakerClient::overlayRequested, to, [this](const QString& caption) {
         if (!slipHost.inCall() && account) account->BringInLoadingAnimation(caption);
     });

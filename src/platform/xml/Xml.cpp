@@ -23,15 +23,25 @@ bool named(pugi::xml_node n, std::string_view name) {
     return n.type() == pugi::node_element && (name.empty() || std::string_view(n.name()) == name);
 }
 
+// The elements below `from` in document order, walked without recursion: a reply may nest deeper than
+// the stack would allow.
 void collect(pugi::xml_node from, std::string_view name, std::vector<pugi::xml_node>& out, bool firstOnly) {
-    for (pugi::xml_node c = from.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element) continue;
-        if (std::string_view(c.name()) == name) {
-            out.push_back(c);
-            if (firstOnly) return;
+    pugi::xml_node c = from.first_child();
+    while (c) {
+        if (c.type() == pugi::node_element) {
+            if (std::string_view(c.name()) == name) {
+                out.push_back(c);
+                if (firstOnly) return;
+            }
+            if (c.first_child()) {
+                c = c.first_child();
+                continue;
+            }
         }
-        collect(c, name, out, firstOnly);
-        if (firstOnly && !out.empty()) return;
+        while (c != from && !c.next_sibling())
+            c = c.parent();
+        if (c == from) return;
+        c = c.next_sibling();
     }
 }
 

@@ -69,3 +69,22 @@ TEST(XmlEscape, EscapesMarkupCharactersAndRoundTrips) {
     EXPECT_EQ(p.root().qtext(), name);
     EXPECT_EQ(p.root().qattribute("a"), name);
 }
+
+TEST(XmlFind, ReachesAnyDepth) {
+    // A hostile reply nests far deeper than the stack would allow a walk by recursion.
+    const int depth = 100000;
+    std::string text = "<r>";
+    for (int i = 0; i < depth; ++i)
+        text += "<a>";
+    text += "<b>deep</b>";
+    for (int i = 0; i < depth; ++i)
+        text += "</a>";
+    text += "<b>after</b></r>";
+    Parsed p = parse(std::string_view(text));
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.document.findFirst("b").text(), "deep");
+    const auto all = p.document.findAll("b");
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].text(), "after");
+    EXPECT_EQ(p.document.findAll("a").size(), size_t(depth));
+}
