@@ -161,8 +161,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
     p.shell->setExtents(&p.context->data());
     p.scenes = std::make_unique<SceneFlow>(&p.activity);
-    p.messages =
-        std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device, &p.clock, &p.activity);
+    p.messages = std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device,
+                                                &p.context->messageLayer());
     p.covers = std::make_unique<UIController>(&p.clock, &p.activity);
     p.web = std::make_unique<WebPageViewer>(p.context.get());
     p.covers->attach(p.context.get(), p.web.get());

@@ -256,6 +256,7 @@ Task<void> BookmakerClient::termsTask(SignInKind kind) {
     m_termsLink.clear();
     m_termsVersion.clear();
     emit termsClosed();
+    emit termsSent();
     if (classify(result) != Outcome::Reply) {
         signInFailed(kind, &result, true);
         co_return;
@@ -844,6 +845,7 @@ Task<void> BookmakerClient::historyTask(QString from, QString to, bool isRefresh
         HttpRequest request = historyRequest(m_data.BetHistory, frame(), loginTokens(), from, to, pageToken);
         Task<HttpResult> call = send(std::move(request), QStringLiteral("bet history"));
         const HttpResult result = co_await call;
+        if (first && classify(result) != Outcome::Reply) emit historyFirstPageFailed();
         if (historyFailed(result)) co_return;
         const SummaryPage page = parseSummaryPage(result.body());
         if (first) {

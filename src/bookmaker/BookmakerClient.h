@@ -130,6 +130,9 @@ class BookmakerClient : public QObject {
 
     void termsDemanded(const QString& link);
     void termsClosed();
+    // The terms request has ended, whatever its outcome: its page closes and the bar over it goes,
+    // before the session is asked for.
+    void termsSent();
     void signedIn(BookmakerClient::SignInRoute route);
     // A silent sign-in has ended, whether it signed in, failed or handed over to the terms page;
     // it follows the flow's last other signal.
@@ -147,6 +150,8 @@ class BookmakerClient : public QObject {
     void checkingPlacement();
 
     void historyReady(BookmakerClient::HistoryEnding ending);
+    // The first summary page of a history fetch failed; the no-internet panel follows.
+    void historyFirstPageFailed();
 
     void userNameSuggestions(const QStringList& names);
     void verifyEnded();

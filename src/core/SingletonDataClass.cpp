@@ -51,7 +51,8 @@ SingletonDataClass::SingletonDataClass(const Settings& settings, QDateTime now) 
     BetHistory = bookmaker + QStringLiteral("v1/bets");
     const QString site = settings.text(QStringLiteral("bookmakerWebSite"));
     ForgottenPassword = site + QStringLiteral("#/forgot-password");
-    ZelkoWebSite = site;
+    // What the user reads is the site's name, not the address of its page.
+    ZelkoWebSite = QUrl(site).host();
     ProductionZelkoOpenAccountURL = settings.text(QStringLiteral("openAccountUrl"));
     BetPlatformProdURL = withSecurePort(bookmaker);
     BetPlatformUATURL = withSecurePort(settings.text(QStringLiteral("bookmakerTestRoot")));
