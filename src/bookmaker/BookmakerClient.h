@@ -121,6 +121,9 @@ class BookmakerClient : public QObject {
     // The form's own bookmaker message with its button ("Okay", "Sign In", "Try Again").
     void formMessageRequested(const QString& heading, const QString& text, const QString& button);
     void formErrorRequested(const QString& heading, const QString& text);
+    // A plain message of the app's message service, whatever screen is up: a sign-in refused for its
+    // address.
+    void noticeRequested(const QString& heading, const QString& text);
     // The two-button panel: action 1 deposit, 2 place at the new price.
     void choiceRequested(const QString& heading, const QString& text, int action, const QString& button);
     void noInternetRequested();

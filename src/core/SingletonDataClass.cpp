@@ -57,6 +57,7 @@ SingletonDataClass::SingletonDataClass(const Settings& settings, QDateTime now) 
     BetPlatformUATURL = withSecurePort(settings.text(QStringLiteral("bookmakerTestRoot")));
     BetPlatformStageURL = withSecurePort(settings.text(QStringLiteral("bookmakerStageRoot")));
     APIKey = settings.text(QStringLiteral("apiKey"));
+    bookmakerHosts = settings.list(QStringLiteral("bookmakerHosts"));
     ZelkoVPNServerIP = settings.text(QStringLiteral("clientAddress"));
     ZelkoPhoneNo = settings.text(QStringLiteral("helplinePhone"));
     zelkoComplianceGameStopBtnLink = settings.text(QStringLiteral("selfExclusionUrl"));

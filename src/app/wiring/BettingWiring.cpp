@@ -392,6 +392,10 @@ void BettingWiring::Parts::connectClient() {
                          if (account)
                              account->registration()->BringZelkoErrorResponseMsg(heading, text, button);
                      });
+    QObject::connect(&client, &BookmakerClient::noticeRequested, to,
+                     [this](const QString& heading, const QString& text) {
+                         popUps.BringInMessagePanel(heading, text, 0);
+                     });
     QObject::connect(&client, &BookmakerClient::formErrorRequested, to,
                      [this](const QString& heading, const QString& text) {
                          if (account) account->registration()->BringInErrorMessage(heading, text);
