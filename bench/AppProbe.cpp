@@ -7,12 +7,14 @@
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/ClockDriver.h"
+#include "platform/Settings.h"
 #include "racecard/RaceCardPresenter.h"
 #include "racelist/RaceListPresenter.h"
 #include "ui/RowsModel.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -61,7 +63,11 @@ class Probe {
   public:
     Probe(const QString& root) {
         hn::AppOptions options;
-        options.sandboxRoot = root;
+        // The app starts as a deployment does, from a settings file: the sandbox's, for its port.
+        options.settingsFile = m_profile.filePath(QStringLiteral("settings.json"));
+        QFile settings(options.settingsFile);
+        if (settings.open(QIODevice::WriteOnly)) settings.write(hn::Settings::defaults(root).toJson());
+        settings.close();
         options.profileDir = m_profile.path();
         options.quiet = true;
         m_app = std::make_unique<hn::HoofnoteApp>(options);

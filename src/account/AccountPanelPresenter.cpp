@@ -75,7 +75,8 @@ Task<void> AccountPanelPresenter::sectionTask(int position) {
     co_await clock.nextFrame();
     AccountHost& host = m_account.host();
     if (position == 1) {
-        m_account.SetZelkoTopObject(13, QStringLiteral("BET HISTORY"), QStringLiteral("green"));
+        // The history's own bar comes with the history: a read that fails leaves the account's bar,
+        // and its way back, as they were.
         host.CustomEvent(kMyAccount, QStringLiteral("Bet History"));
         host.BringInLoadingCovPanel('L');
         if (BetSlipPort* slip = m_account.ports().betSlip) slip->CallMVPMessageToGetCurrentTime(false);

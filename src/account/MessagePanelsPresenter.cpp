@@ -3,34 +3,42 @@
 #include "account/AccountController.h"
 #include "account/AccountHost.h"
 #include "core/AppContext.h"
+#include "core/MessageLayer.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/BetSlipPort.h"
 
 namespace hn {
 
+const QString MessagePanelsPresenter::kErrorPanel = QStringLiteral("ZelkoErrorMsgPanel");
+const QString MessagePanelsPresenter::kTwoBtnPanel = QStringLiteral("ZelkoTwoBtnMsgPanel");
+
 MessagePanelsPresenter::MessagePanelsPresenter(AccountController& account, QObject* parent)
-    : QObject(parent), m_account(account),
-      m_error(account.context().services().clock, account.context().services().activity,
-              QStringLiteral("ZelkoErrorMsgPanel"), [this] { m_notify.announce(); }),
-      m_twoBtn(account.context().services().clock, account.context().services().activity,
-               QStringLiteral("ZelkoTwoBtnMsgPanel"), [this] { m_notify.announce(); }) {
-    m_notify.start();
+    : QObject(parent), m_account(account), m_layer(account.context().messageLayer()) {}
+
+bool MessagePanelsPresenter::errorShown() const {
+    return m_layer.isShown(kErrorPanel);
+}
+
+bool MessagePanelsPresenter::twoBtnShown() const {
+    return m_layer.isShown(kTwoBtnPanel);
 }
 
 void MessagePanelsPresenter::BringInZelkoErrorMsgPanel(const QString& errorHeadTxt,
                                                        const QString& errorMsgTxt) {
-    if (m_error.shown()) return;
+    if (errorShown()) return;
     m_errorHeading = errorHeadTxt;
     m_errorMessage = errorMsgTxt;
     DismissZelkoTwoBtnMsgPanel();
-    m_error.bringIn();
+    m_layer.raise(
+        {kErrorPanel, errorHeadTxt, errorMsgTxt, {QStringLiteral("OK")}, QStringLiteral("ZelkoErrorOKBtn")},
+        [this](int) { OnZelkoErrorOkBtnClicked(); });
 }
 
 void MessagePanelsPresenter::BringInZelkoTwoBtnMsgPanel(const QString& errorHeadTxt,
                                                         const QString& errorMsgTxt, int btnData,
                                                         const QString& btnTxt, const QString& stake,
                                                         const QString& odds) {
-    if (m_twoBtn.shown()) return;
+    if (twoBtnShown()) return;
     // Action 2 places the slip's refused bet at the new price; the stake and odds passed here
     // travel with that bet.
     Q_UNUSED(stake);
@@ -40,15 +48,22 @@ void MessagePanelsPresenter::BringInZelkoTwoBtnMsgPanel(const QString& errorHead
     m_actionNumber = btnData;
     m_actionCaption = btnTxt;
     DismissZelkoErrorMsgPanel();
-    m_twoBtn.bringIn();
+    m_layer.raise({kTwoBtnPanel,
+                   errorHeadTxt,
+                   errorMsgTxt,
+                   {QStringLiteral("Cancel"), btnTxt},
+                   QStringLiteral("ZelkoTwoBtn")},
+                  [this](int index) {
+                      index == 0 ? OnZelkoTwoBtnMsgCancelBtnClicked() : OnZelkoTwoBtnMsgActiveBtnClicked();
+                  });
 }
 
 void MessagePanelsPresenter::DismissZelkoErrorMsgPanel() {
-    m_error.dismiss();
+    m_layer.lower(kErrorPanel);
 }
 
 void MessagePanelsPresenter::DismissZelkoTwoBtnMsgPanel() {
-    m_twoBtn.dismiss();
+    m_layer.lower(kTwoBtnPanel);
 }
 
 void MessagePanelsPresenter::OnZelkoErrorOkBtnClicked() {

@@ -1,9 +1,8 @@
 #pragma once
 // The bookmaker message panels: one button (heading, message, OK) and two buttons (Cancel and an
-// action: 1 deposit, 2 place the bet again, 3 sign in again, 4 the bet history). A panel already up keeps its
-// message.
-#include "account/PanelGate.h"
-#include "core/PropertyNotifier.h"
+// action: 1 deposit, 2 place the bet again, 3 sign in again, 4 the bet history), raised on the app's
+// message layer. A panel already up keeps its message.
+#include "platform/Task.h"
 
 #include <QObject>
 #include <QString>
@@ -12,26 +11,22 @@
 namespace hn {
 
 class AccountController;
+class MessageLayer;
 
 class MessagePanelsPresenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the account screens")
-    Q_PROPERTY(bool errorShown READ errorShown NOTIFY errorShownChanged)
-    Q_PROPERTY(QString errorHeading READ errorHeading NOTIFY errorHeadingChanged)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
-    Q_PROPERTY(bool twoBtnShown READ twoBtnShown NOTIFY twoBtnShownChanged)
-    Q_PROPERTY(QString twoBtnHeading READ twoBtnHeading NOTIFY twoBtnHeadingChanged)
-    Q_PROPERTY(QString twoBtnMessage READ twoBtnMessage NOTIFY twoBtnMessageChanged)
-    Q_PROPERTY(QString actionCaption READ actionCaption NOTIFY actionCaptionChanged)
 
   public:
     explicit MessagePanelsPresenter(AccountController& account, QObject* parent = nullptr);
 
-    bool errorShown() const { return m_error.shown(); }
+    static const QString kErrorPanel, kTwoBtnPanel;
+
+    bool errorShown() const;
     QString errorHeading() const { return m_errorHeading; }
     QString errorMessage() const { return m_errorMessage; }
-    bool twoBtnShown() const { return m_twoBtn.shown(); }
+    bool twoBtnShown() const;
     QString twoBtnHeading() const { return m_twoBtnHeading; }
     QString twoBtnMessage() const { return m_twoBtnMessage; }
     QString actionCaption() const { return m_actionCaption; }
@@ -43,18 +38,9 @@ class MessagePanelsPresenter : public QObject {
     void DismissZelkoTwoBtnMsgPanel();
 
     // The buttons act after the pressed look has shown for two frames; they ignore the busy flag.
-    Q_INVOKABLE void OnZelkoErrorOkBtnClicked();
-    Q_INVOKABLE void OnZelkoTwoBtnMsgCancelBtnClicked();
-    Q_INVOKABLE void OnZelkoTwoBtnMsgActiveBtnClicked();
-
-  signals:
-    void errorShownChanged();
-    void errorHeadingChanged();
-    void errorMessageChanged();
-    void twoBtnShownChanged();
-    void twoBtnHeadingChanged();
-    void twoBtnMessageChanged();
-    void actionCaptionChanged();
+    void OnZelkoErrorOkBtnClicked();
+    void OnZelkoTwoBtnMsgCancelBtnClicked();
+    void OnZelkoTwoBtnMsgActiveBtnClicked();
 
   private:
     Task<void> okTask();
@@ -62,17 +48,11 @@ class MessagePanelsPresenter : public QObject {
     Task<void> actionTask();
 
     AccountController& m_account;
-    PanelGate m_error;
-    PanelGate m_twoBtn;
+    MessageLayer& m_layer;
     QString m_errorHeading, m_errorMessage;
     QString m_twoBtnHeading, m_twoBtnMessage, m_actionCaption;
     int m_actionNumber = 0;
     TaskScope m_tasks;
-
-  private:
-    PropertyNotifier m_notify{this,
-                              {"errorShown", "errorHeading", "errorMessage", "twoBtnShown", "twoBtnHeading",
-                               "twoBtnMessage", "actionCaption"}};
 };
 
 } // namespace hn

@@ -3,6 +3,7 @@
 #include "account/AccountController.h"
 #include "account/AccountHost.h"
 #include "core/AppContext.h"
+#include "core/MessageLayer.h"
 #include "core/SingletonDataClass.h"
 #include "platform/Log.h"
 #include "platform/json/Json.h"
@@ -14,6 +15,7 @@
 namespace hn {
 
 namespace {
+const QString kTermsPanel = QStringLiteral("RegTermsAndConditionsPanel");
 const QString kPage1Heading = QStringLiteral("Registration only takes 2 mins");
 const QString kPage2Heading = QStringLiteral("You're almost done!");
 const QString kIncomplete = QStringLiteral("Incomplete fields");
@@ -68,7 +70,41 @@ RegistrationPresenter::RegistrationPresenter(AccountController& account, QObject
     m_years = birthYears(today.year());
     m_page1Heading = kPage1Heading;
     m_page2Heading = kPage2Heading;
+    // The form's messages are drawn by the app's message layer; the form still hears them come and go.
+    connect(&account.context().messageLayer(), &MessageLayer::panelChanged, this,
+            [this](const QString& name) {
+                if (name == kTermsPanel || name == panelName(Panel::Error) ||
+                    name == panelName(Panel::TwoBtn) || name == panelName(Panel::Response))
+                    m_notify.announce();
+            });
     m_notify.start();
+}
+
+QString RegistrationPresenter::panelName(Panel panel) {
+    switch (panel) {
+    case Panel::Error:
+        return QStringLiteral("ErrorMsgPanel");
+    case Panel::TwoBtn:
+        return QStringLiteral("TwoBtnPanel");
+    case Panel::Response:
+        return QStringLiteral("ZelkoErrorResPanel");
+    case Panel::None:
+        break;
+    }
+    return {};
+}
+
+bool RegistrationPresenter::errorShown() const {
+    return m_panel == Panel::Error;
+}
+bool RegistrationPresenter::twoBtnShown() const {
+    return m_panel == Panel::TwoBtn;
+}
+bool RegistrationPresenter::responseShown() const {
+    return m_panel == Panel::Response;
+}
+bool RegistrationPresenter::termsShown() const {
+    return m_account.context().messageLayer().isShown(kTermsPanel);
 }
 
 bool RegistrationPresenter::headingsShown() const {
@@ -232,7 +268,7 @@ void RegistrationPresenter::chooseRow(int index) {
 void RegistrationPresenter::closeSelecterBackground() {
     m_openList.clear();
     m_manualShown = false;
-    if (m_panel == Panel::TwoBtn) m_panel = Panel::None;
+    if (m_panel == Panel::TwoBtn) showPanel(Panel::None, m_panelHeading, m_panelMessage);
     m_notify.announce();
 }
 
@@ -531,10 +567,34 @@ void RegistrationPresenter::getmanualAddress() {
     m_notify.announce();
 }
 
+// One of the form's three messages at a time: the one-button error, the two-button question (Cancel,
+// OK: the manual address) and the bookmaker's response with its own button.
 void RegistrationPresenter::showPanel(Panel panel, const QString& head, const QString& msg) {
+    MessageLayer& layer = m_account.context().messageLayer();
+    if (m_panel != panel && m_panel != Panel::None) layer.lower(panelName(m_panel));
     m_panel = panel;
     m_panelHeading = head;
     m_panelMessage = msg;
+    switch (panel) {
+    case Panel::Error:
+        layer.raise({panelName(panel), head, msg, {QStringLiteral("OK")}, QStringLiteral("RegErrorBtn")},
+                    [this](int) { DismissErrorMessage(); });
+        break;
+    case Panel::TwoBtn:
+        layer.raise({panelName(panel),
+                     head,
+                     msg,
+                     {QStringLiteral("Cancel"), QStringLiteral("OK")},
+                     QStringLiteral("RegTwoBtn")},
+                    [this](int index) { index == 0 ? DismissTwoBtnErrorMessage() : OnOKBtnClicked(); });
+        break;
+    case Panel::Response:
+        layer.raise({panelName(panel), head, msg, {m_responseCaption}, QStringLiteral("RegResponseBtn")},
+                    [this](int) { OnTryAgainBtnClicked(); });
+        break;
+    case Panel::None:
+        break;
+    }
     m_notify.announce();
 }
 
@@ -566,9 +626,8 @@ void RegistrationPresenter::BringZelkoErrorResponseMsg(const QString& head, cons
 }
 
 void RegistrationPresenter::OnTryAgainBtnClicked() {
-    if (m_panel == Panel::Response) m_panel = Panel::None;
+    if (m_panel == Panel::Response) showPanel(Panel::None, m_panelHeading, m_panelMessage);
     const QString caption = m_responseCaption, heading = m_panelHeading;
-    m_notify.announce();
     if (caption == QLatin1String("Try Again")) {
         BringInVerifyAnimators();
         submit();
@@ -585,14 +644,20 @@ void RegistrationPresenter::OnTryAgainBtnClicked() {
     }
 }
 
+// At the foot of the screen, under the terms page that opens with it.
 void RegistrationPresenter::BringInTermsAndConditions() {
-    m_termsShown = true;
-    m_notify.announce();
+    m_account.context().messageLayer().raise(
+        {kTermsPanel,
+         QStringLiteral("Terms and Conditions"),
+         QStringLiteral("Please read and accept the updated terms to use your new account."),
+         {QStringLiteral("Cancel"), QStringLiteral("Accept")},
+         QStringLiteral("RegTncBtn"),
+         true},
+        [this](int index) { index == 0 ? TncCancelBtnClicked() : TncAcceptBtnClicked(); });
 }
 
 void RegistrationPresenter::DismissTermsAndConditions() {
-    m_termsShown = false;
-    m_notify.announce();
+    m_account.context().messageLayer().lower(kTermsPanel);
 }
 
 void RegistrationPresenter::TncAcceptBtnClicked() {

@@ -81,13 +81,13 @@ class RegistrationPresenter : public QObject {
     QString addressBoxText() const { return m_addressBoxText; }
     QString manualButtonLabel() const;
     bool manualShown() const { return m_manualShown; }
-    bool errorShown() const { return m_panel == Panel::Error; }
-    bool twoBtnShown() const { return m_panel == Panel::TwoBtn; }
-    bool responseShown() const { return m_panel == Panel::Response; }
+    bool errorShown() const;
+    bool twoBtnShown() const;
+    bool responseShown() const;
     QString panelHeading() const { return m_panelHeading; }
     QString panelMessage() const { return m_panelMessage; }
     QString responseCaption() const { return m_responseCaption; }
-    bool termsShown() const { return m_termsShown; }
+    bool termsShown() const;
     bool verifyShown() const { return m_verifyShown; }
     bool completeShown() const { return m_completeShown; }
     QString focusedField() const { return m_focusedField; }
@@ -195,6 +195,7 @@ class RegistrationPresenter : public QObject {
 
   private:
     enum class Panel { None, Error, TwoBtn, Response };
+    static QString panelName(Panel panel);
     void mainClicked();
     void ClearAll();
     void defaultTitleText();
@@ -225,7 +226,7 @@ class RegistrationPresenter : public QObject {
     bool m_manualShown = false;
     Panel m_panel = Panel::None;
     QString m_panelHeading, m_panelMessage, m_responseCaption;
-    bool m_termsShown = false, m_verifyShown = false, m_completeShown = false;
+    bool m_verifyShown = false, m_completeShown = false;
     bool m_registering = false;
     QString m_focusedField;
     double m_scroll[2] = {0, 0};

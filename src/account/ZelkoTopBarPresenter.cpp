@@ -3,6 +3,8 @@
 #include "account/AccountController.h"
 #include "account/AccountHost.h"
 #include "core/SingletonDataClass.h"
+#include "core/ports/BookmakerPort.h"
+#include "core/ports/Ports.h"
 
 namespace hn {
 
@@ -85,6 +87,9 @@ void ZelkoTopBarPresenter::OnAccountBtnClicked(bool myAccount) {
 void ZelkoTopBarPresenter::OnZelkoBckBtnClicked() {
     SingletonDataClass& data = m_account.data();
     if (data.EventTriggered) return;
+    // Over the terms page of a sign-in the back declines the terms; the form stays.
+    if (BookmakerPort* bookmaker = m_account.ports().bookmaker; bookmaker && bookmaker->DeclineTerms())
+        return;
     // Over the sign-in form the bar's back is the form's own, which leaves the busy flag alone; over
     // a page opened from the form it closes the page.
     if (m_account.IsZelkoSignInPanelPresent() && m_backNumber != 10) {

@@ -6,7 +6,7 @@ namespace hn {
 
 QString AppOptions::usage() {
     return QStringLiteral("usage: hoofnote [--betting] [--landscape] [--size WxH] [--profile DIR] "
-                          "[--settings FILE] [--sandbox URL] [--quiet]");
+                          "[--settings FILE] [--quiet]");
 }
 
 std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QString* error) {
@@ -34,9 +34,6 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
         } else if (a == QLatin1String("--settings")) {
             o.settingsFile = value();
             if (o.settingsFile.isEmpty()) return fail(QStringLiteral("--settings takes a file"));
-        } else if (a == QLatin1String("--sandbox")) {
-            o.sandboxRoot = value();
-            if (!o.sandboxRoot.endsWith(QLatin1Char('/'))) o.sandboxRoot += QLatin1Char('/');
         } else {
             return fail(QStringLiteral("unknown argument %1\n%2").arg(a, usage()));
         }

@@ -12,8 +12,7 @@ struct AppOptions {
     bool landscape = false;
     QSize size{390, 844};
     QString profileDir;   // where preferences live; a temporary folder when empty
-    QString settingsFile; // a deployment's settings; the sandbox's defaults when empty
-    QString sandboxRoot;  // the local sandbox, replacing "{sandbox}" in settings
+    QString settingsFile; // a deployment's settings; the sandbox's on 127.0.0.1:8080 when empty
     bool quiet = false;
 
     // Parses the command line; on a bad argument returns nothing and sets `error`.

@@ -27,6 +27,8 @@
 #include "platform/ClockDriver.h"
 #include "platform/Log.h"
 #include "platform/QtHttpClient.h"
+#include "platform/StoreSecret.h"
+#include "platform/SystemKeyStore.h"
 #include "racelist/RaceListPresenter.h"
 #include "racelist/SettingsPagePresenter.h"
 
@@ -97,11 +99,10 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         p.profile = options.profileDir;
         QDir().mkpath(p.profile);
     }
-    const QString sandbox =
-        options.sandboxRoot.isEmpty() ? QStringLiteral("http://127.0.0.1:8080/") : options.sandboxRoot;
+    // Without a file, and with a file that names nothing but the edition, the app talks to the sandbox.
     if (options.settingsFile.isEmpty()) {
-        p.settings = Settings::defaults(sandbox);
-    } else if (auto loaded = Settings::load(options.settingsFile, sandbox, &m_error)) {
+        p.settings = Settings::defaults();
+    } else if (auto loaded = Settings::load(options.settingsFile, &m_error)) {
         p.settings = *loaded;
     } else {
         return;
@@ -115,13 +116,23 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.network.setReplyLimit(qint64(p.settings.number(QStringLiteral("maxReplyMegabytes"))) << 20);
     p.http = std::make_unique<CountingHttpClient>(&p.network, &p.activity);
     p.prefs = std::make_unique<FilePreferences>(QDir(p.profile).filePath(QStringLiteral("preferences.ini")));
-    QByteArray password = p.settings.text(QStringLiteral("storePassword")).toUtf8();
-    QByteArray salt = p.settings.text(QStringLiteral("storeSalt")).toUtf8();
-    if (password.isEmpty() || salt.isEmpty())
-        SecureStore::loadOrCreateSecret(QDir(p.profile).filePath(QStringLiteral("store.key")), password,
-                                        salt);
-    p.store =
-        std::make_unique<SecureStore>(QDir(p.profile).filePath(QStringLiteral("store.bin")), password, salt);
+    // The store's key lies in the platform's keystore, never in the profile. A temporary profile goes
+    // with the run, and its store with it: it needs no key kept anywhere.
+    StoreSecret secret;
+    if (p.tempProfile) {
+        secret = StoreSecret{QByteArray(20, 't'), QByteArray(12, 't'), false};
+    } else {
+        SystemKeyStore keys(QStringLiteral("The Hoofnote"));
+        secret = findStoreSecret(keys, p.profile, p.settings.text(QStringLiteral("storePassword")).toUtf8(),
+                                 p.settings.text(QStringLiteral("storeSalt")).toUtf8());
+    }
+    p.store = std::make_unique<SecureStore>(
+        secret.persistent ? QDir(p.profile).filePath(QStringLiteral("store.bin")) : QString(),
+        secret.password, secret.salt);
+    if (!p.store->ok()) {
+        m_error = p.store->error();
+        return;
+    }
     p.analytics.setPreferences(p.prefs.get());
     p.analytics.setPrivacyPage(p.settings.text(QStringLiteral("analyticsPrivacyUrl")));
     QString deviceId = p.prefs->getString(QStringLiteral("deviceId"));
@@ -150,8 +161,8 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
     p.shell->setExtents(&p.context->data());
     p.scenes = std::make_unique<SceneFlow>(&p.activity);
-    p.messages =
-        std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device, &p.clock, &p.activity);
+    p.messages = std::make_unique<MessagePopUp>(&p.context->data(), p.scenes.get(), &p.device,
+                                                &p.context->messageLayer());
     p.covers = std::make_unique<UIController>(&p.clock, &p.activity);
     p.web = std::make_unique<WebPageViewer>(p.context.get());
     p.covers->attach(p.context.get(), p.web.get());

@@ -21,6 +21,17 @@ const QString kSignInErrorText =
 const QString kSessionExpired = QStringLiteral("Session Expired");
 const QString kSessionExpiredText = QStringLiteral("Session has expired. Please log in again");
 const QString kUnknownPlacement = QStringLiteral("system error: unknown bet placement error");
+const QString kAddressRefused = QStringLiteral("Sign In Unavailable");
+const QString kAddressRefusedText = QStringLiteral(
+    "Sorry, you cannot sign in right now: the bookmaker's address that the app was given is not "
+    "one it trusts. Please try again later.");
+const QString kRefusedReason = QStringLiteral("address refused");
+
+// A request that `send` refused for its address: it never left the app.
+bool refusedAddress(const HttpResult& result) {
+    return result.state == RequestState::Error && result.error == kRefusedReason && !result.response;
+}
+
 const QString kNotPlaced = QStringLiteral("Bet Not Placed");
 const QString kNotPlacedText = QStringLiteral("Your bet was not placed. You can place it again.");
 const QString kNotConfirmed = QStringLiteral("Bet Not Confirmed");
@@ -95,14 +106,17 @@ BetSession BookmakerClient::betSession() const {
             m_data.CustomerId};
 }
 
-// Every bookmaker request goes through here: HTTPS only (loopback excepted), and the log names the
-// operation, never a body or a header.
+// Every bookmaker request goes through here: HTTPS only (loopback excepted), to a host the settings
+// allow, and the log names the operation, never a body or a header.
 Task<HttpResult> BookmakerClient::send(HttpRequest request, QString operation) {
-    if (!isAllowedUrl(request.url)) {
-        Log::warning(QStringLiteral("Bookmaker %1 refused: the address is not HTTPS").arg(operation));
+    const bool secure = isAllowedUrl(request.url);
+    if (!secure || !m_data.bookmakerHostAllowed(QString::fromUtf8(request.url))) {
+        Log::warning(QStringLiteral("Bookmaker %1 refused: %2")
+                         .arg(operation, !secure ? QStringLiteral("the address is not HTTPS")
+                                                 : QStringLiteral("the settings do not allow its host")));
         HttpResult refused;
         refused.state = RequestState::Error;
-        refused.error = QStringLiteral("not HTTPS");
+        refused.error = kRefusedReason;
         refused.notSent = true;
         co_return refused;
     }
@@ -147,6 +161,16 @@ Task<void> BookmakerClient::signInFlow(SignInKind kind, QString user, QString pa
 void BookmakerClient::signInFailed(SignInKind kind, const HttpResult* result, bool afterLogin) {
     const bool transport = result && classify(*result) == Outcome::TransportFailure;
     busyDone();
+    // An address the app would not send to is not a connection fault: the user is told which it is.
+    if (result && refusedAddress(*result)) {
+        if (afterLogin && kind != SignInKind::Silent) m_data.ZelkoLogOutClearing();
+        if (kind == SignInKind::AfterRegistration)
+            emit verifyEnded();
+        else
+            emit coversDismissed();
+        emit noticeRequested(kAddressRefused, kAddressRefusedText);
+        return;
+    }
     switch (kind) {
     case SignInKind::Manual:
         if (afterLogin) m_data.ZelkoLogOutClearing();
@@ -232,6 +256,7 @@ Task<void> BookmakerClient::termsTask(SignInKind kind) {
     m_termsLink.clear();
     m_termsVersion.clear();
     emit termsClosed();
+    emit termsSent();
     if (classify(result) != Outcome::Reply) {
         signInFailed(kind, &result, true);
         co_return;
@@ -820,6 +845,7 @@ Task<void> BookmakerClient::historyTask(QString from, QString to, bool isRefresh
         HttpRequest request = historyRequest(m_data.BetHistory, frame(), loginTokens(), from, to, pageToken);
         Task<HttpResult> call = send(std::move(request), QStringLiteral("bet history"));
         const HttpResult result = co_await call;
+        if (first && classify(result) != Outcome::Reply) emit historyFirstPageFailed();
         if (historyFailed(result)) co_return;
         const SummaryPage page = parseSummaryPage(result.body());
         if (first) {

@@ -121,12 +121,18 @@ class BookmakerClient : public QObject {
     // The form's own bookmaker message with its button ("Okay", "Sign In", "Try Again").
     void formMessageRequested(const QString& heading, const QString& text, const QString& button);
     void formErrorRequested(const QString& heading, const QString& text);
+    // A plain message of the app's message service, whatever screen is up: a sign-in refused for its
+    // address.
+    void noticeRequested(const QString& heading, const QString& text);
     // The two-button panel: action 1 deposit, 2 place at the new price.
     void choiceRequested(const QString& heading, const QString& text, int action, const QString& button);
     void noInternetRequested();
 
     void termsDemanded(const QString& link);
     void termsClosed();
+    // The terms request has ended, whatever its outcome: its page closes and the bar over it goes,
+    // before the session is asked for.
+    void termsSent();
     void signedIn(BookmakerClient::SignInRoute route);
     // A silent sign-in has ended, whether it signed in, failed or handed over to the terms page;
     // it follows the flow's last other signal.
@@ -144,6 +150,8 @@ class BookmakerClient : public QObject {
     void checkingPlacement();
 
     void historyReady(BookmakerClient::HistoryEnding ending);
+    // The first summary page of a history fetch failed; the no-internet panel follows.
+    void historyFirstPageFailed();
 
     void userNameSuggestions(const QStringList& names);
     void verifyEnded();

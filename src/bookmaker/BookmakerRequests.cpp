@@ -10,9 +10,14 @@ QByteArray utf8(const QString& text) {
     return text.toUtf8();
 }
 
-// Every value that goes into a body, element text or attribute alike.
+// A value that goes into an attribute.
 QByteArray esc(const QString& text) {
     return xml::escape(text).toUtf8();
+}
+
+// A value that goes into an element's text, where quotes travel as typed.
+QByteArray escText(const QString& text) {
+    return xml::escapeText(text).toUtf8();
 }
 
 HttpRequest framed(HttpMethod method, const QString& url, const Frame& frame) {
@@ -48,8 +53,8 @@ HttpRequest loginRequest(const QString& url, const Frame& frame, const QString& 
     HttpRequest request = framed(HttpMethod::Post, url, frame);
     request.header("Content-Type", utf8(frame.contentType));
     request.header("Accept", utf8(frame.contentType));
-    request.body = "<?xml version=\"1.0\"?><login><username>" + esc(user) + "</username><password>" +
-                   esc(password) + "</password></login>";
+    request.body = "<?xml version=\"1.0\"?><login><username>" + escText(user) + "</username><password>" +
+                   escText(password) + "</password></login>";
     return request;
 }
 
@@ -61,7 +66,7 @@ HttpRequest termsRequest(const QString& url, const Frame& frame, const LoginToke
     request.header("Accept", utf8(frame.contentType));
     request.body = "<?xml version=\"1.0\"?><session><termsAndConditions><accept>true</accept>"
                    "<link rel=\"terms-of-service\" href=\"" +
-                   esc(link.trimmed()) + "\"/><version>" + esc(version.trimmed()) +
+                   esc(link.trimmed()) + "\"/><version>" + escText(version.trimmed()) +
                    "</version></termsAndConditions></session>";
     return request;
 }
@@ -172,15 +177,15 @@ HttpRequest historyDetailRequest(const QString& url, const Frame& frame, const L
 QByteArray registrationBody(const Registration& registration, const QString& casinoName,
                             const Schema& schema) {
     auto entry = [&](int index) {
-        return index < registration.data.size() ? esc(registration.data[index]) : QByteArray();
+        return index < registration.data.size() ? escText(registration.data[index]) : QByteArray();
     };
     auto element = [](const char* name, const QByteArray& value) {
         return QByteArray("<") + name + ">" + value + "</" + name + ">";
     };
     QByteArray body = "<setPlayerInfoRequest xmlns=\"" + esc(schema.playerNamespace) + "\">" +
-                      element("changeTimestamp", esc(registration.timeStamp)) +
-                      element("behaviourType", esc(registration.behaviour)) + "<playerDataMap>" +
-                      element("casinoName", esc(casinoName)) + element("username", entry(0)) +
+                      element("changeTimestamp", escText(registration.timeStamp)) +
+                      element("behaviourType", escText(registration.behaviour)) + "<playerDataMap>" +
+                      element("casinoName", escText(casinoName)) + element("username", entry(0)) +
                       element("currency", "GBP") + element("password", entry(1)) +
                       element("firstName", entry(2)) + element("language", "EN") +
                       element("lastName", entry(3)) + element("email", entry(4)) + element("city", entry(5)) +
@@ -189,7 +194,7 @@ QByteArray registrationBody(const Registration& registration, const QString& cas
                       element("fax", entry(11)) + element("cellPhone", entry(12));
     for (int i = 0; i < registration.customFields.size(); ++i) {
         const QByteArray name = "custom" + QByteArray::number(i + 1).rightJustified(2, '0');
-        body += element(name.constData(), "\"" + esc(registration.customFields[i]) + "\"");
+        body += element(name.constData(), "\"" + escText(registration.customFields[i]) + "\"");
     }
     if (!registration.customFields.isEmpty())
         body += element("frozen", "\"0\"") + element("signupClientPlatform", "\"telebet\"") +

@@ -2,6 +2,7 @@
 
 #include "bookmaker/BookmakerClient.h"
 #include "core/AppContext.h"
+#include "core/MessageLayer.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/AccountPort.h"
 #include "data/MessagesJSON.h"
@@ -12,6 +13,7 @@ namespace hn::bookmaker {
 namespace {
 const QString kCategory = QStringLiteral("Sign In");
 const QString kNull = QStringLiteral("null");
+const QString kTermsPanel = QStringLiteral("TermsAndConditionsPanel");
 } // namespace
 
 SignInPresenter::SignInPresenter(AppContext& context, BookmakerClient& client, SignInHost& host,
@@ -54,6 +56,7 @@ void SignInPresenter::BringInSignInPanel(int backNo) {
     d.IsZelkoPassSavedSelected = true;
     m_userName = d.ZelkoSavedUserName != kNull ? d.ZelkoSavedUserName : QString();
     m_password = d.ZelkoSavedPassword != kNull ? d.ZelkoSavedPassword : QString();
+    m_passwordSaved = !m_password.isEmpty();
     m_notify.announce();
     d.EventTriggered = false;
     m_shown = true;
@@ -66,14 +69,23 @@ void SignInPresenter::DismissSignInPanel() {
     m_notify.announce();
 }
 
+// At the foot of the screen, under the terms page, which leaves room for it.
 void SignInPresenter::BringInTermsAndConditions() {
-    m_termsShown = true;
-    m_notify.announce();
+    m_context.messageLayer().raise({kTermsPanel,
+                                    QStringLiteral("New Terms and Conditions"),
+                                    QStringLiteral("Please accept the new terms and conditions to continue."),
+                                    {QStringLiteral("Cancel"), QStringLiteral("Accept")},
+                                    QStringLiteral("TnC"),
+                                    true},
+                                   [this](int index) { index == 0 ? termsCancelled() : termsAccepted(); });
 }
 
 void SignInPresenter::DismissTermsAndConditions() {
-    m_termsShown = false;
-    m_notify.announce();
+    m_context.messageLayer().lower(kTermsPanel);
+}
+
+bool SignInPresenter::IsTermsAndConditionPresent() const {
+    return m_context.messageLayer().isShown(kTermsPanel);
 }
 
 // Typed text is kept and shown by both orientations' forms; nothing is committed until sign-in.
@@ -86,6 +98,7 @@ void SignInPresenter::userNameEdited(const QString& text) {
 void SignInPresenter::passwordEdited(const QString& text) {
     if (m_password == text) return;
     m_password = text;
+    m_passwordSaved = false;
     m_notify.announce();
 }
 

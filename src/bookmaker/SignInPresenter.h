@@ -38,10 +38,10 @@ class SignInPresenter : public QObject {
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QString userName READ userName NOTIFY userNameChanged)
     Q_PROPERTY(QString password READ password NOTIFY passwordChanged)
+    Q_PROPERTY(bool passwordSaved READ passwordSaved NOTIFY passwordSavedChanged)
     Q_PROPERTY(bool saveUserName READ saveUserName NOTIFY saveUserNameChanged)
     Q_PROPERTY(bool savePassword READ savePassword NOTIFY savePasswordChanged)
     Q_PROPERTY(QString offerText READ offerText NOTIFY offerTextChanged)
-    Q_PROPERTY(bool termsShown READ termsShown NOTIFY termsShownChanged)
 
   public:
     SignInPresenter(AppContext& context, BookmakerClient& client, SignInHost& host,
@@ -52,7 +52,7 @@ class SignInPresenter : public QObject {
     void DismissSignInPanel();
     void BringInTermsAndConditions();
     void DismissTermsAndConditions();
-    bool IsTermsAndConditionPresent() const { return m_termsShown; }
+    bool IsTermsAndConditionPresent() const;
 
     Q_INVOKABLE void userNameEdited(const QString& text);
     Q_INVOKABLE void passwordEdited(const QString& text);
@@ -74,10 +74,11 @@ class SignInPresenter : public QObject {
     bool shown() const { return m_shown; }
     QString userName() const { return m_userName; }
     QString password() const { return m_password; }
+    // The password field holds the saved password, untouched since the form came up.
+    bool passwordSaved() const { return m_passwordSaved; }
     bool saveUserName() const;
     bool savePassword() const;
     QString offerText() const { return m_offerText; }
-    bool termsShown() const { return m_termsShown; }
     int backNumber() const { return m_backNo; }
 
   signals:
@@ -85,9 +86,9 @@ class SignInPresenter : public QObject {
     void saveUserNameChanged();
     void savePasswordChanged();
     void offerTextChanged();
-    void termsShownChanged();
     void userNameChanged();
     void passwordChanged();
+    void passwordSavedChanged();
 
   private:
     SingletonDataClass& data() const;
@@ -99,13 +100,14 @@ class SignInPresenter : public QObject {
     BookmakerClient& m_client;
     SignInHost& m_host;
     bool m_shown = false;
-    bool m_termsShown = false;
+    bool m_passwordSaved = false;
     int m_backNo = 0;
     QString m_userName, m_password, m_offerText;
 
   private:
     PropertyNotifier m_notify{
-        this, {"shown", "saveUserName", "savePassword", "offerText", "termsShown", "userName", "password"}};
+        this,
+        {"shown", "saveUserName", "savePassword", "offerText", "userName", "password", "passwordSaved"}};
 };
 
 } // namespace hn::bookmaker

@@ -1,6 +1,7 @@
 #include "core/AppContext.h"
 
 #include "core/AnalyticsIntegration.h"
+#include "core/MessageLayer.h"
 #include "core/SingletonDataClass.h"
 #include "core/UsagePing.h"
 #include "data/FullResultJSON.h"
@@ -36,6 +37,7 @@ AppContext::AppContext(AppServices services)
     m_data->setPriceList(&m_feeds->runners->luxlist);
     m_analytics = std::make_unique<AnalyticsIntegration>(services.analytics);
     m_usagePing = std::make_unique<UsagePing>(this);
+    m_messageLayer = std::make_unique<MessageLayer>(services.clock, services.activity);
     running = this;
 }
 
@@ -49,6 +51,9 @@ AnalyticsIntegration& AppContext::analytics() {
 }
 UsagePing& AppContext::usagePing() {
     return *m_usagePing;
+}
+MessageLayer& AppContext::messageLayer() {
+    return *m_messageLayer;
 }
 
 RacesJS& AppContext::races() {

@@ -22,6 +22,7 @@ class MessagesJSON;
 class NewsJSON;
 class AnalyticsIntegration;
 class UsagePing;
+class MessageLayer;
 
 struct AppServices {
     Clock* clock = nullptr;
@@ -61,6 +62,8 @@ class AppContext {
     // The analytics hook and the usage ping, one each for the run.
     AnalyticsIntegration& analytics();
     UsagePing& usagePing();
+    // Every message panel of the run, drawn above all screens.
+    MessageLayer& messageLayer();
 
   private:
     AppServices m_services;
@@ -69,6 +72,7 @@ class AppContext {
     std::unique_ptr<SingletonDataClass> m_data;
     std::unique_ptr<AnalyticsIntegration> m_analytics;
     std::unique_ptr<UsagePing> m_usagePing;
+    std::unique_ptr<MessageLayer> m_messageLayer;
     Ports m_ports;
     AppContext* m_previous;
 };

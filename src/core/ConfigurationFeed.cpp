@@ -1,10 +1,12 @@
 #include "core/ConfigurationFeed.h"
 
 #include "core/SingletonDataClass.h"
+#include "platform/Log.h"
 
 #include "platform/json/Json.h"
 
 #include <QJsonDocument>
+#include <QUrl>
 #include <stdexcept>
 
 namespace hn {
@@ -133,13 +135,23 @@ std::optional<ConfigDocument> ConfigurationFeed::Parse(const QByteArray& body, Q
 void ConfigurationFeed::ApplyZelkoUrls(SingletonDataClass& d, const TextMap& item) {
     d.zelkoURLDic = item;
     const auto value = [&](const char* key) { return d.zelkoUrl(QLatin1String(key)); };
-    d.SignInUrl = value("SignInUrl");
-    d.SignOutUrl = value("SignOutUrl");
-    d.BetPlacementSession = value("BetPlacementSession");
-    d.BuildBets = value("BuildBets");
-    d.WalletBalance = value("WalletBalance");
-    d.PlaceBets = value("PlaceBets");
-    d.BetHistory = value("BetHistory");
+    // The bookmaker's API gets the password and the session: an address on a host the settings do
+    // not name is not taken, and the field is left with no address, so nothing is sent there.
+    const auto endpoint = [&](const char* key) {
+        const QString url = value(key);
+        if (url.isEmpty() || d.bookmakerHostAllowed(url)) return url;
+        Log::warning(QStringLiteral("Config: %1 names the host %2, which the settings do not allow for the "
+                                    "bookmaker; not taken")
+                         .arg(QLatin1String(key), QUrl(url).host()));
+        return QString();
+    };
+    d.SignInUrl = endpoint("SignInUrl");
+    d.SignOutUrl = endpoint("SignOutUrl");
+    d.BetPlacementSession = endpoint("BetPlacementSession");
+    d.BuildBets = endpoint("BuildBets");
+    d.WalletBalance = endpoint("WalletBalance");
+    d.PlaceBets = endpoint("PlaceBets");
+    d.BetHistory = endpoint("BetHistory");
     d.ForgottenPassword = value("ForgottenPassword");
     d.ProductionZelkoOpenAccountURL = value("OpenAccountUrl");
 }

@@ -9,13 +9,43 @@
 namespace hn {
 namespace {
 MessagePopUp* instance = nullptr;
+const QString kMessage = QStringLiteral("MessagePanel");
+const QString kNoInternet = QStringLiteral("NoInternetPanel");
+const QString kDialog = QStringLiteral("NativeDialog");
+} // namespace
+
+bool MessagePopUp::messageShown() const {
+    return m_layer->isShown(kMessage);
+}
+QString MessagePopUp::messageHeading() const {
+    return m_layer->panel(kMessage).heading;
+}
+QString MessagePopUp::messageBody() const {
+    return m_layer->panel(kMessage).message;
+}
+bool MessagePopUp::noInternetShown() const {
+    return m_layer->isShown(kNoInternet);
+}
+bool MessagePopUp::dialogShown() const {
+    return m_layer->isShown(kDialog);
+}
+QString MessagePopUp::dialogTitle() const {
+    return m_layer->panel(kDialog).heading;
+}
+QString MessagePopUp::dialogMessage() const {
+    return m_layer->panel(kDialog).message;
+}
+QStringList MessagePopUp::dialogButtons() const {
+    return dialogShown() ? m_layer->panel(kDialog).buttons : QStringList();
 }
 
-MessagePopUp::MessagePopUp(SingletonDataClass* data, SceneFlow* scenes, DeviceService* device, Clock* clock,
-                           Activity* activity, QObject* parent)
-    : QObject(parent), m_data(data), m_scenes(scenes), m_device(device), m_transition(clock, activity) {
+MessagePopUp::MessagePopUp(SingletonDataClass* data, SceneFlow* scenes, DeviceService* device,
+                           MessageLayer* layer, QObject* parent)
+    : QObject(parent), m_data(data), m_scenes(scenes), m_device(device), m_layer(layer) {
     if (!instance) instance = this;
-    m_notify.start();
+    connect(m_layer, &MessageLayer::panelChanged, this, [this](const QString& name) {
+        if (name == kNoInternet) emit noInternetShownChanged();
+    });
 }
 
 MessagePopUp::~MessagePopUp() {
@@ -41,21 +71,14 @@ QString MessagePopUp::locationAllow() {
 }
 
 void MessagePopUp::BringInMessagePanel(const QString& msgHeading, const QString& msgBody, int okBtnVal) {
-    m_heading = msgHeading;
-    m_body = msgBody;
     m_OKBtnVal = okBtnVal;
-    if (!m_IsMsgPanelPresent) {
-        m_IsMsgPanelPresent = true;
-        m_transition.run(QStringLiteral("message panel"));
-    }
-    m_notify.announce();
+    m_layer->raise(
+        {kMessage, msgHeading, msgBody, {QStringLiteral("OK")}, QStringLiteral("MessagePanelOkBtn")},
+        [this](int) { MessagePanelOKClicked(); });
 }
 
 void MessagePopUp::DismissMessagePanel() {
-    if (!m_IsMsgPanelPresent) return;
-    m_IsMsgPanelPresent = false;
-    m_transition.run(QStringLiteral("message panel"));
-    m_notify.announce();
+    m_layer->lower(kMessage);
 }
 
 void MessagePopUp::MessagePanelOKClicked() {
@@ -64,22 +87,22 @@ void MessagePopUp::MessagePanelOKClicked() {
 }
 
 void MessagePopUp::BringInNoInterntPanel(int no) {
-    if (m_IsNoInternetPanelPresent) return;
+    if (noInternetShown()) return;
     m_NoInternetNo = no;
-    m_IsNoInternetPanelPresent = true;
-    m_transition.run(QStringLiteral("no-internet panel"));
-    m_notify.announce();
+    m_layer->raise({kNoInternet,
+                    QStringLiteral("No connection"),
+                    QStringLiteral("We couldn't reach the racing data. Check your connection and try again."),
+                    {QStringLiteral("Try again")},
+                    QStringLiteral("TryAgainBtn")},
+                   [this](int) { OnTryAgainBtnClicked(); });
 }
 
 void MessagePopUp::DismissNoInternetPanel() {
-    if (!m_IsNoInternetPanelPresent) return;
-    m_IsNoInternetPanelPresent = false;
-    m_transition.run(QStringLiteral("no-internet panel"));
-    m_notify.announce();
+    m_layer->lower(kNoInternet);
 }
 
 void MessagePopUp::OnTryAgainBtnClicked() {
-    if (!m_IsNoInternetPanelPresent) return;
+    if (!noInternetShown()) return;
     if (m_NoInternetNo == 3) {
         auto lower = [](int& counter) { counter = std::max(0, counter - 1); };
         if (m_data->signedIn()) {
@@ -114,28 +137,22 @@ void MessagePopUp::ShowRateTheAppPopUp() {
 
 void MessagePopUp::showDialog(const QString& title, const QString& message, const QStringList& buttons,
                               std::vector<std::function<void()>> actions) {
-    m_dialogTitle = title;
-    m_dialogMessage = message;
-    m_dialogButtons = buttons;
     m_dialogActions = std::move(actions);
-    m_transition.run(QStringLiteral("dialog"));
-    m_notify.announce();
+    m_layer->raise({kDialog, title, message, buttons, QStringLiteral("DialogBtn")},
+                   [this](int index) { OnDialogButtonClicked(index); });
 }
 
 void MessagePopUp::OnDialogButtonClicked(int index) {
-    if (index < 0 || index >= int(m_dialogActions.size())) return;
+    if (!dialogShown() || index < 0 || index >= int(m_dialogActions.size())) return;
     const auto action = m_dialogActions[std::size_t(index)];
-    m_dialogButtons.clear();
     m_dialogActions.clear();
-    m_transition.run(QStringLiteral("dialog"));
-    m_notify.announce();
+    m_layer->lower(kDialog);
     action();
 }
 
 void MessagePopUp::SceneChanged() {
-    m_IsMsgPanelPresent = false;
-    m_IsNoInternetPanelPresent = false;
-    m_notify.announce();
+    m_layer->lower(kMessage);
+    m_layer->lower(kNoInternet);
 }
 
 } // namespace hn

@@ -51,12 +51,14 @@ SingletonDataClass::SingletonDataClass(const Settings& settings, QDateTime now) 
     BetHistory = bookmaker + QStringLiteral("v1/bets");
     const QString site = settings.text(QStringLiteral("bookmakerWebSite"));
     ForgottenPassword = site + QStringLiteral("#/forgot-password");
-    ZelkoWebSite = site;
+    // What the user reads is the site's name, not the address of its page.
+    ZelkoWebSite = QUrl(site).host();
     ProductionZelkoOpenAccountURL = settings.text(QStringLiteral("openAccountUrl"));
     BetPlatformProdURL = withSecurePort(bookmaker);
     BetPlatformUATURL = withSecurePort(settings.text(QStringLiteral("bookmakerTestRoot")));
     BetPlatformStageURL = withSecurePort(settings.text(QStringLiteral("bookmakerStageRoot")));
     APIKey = settings.text(QStringLiteral("apiKey"));
+    bookmakerHosts = settings.list(QStringLiteral("bookmakerHosts"));
     ZelkoVPNServerIP = settings.text(QStringLiteral("clientAddress"));
     ZelkoPhoneNo = settings.text(QStringLiteral("helplinePhone"));
     zelkoComplianceGameStopBtnLink = settings.text(QStringLiteral("selfExclusionUrl"));

@@ -50,10 +50,10 @@ QUrl WebPageViewer::Resolve(const QString& url) {
     return QUrl(QStringLiteral("qrc:/pages/") + url);
 }
 
+// A page of the web stands under a bar with only its close: the address is no name for it.
 QString WebPageViewer::title() const {
-    if (m_url.isEmpty()) return {};
     if (m_url.scheme() == QLatin1String("qrc")) return QStringLiteral("The Hoofnote");
-    return m_url.port() < 0 ? m_url.host() : m_url.host() + QLatin1Char(':') + QString::number(m_url.port());
+    return {};
 }
 
 bool WebPageViewer::bottomMargin() const {

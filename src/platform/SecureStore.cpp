@@ -18,38 +18,52 @@ bool writePrivate(const QString& path, const QByteArray& data) {
     file.write(data);
     return file.commit();
 }
+
+const unsigned char* bytes(const QByteArray& data) {
+    return reinterpret_cast<const unsigned char*>(data.constData());
+}
+unsigned char* bytes(QByteArray& data) {
+    return reinterpret_cast<unsigned char*>(data.data());
+}
 } // namespace
 
-SecureStore::SecureStore(QString path, QByteArray password, QByteArray salt)
-    : m_path(std::move(path)), m_password(std::move(password)), m_salt(std::move(salt)) {
-    if (sodium_init() < 0) Log::error(QStringLiteral("SecureStore: libsodium did not start"));
+// The key is a fast keyed hash of password and salt (the salt is the hash's key, so at most 64
+// bytes); the password itself is a random or deployment secret.
+SecureStore::SecureStore(QString path, QByteArray password, QByteArray salt) : m_path(std::move(path)) {
+    if (sodium_init() < 0) {
+        m_error = QStringLiteral("the encrypted store cannot start libsodium");
+    } else {
+        m_key = QByteArray(crypto_secretbox_KEYBYTES, '\0');
+        if (crypto_generichash(bytes(m_key), size_t(m_key.size()), bytes(password), size_t(password.size()),
+                               bytes(salt), size_t(salt.size())) != 0) {
+            m_key.clear();
+            m_error =
+                QStringLiteral("the encrypted store cannot make its key: the salt has %1 bytes, at most "
+                               "%2 are allowed")
+                    .arg(salt.size())
+                    .arg(crypto_generichash_KEYBYTES_MAX);
+        }
+    }
+    if (!m_error.isEmpty()) Log::error(m_error);
 }
 
-// A fast keyed hash of password and salt; the password itself is a random or deployment secret.
-QByteArray SecureStore::key() const {
-    QByteArray key(crypto_secretbox_KEYBYTES, '\0');
-    crypto_generichash(reinterpret_cast<unsigned char*>(key.data()), size_t(key.size()),
-                       reinterpret_cast<const unsigned char*>(m_password.constData()),
-                       size_t(m_password.size()), reinterpret_cast<const unsigned char*>(m_salt.constData()),
-                       size_t(m_salt.size()));
-    return key;
+SecureStore::~SecureStore() {
+    if (!m_key.isEmpty()) sodium_memzero(m_key.data(), size_t(m_key.size()));
 }
 
 bool SecureStore::load() {
     m_values.clear();
+    if (!ok() || !persistent()) return false;
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray data = file.readAll();
     const int header = int(sizeof kMagic - 1) + int(crypto_secretbox_NONCEBYTES);
     if (data.size() < header + int(crypto_secretbox_MACBYTES) || !data.startsWith(kMagic)) return false;
-    const auto* nonce = reinterpret_cast<const unsigned char*>(data.constData() + sizeof kMagic - 1);
+    const auto* nonce = bytes(data) + sizeof kMagic - 1;
     const QByteArray sealed = data.mid(header);
     QByteArray plain(sealed.size() - int(crypto_secretbox_MACBYTES), '\0');
-    const QByteArray k = key();
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
-                                   reinterpret_cast<const unsigned char*>(sealed.constData()),
-                                   size_t(sealed.size()), nonce,
-                                   reinterpret_cast<const unsigned char*>(k.constData())) != 0)
+    if (crypto_secretbox_open_easy(bytes(plain), bytes(sealed), size_t(sealed.size()), nonce, bytes(m_key)) !=
+        0)
         return false;
     QDataStream in(plain);
     QMap<QString, QString> values;
@@ -60,6 +74,11 @@ bool SecureStore::load() {
 }
 
 bool SecureStore::save() const {
+    if (!persistent()) return false;
+    if (!ok()) {
+        Log::error(QStringLiteral("SecureStore: not saved: ") + m_error);
+        return false;
+    }
     QByteArray plain;
     {
         QDataStream out(&plain, QIODevice::WriteOnly);
@@ -68,31 +87,14 @@ bool SecureStore::save() const {
     QByteArray nonce(crypto_secretbox_NONCEBYTES, '\0');
     randombytes_buf(nonce.data(), size_t(nonce.size()));
     QByteArray sealed(plain.size() + int(crypto_secretbox_MACBYTES), '\0');
-    const QByteArray k = key();
-    crypto_secretbox_easy(reinterpret_cast<unsigned char*>(sealed.data()),
-                          reinterpret_cast<const unsigned char*>(plain.constData()), size_t(plain.size()),
-                          reinterpret_cast<const unsigned char*>(nonce.constData()),
-                          reinterpret_cast<const unsigned char*>(k.constData()));
+    const int sealedOk =
+        crypto_secretbox_easy(bytes(sealed), bytes(plain), size_t(plain.size()), bytes(nonce), bytes(m_key));
     sodium_memzero(plain.data(), size_t(plain.size()));
-    return writePrivate(m_path, QByteArray(kMagic) + nonce + sealed);
-}
-
-bool SecureStore::loadOrCreateSecret(const QString& keyFile, QByteArray& password, QByteArray& salt) {
-    if (sodium_init() < 0) return false;
-    QFile file(keyFile);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> parts = file.readAll().trimmed().split('\n');
-        if (parts.size() == 2 && !parts[0].isEmpty() && !parts[1].isEmpty()) {
-            password = QByteArray::fromHex(parts[0]);
-            salt = QByteArray::fromHex(parts[1]);
-            return true;
-        }
+    if (sealedOk != 0) {
+        Log::error(QStringLiteral("SecureStore: not saved: the store could not be sealed"));
+        return false;
     }
-    password = QByteArray(20, '\0');
-    salt = QByteArray(12, '\0');
-    randombytes_buf(password.data(), size_t(password.size()));
-    randombytes_buf(salt.data(), size_t(salt.size()));
-    return writePrivate(keyFile, password.toHex() + '\n' + salt.toHex() + '\n');
+    return writePrivate(m_path, QByteArray(kMagic) + nonce + sealed);
 }
 
 } // namespace hn

@@ -1,18 +1,32 @@
 #pragma once
 // An encrypted key-value store opened with a password and a salt. The file is sealed with
 // authenticated encryption and replaced atomically with mode 0600; a damaged or half-written file
-// reads as empty and never stops the start.
+// reads as empty and never stops the start. Made without a file, it keeps its values for the
+// session only.
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace hn {
 
 class SecureStore {
   public:
+    // An empty `path` keeps the values in memory only.
     SecureStore(QString path, QByteArray password, QByteArray salt);
+    ~SecureStore();
+    SecureStore(const SecureStore&) = delete;
+    SecureStore& operator=(const SecureStore&) = delete;
+
+    // False when no key could be made from the password and salt: the store then reads and writes
+    // nothing, and `error()` says why in one line.
+    bool ok() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    bool persistent() const { return !m_path.isEmpty(); }
+
     // Reads the file; false (and an empty store) when it is missing or does not open.
     bool load();
+    // False when nothing was written: no file, no key, or the write failed.
     bool save() const;
 
     bool has(const QString& key) const { return m_values.contains(key); }
@@ -21,16 +35,12 @@ class SecureStore {
     }
     void set(const QString& key, const QString& value) { m_values.insert(key, value); }
     void remove(const QString& key) { m_values.remove(key); }
-
-    // The store's password and salt: from the deployment settings when given, otherwise random
-    // values made on first use and kept in `keyFile`, readable only by the user.
-    static bool loadOrCreateSecret(const QString& keyFile, QByteArray& password, QByteArray& salt);
+    QStringList keys() const { return m_values.keys(); }
 
   private:
-    QByteArray key() const;
     QString m_path;
-    QByteArray m_password;
-    QByteArray m_salt;
+    QByteArray m_key;
+    QString m_error;
     QMap<QString, QString> m_values;
 };
 

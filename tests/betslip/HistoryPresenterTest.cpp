@@ -140,12 +140,22 @@ TEST_F(HistoryFixture, AFailedRefreshKeepsTheListAndItsHeading) {
     EXPECT_EQ(host.cover, 0);
 }
 
-TEST_F(HistoryFixture, AFailedFirstLookReturnsTheHeadingToTheAccount) {
+TEST_F(HistoryFixture, OnlyAFailedFirstSummaryPageReturnsTheHeadingToTheAccount) {
     openHistory();
     answerServerTime();
     http.answer(500);
     EXPECT_EQ(account.bars, QStringList{"0 MY ACCOUNT green"});
     EXPECT_FALSE(history.shown());
+    EXPECT_EQ(host.noInternet, QStringList{"1"});
+
+    // A failed detail after the summary leaves the bar as the account panel set it.
+    account.bars.clear();
+    host.noInternet.clear();
+    openHistory();
+    answerServerTime();
+    http.answer(200, summary(1, 1));
+    http.answer(500);
+    EXPECT_TRUE(account.bars.isEmpty()) << account.bars.join(", ").toStdString();
     EXPECT_EQ(host.noInternet, QStringList{"1"});
 }
 
@@ -158,6 +168,8 @@ TEST_F(HistoryFixture, NoServerTimeAsksNothingOfTheBookmaker) {
         http.answer(200, reply);
         EXPECT_EQ(http.sent.size(), 1u);
         EXPECT_EQ(host.noInternet, QStringList{"1"});
+        // The account panel keeps its bar and its back number.
+        EXPECT_TRUE(account.bars.isEmpty()) << account.bars.join(", ").toStdString();
         EXPECT_EQ(host.cover, 0);
         EXPECT_FALSE(data.EventTriggered);
     }

@@ -198,13 +198,28 @@ TEST_F(Fixture, TermsOnlyFromAWebLinkAndASessionReplyWithoutResultFails) {
     EXPECT_TRUE(data.Token.isNull());
 }
 
-TEST_F(Fixture, CredentialsNeverGoOverPlainHttpToAnotherHost) {
-    data.SignInUrl = "http://bookmaker.example.invalid/v1/sessions";
-    QSignalSpy message(&client, &BookmakerClient::formMessageRequested);
-    client.signIn(SignInKind::Manual, "jo", "pw");
-    EXPECT_TRUE(http.sent.empty());
-    ASSERT_EQ(message.size(), 1);
-    EXPECT_EQ(message[0][0].toString(), "Error");
+// Credentials go only over HTTPS (or loopback) to a host the settings allow; a sign-in refused for
+// its address says so in a plain message, not as a connection fault.
+TEST_F(Fixture, CredentialsGoOnlyToAnAllowedHostOverHttps) {
+    for (const char* url :
+         {"http://bookmaker.example.invalid/v1/sessions", "https://bookmaker.example.invalid/v1/sessions",
+          "https://127.0.0.1.example/v1/", ""}) {
+        data.SignInUrl = QString::fromUtf8(url);
+        QSignalSpy notice(&client, &BookmakerClient::noticeRequested);
+        QSignalSpy form(&client, &BookmakerClient::formMessageRequested);
+        QSignalSpy panel(&client, &BookmakerClient::messageRequested);
+        for (SignInKind kind : {SignInKind::Manual, SignInKind::Silent, SignInKind::AfterRegistration}) {
+            data.EventTriggered = true;
+            client.signIn(kind, "jo", "pw");
+            EXPECT_FALSE(data.EventTriggered);
+        }
+        EXPECT_TRUE(http.sent.empty()) << url;
+        ASSERT_EQ(notice.size(), 3) << url;
+        EXPECT_EQ(notice[0][0].toString(), "Sign In Unavailable");
+        EXPECT_TRUE(notice[0][1].toString().contains("address")) << notice[0][1].toString().toStdString();
+        EXPECT_TRUE(form.empty());
+        EXPECT_TRUE(panel.empty());
+    }
 }
 
 TEST_F(Fixture, ThePlacedBetIsThePricedBetAndARefusedOneGoesAgainWithOnlyThePriceChanged) {

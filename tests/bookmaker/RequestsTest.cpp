@@ -50,12 +50,16 @@ TEST(BookmakerRequests, SessionRequestsSetTheirHeadersInOrder) {
     EXPECT_TRUE(sessionRequest("https://b/s", kFrame, kLogin).body.isEmpty());
 }
 
-TEST(BookmakerRequests, LoginAndTermsBodiesEscapeEveryValueAndKeepOrdinaryOnesAsTyped) {
+TEST(BookmakerRequests, LoginAndTermsBodiesEscapeMarkupAndKeepOrdinaryTextAsTyped) {
     EXPECT_EQ(loginRequest("https://b/", kFrame, "punter", "s3cret").body,
               "<?xml version=\"1.0\"?><login><username>punter</username><password>s3cret</password></login>");
+    // In element text only the markup characters are written as entities; quotes go as typed.
     EXPECT_EQ(loginRequest("https://b/", kFrame, "a<b", "p&<\"x").body,
               "<?xml version=\"1.0\"?><login><username>a&lt;b</username>"
-              "<password>p&amp;&lt;&quot;x</password></login>");
+              "<password>p&amp;&lt;\"x</password></login>");
+    EXPECT_EQ(loginRequest("https://b/", kFrame, "o'neill", "a>b\"c").body,
+              "<?xml version=\"1.0\"?><login><username>o'neill</username>"
+              "<password>a&gt;b\"c</password></login>");
     // The link is trimmed and its ampersands written once more, even one already written as an entity.
     EXPECT_EQ(
         termsRequest("https://b/", kFrame, kLogin, "  https://t/x?a=1&b=2&amp;c  ", " 3.1 ").body,
@@ -182,7 +186,7 @@ TEST(BookmakerRequests, RegistrationBodyAndHeaders) {
     registration.customFields = {"a", "b\"c"};
     EXPECT_TRUE(
         registrationBody(registration, "zelko", kSchema)
-            .endsWith("<cellPhone>+447700900000</cellPhone><custom01>\"a\"</custom01><custom02>\"b&quot;c\""
+            .endsWith("<cellPhone>+447700900000</cellPhone><custom01>\"a\"</custom01><custom02>\"b\"c\""
                       "</custom02><frozen>\"0\"</frozen><signupClientPlatform>\"telebet\""
                       "</signupClientPlatform><signupClientType>\"sportsbook\"</signupClientType>"
                       "</playerDataMap></setPlayerInfoRequest>"));

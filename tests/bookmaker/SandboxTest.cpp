@@ -6,12 +6,14 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace hn;
@@ -56,9 +58,11 @@ QJsonArray punterBets(HttpClient& http, const QString& root) {
 
 TEST(BookmakerSandbox, SignsInAndPlacesOneBetOfTheRightStakeAndType) {
     app();
+    QTemporaryDir dir;
+    const QString settingsFile = dir.filePath("settings.json");
     QProcess sandbox;
     sandbox.start(QStringLiteral(HOOFNOTE_SANDBOX),
-                  {"--port", "0", "--now", "2026-12-28T10:00:00", "--quiet"});
+                  {"--port", "0", "--now", "2026-12-28T10:00:00", "--quiet", "--settings", settingsFile});
     ASSERT_TRUE(sandbox.waitForStarted());
     ASSERT_TRUE(waitFor([&] { return sandbox.canReadLine(); }));
     const QString ready = QString::fromUtf8(sandbox.readLine()).trimmed();
@@ -66,7 +70,19 @@ TEST(BookmakerSandbox, SignsInAndPlacesOneBetOfTheRightStakeAndType) {
     const QString root = ready.mid(6);
 
     QtHttpClient http;
-    const Settings settings = Settings::defaults(root);
+    // The client talks to the sandbox as it would to a deployment: through the settings file the
+    // sandbox wrote, which names what the app's own sandbox settings name.
+    QString error;
+    const std::optional<Settings> loaded = Settings::load(settingsFile, &error);
+    ASSERT_TRUE(loaded) << error.toStdString();
+    const Settings& settings = *loaded;
+    const Settings expected = Settings::defaults(root);
+    QFile written(settingsFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    for (const QString& key : QJsonDocument::fromJson(written.readAll()).object().keys()) {
+        EXPECT_EQ(settings.text(key), expected.text(key)) << key.toStdString();
+        EXPECT_EQ(settings.list(key), expected.list(key)) << key.toStdString();
+    }
     SingletonDataClass data(settings, QDateTime::currentDateTime());
     BookmakerClient client(data, http, nullptr, {{}, root + "echo/", {}});
 

@@ -75,7 +75,7 @@ struct CoreTest : ::testing::Test {
                                    &push, &analytics, &device}};
     SingletonDataClass& data = context.data();
     SceneFlow scenes{&activity};
-    MessagePopUp messages{&data, &scenes, &device, &clock, &activity};
+    MessagePopUp messages{&data, &scenes, &device, &context.messageLayer()};
     UIController covers{&clock, &activity};
     WebPageViewer web{&context};
     Pictures pictures;

@@ -45,15 +45,19 @@ TEST_F(MainScreen, FailedOrMalformedFeedShowsNoInternetInRetryMode3) {
 
 TEST_F(MainScreen, FeedFillsTheSharedStateAndTheCoverGoesWithoutASplash) {
     data.PostCodeLookUpUrl = QStringLiteral("old");
-    feed(R"({"defaultDay":"1","zelkoUrls":[{"SignInUrl":"https://b/s","xmlFeedUrl":"https://b/x"}],
+    // The bookmaker's API is taken only on a host the settings allow.
+    feed(R"({"defaultDay":"1","zelkoUrls":[{"SignInUrl":"https://sandbox.test/s","xmlFeedUrl":"https://b/x",
+             "PlaceBets":"https://b/p","WalletBalance":"https://sandbox.test.b/w"}],
              "HFN":[{"raceOffPaddock":"https://i/off.png"}],"splashNonBettingFrequency":"3"})");
     start();
     EXPECT_EQ(data.m_RaceDayCode, 1);
     EXPECT_EQ(data.m_RaceDayCodeBeforeNextRaceOff, 100);
     EXPECT_EQ(data.RaceTopTabsList.size(), 7);
     EXPECT_EQ(data.NewTopTabsList.size(), 8);
-    EXPECT_EQ(data.SignInUrl, "https://b/s");
+    EXPECT_EQ(data.SignInUrl, "https://sandbox.test/s");
     EXPECT_TRUE(data.SignOutUrl.isNull());
+    EXPECT_TRUE(data.PlaceBets.isNull());
+    EXPECT_TRUE(data.WalletBalance.isNull());
     EXPECT_EQ(data.zelkoUrl(QStringLiteral("xmlFeedUrl")), "https://b/x");
     EXPECT_EQ(data.raceOff, "https://i/off.png");
     EXPECT_TRUE(data.noKeyStats.isNull());

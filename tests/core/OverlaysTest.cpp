@@ -6,13 +6,15 @@
 #include "core/AnalyticsIntegration.h"
 #include "core/FeedbackPanel.h"
 #include "core/MainScreenPresenter.h"
+#include "core/MessageLayer.h"
 #include "core/StartUp.h"
 #include "core/UsagePing.h"
 #include "core/ports/ComputePort.h"
 #include "core/ports/RaceCardPort.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
-#include "support/Announced.h"
+
+#include <utility>
 
 namespace hn::test {
 namespace {
@@ -188,20 +190,23 @@ TEST_F(Overlays, CredentialsAreWrittenOnPauseAndQuitAndReadBackAtTheNextStart) {
     EXPECT_EQ(reopened.get(QStringLiteral("ZelkoPassword")), "null");
 }
 
-TEST_F(Overlays, EachPanelValueAnnouncesItsOwnChangeAndOnlyARealOne) {
-    Announced announced(&messages);
+TEST_F(Overlays, EachPanelAnnouncesItsOwnChangeAndOnlyARealOne) {
+    QStringList announced;
+    QObject::connect(&context.messageLayer(), &MessageLayer::panelChanged,
+                     [&](const QString& name) { announced << name; });
+    auto take = [&] { return std::exchange(announced, {}); };
     messages.BringInMessagePanel(QStringLiteral("Sorry"), QStringLiteral("Try later"), 0);
-    EXPECT_EQ(announced.take(), (QStringList{"messageShown", "messageHeading", "messageBody"}));
+    EXPECT_EQ(take(), QStringList{"MessagePanel"});
     // The same panel again, then only its body changed.
     messages.BringInMessagePanel(QStringLiteral("Sorry"), QStringLiteral("Try later"), 0);
-    EXPECT_EQ(announced.take(), QStringList());
+    EXPECT_EQ(take(), QStringList());
     messages.BringInMessagePanel(QStringLiteral("Sorry"), QStringLiteral("Try again"), 0);
-    EXPECT_EQ(announced.take(), QStringList{"messageBody"});
+    EXPECT_EQ(take(), QStringList{"MessagePanel"});
     messages.BringInNoInterntPanel(1);
-    EXPECT_EQ(announced.take(), QStringList{"noInternetShown"});
+    EXPECT_EQ(take(), QStringList{"NoInternetPanel"});
     messages.DismissMessagePanel();
     messages.DismissMessagePanel();
-    EXPECT_EQ(announced.take(), QStringList{"messageShown"});
+    EXPECT_EQ(take(), QStringList{"MessagePanel"});
 }
 
 TEST_F(Overlays, FeedbackPanelComesAndGoesOnce) {
@@ -227,6 +232,47 @@ TEST_F(Overlays, AnalyticsHookSendsNothingAndEventNamesJoinCategoryAndLabel) {
     EXPECT_EQ(analytics.events(),
               (QStringList{QStringLiteral("Report"), QStringLiteral("Races - Refresh Icon"),
                            QStringLiteral("Races - ")}));
+}
+
+// One layer draws every panel: the service's own and any presenter's, each tap handed back to the
+// one that raised it, a later panel over an earlier one, and the foot panel's room for a page.
+TEST_F(Overlays, MessageLayerShowsEveryRaisedPanelAndHandsItsTapsBack) {
+    MessageLayer& layer = context.messageLayer();
+    QStringList taps;
+    messages.BringInNoInterntPanel(1);
+    layer.raise({"ZelkoErrorMsgPanel", "Sign In Error", "first", {"Okay"}, "RegResponseBtn"},
+                [&](int index) { taps << QStringLiteral("error %1").arg(index); });
+    layer.raise({"TermsAndConditionsPanel", "New Terms", "", {"Cancel", "Accept"}, "TnC", true},
+                [&](int index) { taps << QStringLiteral("terms %1").arg(index); });
+    ASSERT_EQ(layer.rowCount(), 3);
+    EXPECT_TRUE(messages.noInternetShown());
+    EXPECT_TRUE(layer.footShown());
+    auto role = [&](int row, MessageLayer::Role r) { return layer.data(layer.index(row), r); };
+    EXPECT_LT(role(0, MessageLayer::OrderRole).toInt(), role(1, MessageLayer::OrderRole).toInt());
+
+    // Raised again while up: the texts change in place, the handler is the new one's.
+    layer.raise({"ZelkoErrorMsgPanel", "Sign In Error", "second", {"Okay"}, "RegResponseBtn"},
+                [&](int) { taps << QStringLiteral("second"); });
+    EXPECT_EQ(layer.rowCount(), 3);
+    EXPECT_EQ(role(1, MessageLayer::MessageRole).toString(), "second");
+    layer.press("ZelkoErrorMsgPanel", 0);
+    layer.press("ZelkoErrorMsgPanel", 1); // no such button
+    layer.press("TermsAndConditionsPanel", 1);
+    EXPECT_EQ(taps, QStringList({"second", "terms 1"}));
+
+    // Lowered panels keep their row for the fade and answer no more taps; the service's try-again
+    // still does its own work.
+    EXPECT_TRUE(layer.lower("TermsAndConditionsPanel"));
+    EXPECT_FALSE(layer.lower("TermsAndConditionsPanel"));
+    EXPECT_FALSE(layer.footShown());
+    layer.press("TermsAndConditionsPanel", 0);
+    EXPECT_EQ(taps.size(), 2);
+    layer.press("NoInternetPanel", 0);
+    EXPECT_FALSE(messages.noInternetShown());
+    EXPECT_TRUE(layer.isShown("ZelkoErrorMsgPanel"));
+    EXPECT_EQ(layer.rowCount(), 3);
+    settle();
+    EXPECT_EQ(activity.pending(), 0);
 }
 
 } // namespace

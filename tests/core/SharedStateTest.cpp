@@ -25,6 +25,8 @@ TEST_F(SharedState, StartsWithTheDocumentedValues) {
     EXPECT_EQ(data.SignInUrl, "http://127.0.0.1:9/bookmaker/v1/sessions");
     EXPECT_EQ(data.BetPlatformProdURL, "http://127.0.0.1:9/");
     EXPECT_EQ(data.PaddockURL, "http://127.0.0.1:9/web/b2b/img/Paddock/p_");
+    // The forgotten-details panel names the site, not the address of its page.
+    EXPECT_EQ(data.ZelkoWebSite, "127.0.0.1");
     EXPECT_EQ(data.PrivacyStatementLink, "http://127.0.0.1:9/product/blog/privacy-statement/");
     EXPECT_EQ(data.ZelkoSavedUserName, "null");
     EXPECT_FALSE(data.hasSavedCredentials());

@@ -112,10 +112,10 @@ TEST_F(StartUpTest, APackagedPageOpensWithItsScriptAndPicture) {
     for (const char* companion : {"about.html", "about.js", "about.jpg"})
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/pages/") + QLatin1String(companion))) << companion;
     web.CloseWebView();
-    // Blanks travel as "%20", and the bar names the site.
+    // Blanks travel as "%20"; the bar over a page of the web shows no address.
     web.Call_WebView(QStringLiteral("http://127.0.0.1:8080/web/a b.html"), true);
     EXPECT_EQ(web.url().toString(QUrl::FullyEncoded), "http://127.0.0.1:8080/web/a%20b.html");
-    EXPECT_EQ(web.title(), "127.0.0.1:8080");
+    EXPECT_EQ(web.title(), "");
 }
 
 TEST_F(StartUpTest, ARefusedAddressClosesAsThePageWould) {

@@ -4,8 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString error;
-    const auto settings =
-        hn::Settings::parse(fuzz::bytes(data, size), QStringLiteral("http://127.0.0.1:9/"), &error);
+    const auto settings = hn::Settings::parse(fuzz::bytes(data, size), &error);
     if (!settings) return 0;
     for (const QString& key : hn::Settings::keys()) {
         (void)settings->text(key);

@@ -32,10 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (runners.size() == 8) break;
         runners.emplace_back().runnerId = r.id;
     }
-    Clock clock;
     AtOnce http;
     http.body = body;
-    VisualiserPoller poller(clock, http, FeedHosts{"http://p/", "http://t/", "http://s/"}, 6, false);
+    VisualiserPoller poller(http, FeedHosts{"http://p/", "http://t/", "http://s/"}, 6, false);
     VisualiserRace race(runners);
     race.start(QStringLiteral("Running"));
     for (int i = 0; i < 3; ++i) {

@@ -10,20 +10,15 @@ using namespace hn;
 
 TEST(SecureStore, RoundTripsAndKeepsTheFilePrivate) {
     QTemporaryDir dir;
-    QByteArray password, salt;
-    ASSERT_TRUE(SecureStore::loadOrCreateSecret(dir.filePath("key"), password, salt));
-    QByteArray again, againSalt;
-    ASSERT_TRUE(SecureStore::loadOrCreateSecret(dir.filePath("key"), again, againSalt));
-    EXPECT_EQ(password, again);
-    EXPECT_EQ(QFile(dir.filePath("key")).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
-              QFileDevice::Permissions());
-
+    const QByteArray password(20, 'p'), salt(12, 's');
     SecureStore store(dir.filePath("store"), password, salt);
     store.set("ZelkoPassword", "s3cret");
     ASSERT_TRUE(store.save());
     QFile raw(dir.filePath("store"));
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_FALSE(raw.readAll().contains("s3cret"));
+    EXPECT_EQ(raw.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
     SecureStore reread(dir.filePath("store"), password, salt);
     ASSERT_TRUE(reread.load());
     EXPECT_EQ(reread.get("ZelkoPassword"), QStringLiteral("s3cret"));
@@ -47,38 +42,99 @@ TEST(SecureStore, DamagedOrForeignFilesReadAsEmpty) {
     EXPECT_FALSE(half.load());
 }
 
+namespace {
+// The committed example: a deployment's file that names every host and key.
+QByteArray example() {
+    QFile file(QStringLiteral(HOOFNOTE_SOURCE_DIR "/docs/settings.example.json"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+// The example with one key's value replaced, or the key left out when `value` is empty.
+QByteArray exampleWith(const QString& key, const QByteArray& value) {
+    QByteArray out;
+    for (const QByteArray& line : example().split('\n')) {
+        if (!line.trimmed().startsWith("\"" + key.toUtf8() + "\"")) {
+            out += line + '\n';
+        } else if (!value.isEmpty()) {
+            out += "  \"" + key.toUtf8() + "\": " + value + (line.trimmed().endsWith(',') ? ",\n" : "\n");
+        }
+    }
+    return out;
+}
+} // namespace
+
+// One line names what is wrong, and the first key at fault.
 TEST(Settings, ABadFileNamesTheKey) {
     const struct {
-        const char* json;
-        const char* mentions;
+        QByteArray json;
+        const char* line;
     } cases[] = {
-        {"{\"apiVersion\": \"six\"}", "apiVersion"},
-        {"{\"dataRoot\": \"http://x/data\"}", "dataRoot"},
-        {"{\"dataRoot\": \"file:///etc/\"}", "dataRoot"},
-        {"{\"hostOfSomething\": \"x\"}", "hostOfSomething"},
-        {"{\"edition\": \"gold\"}", "edition"},
-        {"[1]", "JSON object"},
-        {"{\"locationStatus\": \"lost\"}", "locationStatus"},
-        {"{\"maxReplyMegabytes\": 0}", "maxReplyMegabytes"},
-        {"{\"maxReplyMegabytes\": \"8\"}", "maxReplyMegabytes"},
+        {"[1]", "settings: the file is not a JSON object"},
+        {"{\"edition\": \"betting\"", "settings: the file is not a JSON object"},
+        {"{\"edition\": \"gold\"}", "settings: \"edition\" must be \"betting\" or \"non-betting\""},
+        {"{\"hostOfSomething\": \"x\"}", "settings: unknown key \"hostOfSomething\""},
+        {"{\"edition\": \"betting\", \"edition\": \"non-betting\"}", "settings: \"edition\" is given twice"},
+        {exampleWith("apiVersion", "\"six\""), "settings: \"apiVersion\" must be a whole number"},
+        {exampleWith("dataRoot", "\"http://x/data\""), "settings: \"dataRoot\" must end with \"/\""},
+        {exampleWith("dataRoot", "\"file:///etc/\""), "settings: \"dataRoot\" must be an http or https URL"},
+        {exampleWith("locationStatus", "\"lost\""),
+         "settings: \"locationStatus\" must be \"stopped\", \"initializing\", \"running\" or \"failed\""},
+        {exampleWith("bookmakerHosts", "\"api.bookmaker.example.org\""),
+         "settings: \"bookmakerHosts\" must be a list of host names"},
+        {exampleWith("bookmakerHosts", "[\"https://api.bookmaker.example.org/\"]"),
+         "settings: \"bookmakerHosts\" must be a list of host names"},
+        {exampleWith("storeSalt", "\"" + QByteArray(65, 's') + "\""),
+         "settings: \"storeSalt\" must be at most 64 bytes"},
+        // A deployment names every host and key; the first one left out is named.
+        {"{\"edition\": \"betting\", \"apiVersion\": 6}", "settings: \"dataRoot\" is missing"},
+        {exampleWith("apiKey", ""), "settings: \"apiKey\" is missing"},
+        {exampleWith("bookmakerHosts", ""), "settings: \"bookmakerHosts\" is missing"},
+        {exampleWith("newCustomerPassKey", ""), "settings: \"newCustomerPassKey\" is missing"},
+        {example().replace("\"dataRoot\"", "\"probeUrl\": \"https://x.example.org/\",\n  \"dataRoot\""),
+         "settings: \"probeUrl\" is given twice"},
+        {exampleWith("maxReplyMegabytes", "0"),
+         "settings: \"maxReplyMegabytes\" must be a whole number from 1 to 4096"},
+        {exampleWith("maxReplyMegabytes", "\"8\""),
+         "settings: \"maxReplyMegabytes\" must be a whole number from 1 to 4096"},
     };
     for (const auto& c : cases) {
         QString error;
-        EXPECT_FALSE(Settings::parse(c.json, "http://127.0.0.1:9/", &error)) << c.json;
-        EXPECT_TRUE(error.contains(QLatin1String(c.mentions))) << error.toStdString();
+        EXPECT_FALSE(Settings::parse(c.json, &error)) << c.json.toStdString();
+        EXPECT_EQ(error, QLatin1String(c.line)) << c.json.toStdString();
     }
 }
 
-TEST(Settings, DefaultsPointAtTheSandboxAndFilesOverrideThem) {
+TEST(Settings, OnlyAnEmptyFileOrTheEditionMeansTheSandbox) {
+    for (const QByteArray& json : {QByteArray("{}"), QByteArray(" { \"edition\": \"betting\" } ")}) {
+        QString error;
+        const auto s = Settings::parse(json, &error);
+        ASSERT_TRUE(s) << error.toStdString();
+        EXPECT_EQ(s->betting(), json.contains("betting"));
+        EXPECT_EQ(s->text("dataRoot"), QStringLiteral("http://127.0.0.1:8080/data/"));
+        EXPECT_EQ(s->text("apiKey"), Settings::defaults().text("apiKey"));
+        EXPECT_EQ(s->list("bookmakerHosts"), QStringList{"127.0.0.1"});
+        EXPECT_EQ(s->number("apiVersion"), 6);
+    }
+}
+
+TEST(Settings, AFileReadsBackAsWritten) {
     QString error;
-    const auto s = Settings::parse("{\"edition\": \"betting\", \"probeUrl\": \"{sandbox}probe/x\"}",
-                                   "http://127.0.0.1:9/", &error);
-    ASSERT_TRUE(s) << error.toStdString();
-    EXPECT_TRUE(s->betting());
-    EXPECT_EQ(s->text("dataRoot"), QStringLiteral("http://127.0.0.1:9/data/"));
-    EXPECT_EQ(s->text("probeUrl"), QStringLiteral("http://127.0.0.1:9/probe/x"));
-    EXPECT_EQ(s->number("apiVersion"), 6);
-    EXPECT_EQ(s->number("maxReplyMegabytes"), 8);
+    const auto deployment = Settings::parse(example(), &error);
+    ASSERT_TRUE(deployment) << error.toStdString();
+    EXPECT_EQ(deployment->text("dataRoot"), QStringLiteral("https://api.data.example.org/"));
+    EXPECT_EQ(deployment->list("bookmakerHosts"),
+              (QStringList{"api.bookmaker.example.org", "test-api.bookmaker.example.org",
+                           "stage-api.bookmaker.example.org"}));
+    EXPECT_TRUE(deployment->bookmakerHostAllowed("https://API.bookmaker.example.org/v1/sessions"));
+    EXPECT_FALSE(deployment->bookmakerHostAllowed("https://api.bookmaker.example.org.evil.example/v1/"));
+    EXPECT_FALSE(deployment->bookmakerHostAllowed(""));
+    const auto again = Settings::parse(deployment->toJson(), &error);
+    ASSERT_TRUE(again) << error.toStdString();
+    EXPECT_EQ(again->toJson(), deployment->toJson());
+    const Settings sandbox = Settings::defaults("http://127.0.0.1:9/");
+    const auto sandboxAgain = Settings::parse(sandbox.toJson(), &error);
+    ASSERT_TRUE(sandboxAgain) << error.toStdString();
+    EXPECT_EQ(sandboxAgain->text("probeUrl"), QStringLiteral("http://127.0.0.1:9/probe/"));
+    EXPECT_EQ(sandbox.number("maxReplyMegabytes"), 8);
 }
 
 TEST(Preferences, KeepIntegersAndStringsAcrossInstances) {
@@ -96,7 +152,6 @@ TEST(Preferences, KeepIntegersAndStringsAcrossInstances) {
 
 TEST(Settings, TheCommittedExampleIsValid) {
     QString error;
-    EXPECT_TRUE(Settings::load(QStringLiteral(HOOFNOTE_SOURCE_DIR "/docs/settings.example.json"),
-                               "http://127.0.0.1:9/", &error))
+    EXPECT_TRUE(Settings::load(QStringLiteral(HOOFNOTE_SOURCE_DIR "/docs/settings.example.json"), &error))
         << error.toStdString();
 }

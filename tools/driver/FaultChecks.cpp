@@ -11,9 +11,12 @@
 #include "platform/Clock.h"
 #include "platform/ClockDriver.h"
 #include "platform/Log.h"
+#include "platform/SecureStore.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,8 +26,11 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTest>
 #include <cstdio>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -66,6 +72,39 @@ const char* const kWayBack[] = {"MessagePanelOkBtn",
 const char* const kTokenHeaders[] = {"X-Token", "X-Token-Signature", "X-CustomerSessionToken",
                                      "X-CustomerSessionToken-Signature", "X-ApplicationSessionToken"};
 
+// A text as a stream of UTF-16 units in one byte order; the encrypted store keeps its values so.
+QByteArray utf16(const QString& text, QSysInfo::Endian order) {
+    QByteArray out;
+    for (const QChar unit : text) {
+        const char high = char(unit.unicode() >> 8), low = char(unit.unicode() & 0xff);
+        out.append(order == QSysInfo::BigEndian ? high : low)
+            .append(order == QSysInfo::BigEndian ? low : high);
+    }
+    return out;
+}
+
+// Keys that change by themselves: counters move with every start.
+bool movesByItself(const QString& key) {
+    return key.endsWith(QLatin1String("Count"));
+}
+
+QJsonObject toJson(const QMap<QString, QString>& values) {
+    QJsonObject out;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        out.insert(it.key(), it.value());
+    return out;
+}
+
+QMap<QString, QString> fromJson(const QJsonValue& value) {
+    QMap<QString, QString> out;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it)
+        out.insert(it.key(), it.value().toString());
+    return out;
+}
+
+// Preferences as the running app holds them: every QSettings on one file in a process shares its
+// unsaved changes.
 QMap<QString, QString> readPreferences(const QString& profile) {
     QMap<QString, QString> out;
     QSettings file(QDir(profile).filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat);
@@ -83,7 +122,7 @@ void Journey::noteTyped(const QString& text) {
         m_secrets << text;
 }
 
-bool Journey::idle(QString* error) {
+bool Journey::nothingHeld(QString* error) {
     // The rating model's panel holds the flag for as long as it is up; its back button clears it.
     const bool panelHolds = !scene::find(m_app->window(), QStringLiteral("ComputePanel")).isEmpty();
     if (m_app->context().data().EventTriggered && !panelHolds) {
@@ -107,6 +146,19 @@ bool Journey::idle(QString* error) {
             return false;
         }
         stack += item->childItems();
+    }
+    return true;
+}
+
+bool Journey::idle(QString* error) {
+    // What the app takes down by itself (a picture splash that stays up for its seconds) is waited
+    // for, while a timed step that may end it is pending.
+    QElapsedTimer timer;
+    timer.start();
+    while (!nothingHeld(error)) {
+        if (m_app->clock().nextOneShotDueIn() < 0 || timer.elapsed() > m_options.settleLimit * 1000)
+            return false;
+        pump(50);
     }
     return true;
 }
@@ -242,7 +294,9 @@ bool Journey::noSecrets(const QStringList& extra, QString* error) {
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.readAll();
         for (const QString& secret : secrets)
-            if (bytes.contains(secret.toUtf8()) || bytes.contains(QUrl::toPercentEncoding(secret))) {
+            if (bytes.contains(secret.toUtf8()) || bytes.contains(QUrl::toPercentEncoding(secret)) ||
+                bytes.contains(utf16(secret, QSysInfo::LittleEndian)) ||
+                bytes.contains(utf16(secret, QSysInfo::BigEndian))) {
                 *error = QStringLiteral("%1 holds a secret in the clear").arg(QFileInfo(path).fileName());
                 return false;
             }
@@ -269,14 +323,108 @@ bool Journey::preferencesKept(QString* error) {
     return true;
 }
 
+Journey::ProfileState Journey::profileState() const {
+    ProfileState state;
+    state.prefs = readPreferences(m_options.app.profileDir);
+    state.prefs.removeIf([](const auto& entry) { return movesByItself(entry.key()); });
+    // Values are compared by a hash, so that the record of a run holds no password.
+    if (const hn::SecureStore* store = m_app ? m_app->context().services().store : nullptr)
+        for (const QString& key : store->keys())
+            state.store.insert(key, QString::fromLatin1(QCryptographicHash::hash(store->get(key).toUtf8(),
+                                                                                 QCryptographicHash::Sha256)
+                                                            .toHex()
+                                                            .left(16)));
+    return state;
+}
+
+bool Journey::faultFired(bool* fired, QString* error) {
+    QByteArray log;
+    const QString path =
+        QStringLiteral("requests?path=") + QString::fromLatin1(QUrl::toPercentEncoding(m_faultPath));
+    if (!control("GET", path, {}, error, &log)) return false;
+    *fired = QJsonDocument::fromJson(log)["requests"].toArray().size() >= m_faultNth;
+    return true;
+}
+
+QString Journey::acknowledge() {
+    // Whatever the app raised over the failed step is up and still by now.
+    QString ignored;
+    settle(&ignored);
+    static const QRegularExpression answers(
+        QStringLiteral("^(TryAgainBtn|MessagePanelOkBtn|ZelkoErrorOKBtn|RegErrorBtn)\\d*$"));
+    QList<QQuickItem*> stack{m_app->window()->contentItem()};
+    QStringList shown;
+    while (!stack.isEmpty()) {
+        QQuickItem* item = stack.takeLast();
+        if (!item->isVisible()) continue;
+        stack += item->childItems();
+        if (answers.match(item->objectName()).hasMatch() && scene::isShown(item)) shown << item->objectName();
+    }
+    for (const QString& name : shown)
+        if (tap(name, 1, &ignored)) {
+            settle(&ignored);
+            return name;
+        }
+    return {};
+}
+
+bool Journey::readCleanRecord(QString* error) {
+    QFile file(m_options.cleanRecord);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1").arg(m_options.cleanRecord);
+        return false;
+    }
+    for (const QJsonValue state : QJsonDocument::fromJson(file.readAll())["states"].toArray())
+        m_cleanStates.append({state["line"].toInt(), {fromJson(state["prefs"]), fromJson(state["store"])}});
+    return true;
+}
+
+bool Journey::stateKept(const QString& when, QString* error) {
+    // The clean run with no fault shows what the journey's own steps write from the faulted line
+    // on; anything else a fault wrote, or lost.
+    if (m_options.cleanRecord.isEmpty()) return true;
+    const ProfileState now = profileState();
+    QList<const ProfileState*> allowed{&m_beforeFault};
+    const int faultLine = m_faultLine < 0 ? std::numeric_limits<int>::max() : m_faultLine;
+    for (qsizetype i = 0; i < m_cleanStates.size(); ++i) {
+        const bool lastBefore = i + 1 == m_cleanStates.size() || m_cleanStates[i + 1].first >= faultLine;
+        if (m_cleanStates[i].first >= faultLine || lastBefore) allowed << &m_cleanStates[i].second;
+    }
+    const auto check = [&](QMap<QString, QString> ProfileState::*part, const QString& what, bool show) {
+        QStringList keys = (now.*part).keys() + (m_beforeFault.*part).keys();
+        keys.removeDuplicates();
+        for (const QString& key : keys) {
+            const std::optional<QString> have =
+                (now.*part).contains(key) ? std::optional((now.*part).value(key)) : std::nullopt;
+            bool fine = false;
+            for (const ProfileState* state : allowed)
+                fine = fine || ((state->*part).contains(key) ? std::optional((state->*part).value(key))
+                                                             : std::nullopt) == have;
+            if (fine) continue;
+            const QString before = (m_beforeFault.*part).value(key, QStringLiteral("(none)"));
+            *error = show ? QStringLiteral("%1 %2 was \"%3\" before the fault and is \"%4\" %5")
+                                .arg(what, key, before, have.value_or(QStringLiteral("(none)")), when)
+                          : QStringLiteral("%1 %2 %3 %4, as the run without the fault never has it")
+                                .arg(what, key, have ? QStringLiteral("changed") : QStringLiteral("was lost"),
+                                     when);
+            return false;
+        }
+        return true;
+    };
+    return check(&ProfileState::prefs, QStringLiteral("preference"), true) &&
+           check(&ProfileState::store, QStringLiteral("the encrypted store's"), false);
+}
+
 bool Journey::afterFault(QString* error) {
     if (!control("DELETE", QStringLiteral("fault"), {}, error)) return false;
     if (!noReceiptWithoutBet(error)) return false;
     if (!settle(error)) return false;
     if (!idle(error) || !ledgerSound(error)) return false;
+    if (!stateKept(QStringLiteral("after it"), error)) return false;
     if (!recover(error) || !idle(error)) return false;
     if (!preferencesKept(error)) return false;
-    return ledgerSound(error);
+    if (!stateKept(QStringLiteral("after a restart"), error)) return false;
+    return ledgerSound(error) && noSecrets({}, error);
 }
 
 bool Journey::record(QString* error) {
@@ -289,14 +437,20 @@ bool Journey::record(QString* error) {
                                     {QStringLiteral("path"), request["path"]}});
     const int bets = newBets(error);
     if (bets < 0) return false;
+    QJsonArray states;
+    for (const auto& [line, state] : m_cleanStates)
+        states.append(QJsonObject{{QStringLiteral("line"), line},
+                                  {QStringLiteral("prefs"), toJson(state.prefs)},
+                                  {QStringLiteral("store"), toJson(state.store)}});
     QFile file(m_options.recordFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         *error = QStringLiteral("cannot write %1").arg(m_options.recordFile);
         return false;
     }
-    file.write(
-        QJsonDocument(QJsonObject{{QStringLiteral("requests"), requests}, {QStringLiteral("bets"), bets}})
-            .toJson(QJsonDocument::Compact));
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("requests"), requests},
+                                         {QStringLiteral("bets"), bets},
+                                         {QStringLiteral("states"), states}})
+                   .toJson(QJsonDocument::Compact));
     return true;
 }
 

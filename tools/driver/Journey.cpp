@@ -9,10 +9,12 @@
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/ClockDriver.h"
+#include "platform/Settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -103,7 +105,15 @@ QStringList Journey::warnings() const {
 bool Journey::boot(QString* error) {
     if (m_options.useSandbox && m_sandbox.root().isEmpty()) {
         if (!m_sandbox.start(m_options.sandboxBinary, m_options.sandboxArguments, error)) return false;
-        m_options.app.sandboxRoot = m_sandbox.root();
+        // The app starts as a deployment does, from a settings file: the sandbox's, for its port.
+        static QTemporaryDir settingsDir;
+        m_options.app.settingsFile = settingsDir.filePath(QStringLiteral("settings.json"));
+        QFile settings(m_options.app.settingsFile);
+        if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            settings.write(hn::Settings::defaults(m_sandbox.root()).toJson()) < 0) {
+            *error = QStringLiteral("cannot write %1").arg(m_options.app.settingsFile);
+            return false;
+        }
         // The bets the world starts with, so that `placed` counts only the journey's own.
         QByteArray ledger;
         if (!control("GET", QStringLiteral("ledger"), {}, error, &ledger)) return false;
@@ -122,6 +132,8 @@ bool Journey::boot(QString* error) {
         *error = m_app->error();
         return false;
     }
+    // Nothing has gone out yet: what the profile holds now stands before any fault.
+    if (!m_options.faultBody.isEmpty() && m_faultLine < 0) m_beforeFault = profileState();
     pump(50);
     return true;
 }
@@ -497,6 +509,48 @@ bool Journey::execute(const QString& rawLine, QString* error) {
     return false;
 }
 
+// After each line: a faulted run notes where its fault struck, the profile up to then and the bets
+// placed after it; a recording run notes each new state of the profile.
+bool Journey::noteLine(int line, const QStringList& lines, QString* error) {
+    if (!m_options.recordFile.isEmpty()) {
+        const ProfileState state = profileState();
+        if (m_cleanStates.isEmpty() || !(m_cleanStates.last().second == state))
+            m_cleanStates.append({line, state});
+        return true;
+    }
+    if (m_options.faultBody.isEmpty()) return true;
+    if (m_faultLine < 0) {
+        bool fired = false;
+        if (!faultFired(&fired, error)) return false;
+        if (!fired) {
+            m_beforeFault = profileState();
+            return true;
+        }
+        // A request goes out as the app settles, which may be on the next line: the step that sent
+        // it is the last line before that acts (a tap, a key, a turn, a start, a clock move).
+        static const QRegularExpression looks(
+            QStringLiteral("^\\s*(now\\s+)?(see|gone|texts|requested|requests|placed|pref|shot|wait|idle|"
+                           "nosecrets|settle|#)(\\s|$)"));
+        const auto acts = [&](int at) {
+            return !lines[at].trimmed().isEmpty() && !looks.match(lines[at]).hasMatch();
+        };
+        m_faultLine = line;
+        while (m_faultLine > 0 && !acts(m_faultLine))
+            --m_faultLine;
+        // Struck as the app started: the step is the journey's first.
+        if (m_faultLine < 0 || !acts(m_faultLine))
+            for (m_faultLine = 0; m_faultLine + 1 < lines.size() && !acts(m_faultLine);)
+                ++m_faultLine;
+        m_betsAfterFault = newBets(error);
+        return m_betsAfterFault >= 0;
+    }
+    const int bets = newBets(error);
+    if (bets < 0) return false;
+    if (bets > m_betsAfterFault) m_betLine = line;
+    m_betsAfterFault = bets;
+    return true;
+}
+
 // No address is fetched again and again: more than a few times within a few seconds, by real time and by
 // the world's clock alike, is a loop (a page that reloads itself, a list that fetches its pictures anew). A
 // poll is spaced by its period on both clocks, and `advance` spaces requests on the world's.
@@ -535,11 +589,26 @@ bool Journey::noBursts(QString* error) {
 
 int Journey::run(const QStringList& lines, const QString& name) {
     QString error;
-    if (!boot(&error)) {
+    const bool faulted = !m_options.faultBody.isEmpty();
+    if (faulted) {
+        const QJsonObject fault = QJsonDocument::fromJson(m_options.faultBody).object();
+        m_faultPath = fault[QStringLiteral("path")].toString();
+        m_faultNth = std::max(1, fault[QStringLiteral("nth")].toInt(1));
+        if (!m_options.cleanRecord.isEmpty() && !readCleanRecord(&error)) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
+            return 1;
+        }
+    }
+    if (!boot(&error) || !noteLine(-1, lines, &error)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(error));
         return 1;
     }
-    const bool faulted = !m_options.faultBody.isEmpty();
+    // After a fault has stopped the journey, the user answers what the app shows and tries once
+    // more from the step that sent the failed request. When what the user tapped was a Try again,
+    // which repeats the request itself, that step may be done already: then the journey goes on
+    // after it.
+    bool triedAgain = false, retriedItself = false;
+    int retryLine = -1;
     for (int i = 0; i <= lines.size(); ++i) {
         const int before = warnings().size();
         bool ok = true;
@@ -553,10 +622,34 @@ int Journey::run(const QStringList& lines, const QString& name) {
         } else {
             if (qEnvironmentVariableIsSet("HOOFNOTE_TRACE"))
                 std::fprintf(stderr, "> %s\n", qPrintable(lines[i]));
+            error.clear();
             ok = execute(lines[i], &error);
+            QString noted;
+            if (!noteLine(i, lines, &noted) && ok) ok = false, error = noted;
+            if (!ok && faulted && i == retryLine && retriedItself) {
+                std::printf("%s:%d: tries again: Try again did this step (%s)\n", qPrintable(name), i + 1,
+                            qPrintable(error));
+                std::fflush(stdout);
+                continue;
+            }
             if (!ok && faulted) {
                 // The fault may well stop the journey; what matters is the state it leaves.
                 std::printf("%s:%d: stopped: %s\n", qPrintable(name), i + 1, qPrintable(error));
+                if (!triedAgain && m_faultLine >= 0) {
+                    triedAgain = true;
+                    // Not back over a bet that a later step placed: that one the user saw through.
+                    retryLine = std::min(i, std::max(m_faultLine, m_betLine + 1));
+                    const QString answered = acknowledge();
+                    static const QRegularExpression retrying(QStringLiteral("^(TryAgainBtn|RegErrorBtn)"));
+                    retriedItself = answered.contains(retrying);
+                    std::printf("%s:%d: tries again: %s, then line %d\n", qPrintable(name), i + 1,
+                                answered.isEmpty() ? "nothing to answer"
+                                                   : qPrintable(QStringLiteral("taps ") + answered),
+                                retryLine + 1);
+                    std::fflush(stdout);
+                    i = retryLine - 1;
+                    continue;
+                }
                 std::fflush(stdout);
                 i = int(lines.size()) - 1;
                 continue;
@@ -566,9 +659,10 @@ int Journey::run(const QStringList& lines, const QString& name) {
         }
         QStringList all = warnings();
         if (faulted) {
-            // A picture that fails to arrive is reported by the image element itself (named with a star
-            // when the element declares properties of its own).
-            static const QRegularExpression picture(QStringLiteral("QQuickImage\\*?: "));
+            // A picture that fails to arrive is reported by the image element itself: "QML Image:",
+            // or its class name (with a star when the element declares properties of its own).
+            static const QRegularExpression picture(
+                QStringLiteral("(QQuickImage\\*?|QML (Animated|Border)?Image): "));
             QStringList kept = all.mid(0, before);
             for (const QString& warning : all.mid(before))
                 if (!warning.contains(picture)) kept << warning;

@@ -3,10 +3,12 @@
 #include "SandboxProcess.h"
 #include "app/AppOptions.h"
 
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 namespace hn {
 class HoofnoteApp;
@@ -24,8 +26,12 @@ struct JourneyOptions {
     QByteArray faultBody;
     // In a faulted run: the most bets the journey itself places when nothing fails.
     int allowedBets = 0;
-    // The clean run writes the sandbox's request log here, for a sweep to replay.
+    // The clean run writes the sandbox's request log here, for a sweep to replay, with the states
+    // its profile passed through.
     QString recordFile;
+    // In a faulted run: the clean run's record. After the fault the preferences and the encrypted
+    // store may hold what they held before it or what the clean run held from that line on.
+    QString cleanRecord;
 };
 
 class Journey {
@@ -50,6 +56,7 @@ class Journey {
 
     // Checks that hold whatever went wrong on the wire (FaultChecks.cpp).
     bool idle(QString* error);
+    bool nothingHeld(QString* error);
     bool recover(QString* error);
     bool ledgerSound(QString* error);
     bool noBursts(QString* error);
@@ -61,6 +68,33 @@ class Journey {
     bool monkey(quint32 seed, int steps, double seconds, QString* error);
     int newBets(QString* error, QStringList* keys = nullptr);
     void noteTyped(const QString& text);
+
+    // The plain preferences and the encrypted store's contents (each value hashed), read from the
+    // running app.
+    struct ProfileState {
+        QMap<QString, QString> prefs;
+        QMap<QString, QString> store;
+        bool operator==(const ProfileState&) const = default;
+    };
+    ProfileState profileState() const;
+    // Whether the faulted request has reached the sandbox.
+    bool faultFired(bool* fired, QString* error);
+    // After a failed step of a faulted run: taps what answers the fault (OK, Try again), if any.
+    QString acknowledge();
+    bool stateKept(const QString& when, QString* error);
+    bool readCleanRecord(QString* error);
+    bool noteLine(int line, const QStringList& lines, QString* error);
+
+    // The fault's request (path prefix and which of its matches), the line during which it went
+    // out, the profile as it stood before that, and the last line after it that added a bet.
+    QString m_faultPath;
+    int m_faultNth = 1;
+    int m_faultLine = -1;
+    int m_betLine = -1;
+    int m_betsAfterFault = 0;
+    ProfileState m_beforeFault;
+    // The clean run's states, each with the line after which it held (-1: as the app started).
+    QList<std::pair<int, ProfileState>> m_cleanStates;
 
     JourneyOptions m_options;
     SandboxProcess m_sandbox;

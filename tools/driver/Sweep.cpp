@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,6 +29,7 @@ struct Replay {
     QString path;
     int nth = 1; // among the requests whose path begins with `path`, as the sandbox counts them
     QString kind;
+    int rank = 0; // lower runs first
     QByteArray faultBody() const {
         QJsonObject body{{QStringLiteral("path"), path},
                          {QStringLiteral("nth"), nth},
@@ -99,10 +101,14 @@ int runSweep(const SweepOptions& options) {
     const QJsonObject recorded = QJsonDocument::fromJson(file.readAll()).object();
     const int bets = recorded[QStringLiteral("bets")].toInt();
 
+    // Every request with every kind when full; otherwise every kind for a placement, one kind for each
+    // of the bookmaker's requests and one for each shape of the others. A budget runs the low ranks
+    // first: a placement with every kind, then what a sampling sweep runs, then a second kind for
+    // each of those and so on, and last the requests that repeat a shape.
     QList<Replay> replays;
     QList<QString> paths;
-    QSet<QString> shapes;
-    int shapeIndex = 0;
+    QHash<QString, int> shapeSeen;
+    int picked = 0;
     for (const QJsonValue request : recorded[QStringLiteral("requests")].toArray()) {
         Replay r;
         r.method = request[QStringLiteral("method")].toString();
@@ -110,21 +116,21 @@ int runSweep(const SweepOptions& options) {
         for (const QString& earlier : paths)
             if (earlier.startsWith(r.path)) ++r.nth;
         paths << r.path;
-        if (options.full || isBetting(r.path)) {
-            for (const QString& kind : kKinds) {
-                r.kind = kind;
-                replays << r;
-            }
-            continue;
+        const QString shape = shapeOf(r.method, r.path);
+        const int repeat = shapeSeen[shape]++;
+        const bool every = options.full || isBetting(r.path);
+        if (!every && !isBookmaker(r.path) && repeat > 0) continue;
+        // The kind a sampling sweep gives this request, picked by its place, comes first.
+        const int first = int((options.seed + quint32(picked++)) % quint32(kKinds.size()));
+        for (int round = 0; round < (every ? int(kKinds.size()) : 1); ++round) {
+            r.kind = kKinds[(first + round) % kKinds.size()];
+            const int tier = isBookmaker(r.path) || repeat == 0 ? round : int(kKinds.size()) + round;
+            r.rank = isBetting(r.path) ? round : (1 + tier) * 10 + urgency(r);
+            replays << r;
         }
-        if (!isBookmaker(r.path) && shapes.contains(shapeOf(r.method, r.path))) continue;
-        shapes.insert(shapeOf(r.method, r.path));
-        r.kind = kKinds[int((options.seed + quint32(shapeIndex++)) % quint32(kKinds.size()))];
-        replays << r;
     }
-    // Where money and the session move comes first, so that a short budget still covers it.
     std::stable_sort(replays.begin(), replays.end(),
-                     [](const Replay& a, const Replay& b) { return urgency(a) < urgency(b); });
+                     [](const Replay& a, const Replay& b) { return a.rank < b.rank; });
     std::printf("sweep %s: %lld requests, %lld replays%s\n", qPrintable(options.journey),
                 qlonglong(paths.size()), qlonglong(replays.size()), options.full ? " (full)" : "");
     std::fflush(stdout);
@@ -139,11 +145,12 @@ int runSweep(const SweepOptions& options) {
             child.replay = replays[next++];
             child.process = std::make_unique<QProcess>();
             child.process->setProcessChannelMode(QProcess::MergedChannels);
-            child.process->start(childProgram(), options.childArguments +
-                                                     QStringList{QStringLiteral("--fault-body"),
-                                                                 QString::fromUtf8(child.replay.faultBody()),
-                                                                 QStringLiteral("--allowed-bets"),
-                                                                 QString::number(bets), options.journey});
+            child.process->start(
+                childProgram(),
+                options.childArguments +
+                    QStringList{QStringLiteral("--fault-body"), QString::fromUtf8(child.replay.faultBody()),
+                                QStringLiteral("--allowed-bets"), QString::number(bets),
+                                QStringLiteral("--clean-record"), recordFile, options.journey});
             child.timer.start();
         }
         if (!inBudget && next < replays.size()) {
@@ -167,20 +174,27 @@ int runSweep(const SweepOptions& options) {
             const QString result = outcome(*child.process, timedOut);
             ++done;
             if (result.isEmpty()) {
-                static const QRegularExpression stopped(QStringLiteral("stopped: ([^\\n]*)"));
-                const auto m = stopped.match(output);
+                // What the replay met and did: where it stopped, and how the user tried again.
+                static const QRegularExpression notes(
+                    QStringLiteral(":\\d+: ((stopped|tries again): [^\\n]*)"));
+                QStringList met;
+                for (auto m = notes.globalMatch(output); m.hasNext();)
+                    met << m.next().captured(1);
                 std::printf("  ok      %s%s\n", qPrintable(child.replay.describe()),
-                            m.hasMatch() ? qPrintable(QStringLiteral(" (journey stopped: ") + m.captured(1) +
-                                                      QLatin1Char(')'))
-                                         : "");
+                            met.isEmpty() ? ""
+                                          : qPrintable(QStringLiteral(" (") + met.join(QLatin1String("; ")) +
+                                                       QLatin1Char(')')));
             } else {
                 failures << child.replay.describe() + QStringLiteral(": ") + result;
                 std::printf(
                     "  FAILED  %s: %s\n%s\n  replay: hoofnote-drive %s --fault-body '%s' --allowed-bets "
-                    "%d %s\n",
+                    "%d --clean-record %s %s\n",
                     qPrintable(child.replay.describe()), qPrintable(result), qPrintable(output.trimmed()),
                     qPrintable(options.childArguments.join(QLatin1Char(' '))),
-                    child.replay.faultBody().constData(), bets, qPrintable(options.journey));
+                    child.replay.faultBody().constData(), bets, qPrintable(recordFile),
+                    qPrintable(options.journey));
+                // The replay's command names the clean run's record: keep it.
+                work.setAutoRemove(false);
             }
             std::fflush(stdout);
             it = running.erase(it);

@@ -34,8 +34,7 @@ int main(int argc, char* argv[]) {
             static const QStringList valued = {
                 QStringLiteral("--sandbox-bin"),  QStringLiteral("--sandbox-arg"),
                 QStringLiteral("--failure-shot"), QStringLiteral("--size"),
-                QStringLiteral("--profile"),      QStringLiteral("--settings"),
-                QStringLiteral("--sandbox")};
+                QStringLiteral("--profile"),      QStringLiteral("--settings")};
             if (valued.contains(a) && i + 1 < args.size()) sweep.childArguments << args[i + 1];
         }
         if (a == QLatin1String("--sweep")) {
@@ -52,6 +51,8 @@ int main(int argc, char* argv[]) {
             options.recordFile = args[++i];
         } else if (a == QLatin1String("--fault-body") && i + 1 < args.size()) {
             options.faultBody = args[++i].toUtf8();
+        } else if (a == QLatin1String("--clean-record") && i + 1 < args.size()) {
+            options.cleanRecord = args[++i];
         } else if (a == QLatin1String("--allowed-bets") && i + 1 < args.size()) {
             options.allowedBets = args[++i].toInt();
         } else if (a == QLatin1String("--sandbox-bin") && i + 1 < args.size()) {
@@ -65,7 +66,7 @@ int main(int argc, char* argv[]) {
         } else {
             appArguments << a;
             if ((a == QLatin1String("--size") || a == QLatin1String("--profile") ||
-                 a == QLatin1String("--settings") || a == QLatin1String("--sandbox")) &&
+                 a == QLatin1String("--settings")) &&
                 i + 1 < args.size())
                 appArguments << args[++i];
         }
@@ -93,7 +94,7 @@ int main(int argc, char* argv[]) {
         options.sandboxArguments << QStringLiteral("--now")
                                  << qEnvironmentVariable("HOOFNOTE_SANDBOX_NOW",
                                                          QStringLiteral("2026-12-28T14:47:00"));
-    options.useSandbox = options.app.settingsFile.isEmpty() && options.app.sandboxRoot.isEmpty();
+    options.useSandbox = options.app.settingsFile.isEmpty();
 
     QFile file;
     if (journeyFile.isEmpty() || journeyFile == QLatin1String("-")) {

@@ -372,7 +372,8 @@ std::string positionText(int pos) {
 }
 
 std::string configFeed(const FeedContext& c) {
-    const std::string bm = c.base + "bookmaker/";
+    const std::string bm =
+        c.variants.bookmakerRoot.empty() ? c.base + "bookmaker/" : c.variants.bookmakerRoot;
     const std::string web = webRoot(c);
     json o;
     if (c.variants.consent != "absent")

@@ -14,6 +14,8 @@ struct Variants {
     std::string consent = "ask";    // "ask" (the first run asks), "none" (never asks) or "absent"
     int splashFrequency = 100; // race-list builds between splashes: high, so that a splash seldom comes back
     int pictureSeconds = 2;
+    // The bookmaker API root that the configuration names; this server's own when empty.
+    std::string bookmakerRoot;
 };
 
 struct FeedContext {

@@ -187,6 +187,38 @@ void SandboxServer::stop() {
     m_http.reset();
 }
 
+std::string SandboxServer::settingsFile() const {
+    const std::string root = base();
+    const std::string pages = root + "web/pages/";
+    json s;
+    s["edition"] = "non-betting";
+    for (const char* key : {"dataRoot", "dataTestRoot", "dataStageRoot"})
+        s[key] = root + "data/";
+    s["dataWebRoot"] = root + "web/";
+    s["productRoot"] = root + "product/";
+    for (const char* key : {"bookmakerRoot", "bookmakerTestRoot", "bookmakerStageRoot"})
+        s[key] = root + "bookmaker/";
+    s["bookmakerPlatformRoot"] = root + "bookmaker/platform/";
+    s["bookmakerHosts"] = json::array({"127.0.0.1"});
+    s["probeUrl"] = root + "probe/";
+    s["ipEchoUrl"] = root + "echo/";
+    s["openAccountUrl"] = pages + "open-account.html";
+    s["bookmakerWebSite"] = pages + "bookmaker.html";
+    s["apiKey"] = Bookmaker::kApiKey;
+    s["clientAddress"] = "10.0.0.1";
+    s["testAccountAddress"] = "127.0.0.1";
+    s["selfExclusionUrl"] = pages + "self-exclusion.html";
+    s["gamblingCampaignUrl"] = pages + "when-the-fun-stops.html";
+    s["appStoreUrl"] = pages + "app-store.html";
+    s["bookmakerTestSite"] = pages + "test-site/";
+    s["bookmakerStageSite"] = pages + "stage-site/";
+    s["newCustomerPassKey"] = kPassKey;
+    s["analyticsPrivacyUrl"] = pages + "privacy.html";
+    s["betHistoryTestPage"] = pages + "bet-history.html";
+    s["betHistoryStagePage"] = pages + "bet-history.html";
+    return s.dump(2) + "\n";
+}
+
 void SandboxServer::logRequest(const httplib::Request& req) {
     json headers = json::object();
     for (const auto& [k, v] : req.headers)
@@ -544,6 +576,11 @@ void SandboxServer::control(const httplib::Request& req, httplib::Response& res,
                 m_variants.splashFrequency = body["splashFrequency"].get<int>();
             if (body.contains("pictureSeconds"))
                 m_variants.pictureSeconds = body["pictureSeconds"].get<int>();
+            if (body.contains("bookmakerRoot")) {
+                if (!body["bookmakerRoot"].is_string())
+                    return refuse(res, 400, "bookmakerRoot: a URL ending in /");
+                m_variants.bookmakerRoot = body["bookmakerRoot"].get<std::string>();
+            }
             return ok();
         }
         if (sub == "override") {

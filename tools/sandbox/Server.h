@@ -60,6 +60,9 @@ class SandboxServer {
     void stop();
     int port() const { return m_port; }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/"; }
+    // The settings file an app needs to reach this server: every host and key, its own host allowed
+    // for the bookmaker.
+    std::string settingsFile() const;
 
   private:
     void route(const httplib::Request& req, httplib::Response& res);

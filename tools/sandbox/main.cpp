@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ void onSignal(int) {
 int usage() {
     std::fprintf(stderr,
                  "usage: hoofnote-sandbox [--port N] [--seed N] [--now 2026-12-28T13:05:00] [--quiet]\n"
-                 "                        [--keep-replies DIR]\n");
+                 "                        [--keep-replies DIR] [--settings FILE]\n");
     return 2;
 }
 
@@ -26,6 +27,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     sandbox::Options o;
+    std::string settingsPath;
     // By default the day is today and the hour the afternoon, whatever the hour of the start, so that
     // there are finished races, one about to go off and later ones, all at afternoon times.
     const sandbox::WorldSeconds wall = sandbox::Clock::wallClockLocal();
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
             o.keepReplies = v;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--settings") {
+            const char* v = value();
+            if (!v) return usage();
+            settingsPath = v;
         } else {
             return usage();
         }
@@ -61,6 +67,14 @@ int main(int argc, char** argv) {
     if (port < 0) {
         std::fprintf(stderr, "hoofnote-sandbox: cannot bind 127.0.0.1:%d\n", o.port);
         return 1;
+    }
+    if (!settingsPath.empty()) {
+        std::ofstream settings(settingsPath, std::ios::trunc);
+        settings << server.settingsFile();
+        if (!settings) {
+            std::fprintf(stderr, "hoofnote-sandbox: cannot write %s\n", settingsPath.c_str());
+            return 1;
+        }
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -49,7 +49,7 @@ Shown overlays(Bench& b, const std::function<void(UIController&, WebPageViewer&,
     auto* web = b.make<WebPageViewer>(&b.context());
     auto* covers = b.make<UIController>(&b.clock(), &b.activity());
     auto* messages = b.make<MessagePopUp>(&b.context().data(), b.make<SceneFlow>(&b.activity()),
-                                          b.context().services().device, &b.clock(), &b.activity());
+                                          b.context().services().device, &b.context().messageLayer());
     covers->attach(&b.context(), web);
     open(*covers, *web, *messages);
     return {module("Hoofnote/Workbench", "OverlaysPage"),

@@ -3,7 +3,8 @@ import Hoofnote.UI
 import Hoofnote.Account
 
 // What slides over the registration pages: the pick-lists (also the found addresses and the
-// suggested user names), the manual address, the message, terms, verifying and completion panels.
+// suggested user names), the manual address, the verifying and completion panels. Its messages and
+// its terms panel are raised on the app's message layer.
 Item {
     id: root
 
@@ -35,26 +36,6 @@ Item {
         }
     }
 
-    DialogKeys {
-        on: root.form.errorShown
-        onPrimary: root.form.DismissErrorMessage()
-        onOther: root.form.DismissErrorMessage()
-    }
-    DialogKeys {
-        on: root.form.twoBtnShown
-        onPrimary: root.form.OnOKBtnClicked()
-        onOther: root.form.DismissTwoBtnErrorMessage()
-    }
-    DialogKeys {
-        on: root.form.responseShown
-        onPrimary: root.form.OnTryAgainBtnClicked()
-        onOther: root.form.OnTryAgainBtnClicked()
-    }
-    DialogKeys {
-        on: root.form.termsShown
-        onPrimary: root.form.TncAcceptBtnClicked()
-        onOther: root.form.TncCancelBtnClicked()
-    }
     DialogKeys {
         on: root.form.completeShown
         onPrimary: root.form.DepositNowBtnClicked()
@@ -268,49 +249,6 @@ Item {
             const pos = manualField.mapToItem(manualFlick.contentItem, 0, 0);
             manualFlick.contentY = Math.max(0, Math.min(pos.y, manualFlick.contentHeight - manualFlick.height));
         }
-    }
-
-    DialogPanel {
-        objectName: "ErrorMsgPanel"
-        anchors.fill: parent
-        shown: root.form.errorShown
-        title: root.form.panelHeading
-        message: root.form.panelMessage
-        buttonObjectPrefix: "RegErrorBtn"
-        onButtonClicked: root.form.DismissErrorMessage()
-    }
-
-    DialogPanel {
-        objectName: "TwoBtnPanel"
-        anchors.fill: parent
-        shown: root.form.twoBtnShown
-        title: root.form.panelHeading
-        message: root.form.panelMessage
-        buttons: [qsTr("Cancel"), qsTr("OK")]
-        buttonObjectPrefix: "RegTwoBtn"
-        onButtonClicked: index => index === 0 ? root.form.DismissTwoBtnErrorMessage() : root.form.OnOKBtnClicked()
-    }
-
-    DialogPanel {
-        objectName: "ZelkoErrorResPanel"
-        anchors.fill: parent
-        shown: root.form.responseShown
-        title: root.form.panelHeading
-        message: root.form.panelMessage
-        buttons: [root.form.responseCaption]
-        buttonObjectPrefix: "RegResponseBtn"
-        onButtonClicked: root.form.OnTryAgainBtnClicked()
-    }
-
-    DialogPanel {
-        objectName: "TermsAndConditionsPanel"
-        anchors.fill: parent
-        shown: root.form.termsShown
-        title: qsTr("Terms and Conditions")
-        message: qsTr("Please read and accept the updated terms to use your new account.")
-        buttons: [qsTr("Cancel"), qsTr("Accept")]
-        buttonObjectPrefix: "TncBtn"
-        onButtonClicked: index => index === 0 ? root.form.TncCancelBtnClicked() : root.form.TncAcceptBtnClicked()
     }
 
     Item {

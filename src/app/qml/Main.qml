@@ -115,7 +115,7 @@ Window {
                 }
                 MessagePanels {
                     anchors.fill: parent
-                    service: window.shell.messages
+                    messageLayer: window.shell.messages.layer
                 }
             }
 

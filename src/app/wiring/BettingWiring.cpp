@@ -249,9 +249,16 @@ class ClientBookmakerPort : public BookmakerPort {
   public:
     ClientBookmakerPort(BookmakerClient& client, bookmaker::SignInPresenter& form)
         : m_client(client), m_form(form) {}
-    bool IsTermsAndConditionPresent() const override { return m_form.IsTermsAndConditionPresent(); }
-    void SetTermsAndConditionPresent(bool present) override {
-        present ? m_form.BringInTermsAndConditions() : m_form.DismissTermsAndConditions();
+    // The consent panel raises the flag for its page's margin only: the sign-in's terms panel stays
+    // down.
+    bool IsTermsAndConditionPresent() const override {
+        return m_consentPage || m_form.IsTermsAndConditionPresent();
+    }
+    void SetTermsAndConditionPresent(bool present) override { m_consentPage = present; }
+    bool DeclineTerms() override {
+        if (!m_form.IsTermsAndConditionPresent()) return false;
+        m_form.termsCancelled();
+        return true;
     }
     void CallZelkoRESTAPI_Login(QString user, QString pass) override {
         m_client.signIn(SignInKind::Silent, user, pass);
@@ -261,6 +268,7 @@ class ClientBookmakerPort : public BookmakerPort {
   private:
     BookmakerClient& m_client;
     bookmaker::SignInPresenter& m_form;
+    bool m_consentPage = false;
 };
 
 // What the sign-in form opens around it.
@@ -392,6 +400,10 @@ void BettingWiring::Parts::connectClient() {
                          if (account)
                              account->registration()->BringZelkoErrorResponseMsg(heading, text, button);
                      });
+    QObject::connect(&client, &BookmakerClient::noticeRequested, to,
+                     [this](const QString& heading, const QString& text) {
+                         popUps.BringInMessagePanel(heading, text, 0);
+                     });
     QObject::connect(&client, &BookmakerClient::formErrorRequested, to,
                      [this](const QString& heading, const QString& text) {
                          if (account) account->registration()->BringInErrorMessage(heading, text);
@@ -440,6 +452,12 @@ void BettingWiring::Parts::connectClient() {
     QObject::connect(&client, &BookmakerClient::termsClosed, to, [this] {
         form.DismissTermsAndConditions();
         if (account) account->registration()->DismissTermsAndConditions();
+    });
+    // The bar goes first, so that the page's close is not taken for one by the user, which reads the
+    // balance ahead of the session.
+    QObject::connect(&client, &BookmakerClient::termsSent, to, [this] {
+        if (account) account->topBar()->UnsetZelkoTopObjectOnly();
+        formHost.closeWebPage();
     });
     QObject::connect(&client, &BookmakerClient::signedIn, to, [this](BookmakerClient::SignInRoute route) {
         form.DismissSignInPanel();

@@ -65,10 +65,13 @@ BetHistoryPresenter::BetHistoryPresenter(AppContext& context, BookmakerClient& c
     : QObject(parent), m_context(context), m_client(client), m_host(host) {
     connect(&m_client, &BookmakerClient::historyReady, this,
             [this](BookmakerClient::HistoryEnding ending) { onHistoryReady(int(ending)); });
-    // The client ends every failed history request on the no-internet panel.
-    connect(&m_client, &BookmakerClient::noInternetRequested, this, [this] {
-        if (m_fetch != Fetch::None) fetchFailed();
+    // The client ends every failed history request on the no-internet panel; only a failed first
+    // summary page of a first look gives the account panel its own heading back.
+    connect(&m_client, &BookmakerClient::historyFirstPageFailed, this, [this] {
+        if (m_fetch == Fetch::First && !m_shown)
+            setTopBar(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
     });
+    connect(&m_client, &BookmakerClient::noInternetRequested, this, [this] { m_fetch = Fetch::None; });
     m_notify.start();
 }
 
@@ -93,7 +96,7 @@ void BetHistoryPresenter::CallMVPMessageToGetCurrentTime(bool isRefresh) {
     m_fetch = isRefresh ? Fetch::Refresh : Fetch::First;
     m_tasks.start(QStringLiteral("Bet history server time"), serverTimeTask(isRefresh), [this] {
         data().EventTriggered = false;
-        fetchFailed();
+        m_fetch = Fetch::None;
         m_host.dismissCover();
         m_host.showNoInternet(1);
     });
@@ -122,9 +125,9 @@ Task<void> BetHistoryPresenter::serverTimeTask(bool isRefresh) {
         if (!window) Log::warning(QStringLiteral("Bet history: the messages feed has no usable server time"));
     }
     if (!window) {
-        // Nothing is asked of the bookmaker; the panel, the list and the stored bets stay.
+        // Nothing is asked of the bookmaker; the panel, the list, the stored bets and the bar stay.
         d.EventTriggered = false;
-        fetchFailed();
+        m_fetch = Fetch::None;
         m_host.dismissCover();
         m_host.showNoInternet(1);
         co_return;
@@ -133,14 +136,6 @@ Task<void> BetHistoryPresenter::serverTimeTask(bool isRefresh) {
     Log::info(QStringLiteral("current Time : ") + window->to);
     Log::info(QStringLiteral("_yesterdayTimeStr Time : ") + window->from);
     m_client.loadHistory(window->from, window->to, isRefresh);
-}
-
-// A failed first look leaves the account panel in front, under its own heading; a failed refresh or
-// "Show More" keeps the history and its heading.
-void BetHistoryPresenter::fetchFailed() {
-    if (m_fetch == Fetch::First && !m_shown)
-        setTopBar(0, QStringLiteral("MY ACCOUNT"), QStringLiteral("green"));
-    m_fetch = Fetch::None;
 }
 
 void BetHistoryPresenter::onHistoryReady(int ending) {

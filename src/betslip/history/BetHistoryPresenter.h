@@ -82,7 +82,6 @@ class BetHistoryPresenter : public QObject {
     void SetBetHistoryScroll();
     BetHistoryListModel::Item betItem(const QString& betId, bool expanding) const;
     void onHistoryReady(int ending);
-    void fetchFailed();
     void setTopBar(int number, const QString& heading, const QString& colour);
     Task<void> serverTimeTask(bool isRefresh);
     Task<void> pressedTask(bool refresh);

@@ -3,8 +3,7 @@ import Hoofnote.UI
 import Hoofnote.Bookmaker
 
 // The bookmaker sign-in form: user name and password with their save switches, sign-in, the two
-// ways to open an account, forgotten details, the terms and compliance links, and the terms panel
-// that a login can demand.
+// ways to open an account, forgotten details, and the terms and compliance links.
 Rectangle {
     id: root
 
@@ -59,6 +58,8 @@ Rectangle {
                         label: qsTr("Password")
                         placeholderText: qsTr("Password")
                         echoMode: TextInput.Password
+                        // A saved password, shown masked, is replaced by what is typed.
+                        selectOnFocus: root.presenter.passwordSaved
                         text: root.presenter.password
                         onEdited: value => root.presenter.passwordEdited(value)
                         onAccepted: root.presenter.signInClicked()
@@ -193,16 +194,5 @@ Rectangle {
                 onLinkClicked: (name, index) => root.presenter.complianceClicked(links[index].link)
             }
         }
-    }
-
-    DialogPanel {
-        objectName: "TermsAndConditionsPanel"
-        anchors.fill: parent
-        shown: root.presenter.termsShown
-        title: qsTr("New Terms and Conditions")
-        message: qsTr("Please accept the new terms and conditions to continue.")
-        buttons: [qsTr("Cancel"), qsTr("Accept")]
-        buttonObjectPrefix: "TnC"
-        onButtonClicked: index => index === 0 ? root.presenter.termsCancelled() : root.presenter.termsAccepted()
     }
 }

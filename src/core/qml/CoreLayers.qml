@@ -3,7 +3,7 @@ import Hoofnote.UI
 import Hoofnote.Core
 
 // The app-wide layers above the screens, bottom to top: race-loading cover and splash, web page,
-// consent, loading cover, message panels, no-internet panel and dialogs. Only the race-loading cover
+// consent, loading cover, and every message panel, the no-internet panel and dialogs among them. Only the race-loading cover
 // is up at launch; every other layer is built the first time it is shown and kept from then on.
 Item {
     id: root
@@ -55,7 +55,7 @@ Item {
         screen: Qt.resolvedUrl("WebPage.qml")
         screenProperties: ({
                 "viewer": root.viewer,
-                "bottomInset": Qt.binding(() => root.presenter.consentShown && consent.item ? consent.item.panelHeight : 0),
+                "bottomInset": Qt.binding(() => root.presenter.consentShown && consent.item ? consent.item.panelHeight : messages.footHeight),
                 "topInset": Qt.binding(() => root.bookmakerBarShown && !root.presenter.consentShown ? Theme.topBarHeight : 0),
                 "backShown": Qt.binding(() => !root.presenter.consentShown || root.presenter.consentBackShown)
             })
@@ -64,7 +64,7 @@ Item {
             target: web.item
 
             function onBackClicked() {
-                root.presenter.consentShown ? root.presenter.OnPushBackBtnClick() : root.presenter.splashWebBarShown ? root.presenter.OnSplashWebViewClose() : root.controller.privacyShown ? root.controller.OnSettingsAnalyticsBackBtnClick() : root.viewer.CloseWebView();
+                root.presenter.consentShown ? root.presenter.OnPushBackBtnClick() : root.service.layer.footShown ? messages.footBack() : root.presenter.splashWebBarShown ? root.presenter.OnSplashWebViewClose() : root.controller.privacyShown ? root.controller.OnSettingsAnalyticsBackBtnClick() : root.viewer.CloseWebView();
             }
         }
     }
@@ -99,7 +99,9 @@ Item {
     }
 
     MessagePanels {
+        id: messages
+
         anchors.fill: parent
-        service: root.service
+        messageLayer: root.service.layer
     }
 }

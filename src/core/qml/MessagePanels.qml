@@ -2,52 +2,171 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.Core
 
-// The message panel, the no-internet panel and the two- or three-button dialog, in that order
-// from bottom to top. Each is built the first time it is shown.
+// Every message panel of the app, whichever presenter raised it, a later one over an earlier one.
+// A panel is a message over a cover, or, at the foot of the screen, a bar that leaves the page above
+// it in sight. Return answers with the top panel's main button, Escape with its first.
 Item {
     id: root
 
-    required property MessagePopUp service
+    required property MessageLayer messageLayer
+    // The height the foot panel takes, for a page to leave free.
+    readonly property real footHeight: root.messageLayer.footShown && footPanel() ? footPanel().barHeight : 0
 
-    ShownLoader {
-        anchors.fill: parent
-        shown: root.service.messageShown
-        sourceComponent: DialogPanel {
-            objectName: "MessagePanel"
-            shown: root.service.messageShown
-            title: root.service.messageHeading
-            message: root.service.messageBody
-            buttons: [qsTr("OK")]
-            buttonObjectPrefix: "MessagePanelOkBtn"
-            onButtonClicked: root.service.MessagePanelOKClicked()
+    // The foot panel that is up, if any.
+    function footPanel() {
+        for (let i = 0; i < panels.count; ++i) {
+            const item = panels.itemAt(i);
+            if (item && item.foot && item.up)
+                return item;
+        }
+        return null;
+    }
+
+    // The page's back over a foot panel answers as the panel's first button.
+    function footBack() {
+        const panel = footPanel();
+        if (panel)
+            root.messageLayer.press(panel.name, 0);
+    }
+
+    // The panel that answers the keys: the last raised of those up.
+    function topPanel() {
+        let best = null;
+        for (let i = 0; i < panels.count; ++i) {
+            const item = panels.itemAt(i);
+            if (item && item.up && (best === null || item.order > best.order))
+                best = item;
+        }
+        return best;
+    }
+
+    Shortcut {
+        enabled: root.visible && root.topPanel() !== null
+        sequences: ["Return", "Enter"]
+        onActivated: {
+            const panel = root.topPanel();
+            if (panel)
+                root.messageLayer.press(panel.name, panel.buttons.length - 1);
+        }
+    }
+    Shortcut {
+        enabled: root.visible && root.topPanel() !== null
+        sequence: "Escape"
+        onActivated: {
+            const panel = root.topPanel();
+            if (panel)
+                root.messageLayer.press(panel.name, 0);
         }
     }
 
-    ShownLoader {
-        anchors.fill: parent
-        shown: root.service.noInternetShown
-        sourceComponent: DialogPanel {
-            objectName: "NoInternetPanel"
-            shown: root.service.noInternetShown
-            title: qsTr("No connection")
-            message: qsTr("We couldn't reach the racing data. Check your connection and try again.")
-            buttons: [qsTr("Try again")]
-            buttonObjectPrefix: "TryAgainBtn"
-            onButtonClicked: root.service.OnTryAgainBtnClicked()
-        }
-    }
+    Repeater {
+        id: panels
 
-    ShownLoader {
-        anchors.fill: parent
-        shown: root.service.dialogShown
-        sourceComponent: DialogPanel {
-            objectName: "NativeDialog"
-            shown: root.service.dialogShown
-            title: root.service.dialogTitle
-            message: root.service.dialogMessage
-            buttons: root.service.dialogButtons.length > 0 ? root.service.dialogButtons : [""]
-            buttonObjectPrefix: "DialogBtn"
-            onButtonClicked: index => root.service.OnDialogButtonClicked(index)
+        model: root.messageLayer
+
+        Item {
+            id: slot
+
+            required property string name
+            required property string heading
+            required property string message
+            required property var buttons
+            required property string prefix
+            required property bool shown
+            required property bool foot
+            required property int order
+            readonly property bool up: shown
+            readonly property real barHeight: footBar.height
+
+            anchors.fill: parent
+            z: order
+
+            DialogPanel {
+                objectName: slot.foot ? "" : slot.name
+                anchors.fill: parent
+                shown: slot.shown && !slot.foot
+                title: slot.heading
+                message: slot.message
+                buttons: slot.buttons
+                buttonObjectPrefix: slot.prefix
+                onButtonClicked: index => root.messageLayer.press(slot.name, index)
+            }
+
+            Panel {
+                objectName: slot.foot ? slot.name : ""
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: footBar.height
+                edge: "bottom"
+                shown: slot.shown && slot.foot
+
+                Rectangle {
+                    id: footBar
+                    width: parent.width
+                    height: footColumn.implicitHeight + 2 * Theme.margin
+                    color: Theme.surface
+
+                    // The bar swallows taps that miss its buttons.
+                    MouseArea {
+                        anchors.fill: parent
+                    }
+
+                    Rectangle {
+                        anchors.top: parent.top
+                        width: parent.width
+                        height: 1
+                        color: Theme.divider
+                    }
+
+                    Column {
+                        id: footColumn
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: Theme.margin
+                        spacing: Theme.grid
+
+                        AppText {
+                            width: parent.width
+                            visible: text.length > 0
+                            text: slot.heading
+                            font.pixelSize: Theme.fontLarge
+                            font.weight: Font.Bold
+                            wrapMode: Text.Wrap
+                        }
+                        AppText {
+                            width: parent.width
+                            visible: text.length > 0
+                            text: slot.message
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontBody
+                            wrapMode: Text.Wrap
+                        }
+                        Row {
+                            width: parent.width
+                            spacing: Theme.grid
+
+                            Repeater {
+                                model: slot.foot ? slot.buttons : []
+
+                                AppButton {
+                                    required property int index
+                                    required property string modelData
+                                    objectName: slot.prefix + index
+                                    Accessible.name: modelData
+                                    width: (parent.width - (slot.buttons.length - 1) * parent.spacing) / slot.buttons.length
+                                    height: Theme.touch + 4
+                                    kind: index === slot.buttons.length - 1 ? "primary" : "secondary"
+                                    text: modelData
+                                    fontSize: Theme.fontLarge
+                                    onClicked: root.messageLayer.press(slot.name, index)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
         }
     }
 }

@@ -2,6 +2,8 @@
 // Bookmaker endpoints, fixed bookmaker values and outside links of the shared state. The defaults are
 // filled from the deployment's settings; the configuration feed replaces most of them.
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <map>
 #include <optional>
 
@@ -30,6 +32,14 @@ struct BookmakerEndpoints {
     QString zelkoComplianceGameStopBtnLink;
     QString zelkoComplianceWhenTheFunStopBtnLink;
     QString apdroidAppUrl;
+    // The hosts the bookmaker's API may be reached at, from the settings; the configuration's
+    // addresses on any other host are not taken.
+    QStringList bookmakerHosts;
+
+    bool bookmakerHostAllowed(const QString& url) const {
+        const QString host = QUrl(url).host().toLower();
+        return !host.isEmpty() && bookmakerHosts.contains(host);
+    }
 
     // A key of `zelkoURLDic`; null when the dictionary is unset or lacks the key.
     QString zelkoUrl(const QString& key) const {

@@ -1,6 +1,7 @@
 #include "platform/json/Json.h"
 
 #include <QStringEncoder>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -414,6 +415,30 @@ Parsed read(const char* bytes, std::size_t size, bool padded) {
 
 Parsed parse(std::string_view text) {
     return read(text.data(), text.size(), false);
+}
+
+namespace {
+// The first name given twice inside an object, depth first in document order.
+std::optional<std::string> duplicateIn(const Value& value) {
+    if (value.isObject()) {
+        std::vector<std::string_view> names;
+        for (const Member& member : value.members()) {
+            if (std::find(names.begin(), names.end(), member.key) != names.end())
+                return std::string(member.key);
+            names.push_back(member.key);
+            if (std::optional<std::string> inner = duplicateIn(member.value)) return inner;
+        }
+    } else if (value.isArray()) {
+        for (const Value& item : value.items())
+            if (std::optional<std::string> inner = duplicateIn(item)) return inner;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<std::string> firstDuplicateKey(std::string_view text) {
+    const Parsed parsed = parse(text);
+    return parsed.ok() ? duplicateIn(parsed.value) : std::nullopt;
 }
 
 Parsed parse(const QString& text) {

@@ -154,6 +154,14 @@ inline Parsed parse(const QByteArray& text) {
 // The text is written as UTF-8 straight into the reader's buffer.
 Parsed parse(const QString& text);
 
+// The first member name that an object of the text holds twice, in document order (at any depth);
+// nullopt when there is none or the text is no JSON. For a reader that must refuse duplicates (a
+// settings file), whose look-ups by name would quietly take one of them.
+std::optional<std::string> firstDuplicateKey(std::string_view text);
+inline std::optional<std::string> firstDuplicateKey(const QByteArray& text) {
+    return firstDuplicateKey(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+
 inline QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

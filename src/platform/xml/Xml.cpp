@@ -148,7 +148,9 @@ Parsed parse(std::string_view text) {
     return {Access::document(std::move(doc)), {}};
 }
 
-std::string escape(std::string_view text) {
+namespace {
+// The markup characters always become entities; the quotes only where they could end an attribute.
+std::string escaped(std::string_view text, bool quotes) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -163,10 +165,10 @@ std::string escape(std::string_view text) {
             out += "&gt;";
             break;
         case '"':
-            out += "&quot;";
+            out += quotes ? "&quot;" : "\"";
             break;
         case '\'':
-            out += "&apos;";
+            out += quotes ? "&apos;" : "'";
             break;
         default:
             out += c;
@@ -174,10 +176,24 @@ std::string escape(std::string_view text) {
     }
     return out;
 }
+} // namespace
+
+std::string escape(std::string_view text) {
+    return escaped(text, true);
+}
 
 QString escape(const QString& text) {
     QByteArray utf8 = text.toUtf8();
     return QString::fromStdString(escape(std::string_view(utf8.constData(), utf8.size())));
+}
+
+std::string escapeText(std::string_view text) {
+    return escaped(text, false);
+}
+
+QString escapeText(const QString& text) {
+    QByteArray utf8 = text.toUtf8();
+    return QString::fromStdString(escapeText(std::string_view(utf8.constData(), utf8.size())));
 }
 
 } // namespace hn::xml

@@ -78,5 +78,8 @@ inline Parsed parse(const QString& text) {
 // Text made safe for element content and attribute values: & < > " ' become entities.
 std::string escape(std::string_view text);
 QString escape(const QString& text);
+// Text made safe for element content only: & < > become entities, quotes stay as typed.
+std::string escapeText(std::string_view text);
+QString escapeText(const QString& text);
 
 } // namespace hn::xml

@@ -68,7 +68,9 @@ Item {
                 Grid {
                     id: buttonGrid
                     width: parent.width
-                    columns: root.buttons.length > 2 && root.height > root.width ? 1 : root.buttons.length
+                    // A message with no buttons (one that goes by itself) has no row for them.
+                    visible: root.buttons.length > 0
+                    columns: root.buttons.length > 2 && root.height > root.width ? 1 : Math.max(1, root.buttons.length)
                     spacing: Theme.grid
 
                     Repeater {

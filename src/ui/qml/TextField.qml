@@ -15,6 +15,8 @@ Column {
     property int inputMethodHints: Qt.ImhNone
     property alias validator: input.validator
     property int fontSize: Theme.fontLarge
+    // Focus selects the whole text, so that what is typed replaces it (a saved password, shown masked).
+    property bool selectOnFocus: false
     readonly property alias fieldFocus: input.activeFocus
 
     signal edited(string text)
@@ -49,6 +51,9 @@ Column {
         inputMethodHints: root.inputMethodHints
         Accessible.name: root.label.length > 0 ? root.label : placeholderText
         onTextEdited: root.edited(text)
+        // After the press that gave the focus has placed the cursor.
+        onActiveFocusChanged: if (activeFocus && root.selectOnFocus)
+            Qt.callLater(input.selectAll)
         onAccepted: root.accepted()
 
         background: Rectangle {

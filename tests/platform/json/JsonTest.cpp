@@ -225,3 +225,21 @@ TEST(OrderedMap, KeepsFirstInsertionOrder) {
     EXPECT_EQ(m.value("zz", -1), -1);
     EXPECT_EQ(m.find("zz"), nullptr);
 }
+
+// A reader that must refuse a name given twice learns the first one, at any depth, in document order.
+TEST(Json, FirstDuplicateKeyNamesTheFirstNameGivenTwice) {
+    const struct {
+        const char* text;
+        std::optional<std::string> duplicate;
+    } cases[] = {
+        {R"({"a": 1, "b": 2})", std::nullopt},
+        {R"({"a": 1, "b": 2, "a": 3})", "a"},
+        {R"({"a": {"x": 1, "x": 2}, "b": 1, "b": 2})", "x"},
+        {R"({"a": [{"k": 1}, {"k": 2}], "b": [{"k": 1, "k": 1}]})", "k"},
+        {R"({"a": {"x": 1}, "x": 2})", std::nullopt},
+        {R"({"a": 1, "a": )", std::nullopt},
+        {R"([1, 2])", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(hn::json::firstDuplicateKey(std::string_view(c.text)), c.duplicate) << c.text;
+}

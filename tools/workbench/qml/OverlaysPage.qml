@@ -50,6 +50,6 @@ Item {
 
     MessagePanels {
         anchors.fill: parent
-        service: root.service
+        messageLayer: root.service.layer
     }
 }
