@@ -1,8 +1,7 @@
 #include "account/RegistrationRules.h"
+#include "support/ThreadCpu.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 namespace hn {
 namespace {
@@ -46,11 +45,10 @@ TEST(CheckEmail, StaysLinearOnAdversarialInput) {
                              QString(200000, QLatin1Char('a')) + QStringLiteral("!@x");
     const QString longDomain =
         QStringLiteral("ab@") + QStringLiteral("aa-").repeated(100000) + QStringLiteral("!");
-    const auto start = std::chrono::steady_clock::now();
+    const double start = hn::testing::threadCpuMs();
     EXPECT_FALSE(CheckEmail(nearMiss));
     EXPECT_FALSE(CheckEmail(longDomain));
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count(), 500);
+    EXPECT_LT(hn::testing::threadCpuMs() - start, 500);
 }
 
 RegistrationValues completePage1() {

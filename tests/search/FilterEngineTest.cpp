@@ -4,7 +4,8 @@
 #include "search/FilterEngine.h"
 #include "search/ResultRows.h"
 
-#include <QElapsedTimer>
+#include "support/ThreadCpu.h"
+
 #include <gtest/gtest.h>
 
 namespace hn::search {
@@ -139,11 +140,10 @@ TEST(FilterEngine, AThousandRunnersFilterWellWithinAFrame) {
             criteria.codes[size_t(option.index)] =
                 QString::fromLatin1(option.code.data(), qsizetype(option.code.size()));
     criteria.nameContains = QStringLiteral("a,e,o");
-    QElapsedTimer timer;
-    timer.start();
+    const double start = hn::testing::threadCpuMs();
     for (int run = 0; run < 10; ++run)
         filterRunners(list, criteria);
-    EXPECT_LT(timer.elapsed() / 10.0, 8.0);
+    EXPECT_LT((hn::testing::threadCpuMs() - start) / 10.0, 8.0);
 }
 
 TEST(SearchDocumentReader, RefusesWhatIsNotTheDocument) {

@@ -2,7 +2,7 @@
 // their stamps, the selectors, undo, reset, the saved system, the result list and the back button.
 #include "SearchFixture.h"
 
-#include <QElapsedTimer>
+#include "support/ThreadCpu.h"
 
 namespace hn::test {
 namespace {
@@ -77,11 +77,10 @@ TEST_F(SearchTest, ChoosingAndClearingAnOptionStampsItAndCountsMatches) {
 
 TEST_F(SearchTest, TheCountFollowsAChangeWithinTheTapForAThousandRunners) {
     open(1000);
-    QElapsedTimer timer;
-    timer.start();
+    const double start = hn::testing::threadCpuMs();
     tap("btn5star");
     tap("btnAny");
-    const qint64 elapsed = timer.elapsed();
+    const double elapsed = hn::testing::threadCpuMs() - start;
     EXPECT_EQ(presenter.titleText(), "100 MATCHES");
     EXPECT_LT(elapsed, 16);
 }

@@ -102,10 +102,8 @@ Rectangle {
         width: parent.width
         height: parent.height
         x: -offset * width
-        // Through a layer while it moves: the software renderer draws shapes past the strip's clip.
-        // A GL scene clips them itself, and a layer there would draw the panel through a second set
-        // of pipelines, each compiled anew by a software GL driver.
-        layer.enabled: offset > 0 && GraphicsInfo.api === GraphicsInfo.Software
+        // Drawn straight through the strip's clip, never through a layer: the software renderer,
+        // drawing the panel's rounded plates into a layer, reads out of bounds and brings the app down.
         active: strip.presenter.panels.panel !== ""
         Behavior on offset  {
             NumberAnimation {
