@@ -268,7 +268,7 @@ Task<void> PaddockPresenter::fillLater(int page) {
 void PaddockPresenter::OnPaddockPageDragged(int page) {
     if (!m_present || m_data.IsPaddockNextBtnClicked || page == m_current || page < 0 ||
         page >= int(m_pageStates.size())) {
-        m_notify.announce(); // the list goes back to the page the presenter holds
+        emit pageHeld();
         return;
     }
     setLatch(true);

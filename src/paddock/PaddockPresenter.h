@@ -81,6 +81,8 @@ class PaddockPresenter : public QObject, public PaddockPort {
 
   signals:
     void currentPageChanged();
+    // A drag was refused: the pages go back to the one the presenter holds, which has not changed.
+    void pageHeld();
     void scrollSecondsChanged();
     void leftArrowChanged();
     void rightArrowChanged();

@@ -204,6 +204,18 @@ TEST_F(PaddockTest, DragFillsThePageAndSetsTheArrowsAsATapDoes) {
     EXPECT_EQ(state(1), PaddockPresenter::Empty);
 }
 
+TEST_F(PaddockTest, ARefusedDragSendsThePagesBackToTheHeldPage) {
+    http.reply("p_r1_u1.jpg", 200, photo());
+    open(3, 0);
+    run(60);
+    int held = 0;
+    QObject::connect(&paddock, &PaddockPresenter::pageHeld, [&] { ++held; });
+    paddock.OnPaddockPageDragged(7); // past the last page
+    paddock.OnPaddockPageDragged(0); // the page it is on
+    EXPECT_EQ(held, 2);
+    EXPECT_EQ(paddock.currentPage(), 0);
+}
+
 TEST_F(PaddockTest, OneRunnerRaceOpensWithTheFirstPageArrowsAndARightTapChangesNothing) {
     http.reply("p_r1_u1.jpg", 200, photo());
     open(1, 0);

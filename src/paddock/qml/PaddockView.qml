@@ -110,6 +110,9 @@ Item {
                 if (!pages.moving && !(slide.running && slide.page === root.presenter.currentPage))
                     pages.follow();
             }
+            function onPageHeld() {
+                pages.follow();
+            }
         }
     }
 
