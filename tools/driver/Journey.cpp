@@ -351,8 +351,21 @@ bool Journey::execute(const QString& rawLine, QString* error) {
     }
     if (verb == QLatin1String("see") || verb == QLatin1String("gone")) {
         const QString text = w.join(QLatin1Char(' '));
-        const bool seen = !scene::find(window, text).isEmpty() ||
-                          scene::texts(window).filter(text, Qt::CaseSensitive).size() > 0;
+        const auto isSeen = [&] {
+            return !scene::find(window, text).isEmpty() ||
+                   scene::texts(window).filter(text, Qt::CaseSensitive).size() > 0;
+        };
+        bool seen = isSeen();
+        // Where the app never settles (a running scene), a text the journey looks for may come a
+        // little later on a slower build: it is looked for again for a few seconds.
+        if (now && !seen && verb == QLatin1String("see")) {
+            QElapsedTimer looking;
+            looking.start();
+            while (!seen && looking.elapsed() < 4000) {
+                pump(50);
+                seen = isSeen();
+            }
+        }
         if (seen == (verb == QLatin1String("see"))) return true;
         *error = verb == QLatin1String("see") ? QStringLiteral("\"%1\" is not on the screen").arg(text)
                                               : QStringLiteral("\"%1\" is still on the screen").arg(text);
