@@ -1,5 +1,6 @@
 #include "AppProbe.h"
 
+#include "EventPump.h"
 #include "Measure.h"
 #include "Scene.h"
 #include "app/AppShell.h"
@@ -9,6 +10,7 @@
 #include "platform/ClockDriver.h"
 #include "platform/Settings.h"
 #include "racecard/RaceCardPresenter.h"
+#include "racelist/RaceListModel.h"
 #include "racelist/RaceListPresenter.h"
 #include "ui/RowsModel.h"
 
@@ -20,6 +22,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <functional>
@@ -34,16 +37,14 @@ void say(const char* key, double value) {
 }
 
 // Runs events until `done` holds or the limit passes; false on the limit. The probe's calls stand in
-// for taps and timer ticks, which reach the app from its event loop; what they hand to deleteLater()
-// goes once that loop has control again. processEvents() never deletes what was let go outside any
-// event, so that is done here as the loop would: else every card's discarded views would pile up.
+// for taps and timer ticks, which reach the app from its event loop, so what they let go is deleted
+// as that loop would.
 bool waitFor(const std::function<bool()>& done, int limitMs = 20000) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
         if (timer.elapsed() > limitMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        driver::runEvents(5);
     }
     return true;
 }
@@ -111,6 +112,23 @@ class Probe {
         double fromWaits = -1; // from the end of the tap's own waits to the card drawn
         double fromTap = -1;
     };
+
+    // The race behind the n-th race row of the list (from 1), counted as a user counts them: course
+    // headers are not race rows. -1 when there is no such row or its tap opens a result or a live race
+    // rather than a card.
+    int raceRow(int n) {
+        const hn::RaceListModel& rows = *list().races();
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            const QModelIndex at = rows.index(row);
+            if (rows.data(at, hn::RaceListModel::ItemTypeRole).toString() == QLatin1String("section"))
+                continue;
+            if (--n > 0) continue;
+            const QString kind = rows.data(at, hn::RaceListModel::RowKindRole).toString();
+            if (kind == QLatin1String("finished") || kind == QLatin1String("live")) return -1;
+            return rows.data(at, hn::RaceListModel::RaceIndexRole).toInt();
+        }
+        return -1;
+    }
 
     // Opens the race at `index` of the day's list and times its card of `runners` until drawn.
     // A row tap shows its pressed look until the end of this frame and of the next, and only then
@@ -209,17 +227,25 @@ int runApp(const QString& root, const QStringList& arguments) {
 
     const int card = argument(arguments, QStringLiteral("--card"));
     const int longCard = argument(arguments, QStringLiteral("--long-card"));
-    const int growth = argument(arguments, QStringLiteral("--growth"));
+    const bool growth = arguments.contains(QStringLiteral("--growth"));
 
-    if (growth >= 0) {
+    // Races 4 to 7 of the list in turn, each a different card, as a user reads down the day.
+    if (growth) {
+        std::vector<int> races;
+        for (int row = 4; row <= 7; ++row)
+            races.push_back(probe.raceRow(row));
+        if (std::count(races.begin(), races.end(), -1))
+            return fail("races 4 to 7 of the list do not open cards");
         long at50 = 0;
         for (int i = 1; i <= 500; ++i) {
-            if (probe.openCard(growth, argument(arguments, QStringLiteral("--runners"))).fromWaits < 0 ||
-                !probe.closeCard())
+            if (probe.openCard(races[std::size_t((i - 1) % 4)], 1).fromWaits < 0 || !probe.closeCard())
                 return fail("a card did not open or close");
             if (i == 50) at50 = currentMemoryKb();
+            if (arguments.contains(QStringLiteral("--trace")) && i % 50 == 0)
+                std::fprintf(stderr, "card %d: %.1f MB\n", i, double(currentMemoryKb()) / 1024);
         }
         say("growth_percent", 100.0 * double(currentMemoryKb() - at50) / double(at50));
+        say("growth_kb_per_card", double(currentMemoryKb() - at50) / 450);
         return 0;
     }
 

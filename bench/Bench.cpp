@@ -1,7 +1,8 @@
 // hoofnote-bench: measures the app's speed figures, each beside a floor measured in the same run, and
-// writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N] [--start-only | --memory]`; run
-// it under X (Xvfb). `--start-only` measures the start beside its floor, `--memory` only the peak memory
-// figure, the same way; either prints its figure and writes no file.
+// writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N] [--start-only | --memory |
+// --growth]`; run it under X (Xvfb). `--start-only` measures the start beside its floor, `--memory` only
+// the peak memory figure, the same way, `--growth` only the memory growth over 500 cards (with the memory
+// at every 50th on standard error); each prints its figure and writes no file.
 #include "AppProbe.h"
 #include "Measure.h"
 #include "SandboxProcess.h"
@@ -36,16 +37,21 @@ bool child(const QStringList& arguments, Figures* figures, double* firstMs = nul
     timer.start();
     process.start(QCoreApplication::applicationFilePath(), arguments);
     bool first = true;
-    while (process.state() != QProcess::NotRunning || process.canReadLine()) {
-        if (!process.canReadLine() && !process.waitForReadyRead(600000)) break;
+    auto readLines = [&] {
         while (process.canReadLine()) {
             const QList<QByteArray> parts = process.readLine().trimmed().split(' ');
             if (first && firstMs) *firstMs = double(timer.nsecsElapsed()) / 1e6;
             first = false;
             if (parts.size() == 2) (*figures)[parts[0].toStdString()] = parts[1].toDouble();
         }
+    };
+    while (process.state() != QProcess::NotRunning) {
+        if (!process.canReadLine() && !process.waitForReadyRead(600000)) break;
+        readLines();
     }
+    // What the child wrote just before it ended may still wait in the pipe.
     process.waitForFinished();
+    readLines();
     if (process.exitCode() != 0) std::fprintf(stderr, "%s failed\n", qPrintable(arguments.join(' ')));
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !first;
 }
@@ -164,7 +170,10 @@ int main(int argc, char* argv[]) {
     QString error;
     Races races;
     QByteArray forty;
-    if (!sandbox.start(QStringLiteral(HOOFNOTE_SANDBOX_BINARY), {QStringLiteral("--quiet")}, &error) ||
+    if (!sandbox.start(
+            QStringLiteral(HOOFNOTE_SANDBOX_BINARY),
+            {QStringLiteral("--quiet"), QStringLiteral("--now"), QStringLiteral("2026-12-28T14:47:00")},
+            &error) ||
         !prepareRaces(sandbox, &races, &forty, &error)) {
         std::fprintf(stderr, "sandbox: %s\n", qPrintable(error));
         return 1;
@@ -179,6 +188,15 @@ int main(int argc, char* argv[]) {
         const double appKb = app.count("peak_kb") ? app.at("peak_kb") : -1;
         std::printf("memory_ratio %.3f (peak %.0f MB, empty window %.0f MB)\n", appKb / emptyKb, appKb / 1024,
                     emptyKb / 1024);
+        return 0;
+    }
+    if (args.contains(QStringLiteral("--growth"))) {
+        Figures growth;
+        if (!child({QStringLiteral("app"), root, QStringLiteral("--growth"), QStringLiteral("--trace")},
+                   &growth))
+            return 1;
+        std::printf("growth_percent %.3f (%.0f kB a card)\n", growth["growth_percent"],
+                    growth["growth_kb_per_card"]);
         return 0;
     }
     std::fprintf(stderr, "app x%d\n", runs);
@@ -197,9 +215,7 @@ int main(int argc, char* argv[]) {
                 runs, "start_ms");
     std::fprintf(stderr, "500 cards\n");
     Figures growth;
-    child({QStringLiteral("app"), root, QStringLiteral("--growth"), QString::number(races.shortIndex),
-           QStringLiteral("--runners"), QStringLiteral("20")},
-          &growth);
+    child({QStringLiteral("app"), root, QStringLiteral("--growth")}, &growth);
 
     std::fprintf(stderr, "replay x%d\n", runs);
     std::vector<double> fps;

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "EventPump.h"
 #include "Scene.h"
 #include "app/AppShell.h"
 #include "app/HoofnoteApp.h"
@@ -142,7 +143,7 @@ void Journey::pump(int ms) {
     QElapsedTimer timer;
     timer.start();
     do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        driver::runEvents(10);
     } while (timer.elapsed() < ms);
 }
 
@@ -156,7 +157,7 @@ bool Journey::settle(QString* error) {
     QElapsedTimer quiet;
     bool wasIdle = false;
     while (timer.elapsed() < m_options.settleLimit * 1000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        driver::runEvents(10);
         const bool idle = m_app->activity().pending() == 0 && !m_app->clock().wantsFrame() &&
                           !m_app->clock().oneShotDueWithin(kShortWaitSeconds);
         if (idle && !wasIdle) quiet.start();

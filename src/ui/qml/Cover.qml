@@ -26,11 +26,16 @@ Rectangle {
     Component.onCompleted: if (active)
         takeFocusLater()
 
+    // On the next turn of the event loop, by a timer of the cover's own, so that a cover dropped at once
+    // is never asked after it is gone.
     function takeFocusLater() {
-        Qt.callLater(() => {
-                if (root.active && !root.isOver(root.Window.activeFocusItem))
-                    root.forceActiveFocus();
-            });
+        focusLater.restart();
+    }
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: if (root.active && !root.isOver(root.Window.activeFocusItem))
+            root.forceActiveFocus()
     }
 
     // Whether the item lies in a sibling layer stacked over the cover.

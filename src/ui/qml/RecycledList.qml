@@ -34,8 +34,15 @@ ListView {
     Accessible.role: Accessible.List
 
     onMovementEnded: scrollSettled(scrollFraction)
+    // Once the first rows are laid out. A timer of the list's own goes with the list, so a list that is
+    // dropped at once is never scrolled after it is gone.
+    Timer {
+        id: keep
+        interval: 0
+        onTriggered: root.scrollToFraction(root.keptFraction)
+    }
     Component.onCompleted: if (keptFraction >= 0)
-        Qt.callLater(() => scrollToFraction(keptFraction))
+        keep.start()
     onVisibleChanged: if (visible && keptFraction >= 0)
         scrollToFraction(keptFraction)
 }
