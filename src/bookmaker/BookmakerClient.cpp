@@ -5,6 +5,7 @@
 #include "platform/Activity.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/SecureStore.h"
 #include "platform/format/Format.h"
 
@@ -50,6 +51,9 @@ constexpr int kCheckDetails = 12;
 // cover for minutes.
 constexpr int kCheckTimeoutMs = 10000;
 constexpr int kCheckConnectTimeoutMs = 5000;
+// The bets shown with a receipt, kept across restarts: enough to cover the minutes the check reads.
+const QString kReceiptedKey = QStringLiteral("bookmaker/receiptedBets");
+constexpr int kReceiptedKept = 50;
 
 HttpRequest checkRequest(HttpRequest request) {
     request.timeoutMs = kCheckTimeoutMs;
@@ -89,7 +93,12 @@ bool BetSelection::samePricing(const BetSelection& other) const {
 
 BookmakerClient::BookmakerClient(SingletonDataClass& data, HttpClient& http, SecureStore* store,
                                  Config config, QObject* parent)
-    : QObject(parent), m_data(data), m_http(http), m_store(store), m_config(std::move(config)) {}
+    : QObject(parent), m_data(data), m_http(http), m_store(store), m_config(std::move(config)) {
+    if (m_config.prefs) {
+        m_receiptOrder = m_config.prefs->getString(kReceiptedKey).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        m_receipted = QSet<QString>(m_receiptOrder.begin(), m_receiptOrder.end());
+    }
+}
 
 BookmakerClient::~BookmakerClient() = default;
 
@@ -638,7 +647,16 @@ Task<void> BookmakerClient::placeTask(PlaceBody body) {
 
 // The balance after the bet; when it cannot be read the receipt still comes, with the old balance.
 Task<void> BookmakerClient::receiptTask() {
-    m_receipted.insert(m_data.BetId);
+    if (!m_receipted.contains(m_data.BetId)) {
+        m_receipted.insert(m_data.BetId);
+        m_receiptOrder << m_data.BetId;
+        while (m_receiptOrder.size() > kReceiptedKept)
+            m_receipted.remove(m_receiptOrder.takeFirst());
+        if (m_config.prefs) {
+            m_config.prefs->setString(kReceiptedKey, m_receiptOrder.join(QLatin1Char(',')));
+            m_config.prefs->save();
+        }
+    }
     HttpRequest balance = balanceRequest(m_data.WalletBalance, frame(), loginTokens());
     Task<HttpResult> reload = send(std::move(balance), QStringLiteral("balance"));
     const HttpResult balanceResult = co_await reload;

@@ -20,6 +20,7 @@ class SingletonDataClass;
 class SecureStore;
 class Clock;
 class Activity;
+class Preferences;
 
 namespace bookmaker {
 
@@ -54,6 +55,9 @@ class BookmakerClient : public QObject {
         QString dataRoot;
         Clock* clock = nullptr;
         Activity* activity = nullptr;
+        // Where the bets shown with a receipt are remembered, so that after a restart the check
+        // does not take an earlier bet on the same terms for the one it looks for.
+        Preferences* prefs = nullptr;
     };
     BookmakerClient(SingletonDataClass& data, HttpClient& http, SecureStore* store, Config config,
                     QObject* parent = nullptr);
@@ -222,7 +226,8 @@ class BookmakerClient : public QObject {
         QString user;
     };
     std::optional<Unconfirmed> m_unconfirmed; // a placement whose outcome is still unknown
-    QSet<QString> m_receipted;                // bets this run has shown receipts for
+    QSet<QString> m_receipted;                // bets shown with a receipt, this run or the last ones
+    QStringList m_receiptOrder;               // the same, oldest first, as they are kept in the preferences
 };
 
 } // namespace bookmaker

@@ -4,6 +4,7 @@
 #include "core/SingletonDataClass.h"
 #include "platform/Clock.h"
 #include "platform/Settings.h"
+#include "support/MemoryPreferences.h"
 #include "support/ScriptedHttp.h"
 
 #include <QSignalSpy>
@@ -370,22 +371,20 @@ QByteArray historyDetail(const char* horse, const char* stake, const char* leg, 
 
 struct CheckFixture : Fixture {
     Clock clock;
-    BookmakerClient checked{data,
-                            http,
-                            nullptr,
-                            {{},
-                             QStringLiteral("http://127.0.0.1:9/echo/"),
-                             {},
-                             QStringLiteral("http://127.0.0.1:9/data/"),
-                             &clock,
-                             nullptr}};
+    hn::testing::MemoryPreferences prefs;
+    BookmakerClient::Config config{{},     QStringLiteral("http://127.0.0.1:9/echo/"),
+                                   {},     QStringLiteral("http://127.0.0.1:9/data/"),
+                                   &clock, nullptr,
+                                   &prefs};
+    BookmakerClient checked{data, http, nullptr, config};
 
     // Priced and sent: the placement request waits for its reply.
-    void placed(const char* stake = "5") {
+    void placed(const char* stake = "5", BookmakerClient* client = nullptr) {
+        BookmakerClient& on = client ? *client : checked;
         signedIn();
-        checked.priceBet(bet(stake));
+        on.priceBet(bet(stake));
         http.answer(200, priced("WIN", "1"));
-        ASSERT_TRUE(checked.placeBet(bet(stake)));
+        ASSERT_TRUE(on.placeBet(bet(stake)));
         http.answer(200, "ip: 10.1.1.1<");
         ASSERT_TRUE(http.sent.back().url.endsWith("placeBets"));
     }
@@ -507,6 +506,30 @@ TEST_F(CheckFixture, ALostReplyEndsOnTheReceiptOfTheBetTheHistoryHolds) {
     ASSERT_TRUE(checked.placeBet(bet("5")));
     http.answer(200, "ip: 10.1.1.1<");
     EXPECT_EQ(placements(), 3);
+}
+
+// After a restart the bet shown last time is still known: the same terms, placed again and lost
+// before the bookmaker acted, are not taken for it.
+TEST_F(CheckFixture, ABetReceiptedBeforeARestartIsNotTakenForTheNextOne) {
+    placed();
+    http.fail(RequestState::Error);
+    history("<response><betSummary id=\"7200008\"/></response>",
+            {historyDetail("Kestrel Run", "5.00", "W", "5/2")});
+    http.answer(200, kBalance);
+    ASSERT_EQ(prefs.getString(QStringLiteral("bookmaker/receiptedBets"), {}), "7200008");
+
+    BookmakerClient restarted{data, http, nullptr, config};
+    placed("5", &restarted);
+    QSignalSpy receipt(&restarted, &BookmakerClient::receiptReady);
+    QSignalSpy messages(&restarted, &BookmakerClient::messageRequested);
+    http.fail(RequestState::Error);
+    for (int read = 0; read < 4; ++read) {
+        if (read > 0) clock.advance(4);
+        history("<response><betSummary id=\"7200008\"/></response>");
+    }
+    EXPECT_EQ(receipt.size(), 0);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][0].toString(), "Bet Not Placed");
 }
 
 TEST_F(CheckFixture, AnUnconfirmedBetIsCheckedAgainNotPlacedAgain) {

@@ -315,6 +315,7 @@ BookmakerClient::Config clientConfig(const AppContext& context) {
     }
     config.clock = context.services().clock;
     config.activity = context.services().activity;
+    config.prefs = context.services().prefs;
     return config;
 }
 
