@@ -241,24 +241,6 @@ std::string silksStrip(const Race& race) {
     return c.png();
 }
 
-std::string runnerPhoto(const Runner& r) {
-    Canvas c(480, 320);
-    c.gradient(0x9CC8E8FF, 0x4E8A2EFF);
-    std::uint32_t coat = r.coat == "Grey"       ? 0xB8B8B8FF
-                         : r.coat == "Chestnut" ? 0xA0522DFF
-                         : r.coat == "Black"    ? 0x1A1A1AFF
-                         : r.coat == "Brown"    ? 0x5C3A1EFF
-                                                : 0x7A4A24FF;
-    c.ellipse(240, 190, 110, 52, coat); // body
-    c.ellipse(352, 130, 26, 58, coat);  // neck
-    c.ellipse(380, 86, 40, 20, coat);   // head
-    for (int leg : {160, 190, 290, 320})
-        c.fill(leg, 220, leg + 16, 300, coat);
-    drawSilk(c, 200, 60, 80, r.silks);
-    c.text(16, 16, std::to_string(r.number), 5, 0xFFFFFFFF);
-    return c.png();
-}
-
 namespace {
 
 // A horse at full stretch, seen side on, in one colour: body, neck, head, tail and four legs.

@@ -454,13 +454,8 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
         if (strip == m_silkStrips.end()) strip = m_silkStrips.emplace(r->raceId, silksStrip(*r)).first;
         return reply(res, 200, strip->second, "image/png");
     }
-    if (std::regex_match(sub, m, paddock)) {
-        const Race* r = m_world->raceById(m[1]);
-        if (r)
-            for (const Runner& h : r->runners)
-                if (h.runnerId == m[2].str()) return reply(res, 200, runnerPhoto(h), "image/png");
-        return reply(res, 404, notFoundPage(req.path), "text/html");
-    }
+    // The world has no photos of its horses: the app draws a runner whose photo is missing itself.
+    if (std::regex_match(sub, m, paddock)) return reply(res, 404, notFoundPage(req.path), "text/html");
     static const std::regex video(R"(clips/(\w+)\.avi)");
     if (std::regex_match(sub, m, video)) {
         const std::string& bytes = clip(m[1]);

@@ -31,6 +31,13 @@ void RunnerGeometry::setPose(Motion motion, float cycles) {
 
 AtlasTexture::AtlasTexture(QQuick3DObject* parent) : QQuick3DTextureData(parent) {}
 
+void AtlasTexture::setRunner(const QVariantMap& row) {
+    if (row == m_runner) return;
+    m_runner = row;
+    setImage(paintAtlas(lookOf(runnerOfRow(row))));
+    emit runnerChanged();
+}
+
 void AtlasTexture::setImage(const QImage& image) {
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
     setSize(rgba.size());
