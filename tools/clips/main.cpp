@@ -75,15 +75,21 @@ double raceSeconds(const SimulationRun::Inputs& inputs) {
     return clock.time();
 }
 
-// Plays the race from the start, or with the field held idling first, and grabs the frames from
-// `from` seconds on.
-std::vector<QImage> frames(const SimulationRun::Inputs& inputs, bool preRace, double from) {
+struct Clip {
+    const char* name;
+    double from; // seconds on the replay's clock
+    std::vector<QImage> frames;
+};
+
+// Plays the race once, with the field held idling at the start first, and grabs each clip's frames as
+// the clock passes its start.
+bool play(const SimulationRun::Inputs& inputs, std::vector<Clip>& clips) {
     Clock clock;
     SimulationRun run(clock);
     run.setAspect(float(kWidth) / kHeight);
-    run.setPreRace(preRace);
+    run.setPreRace(true);
     run.start(inputs);
-    if (!run.race()) return {};
+    if (!run.race()) return false;
     ReplayScene scene(run);
     scene.setQualityLevel(2);
     QQuickView view;
@@ -91,22 +97,25 @@ std::vector<QImage> frames(const SimulationRun::Inputs& inputs, bool preRace, do
     view.setInitialProperties({{QStringLiteral("scene"), QVariant::fromValue(&scene)}});
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Hoofnote/Simulation/qml/ReplayView.qml")));
-    if (view.status() != QQuickView::Ready) return {};
+    if (view.status() != QQuickView::Ready) return false;
     view.resize(kWidth, kHeight);
     view.show();
-    while (clock.time() < from) {
-        clock.advance(kStep);
-        clock.runFrame();
+    for (Clip& clip : clips) {
+        // Up to a second before the clip in long steps, which cost as much as short ones; then at the
+        // clip's own rate, so that the camera has settled on the shot by its first frame.
+        while (clock.time() < clip.from) {
+            clock.advance(clock.time() < clip.from - 1 ? 0.25 : kStep);
+            clock.runFrame();
+        }
+        for (int i = 0; i < kFrames; ++i) {
+            clock.advance(kStep);
+            clock.runFrame();
+            QCoreApplication::processEvents();
+            clip.frames.push_back(
+                view.grabWindow().scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        }
     }
-    std::vector<QImage> out;
-    for (int i = 0; i < kFrames; ++i) {
-        clock.advance(kStep);
-        clock.runFrame();
-        QCoreApplication::processEvents();
-        out.push_back(
-            view.grabWindow().scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
-    return out;
+    return true;
 }
 
 } // namespace
@@ -124,31 +133,32 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hoofnote-clips: the sandbox has no race to show\n");
         return 1;
     }
+    // The field idles for the pre-race wait, then runs the race as the 3D tab plays it.
+    const double off = SimulationRun::kPreRaceWait;
     const double length = raceSeconds(chosen->inputs);
     const double clip = kFrames * kStep;
-    struct Clip {
-        const char* name;
-        bool preRace;
-        double from;
+    std::vector<Clip> wanted = {
+        {"paddock", 0.5, {}},
+        {"preview", off + 4.5, {}},
+        {"predictor", off + length * 0.45, {}},
+        {"live", off + std::max(0.0, length * 0.86 - clip), {}},
     };
-    const Clip clips[] = {
-        {"paddock", true, 0.5},
-        {"preview", false, 4.5},
-        {"predictor", false, length * 0.45},
-        {"live", false, std::max(0.0, length * 0.86 - clip)},
-    };
-    for (const Clip& c : clips) {
-        const std::vector<QImage> shots = frames(chosen->inputs, c.preRace, c.from);
-        if (int(shots.size()) != kFrames || shots.front().size() != QSize(kWidth, kHeight)) {
+    if (!play(chosen->inputs, wanted)) {
+        std::fprintf(stderr, "hoofnote-clips: the replay did not start\n");
+        return 1;
+    }
+    for (const Clip& c : wanted) {
+        if (int(c.frames.size()) != kFrames || c.frames.front().size() != QSize(kWidth, kHeight)) {
             std::fprintf(stderr, "hoofnote-clips: the %s clip did not draw\n", c.name);
             return 1;
         }
         QFile file(outDir + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".avi"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(clips::avi(shots, kFps)) < 0) {
+        if (!file.open(QIODevice::WriteOnly) || file.write(clips::avi(c.frames, kFps)) < 0) {
             std::fprintf(stderr, "hoofnote-clips: cannot write %s\n", qPrintable(file.fileName()));
             return 1;
         }
-        shots[kFrames / 2].save(outDir + QLatin1Char('/') + QLatin1String(c.name) + QStringLiteral(".png"));
+        c.frames[kFrames / 2].save(outDir + QLatin1Char('/') + QLatin1String(c.name) +
+                                   QStringLiteral(".png"));
     }
     std::printf("hoofnote-clips: %s, %.0f s, in %s\n", chosen->name.c_str(), length, qPrintable(outDir));
     return 0;
