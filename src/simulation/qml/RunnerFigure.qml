@@ -15,8 +15,8 @@ Node {
     }
     eulerRotation.y: scene.runnerYaw(index)
     // The figure is drawn large; at this size a horse stands about sixteen hands to the course's
-    // rails and fences.
-    scale: Qt.vector3d(0.62, 0.62, 0.62)
+    // rails and fences, its withers half as high again as the running rail.
+    scale: Qt.vector3d(0.8, 0.8, 0.8)
     Component.onCompleted: scene.attachRunner(index, figure, atlas)
 
     Model {

@@ -9,9 +9,17 @@ View3D {
 
     onWidthChanged: scene.setViewSize(width, height)
     onHeightChanged: scene.setViewSize(width, height)
-    Component.onCompleted: scene.setViewSize(width, height)
+    onCoverLeftChanged: scene.setViewCover(coverLeft, coverRight)
+    onCoverRightChanged: scene.setViewCover(coverLeft, coverRight)
+    Component.onCompleted: {
+        scene.setViewSize(width, height);
+        scene.setViewCover(coverLeft, coverRight);
+    }
 
     required property VisualiserScene scene
+    // How far in from each side plates cover the picture; the director frames the runners between.
+    property real coverLeft: 0
+    property real coverRight: 0
     readonly property real innerZ: root.scene.laneCentre + 7
     readonly property real outerZ: root.scene.laneCentre - 7
 
