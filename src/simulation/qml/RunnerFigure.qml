@@ -40,9 +40,10 @@ Node {
         geometry: RunnerGeometry {
             id: figure
         }
+        // A groomed coat and silks shine a little where the sun catches them.
         materials: DefaultMaterial {
-            specularAmount: 0.12
-            specularRoughness: 0.4
+            specularAmount: 0.3
+            specularRoughness: 0.3
             diffuseMap: Texture {
                 textureData: AtlasTexture {
                     id: atlas

@@ -52,6 +52,11 @@ View3D {
         brightness: 1.05
         ambientColor: Qt.rgba(0.38, 0.4, 0.44, 1)
     }
+    // A weaker light from behind, as in the replay, so the runners' far sides are modelled too.
+    DirectionalLight {
+        eulerRotation: Qt.vector3d(-20, 150, 0)
+        brightness: 0.3
+    }
     Model {
         source: "#Sphere"
         position: camera.position
