@@ -185,7 +185,7 @@ RunnerFigure::RunnerFigure() {
                          {0.32f, 0.0f, 0.165f, 0.115f},
                          {0.42f, -0.01f, 0.11f, 0.09f},
                          {0.47f, -0.01f, 0.03f, 0.03f}},
-                        Region::Coat, 14);
+                        Region::Coat, 20);
     m_id.saddle = addLoft({{-0.1f, 0, 0.02f, 0.1f},
                            {-0.06f, 0, 0.035f, 0.14f},
                            {0.12f, 0, 0.035f, 0.14f},
@@ -199,7 +199,7 @@ RunnerFigure::RunnerFigure() {
                          {0.12f, -0.01f, 0.11f, 0.085f},
                          {0.26f, -0.01f, 0.085f, 0.065f},
                          {0.42f, 0, 0.062f, 0.05f}},
-                        Region::Coat);
+                        Region::Coat, 14);
     m_id.mane = addLoft(
         {{0.02f, -0.11f, 0.02f, 0.012f}, {0.2f, -0.085f, 0.03f, 0.014f}, {0.42f, -0.06f, 0.02f, 0.01f}},
         Region::Points, 6);
@@ -208,7 +208,7 @@ RunnerFigure::RunnerFigure() {
                          {0.2f, 0.005f, 0.056f, 0.043f},
                          {0.28f, 0.005f, 0.047f, 0.036f},
                          {0.315f, 0.005f, 0.02f, 0.02f}},
-                        Region::Head);
+                        Region::Head, 12);
     m_id.earL = addLoft({{0, 0, 0.02f, 0.013f}, {0.07f, 0, 0.004f, 0.004f}}, Region::Head, 6);
     m_id.earR = addLoft({{0, 0, 0.02f, 0.013f}, {0.07f, 0, 0.004f, 0.004f}}, Region::Head, 6);
     // The tail falls away from the dock in a curve and spreads before it thins to its end.
@@ -481,7 +481,7 @@ void RunnerFigure::pose(Motion motion, float cycles) {
 
     // Jockey, crouched over the withers; hands at the reins unless the motion moves them.
     const float drive = std::sin(2 * kPi * phase);
-    float lean = moving ? 22 : walking ? 56 : 48; // degrees of the back above the horizontal
+    float lean = moving ? 15 : walking ? 56 : 48; // degrees of the back above the horizontal
     QVector3D hip(-0.03f, 0.3f + (moving ? 0.015f * drive : 0), 0);
     QVector3D hands[2] = {{0.36f, 0.2f, -0.055f}, {0.36f, 0.2f, 0.055f}};
     float whip = 0; // 0 at rest; >0 raised to strike
