@@ -34,6 +34,8 @@ std::uint32_t rgbaFromHex(const std::string& hex, std::uint32_t fallback = 0xFFF
 std::string silksStrip(const Race& race);
 void drawSilk(Canvas& c, int x0, int y0, int size, const Silks& s);
 std::string runnerPhoto(const Runner& r);
+// A promotion's banner ("1", "2", "3"), drawn at build time; empty for any other name.
+std::string promotionBanner(const std::string& name);
 // Any other picture: a titled card in the sandbox's colours.
 std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed);
 
