@@ -299,9 +299,9 @@ std::optional<std::string> storyPage(const World& w, WorldSeconds now, const std
         if (slug.rfind(dateSlug(d.day) + "-", 0) != 0) continue;
         for (const Story& s : stories(w, d, now))
             if (s.slug == slug)
-                return pages::page(
-                    s.headline, "<p class=\"lead\">" + xmlEscape(s.standfirst) + "</p>" + s.bodyHtml,
-                    webRoot + "img/news/" + slug + ".png", "TIPPING \u00b7 " + feedDate(d.day));
+                return pages::page(s.headline,
+                                   "<p class=\"lead\">" + xmlEscape(s.standfirst) + "</p>" + s.bodyHtml,
+                                   webRoot + "img/news/" + slug + ".png", feedDate(d.day), true);
     }
     return std::nullopt;
 }

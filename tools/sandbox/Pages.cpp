@@ -15,8 +15,10 @@ const char* kStyle =
     "-webkit-font-smoothing:antialiased}"
     "main{max-width:720px;margin:0 auto;padding:16px}"
     ".card{background:#ffffff;border-radius:12px;padding:16px;margin:0 0 16px;overflow:hidden}"
-    ".hero{display:block;width:calc(100% + 32px);margin:-16px -16px 16px;aspect-ratio:16/9;object-fit:cover;"
-    "background:#2f5a0c}"
+    ".hero{display:block;width:calc(100% + 32px);height:auto;margin:-16px -16px 16px;background:#2f5a0c}"
+    // A story's photograph is cropped to a wide strip when the phone is turned; a banner keeps its shape.
+    ".photo{aspect-ratio:16/9;object-fit:cover}"
+    "@media (orientation:landscape){.photo{aspect-ratio:3/1}}"
     ".kicker{margin:0 0 4px;color:#52760f;font-size:12px;font-weight:700;letter-spacing:1px;"
     "text-transform:uppercase}"
     "h1{margin:0 0 8px;font-size:22px;line-height:1.3;font-weight:700;color:#1a1a1a}"
@@ -27,13 +29,13 @@ const char* kStyle =
     "a{color:#47750f;font-weight:600;text-decoration:none}"
     "ul,ol{margin:0 0 12px;padding-left:20px}li{margin:0 0 8px}"
     "table{width:100%;border-collapse:collapse;margin:0 0 8px}"
-    "td{padding:12px 0;border-top:1px solid #e6e6e6;vertical-align:middle}"
+    "td{padding:12px 8px 12px 0;border-top:1px solid #e6e6e6;vertical-align:middle}"
     "tr:first-child td{border-top:0}"
     "td b{display:block;font-size:16px;font-weight:600;color:#333333}"
     "td span{display:block;font-size:14px;color:#737373}"
     "td.no{width:56px;font-weight:700;color:#333333}"
     "td em{float:right;min-width:64px;padding:8px 12px;border-radius:8px;background:#47750f;color:#ffffff;"
-    "font-style:normal;font-weight:700;text-align:center}"
+    "font-style:normal;font-weight:700;text-align:center;white-space:nowrap}"
     "table.going td em{background:#eaf3dd;color:#52760f}"
     ".badge{display:inline-block;padding:2px 8px;border-radius:8px;background:#eaf3dd;color:#52760f;"
     "font-size:12px;font-weight:700}"
@@ -52,11 +54,13 @@ const char* kStyle =
 } // namespace
 
 std::string page(const std::string& title, const std::string& bodyHtml, const std::string& hero,
-                 const std::string& kicker) {
+                 const std::string& kicker, bool photo) {
     return "<!DOCTYPE html><html lang=\"en-GB\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" "
            "content=\"width=device-width,initial-scale=1\"><title>" +
            title + "</title><style>" + kStyle + "</style></head><body><main><article class=\"card\">" +
-           (hero.empty() ? "" : "<img class=\"hero\" alt=\"\" src=\"" + hero + "\">") +
+           (hero.empty() ? ""
+                         : "<img class=\"hero" + std::string(photo ? " photo" : "") + "\" alt=\"\" src=\"" +
+                               hero + "\">") +
            (kicker.empty() ? "" : "<p class=\"kicker\">" + kicker + "</p>") + "<h1>" + title + "</h1>" +
            bodyHtml + "</article></main></body></html>";
 }

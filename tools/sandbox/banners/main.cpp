@@ -71,7 +71,11 @@ QImage draw(const Banner& b) {
     p.setBrush(Qt::white);
     p.drawEllipse(centre, 128, 128);
     p.setPen(b.badgeText);
-    p.setFont(font(88, QFont::Bold, -2));
+    int figure = 88; // the badge's figure shrinks until it sits inside the circle with room to spare
+    while (figure > 48 &&
+           QFontMetrics(font(figure, QFont::Bold, -2)).horizontalAdvance(QString::fromUtf8(b.badgeTop)) > 200)
+        figure -= 4;
+    p.setFont(font(figure, QFont::Bold, -2));
     p.drawText(QRectF(centre.x() - 128, centre.y() - 92, 256, 120), Qt::AlignHCenter | Qt::AlignBottom,
                QString::fromUtf8(b.badgeTop));
     p.setFont(font(26, QFont::Bold, 3));
@@ -81,18 +85,18 @@ QImage draw(const Banner& b) {
     // The words, on the left, on the 16-point grid at three times.
     const int left = 48, textWidth = int(centre.x()) - 128 - left - 32;
     p.setPen(QColor(255, 255, 255, 200));
-    p.setFont(font(26, QFont::Bold, 3));
+    p.setFont(font(28, QFont::Bold, 3));
     p.drawText(QRectF(left, 40, textWidth, 36), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromUtf8(b.kicker));
     p.setPen(Qt::white);
     p.setFont(font(62, QFont::Bold, -1));
     p.drawText(QRectF(left, 80, textWidth, 80), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(b.title));
     p.setPen(QColor(255, 255, 255, 225));
-    p.setFont(font(32, QFont::Medium));
+    p.setFont(font(36, QFont::Medium));
     p.drawText(QRectF(left, 164, textWidth, 92), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                QString::fromUtf8(b.line));
 
-    const QFont pill = font(28, QFont::Bold);
+    const QFont pill = font(30, QFont::Bold);
     const int pillWidth = QFontMetrics(pill).horizontalAdvance(QString::fromUtf8(b.action)) + 64;
     const QRectF action(left, kHeight - 40 - 64, pillWidth, 64);
     p.setPen(Qt::NoPen);
@@ -102,7 +106,7 @@ QImage draw(const Banner& b) {
     p.setFont(pill);
     p.drawText(action, Qt::AlignCenter, QString::fromUtf8(b.action));
     p.setPen(QColor(255, 255, 255, 170));
-    p.setFont(font(22, QFont::Medium));
+    p.setFont(font(26, QFont::Medium));
     p.drawText(QRectF(action.right() + 24, action.top(), textWidth, action.height()),
                Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(b.small));
     return image;
@@ -126,8 +130,8 @@ int main(int argc, char** argv) {
     const Banner banners[] = {
         {"1", QColor("#6aae22"), QColor("#2f5a0c"), "MONEY BACK", "Beaten into second?",
          "Get your stake back as a free bet, up to \u00a310", "Bet now", "\u00a310", "FREE BET", green},
-        {"2", QColor("#3f7414"), QColor("#1f3b08"), "COMING SATURDAY", "Price boosts",
-         "Bigger odds on every feature race of the day", "Find out more", "+20%", "BOOSTED", green},
+        {"2", QColor("#3f7414"), QColor("#1f3b08"), "COMING SOON", "Price boosts",
+         "Bigger odds on the day's feature races", "Find out more", "+20%", "BOOSTED", green},
         {"3", QColor("#333333"), QColor("#121212"), "THE HOOFNOTE", "Follow the form",
          "Ratings, tips and every race in 3D", "See today's tips", "3D", "EVERY RACE", dark, ""},
     };
