@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
     const QColor green("#47750f"), dark("#1a1a1a");
     const Banner banners[] = {
         {"1", QColor("#6aae22"), QColor("#2f5a0c"), "MONEY BACK", "Beaten into second?",
-         "Get your stake back as a free bet, up to \u00a310", "Bet now", "\u00a310", "FREE BET", green},
+         "Your stake back as a free bet, up to \u00a310", "Bet now", "\u00a310", "FREE BET", green},
         {"2", QColor("#3f7414"), QColor("#1f3b08"), "COMING SOON", "Price boosts",
          "Bigger odds on the day's feature races", "Find out more", "+20%", "BOOSTED", green},
         {"3", QColor("#333333"), QColor("#121212"), "THE HOOFNOTE", "Follow the form",
