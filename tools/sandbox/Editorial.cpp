@@ -149,9 +149,16 @@ Story trainerStory(const World& w, const Day& d, WorldSeconds now, Rng& rng) {
             }
     Story s;
     if (order.empty()) return s;
-    // One of the five in best form, so that the story is not always about the same figure.
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const auto& a, const auto& b) { return formOf[a] > formOf[b]; });
+    // One of the five in best form, those with more than one runner today first, so that the story is
+    // not always about the same figure and has a team to talk about.
+    std::map<std::string, int> runnersOf;
+    for (int i : d.races)
+        for (const Runner& h : w.races[static_cast<size_t>(i)].runners)
+            ++runnersOf[h.trainer];
+    std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        const bool teamA = runnersOf[a] > 1, teamB = runnersOf[b] > 1;
+        return teamA != teamB ? teamA : formOf[a] > formOf[b];
+    });
     const std::string trainer =
         order[static_cast<size_t>(rng.range(0, std::min(5, static_cast<int>(order.size())) - 1))];
     std::string rows = "<table class=\"runners\">";
@@ -166,7 +173,8 @@ Story trainerStory(const World& w, const Day& d, WorldSeconds now, Rng& rng) {
                                     : 0;
                 rows += "<tr><td class=\"no\">" + raceTime(r) + "</td><td><b>" + xmlEscape(h.name) +
                         "</b><span>" + xmlEscape(courseOf(w, r).name + " \u00b7 " + h.jockey) +
-                        "</span></td><td><em>" + (pos ? positionText(pos) : w.price(r, h, now)) +
+                        "</span></td><td>" +
+                        (pos ? "<em class=\"place\">" + positionText(pos) : "<em>" + w.price(r, h, now)) +
                         "</em></td></tr>";
             }
     }

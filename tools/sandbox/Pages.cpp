@@ -36,7 +36,7 @@ const char* kStyle =
     "td.no{width:56px;font-weight:700;color:#333333}"
     "td em{float:right;min-width:64px;padding:8px 12px;border-radius:8px;background:#47750f;color:#ffffff;"
     "font-style:normal;font-weight:700;text-align:center;white-space:nowrap}"
-    "table.going td em{background:#eaf3dd;color:#52760f}"
+    "table.going td em,td em.place{background:#eaf3dd;color:#52760f}"
     ".badge{display:inline-block;padding:2px 8px;border-radius:8px;background:#eaf3dd;color:#52760f;"
     "font-size:12px;font-weight:700}"
     ".steps{counter-reset:s;list-style:none;padding:0}"
