@@ -120,6 +120,9 @@ Story goingStory(const World& w, const Day& d, Rng& rng) {
     const Race& lead = *firsts[static_cast<size_t>(rng.range(0, static_cast<int>(firsts.size()) - 1))];
     const Course& course = courseOf(w, lead);
     s.headline = "Going report: " + lead.going + " at " + course.name;
+    s.sky = lead.goingShort == "S" || lead.goingShort == "Hy"    ? Sky::Rain
+            : lead.goingShort == "GS" || lead.goingShort == "SS" ? Sky::Overcast
+                                                                 : Sky::Clear;
     s.standfirst =
         "The clerks of the course walked their tracks at first light. Here is how the ground rides "
         "at every meeting.";
@@ -179,6 +182,7 @@ Story trainerStory(const World& w, const Day& d, WorldSeconds now, Rng& rng) {
             }
     }
     rows += "</table>";
+    s.sky = Sky::Evening; // the string on the gallops at first light
     s.headline =
         trainer + "'s yard is flying: " + std::to_string(formOf[trainer]) + "% winners this fortnight";
     s.standfirst = "The stable sends " + std::to_string(count) + (count == 1 ? " runner" : " runners") +
@@ -296,22 +300,28 @@ std::vector<Story> stories(const World& w, const Day& d, WorldSeconds now) {
                                : jockeyStory(w, d, now));
     out.erase(std::remove_if(out.begin(), out.end(), [](const Story& s) { return s.headline.empty(); }),
               out.end());
-    for (size_t k = 0; k < out.size(); ++k)
+    for (size_t k = 0; k < out.size(); ++k) {
         out[k].slug = dateSlug(d.day) + "-" + std::to_string(k + 1);
+        out[k].day = d.day;
+    }
     return out;
+}
+
+std::optional<Story> storyBySlug(const World& w, WorldSeconds now, const std::string& slug) {
+    for (const Day& d : w.days) {
+        if (slug.rfind(dateSlug(d.day) + "-", 0) != 0) continue;
+        for (Story& s : stories(w, d, now))
+            if (s.slug == slug) return std::move(s);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> storyPage(const World& w, WorldSeconds now, const std::string& slug,
                                      const std::string& webRoot) {
-    for (const Day& d : w.days) {
-        if (slug.rfind(dateSlug(d.day) + "-", 0) != 0) continue;
-        for (const Story& s : stories(w, d, now))
-            if (s.slug == slug)
-                return pages::page(s.headline,
-                                   "<p class=\"lead\">" + xmlEscape(s.standfirst) + "</p>" + s.bodyHtml,
-                                   webRoot + "img/news/" + slug + ".png", feedDate(d.day), true);
-    }
-    return std::nullopt;
+    const auto s = storyBySlug(w, now, slug);
+    if (!s) return std::nullopt;
+    return pages::page(s->headline, "<p class=\"lead\">" + xmlEscape(s->standfirst) + "</p>" + s->bodyHtml,
+                       webRoot + "img/news/" + slug + ".png", feedDate(s->day), true);
 }
 
 } // namespace sandbox

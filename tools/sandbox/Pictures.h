@@ -36,7 +36,8 @@ void drawSilk(Canvas& c, int x0, int y0, int size, const Silks& s);
 std::string runnerPhoto(const Runner& r);
 // A promotion's banner ("1", "2", "3"), drawn at build time; empty for any other name.
 std::string promotionBanner(const std::string& name);
-// Any other picture: a titled card in the sandbox's colours.
-std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed);
+enum class Sky { Any, Clear, Evening, Overcast, Rain };
+// Any other picture: a racecourse under a sky drawn from the seed, or under the one asked for.
+std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed, Sky sky = Sky::Any);
 
 } // namespace sandbox

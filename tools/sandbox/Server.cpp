@@ -482,7 +482,11 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
         if (startsWith(name, "splash/")) w = 720, h = 1280;
         if (startsWith(name, "key/")) w = 600, h = 80;
         std::uint64_t seed = std::hash<std::string>{}(name);
-        return reply(res, 200, namedPicture(title, w, h, seed), "image/png");
+        // A story's picture has the weather of its story.
+        Sky sky = Sky::Any;
+        if (startsWith(name, "news/"))
+            if (auto story = storyBySlug(*m_world, m_clock.now(), name.substr(5))) sky = story->sky;
+        return reply(res, 200, namedPicture(title, w, h, seed, sky), "image/png");
     }
     if (sub == "pages/deposit" && req.method == "POST") {
         std::string user = req.get_param_value("username");
