@@ -262,12 +262,23 @@ void gallopingHorse(Canvas& c, int x, int y, int size, std::uint32_t rgba, doubl
 
 // A racecourse scene for promotions, previews, news and stills: sky, downs, the rail and a field of
 // runners in silhouette, laid out from the picture's name.
-std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed) {
+std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed, Sky sky) {
     Canvas c(w, h);
     Rng rng(seed);
     (void)title;
     const bool evening = rng.chance(0.3);
-    c.gradient(evening ? 0xF2B36BFF : 0x8FC3EAFF, evening ? 0x7E5A8CFF : 0xDCEFF8FF);
+    if (sky == Sky::Any) sky = evening ? Sky::Evening : Sky::Clear;
+    switch (sky) {
+    case Sky::Evening:
+        c.gradient(0xF2B36BFF, 0x7E5A8CFF);
+        break;
+    case Sky::Overcast:
+    case Sky::Rain:
+        c.gradient(0x8E9AA3FF, 0xCBD2D6FF);
+        break;
+    default:
+        c.gradient(0x8FC3EAFF, 0xDCEFF8FF);
+    }
     const int horizon = h * 55 / 100;
     for (int k = 0; k < 4; ++k) // the downs behind the course
         c.ellipse(rng.range(0, w), horizon + h / 12, rng.range(w / 4, w / 2), rng.range(h / 10, h / 5),
@@ -288,6 +299,12 @@ std::string namedPicture(const std::string& title, int w, int h, std::uint64_t s
         gallopingHorse(c, x, y, size, 0x2A1C12FF, rng.range(0, 628) / 100.0);
         x += size * 3 + rng.range(0, size * 2);
     }
+    if (sky == Sky::Rain) // slanting streaks over the whole scene
+        for (int k = 0; k < w * h / 900; ++k) {
+            const int x0 = rng.range(0, w), y0 = rng.range(0, h), len = rng.range(h / 30, h / 12);
+            for (int t = 0; t < len; ++t)
+                c.set(x0 - t / 3, y0 + t, 0xFFFFFF60);
+        }
     for (int y = h - h / 3; y < h; ++y) { // a darker foot for titles drawn over the picture
         const auto alpha = static_cast<std::uint32_t>((y - (h - h / 3)) * 150 / std::max(1, h / 3)) & 0xFF;
         for (int px = 0; px < w; ++px)

@@ -2,6 +2,7 @@
 
 #include "Clips.h"
 
+#include "Editorial.h"
 #include "Pages.h"
 #include "Pictures.h"
 
@@ -466,6 +467,9 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
     }
     if (std::regex_match(sub, m, image)) {
         std::string name = m[1];
+        if (startsWith(name, "promo/"))
+            if (std::string banner = promotionBanner(name.substr(6)); !banner.empty())
+                return reply(res, 200, banner, "image/png");
         std::string title = name.substr(name.find_last_of('/') + 1);
         for (char& ch : title)
             if (ch == '-' || ch == '_') ch = ' ';
@@ -473,7 +477,11 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
         if (startsWith(name, "splash/")) w = 720, h = 1280;
         if (startsWith(name, "key/")) w = 600, h = 80;
         std::uint64_t seed = std::hash<std::string>{}(name);
-        return reply(res, 200, namedPicture(title, w, h, seed), "image/png");
+        // A story's picture has the weather of its story.
+        Sky sky = Sky::Any;
+        if (startsWith(name, "news/"))
+            if (auto story = storyBySlug(*m_world, m_clock.now(), name.substr(5))) sky = story->sky;
+        return reply(res, 200, namedPicture(title, w, h, seed, sky), "image/png");
     }
     if (sub == "pages/deposit" && req.method == "POST") {
         std::string user = req.get_param_value("username");
@@ -489,6 +497,10 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
         return reply(res, 200, pages::page("Deposit", "<p>Thank you. Your balance has been topped up.</p>"),
                      "text/html");
     }
+    static const std::regex story(R"(stories/([0-9-]+)\.html)");
+    if (std::regex_match(sub, m, story))
+        if (auto page = storyPage(*m_world, m_clock.now(), m[1], base() + "web/"))
+            return reply(res, 200, *page, "text/html");
     if (auto page = pages::find(sub, base())) return reply(res, 200, *page, "text/html");
     reply(res, 404, notFoundPage(req.path), "text/html");
 }
