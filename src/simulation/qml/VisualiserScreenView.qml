@@ -167,8 +167,4 @@ Item {
         active: root.presenter.coverShown
         caption: root.presenter.coverCaption
     }
-    SceneMessages {
-        anchors.fill: parent
-        presenter: root.presenter
-    }
 }
