@@ -1,10 +1,12 @@
 // hoofnote-bench: measures the app's speed figures, each beside a floor measured in the same run, and
 // writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N] [--start-only | --memory |
-// --growth]`; run it under X (Xvfb). `--start-only` measures the start beside its floor, `--memory` only
-// the peak memory figure, the same way, `--growth` only the memory growth over 500 cards (with the memory
-// at every 50th on standard error); each prints its figure and writes no file.
+// --growth | --requests]`; run it under X (Xvfb). `--start-only` measures the start beside its floor,
+// `--memory` only the peak memory figure, the same way, `--growth` only the memory growth over 500 cards
+// (with the memory at every 50th on standard error), `--requests` only the requests of the main journeys
+// beside those their screens need; each prints its figure and writes no file.
 #include "AppProbe.h"
 #include "Measure.h"
+#include "Requests.h"
 #include "SandboxProcess.h"
 
 #include <QCoreApplication>
@@ -135,6 +137,24 @@ bool prepareRaces(SandboxProcess& sandbox, Races* races, QByteArray* forty, QStr
     return serve(races->shortId, 20) && serve(races->longId, 40);
 }
 
+// The main journeys' requests over the requests their screens need, each journey on standard error
+// with what it sent beyond its list and what it left out; -1 when none was played.
+double requestsRatio() {
+    std::fprintf(stderr, "journeys for the requests\n");
+    int seen = 0, needed = 0;
+    for (const bench::JourneyRequests& j : bench::measureRequests(
+             QStringLiteral(HOOFNOTE_DRIVE_BINARY), QStringLiteral(HOOFNOTE_REQUEST_JOURNEYS))) {
+        std::fprintf(stderr, "  %s: %d requests, %d needed\n", qPrintable(j.name), j.seen, j.needed);
+        for (const QString& e : j.extra)
+            std::fprintf(stderr, "    extra   %s\n", qPrintable(e));
+        for (const QString& m : j.missing)
+            std::fprintf(stderr, "    missing %s\n", qPrintable(m));
+        seen += j.seen;
+        needed += j.needed;
+    }
+    return needed > 0 ? double(seen) / needed : -1;
+}
+
 struct Line {
     const char* key;
     const char* what;
@@ -162,6 +182,10 @@ int main(int argc, char* argv[]) {
     const int runsAt = int(args.indexOf(QStringLiteral("--runs")));
     const int runs = std::max(5, runsAt > 0 ? args.value(runsAt + 1).toInt() : 5);
 
+    if (args.contains(QStringLiteral("--requests"))) {
+        std::printf("requests_ratio %.3f\n", requestsRatio());
+        return 0;
+    }
     std::fprintf(stderr, "empty window x%d\n", runs);
     const Figures empty = medians({QStringLiteral("empty")}, runs, "first_ms");
     const bool startOnly = args.contains(QStringLiteral("--start-only"));
@@ -228,6 +252,7 @@ int main(int argc, char* argv[]) {
         if (text.startsWith("fps ")) fps.push_back(text.mid(4).toDouble());
     }
     const bench::MicroFigures micro = bench::measureMicro(forty);
+    const double requests = requestsRatio();
 
     auto get = [](const Figures& f, const char* k) {
         const auto it = f.find(k);
@@ -249,6 +274,7 @@ int main(int argc, char* argv[]) {
         {"race_fps", "replay, 20 runners at 844x390", bench::median(fps), "", "at least 30"},
         {"idle_frames", "frames in 10 s on the still Settings tab", get(app, "idle_frames"), "", "0"},
         {"growth_percent", "memory growth, 50th to 500th card", get(growth, "growth_percent"), "", "5"},
+        {"requests_ratio", "main journeys' requests over those needed", requests, "bench/requests", "1.00"},
     };
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     std::printf("%-16s %-44s %10s  %-12s %s\n", "figure", "what", "measured", "floor", "limit");
