@@ -1,9 +1,10 @@
 // hoofnote-bench: measures the app's speed figures, each beside a floor measured in the same run, and
 // writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N] [--start-only | --memory |
 // --growth | --requests]`; run it under X (Xvfb). `--start-only` measures the start beside its floor,
-// `--memory` only the peak memory figure, the same way, `--growth` only the memory growth over 500 cards
-// (with the memory at every 50th on standard error), `--requests` only the requests of the main journeys
-// beside those their screens need; each prints its figure and writes no file.
+// `--memory` only the peak memory figure, the same way, with the time of the card it is taken on, `--growth`
+// only the memory growth over 500 cards (with the memory at every 50th on standard error), `--requests` only
+// the requests of the main journeys beside those their screens need; each prints its figure and writes no
+// file.
 #include "AppProbe.h"
 #include "Measure.h"
 #include "Requests.h"
@@ -212,6 +213,10 @@ int main(int argc, char* argv[]) {
         const double appKb = app.count("peak_kb") ? app.at("peak_kb") : -1;
         std::printf("memory_ratio %.3f (peak %.0f MB, empty window %.0f MB)\n", appKb / emptyKb, appKb / 1024,
                     emptyKb / 1024);
+        // The card the peak is taken on is timed on the way.
+        if (app.count("card_open_ms") && app.count("card_road_ms"))
+            std::printf("card_open_ms %.3f (the road to its rows %.1f ms)\n", app.at("card_open_ms"),
+                        app.at("card_road_ms"));
         return 0;
     }
     if (args.contains(QStringLiteral("--growth"))) {
@@ -264,16 +269,16 @@ int main(int argc, char* argv[]) {
     const QByteArray forecastFloor = QByteArray::number(micro.forecastFloor, 'f', 2) + " ms";
     const QByteArray parseFloor = QByteArray::number(micro.loadFloor, 'f', 2) + " ms";
     const Line lines[] = {
-        {"start_ratio", "launch to the race list drawn", get(app, "start_ms") / emptyMs, emptyFloor, "2.0"},
+        {"start_ratio", "launch to the race list drawn", get(app, "start_ms") / emptyMs, emptyFloor, "1.5"},
         {"memory_ratio", "peak memory on a 20-runner card", get(app, "peak_kb") / emptyKb, memoryFloor,
-         "1.5"},
-        {"card_open_ms", "a 20-runner card drawn after the tap's waits", get(app, "card_open_ms"), "", "100"},
-        {"scroll_p99_ms", "main-thread work per frame, flinging", get(app, "scroll_p99_ms"), "", "8"},
-        {"forecast_ratio", "40-runner forecast", micro.forecast / micro.forecastFloor, forecastFloor, "1.5"},
+         "1.35"},
+        {"card_open_ms", "a 20-runner card drawn after the tap's waits", get(app, "card_open_ms"), "", "50"},
+        {"scroll_p99_ms", "main-thread work per frame, flinging", get(app, "scroll_p99_ms"), "", "4"},
+        {"forecast_ratio", "40-runner forecast", micro.forecast / micro.forecastFloor, forecastFloor, "1.2"},
         {"parse_ratio", "loading a 40-runner list", micro.load / micro.loadFloor, parseFloor, "3.0"},
-        {"race_fps", "replay, 20 runners at 844x390", bench::median(fps), "", "at least 30"},
+        {"race_fps", "replay, 20 runners at 844x390", bench::median(fps), "", "at least 60"},
         {"idle_frames", "frames in 10 s on the still Settings tab", get(app, "idle_frames"), "", "0"},
-        {"growth_percent", "memory growth, 50th to 500th card", get(growth, "growth_percent"), "", "5"},
+        {"growth_percent", "memory growth, 50th to 500th card", get(growth, "growth_percent"), "", "2"},
         {"requests_ratio", "main journeys' requests over those needed", requests, "bench/requests", "1.00"},
     };
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
@@ -283,10 +288,10 @@ int main(int argc, char* argv[]) {
         json[l.key] = l.value;
     }
     std::printf(
-        "(start %.0f ms, peak %.0f MB, card from the tap %.0f ms, card scroll frames %.0f, idle clock "
-        "frames %.0f)\n",
-        get(app, "start_ms"), get(app, "peak_kb") / 1024, get(app, "card_tap_ms"), get(app, "scroll_frames"),
-        get(app, "idle_clock_frames"));
+        "(start %.0f ms, peak %.0f MB, card from the tap %.0f ms, of the card's own %.0f ms the road to "
+        "its rows %.0f, card scroll frames %.0f, idle clock frames %.0f)\n",
+        get(app, "start_ms"), get(app, "peak_kb") / 1024, get(app, "card_tap_ms"), get(app, "card_open_ms"),
+        get(app, "card_road_ms"), get(app, "scroll_frames"), get(app, "idle_clock_frames"));
     QFile file(out);
     if (!file.open(QIODevice::WriteOnly)) return 1;
     file.write(QByteArray::fromStdString(json.dump(2)) + "\n");
