@@ -4,6 +4,7 @@
 #include "core/AnalyticsIntegration.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/ports/SearchPort.h"
 #include "data/HexColor.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -20,7 +21,6 @@ namespace {
 
 const char* const kTabEvents[] = {"Races tab",        "Naps tab",   "Rodavezid tab", "Trainers tab",
                                   "Eye-catchers tab", "Movers tab", "Settings tab"};
-constexpr int kRodAvezidTab = 2;
 constexpr int kNoDayBeforeJump = 100;
 
 QString text(const Text& value) {
@@ -221,9 +221,9 @@ void RaceListPresenter::SetRacesScroll() {
     m_courses.build(m_model);
     // The tips lists are filled from every parse, whichever tab shows them.
     m_host.chooseBestBets();
-    if (tab == kRodAvezidTab) m_host.openRunnerSearch();
+    if (tab == kSearchTab) m_host.openRunnerSearch();
     setPageTab(tab);
-    if (tab != kRodAvezidTab) rebuildRows();
+    if (tab != kSearchTab) rebuildRows();
     d.EventTriggered = false;
 }
 
@@ -367,7 +367,7 @@ Task<void> RaceListPresenter::refreshAfterSixtySeconds() {
     const QByteArray body = result.body();
     const json::Parsed doc = json::parse(body);
     if (!doc.ok() || !doc.value.isObject() || doc.value["races"].empty()) co_return;
-    if (state().RaceTipVibRaceScrollType == kRodAvezidTab) co_return;
+    if (state().RaceTipVibRaceScrollType == kSearchTab) co_return;
     if (!m_model.SetRacesJasonFile(result.text(), false, state().IsAndroidNonBetting)) co_return;
     // The rows are updated in place, so the lists keep their scroll positions.
     SetRacePanelProperties();

@@ -18,6 +18,7 @@ namespace hn {
 
 namespace {
 
+constexpr int kRacesTab = 0;
 constexpr int kNapsTab = 1;
 constexpr int kTrainersTab = 3;
 constexpr int kEyecatchersTab = 4;
@@ -136,7 +137,9 @@ void TipsPresenter::groupTippedRaces() {
 }
 
 void TipsPresenter::rebuild() {
-    showPictures(m_top, topItems());
+    const int tab = state().RaceTipVibRaceScrollType;
+    // The top items head the Races tab alone: only its build makes them and downloads their pictures.
+    if (tab == kRacesTab) showPictures(m_top, topItems());
     bool news = false, feature = false;
     for (const TipsItem& i : m_top.items()) {
         news = news || i.kind == QLatin1String("news");
@@ -154,7 +157,6 @@ void TipsPresenter::rebuild() {
         m_bestBetsPortrait = portrait;
         m_notify.announce();
     }
-    const int tab = state().RaceTipVibRaceScrollType;
     m_page.apply(pageItems(tab));
     if (tab != m_pageTab) {
         m_pageTab = tab;

@@ -76,6 +76,12 @@ TEST_F(TipsTest, EachBuildDownloadsItsPicturesOnceAndShowsOnlyThoseThatDecode) {
     run();
     EXPECT_EQ(tips.top()->at(1)->image, "");
     EXPECT_TRUE(tipsHost.pictures.isEmpty());
+
+    // The top items head the Races tab alone: a build for the search or a tips tab fetches none.
+    for (int tab : {1, 2}) {
+        load(kDay, tab);
+        EXPECT_EQ(http.requests.count("https://v/cup.png"), 2) << "tab " << tab;
+    }
 }
 
 TEST_F(TipsTest, BestBetsShowTheCurrentRowOfEachKindAndCollapse) {

@@ -61,9 +61,11 @@ Item {
                 })
         }
 
+        // The card is the screen opened first and most: once the race list is up it is made ahead.
         ShownLoader {
             anchors.fill: parent
             shown: root.shell.raceCard.shown
+            ahead: root.shell.raceList !== null && root.shell.raceList.shown
             screen: Qt.resolvedUrl("CardScreen.qml")
             screenProperties: ({
                     "shell": root.shell,
