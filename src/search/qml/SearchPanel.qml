@@ -271,6 +271,23 @@ Panel {
         }
     }
 
+    // Until the document has come, the panel's page shows a spinner and takes no taps.
+    Rectangle {
+        objectName: "VexlorLoading"
+        anchors.fill: page
+        visible: root.presenter.loading
+        color: Theme.page
+        z: 3
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        Spinner {
+            anchors.centerIn: parent
+            running: parent.visible
+        }
+    }
+
     SearchPopUps {
         anchors.fill: parent
         presenter: root.presenter
