@@ -19,6 +19,7 @@ Item {
     VisualiserView {
         anchors.fill: parent
         scene: root.presenter.scene
+        coverLeft: bar.visible ? bar.x + bar.width : 0
     }
 
     // Runner bar, in feed order. It holds as many whole rows as fit under the top menu and
