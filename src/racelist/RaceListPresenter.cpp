@@ -13,6 +13,8 @@
 #include "racelist/RaceDayDates.h"
 #include "racelist/RaceListHost.h"
 
+#include <QPointer>
+
 #include <exception>
 
 namespace hn {
@@ -185,11 +187,17 @@ Task<void> RaceListPresenter::getRacesList() {
 }
 
 void RaceListPresenter::loadFailed() {
-    m_host.dismissRaceCardAndResult();
-    DissmissRacePanel();
+    stopRefresh();
     m_host.dismissLoadingCover();
     state().EventTriggered = false;
-    m_host.bringInNoInternetPanel(3);
+    // The screen the load came from stays, dimmed, under the panel; the card, the result and the
+    // list go only when the user tries again, just before loading starts over.
+    QPointer<RaceListPresenter> self(this);
+    m_host.bringInNoInternetPanel(3, [self] {
+        if (!self) return;
+        self->m_host.dismissRaceCardAndResult();
+        self->DissmissRacePanel();
+    });
 }
 
 // Building ---------------------------------------------------------------------------------------

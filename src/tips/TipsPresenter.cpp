@@ -264,6 +264,7 @@ std::vector<TipsItem> TipsPresenter::pageItems(int tab) {
             nap.subtitle = text(r.at(5)) + QLatin1Char(' ') + text(r.at(2));
             const QString position = text(r.at(11));
             if (!position.isEmpty()) nap.extra = position + QStringLiteral("  ") + text(r.at(12));
+            nap.won = FinishedFirst(position);
             nap.detail = text(r.at(7));
             nap.raceIndex = m_model.GetIndexForRaceId(r.at(1));
             priceButton(nap, r.at(6), r.at(8), r.at(10), r.at(9), r.at(1), FeedInt(r.at(4)), r.at(5),

@@ -125,6 +125,8 @@ TEST_F(TipsTest, EachTipsTabListsItsRows) {
               (QStringList{"napHeader:TOM", "nap:Harrow Gold", "napHeader:PRICEWISE", "nap:Quiet Harbour"}));
     const TipsItem* resulted = tips.page()->at(3);
     EXPECT_EQ(resulted->extra, "1st  5/1");
+    EXPECT_TRUE(resulted->won);
+    EXPECT_FALSE(tips.page()->at(1)->won);
     EXPECT_FALSE(resulted->priceShown);
     EXPECT_EQ(tips.page()->at(1)->price, "-");
     EXPECT_EQ(tips.page()->at(1)->raceIndex, 0);
@@ -257,6 +259,14 @@ TEST_F(TipsTest, OnlyWebLinksFromFeedsAreOpenedOrPlayed) {
     tips.OnNewsDetailBtnClicked(0);
     run();
     EXPECT_EQ(tipsHost.log, QStringList{"page https://n/a [ARTICLES] green"});
+}
+
+TEST(NapPlace, OnlyAFirstPlaceIsAWin) {
+    const std::pair<const char*, bool> cases[] = {{"1st", true},  {"1", true},     {" 1st of 9", true},
+                                                  {"2nd", false}, {"11th", false}, {"10", false},
+                                                  {"PU", false},  {"", false}};
+    for (const auto& [place, won] : cases)
+        EXPECT_EQ(FinishedFirst(QString::fromLatin1(place)), won) << place;
 }
 
 } // namespace

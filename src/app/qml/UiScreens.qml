@@ -49,9 +49,11 @@ Item {
             }
         }
 
+        // Built in the background, so that the spinner below turns while the panel is made.
         ShownLoader {
             id: searchLoader
             anchors.fill: parent
+            asynchronous: true
             shown: root.shell.search.shown
             screen: Qt.resolvedUrl("SearchScreen.qml")
             screenProperties: ({
@@ -59,6 +61,28 @@ Item {
                     "landscape": root.landscape,
                     "made": searchLoader.bringIn
                 })
+        }
+
+        // Until the panel's view is made, its place shows the panel's bar and a spinner rather than
+        // the bare page.
+        Rectangle {
+            objectName: "VexlorWaiting"
+            anchors.fill: parent
+            visible: root.shell.search.shown && searchLoader.status !== Loader.Ready
+            color: Theme.page
+
+            MouseArea {
+                anchors.fill: parent
+            }
+            TopBar {
+                title: root.shell.search.titleText
+                showRefresh: false
+                showAccount: false
+            }
+            Spinner {
+                anchors.centerIn: parent
+                running: parent.visible
+            }
         }
 
         // The card is the screen opened first and most: once the race list is up it is made ahead.
