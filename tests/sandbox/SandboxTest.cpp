@@ -387,6 +387,16 @@ TEST_F(Sandbox, sandbox_clockMovesARaceThroughItsStates) {
     json full = getJson("/data/version/4/quorvel/result/lists/0/" + id);
     EXPECT_EQ(full["runners"][0]["horse"], race["result_data"][0]["horse_name"]);
     EXPECT_EQ(full["runners"][0]["position"], "1st");
+    // The rating colours rank as the figures do: no red figure above a green one.
+    int lowestGreen = 1000, highestRed = -1000;
+    for (const auto& r : full["runners"]) {
+        const int figure = std::stoi(r["perfRating"].get<std::string>());
+        if (r["perfColour"] == "#47750f")
+            lowestGreen = std::min(lowestGreen, figure);
+        else
+            highestRed = std::max(highestRed, figure);
+    }
+    EXPECT_LT(highestRed, lowestGreen);
     json viz = getJson("/data/version/4/quorvel/visualiser/lists/0/" + id);
     EXPECT_EQ(viz["status"], "Finished");
     // The live positions end in the result: the winner lies least far behind the pace line.
