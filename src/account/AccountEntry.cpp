@@ -229,7 +229,8 @@ Task<void> AccountController::routingTask() {
         co_await tipsRouting();
     } else if (from == QLatin1String("Card")) {
         if (p.betSlip)
-            p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Card, PriceHorseName, PriceOdds, PriceBmOutComeId);
+            p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Card, PriceHorseName, PriceOdds, PriceBmOutComeId,
+                                            -1);
     } else if (from == QLatin1String("TopMyAccount")) {
         if (p.raceList) p.raceList->DissmissRacePanel();
         if (p.raceCard) p.raceCard->DismissRaceCondPanel();
@@ -252,7 +253,7 @@ Task<void> AccountController::routingTask() {
         const VexlorSelection s = p.search ? p.search->Selection() : VexlorSelection{};
         if (p.betSlip)
             p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Vexlor, s.VexlorHorseName, s.VexlorOdds,
-                                            s.VexlorOutComeID);
+                                            s.VexlorOutComeID, -1);
         m_overlay.DismissLoadingAnimation();
         if (p.search) {
             p.search->DismissVexlor();
@@ -284,10 +285,10 @@ Task<void> AccountController::tipsRouting() {
     } else {
         races.SetIndex(raceIndex);
     }
-    d.m_RaceCondJsIndex = raceIndex;
     // The slip's own last step keeps the tip as the selection; it is not the search's runner,
-    // whatever the search last opened.
-    if (p.betSlip) p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Tips, horse, m_TempPriceOdds, outcome);
+    // whatever the search last opened, and it names the tip's race, not the card's.
+    if (p.betSlip)
+        p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Tips, horse, m_TempPriceOdds, outcome, raceIndex);
     // The ping names the tip's own race, not whichever row the race-list cursor stands on.
     m_host.SendFireAndForgetRequest(QStringLiteral("Tips"), tip.strings[3], outcome, m_TempPriceOdds,
                                     QString());

@@ -69,7 +69,7 @@ Task<void> PaddockPresenter::build(int chosen) {
     // The paddock keeps its own copy of the open race, whatever the card loads next.
     m_runners = m_context.runners();
     RacesJS races = m_context.races();
-    races.SetIndex(m_data.m_RaceCondJsIndex);
+    races.SetIndex(m_data.m_RaceCondJsIndex());
     m_raceId = str(races.GetRaceId()).trimmed();
     m_bmRaceId = str(races.GetBmRaceId());
     const int count = m_runners.GetDataCount();

@@ -123,7 +123,7 @@ QString SceneScreen::detailsLine(const QString& distance, const QString& going, 
 
 void SceneScreen::setUpTopMenu() {
     RacesJS& races = m_context.races();
-    races.SetIndex(m_context.data().m_RaceCondJsIndex);
+    races.SetIndex(m_context.data().m_RaceCondJsIndex());
     auto text = [](const std::optional<QString>& t) { return t.value_or(QString()); };
     m_title = text(races.GetTitle());
     m_details = detailsLine(text(races.GetDistance()), text(races.GetGoing()), text(races.GetQuality()));

@@ -66,10 +66,10 @@ struct Recorder : AccountHost,
     }
     void DismissBetSlipPanel() override { note("slip away"); }
     // The slip's own last step of a price tap; its effects are the slip's to test.
-    void OpenBetSlipFromPrice(PriceTapFrom from, QString horse, QString odds, QString id) override {
+    void OpenBetSlipFromPrice(PriceTapFrom from, QString horse, QString odds, QString id, int row) override {
         static const char* const origins[] = {"Card", "Paddock", "Tips", "Vexlor"};
         note(QStringLiteral("slip from ") + QLatin1String(origins[int(from)]) + " " + horse + " " + odds +
-             " " + id);
+             " " + id + (row >= 0 ? QStringLiteral(" race %1").arg(row) : QString()));
     }
     void PlaceRefusedBetAgain() override { note("place again"); }
     void CallMVPMessageToGetCurrentTime(bool) override { note("bet history"); }
@@ -94,7 +94,7 @@ struct Recorder : AccountHost,
     }
 
     // RaceCardPort
-    Task<void> InitiateRunnerList(QString) override { co_return; }
+    Task<void> InitiateRunnerList(QString, RaceRequest) override { co_return; }
     Task<void> GetPricesFromZelko(QString next) override {
         note("prices " + next);
         co_return;
@@ -105,6 +105,7 @@ struct Recorder : AccountHost,
     void BringInFullResultPanel(bool isResult) override {
         note(QStringLiteral("full result %1").arg(isResult));
     }
+    void OpenFullResult(bool, int) override {}
     void DismissFullResultPanel() override {}
     bool HasTopMenu() const override { return true; }
     void ScrollTopTabsToStart() override {}
