@@ -5,6 +5,7 @@
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/BetSlipPort.h"
+#include "core/ports/BookmakerPort.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
@@ -55,19 +56,16 @@ Task<std::optional<bool>> AccountController::Zelko_Account_ForSessionTimeOut() {
         co_return wasSuccess;
     }
     // A reply that carries no balance (a refusal, an error page, a body that is not XML) says no
-    // more than a failed one: the session is ended as for status 500.
-    const xml::Parsed parsed = xml::parse(result.body());
-    const std::vector<xml::Node> balances =
-        parsed.ok() ? parsed.document.select("balances/balance") : std::vector<xml::Node>{};
+    // more than a failed one: the session is ended as for status 500. The bookmaker client reads
+    // the reply and keeps its balance.
+    BookmakerPort* bookmaker = m_ctx.ports().bookmaker;
+    const bool kept = bookmaker && bookmaker->KeepBalanceReply(result);
     m_host.DismissLoadingCovPanel();
-    if (result.failed() || balances.empty()) {
+    if (!kept) {
         wasSuccess = false;
         d.ZelkoLogOutClearing();
         co_return wasSuccess;
     }
-    // The last balance of the reply is the one kept.
-    const xml::Node& balance = balances.back();
-    d.sessionStore().setBalance(balance.child("amount").qtext(), balance.child("currencyCode").qtext());
     const double minutes = double(d.LoginTime.msecsTo(d.now())) / 60000.0;
     if (minutes > 9.0) {
         wasSuccess = false;

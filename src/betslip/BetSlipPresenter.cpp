@@ -212,7 +212,7 @@ Task<void> BetSlipPresenter::OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QS
         d.EventTriggered = false;
         co_return;
     }
-    if (!*session) d.Token = QString();
+    // A session found over has been signed out by the check.
     if (d.signedIn() || !d.hasSavedCredentials()) {
         OpenBetSlipFromPrice(from, horseName, odds, bmOutcomeId, -1);
         co_return;
@@ -611,9 +611,7 @@ Task<void> BetSlipPresenter::placementTask(PricedBet bet) {
         AcceptedBet accepted = reply.accepted;
         accepted.horseName = bet.bet.horseName;
         accepted.raceLine = bet.bet.raceLine;
-        // The receipt comes up even when the balance cannot be read; the old balance then stays.
-        if (std::optional<QString> amount = co_await m_host.balance())
-            d.sessionStore().setBalance(*amount, d.currencyCode);
+        // The bookmaker client has read the balance after the bet, or kept the old one.
         m_host.dismissCover();
         if (ports.account)
             ports.account->SetZelkoTopObject(0, QStringLiteral("BET RECEIPT"), QStringLiteral("transparent"));

@@ -20,6 +20,8 @@ FullResultPresenter::FullResultPresenter(CardServices& app, QObject* parent)
     : QObject(parent), m_app(app), m_data(app.data()), m_clock(app.clock()), m_http(app.http()),
       m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()) {
     m_notify.start();
+    // Signing in or out turns the sign-in button into the account button and back.
+    connect(&m_data.sessionStore(), &SessionStore::tokenChanged, this, [this] { m_notify.announce(); });
 }
 
 void FullResultPresenter::DownloadFullResult(const QString& raceId, int wanted) {

@@ -60,6 +60,8 @@ RaceCardPresenter::RaceCardPresenter(CardServices& app, QObject* parent)
       m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()),
       m_panels(app.clock(), app.activity()) {
     m_notify.start();
+    // Signing in or out turns the sign-in button into the account button and back.
+    connect(&m_data.sessionStore(), &SessionStore::tokenChanged, this, [this] { m_notify.announce(); });
 }
 
 RaceCardPresenter::~RaceCardPresenter() {

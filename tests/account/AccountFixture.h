@@ -3,8 +3,10 @@
 // around the account screens recording what they are asked, in one log.
 #include "account/AccountController.h"
 #include "account/AccountHost.h"
+#include "bookmaker/BookmakerClient.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/ports/BookmakerPort.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
@@ -17,6 +19,18 @@
 #include <gtest/gtest.h>
 
 namespace hn::test {
+
+// The bookmaker as the account screens' session check meets it: the real reader of balance replies.
+struct BalanceReader : BookmakerPort {
+    explicit BalanceReader(SingletonDataClass& data, HttpClient& http) : client(data, http, nullptr, {}) {}
+    bool IsTermsAndConditionPresent() const override { return false; }
+    void SetTermsAndConditionPresent(bool) override {}
+    bool DeclineTerms() override { return false; }
+    void CallZelkoRESTAPI_Login(QString, QString) override {}
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
+    bool KeepBalanceReply(const HttpResult& reply) override { return client.keepBalance(reply); }
+    bookmaker::BookmakerClient client;
+};
 
 // Every outside call as one line of text, in order.
 struct Recorder : AccountHost,
@@ -153,6 +167,8 @@ class AccountTest : public ::testing::Test {
         p.paddock = &screens;
         p.search = &screens;
         p.tips = &screens;
+        bookmaker = std::make_unique<BalanceReader>(data(), http);
+        p.bookmaker = bookmaker.get();
         account = std::make_unique<AccountController>(*context, screens);
         p.account = account.get();
         data().ZelkoAccountSectList = {"Deposit", "Bet History", "Withdraw", "Terms & Conditions",
@@ -184,6 +200,7 @@ class AccountTest : public ::testing::Test {
     DeviceService device;
     std::unique_ptr<AppContext> context;
     Recorder screens;
+    std::unique_ptr<BalanceReader> bookmaker;
     std::unique_ptr<AccountController> account;
 };
 

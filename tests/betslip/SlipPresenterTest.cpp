@@ -132,8 +132,8 @@ TEST_F(SlipFixture, ASecondTapWhilePlacingIsIgnored) {
     EXPECT_EQ(host.placed.size(), 1u);
 }
 
-TEST_F(SlipFixture, AFailedBalanceStillShowsTheReceiptAndKeepsTheOldBalance) {
-    host.balanceReply.reset();
+// The balance after the bet is the bookmaker client's to read and keep; the slip leaves it alone.
+TEST_F(SlipFixture, APlacedBetShowsTheReceiptAndLeavesTheBalanceToTheClient) {
     slip.stakeCommitted("5");
     settle();
     tapPlace();

@@ -361,6 +361,25 @@ TEST_F(RaceCardTest, DrawnAgainAfterASlipTheCardClosesTheScreensOverIt) {
     }
 }
 
+// The card's and the result's sign-in and account buttons follow the session as it is signed in and
+// out, each announced once; a sign-in again with the same token changes nothing.
+TEST_F(RaceCardTest, SignInAndOutTurnTheAccountButtons) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    ASSERT_TRUE(card.accountButton());
+    Announced onCard(&card), onResult(&result);
+    shared.sessionStore().signIn("t", "s", "punter");
+    EXPECT_FALSE(card.accountButton());
+    EXPECT_TRUE(card.myAccountButton());
+    EXPECT_EQ(onCard.take(), QStringList({"accountButton", "myAccountButton"}));
+    EXPECT_EQ(onResult.take(), QStringList({"signInButton", "myAccountButton"}));
+    shared.sessionStore().signIn("t", "s", "punter");
+    EXPECT_EQ(onCard.take(), QStringList());
+    shared.ZelkoLogOutClearing();
+    EXPECT_TRUE(card.accountButton());
+    EXPECT_EQ(onCard.take(), QStringList({"accountButton", "myAccountButton"}));
+    EXPECT_EQ(onResult.take(), QStringList({"signInButton", "myAccountButton"}));
+}
+
 TEST_F(RaceCardTest, UnreadableRunnerListTakesTheFailurePath) {
     http.reply("prices/0/b1", 200, "<oxip");
     http.reply("runners/lists/0/r1", 200, "{\"runners\": [");

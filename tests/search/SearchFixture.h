@@ -65,6 +65,7 @@ struct Recorder : search::SearchHost,
         if (onLogin) onLogin();
     }
     void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
+    bool KeepBalanceReply(const HttpResult&) override { return false; }
 
     Task<void> CheckInternet(QString from, int mode) override {
         log << QStringLiteral("probe %1 %2").arg(from).arg(mode);
