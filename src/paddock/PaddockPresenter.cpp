@@ -361,7 +361,7 @@ void PaddockPresenter::OnPaddockPeforBtnClicked(int page, int row) {
 // ---- the price -----------------------------------------------------------------------------------
 
 void PaddockPresenter::OnPaddockPriceBtnClicked(int page) {
-    bool& busy = m_data.EventTriggered;
+    BusyFlag& busy = m_data.EventTriggered;
     if (busy || pageState(page) == Empty) return;
     busy = true;
     const QString odds = m_pages.at(page).value("price").toString().trimmed();

@@ -119,7 +119,7 @@ class FullResultPresenter : public QObject {
     Clock& m_clock;
     HttpClient& m_http;
     Activity& m_activity;
-    bool& m_busy;
+    BusyFlag& m_busy;
     bool m_betting;
     RaceCardPresenter* m_card = nullptr;
     TaskScope m_tasks;

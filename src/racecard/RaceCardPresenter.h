@@ -217,7 +217,7 @@ class RaceCardPresenter : public QObject {
     Clock& m_clock;
     HttpClient& m_http;
     Activity& m_activity;
-    bool& m_busy;
+    BusyFlag& m_busy;
     bool m_betting;
     FullResultPresenter* m_fullResult = nullptr;
     TaskScope m_tasks;

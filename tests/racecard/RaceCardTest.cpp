@@ -58,7 +58,7 @@ class RaceCardTest : public ::testing::Test {
     CardApp app{clock, activity, http};
     FakeScreens& host = app.screens;
     SingletonDataClass& shared = app.context->data();
-    bool& busy = shared.EventTriggered;
+    BusyFlag& busy = shared.EventTriggered;
     RaceCardPresenter card{app.services};
     FullResultPresenter result{app.services};
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The user's place in the app: day, tabs, runner, open panels, orientation. The open race is a store of
 // its own (core/OpenRaceStore.h).
+#include "core/BusyFlag.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,7 @@ struct Selection {
     bool IsPaddockPanelPresent = false;
     bool IsPaddockNextBtnClicked = false;
     // The busy flag: tap handlers return at once while it is set.
-    bool EventTriggered = false;
+    BusyFlag EventTriggered;
     // Unset until the orientation watcher first runs.
     std::optional<bool> IsLandscape;
     QString deviceType = QStringLiteral("IPAD");
