@@ -64,6 +64,8 @@ RaceListPresenter::RaceListPresenter(AppContext& context, RaceListHost& host, QO
       m_clock(*context.services().clock), m_activity(context.services().activity), m_rows(this),
       m_days(this) {
     m_notify.start();
+    // Signing in or out turns the account button.
+    connect(&state().sessionStore(), &SessionStore::tokenChanged, this, [this] { m_notify.announce(); });
 }
 
 RaceListPresenter::~RaceListPresenter() {
@@ -201,7 +203,8 @@ void RaceListPresenter::SetRacePanelProperties() {
     m_host.dismissLoadingCover();
     if (m_pickerOpen) RaceDateButtonClick();
     m_host.cleanBeforeRacePanel();
-    emit accountButtonChanged();
+    // The saved credentials may have changed while the list was away.
+    m_notify.announce();
     if (!m_shown) {
         m_shown = true;
         emit shownChanged();

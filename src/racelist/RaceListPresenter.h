@@ -169,7 +169,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
     TaskScope m_tasks;
 
   private:
-    PropertyNotifier m_notify{this, {"dayLabel", "portraitDayLabel"}};
+    PropertyNotifier m_notify{this, {"dayLabel", "portraitDayLabel", "accountButton"}};
 };
 
 } // namespace hn

@@ -2,6 +2,7 @@
 // day picking, row taps, next race off and the settings page.
 #include "RaceListFixture.h"
 #include "racelist/SettingsPagePresenter.h"
+#include "support/Announced.h"
 
 namespace hn::test {
 namespace {
@@ -187,6 +188,19 @@ TEST_F(Loaded, SectionsOpenAndCloseTwoFramesAfterTheTap) {
     clock.runFrame();
     EXPECT_EQ(rows(), (QStringList{"> Stanbeck", "v Eastmere", "15:15 plain"}));
     EXPECT_EQ(data.SelectedCourseIndexList, QList<int>{1});
+}
+
+// The account button follows the session as it is signed in and out, announced once for each turn.
+TEST_F(Loaded, SignInAndOutTurnTheAccountButton) {
+    data.IsAndroidNonBetting = false;
+    Announced announced(&presenter);
+    EXPECT_EQ(presenter.accountButton(), "ZelkoAccBtn");
+    data.sessionStore().signIn("t", "s", "punter");
+    EXPECT_EQ(presenter.accountButton(), "MyAccBtn");
+    EXPECT_EQ(announced.take(), QStringList{"accountButton"});
+    data.ZelkoLogOutClearing();
+    EXPECT_EQ(presenter.accountButton(), "ZelkoAccBtn");
+    EXPECT_EQ(announced.take(), QStringList{"accountButton"});
 }
 
 TEST_F(Loaded, RowTapsOpenTheCardOrTheResult) {
