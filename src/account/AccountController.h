@@ -40,7 +40,6 @@ class AccountController : public QObject, public AccountPort {
     Q_PROPERTY(MessagePanelsPresenter* messages READ messages CONSTANT)
     Q_PROPERTY(AccountPanelPresenter* accountPanel READ accountPanel CONSTANT)
     Q_PROPERTY(ForgotDetailsPresenter* forgot READ forgot CONSTANT)
-    Q_PROPERTY(LaunchMessagesPresenter* launch READ launch CONSTANT)
     Q_PROPERTY(RegistrationPresenter* registration READ registration CONSTANT)
     Q_PROPERTY(LoadingOverlay* overlay READ overlay CONSTANT)
     Q_PROPERTY(ComplianceLinks* compliance READ compliance CONSTANT)

@@ -3,6 +3,7 @@
 #include "account/AccountController.h"
 #include "account/AccountHost.h"
 #include "core/AppContext.h"
+#include "core/MessageLayer.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceCardPort.h"
@@ -17,6 +18,9 @@ namespace hn {
 
 namespace {
 const QString kMessaging = QStringLiteral("Messaging");
+const QString kLaunchPanel = QStringLiteral("LaunchMVPPanel");
+const QString kUpgradePanel = QStringLiteral("MVPAndroidBetPanel");
+const QString kOfferPanel = QStringLiteral("MVPOfferPanel");
 
 // Only web addresses are opened; anything else in the feed counts as no link.
 QString webLink(const std::optional<QString>& link) {
@@ -31,14 +35,35 @@ QString withPound(const QString& text) {
 }
 
 LaunchMessagesPresenter::LaunchMessagesPresenter(AccountController& account, QObject* parent)
-    : QObject(parent), m_account(account),
-      m_launch(account.context().services().clock, account.context().services().activity,
-               QStringLiteral("LaunchMVPPanel"), [this] { m_notify.announce(); }),
-      m_upgrade(account.context().services().clock, account.context().services().activity,
-                QStringLiteral("MVPAndroidBetPanel"), [this] { m_notify.announce(); }),
-      m_offer(account.context().services().clock, account.context().services().activity,
-              QStringLiteral("MVPOfferPanel"), [this] { m_notify.announce(); }) {
-    m_notify.start();
+    : QObject(parent), m_account(account) {}
+
+bool LaunchMessagesPresenter::launchShown() const {
+    return m_account.context().messageLayer().isShown(kLaunchPanel);
+}
+
+bool LaunchMessagesPresenter::upgradeShown() const {
+    return m_account.context().messageLayer().isShown(kUpgradePanel);
+}
+
+bool LaunchMessagesPresenter::offerShown() const {
+    return m_account.context().messageLayer().isShown(kOfferPanel);
+}
+
+// A card rising from the foot of the screen, its buttons stacked, the first being the main action.
+void LaunchMessagesPresenter::raise(const QString& name, const std::vector<Choice>& choices) {
+    MessagePanel panel;
+    panel.name = name;
+    panel.heading = m_heading;
+    panel.message = m_message;
+    panel.card = true;
+    panel.logo = m_logoShown;
+    for (const Choice& choice : choices) {
+        panel.buttons << choice.caption;
+        panel.buttonNames << choice.objectName;
+    }
+    m_account.context().messageLayer().raise(panel, [this, choices](int index) {
+        if (index >= 0 && index < int(choices.size())) (this->*choices[std::size_t(index)].handler)();
+    });
 }
 
 Task<void> LaunchMessagesPresenter::GetMVPMessages() {
@@ -131,29 +156,40 @@ void LaunchMessagesPresenter::readTexts() {
 }
 
 void LaunchMessagesPresenter::BringInLaunchMVPPanel() {
-    if (m_launch.shown()) return;
+    if (launchShown()) return;
     readTexts();
-    m_launch.bringIn();
+    raise(kLaunchPanel, {{QStringLiteral("Sign Up"), QStringLiteral("SignUpBtn"),
+                          &LaunchMessagesPresenter::OnMVPSignUpBtnClicked},
+                         {QStringLiteral("Sign In"), QStringLiteral("SignInBtn"),
+                          &LaunchMessagesPresenter::OnMVPSignInBtnClicked},
+                         {QStringLiteral("Later"), QStringLiteral("LaunchMessageCloseBtn"),
+                          &LaunchMessagesPresenter::OnMVPLaterBtnClicked}});
 }
 
 void LaunchMessagesPresenter::DismissLaunchMVPPanel() {
-    m_launch.dismiss();
+    m_account.context().messageLayer().lower(kLaunchPanel);
 }
 
 void LaunchMessagesPresenter::BringInMVPAndroidBetPanel() {
-    if (m_upgrade.shown()) return;
+    if (upgradeShown()) return;
     readTexts();
     m_logoShown = false;
     m_heading = withPound(m_account.context().messages().GetTitle().value_or(QString()));
-    m_upgrade.bringIn();
+    std::vector<Choice> choices;
+    if (!m_linkCaption.isEmpty())
+        choices.push_back({m_linkCaption, QStringLiteral("UpgradeBtn"),
+                           &LaunchMessagesPresenter::OnMVPAndroidBetOKBtnClicked});
+    choices.push_back({QStringLiteral("Later"), QStringLiteral("LaterBtn"),
+                       &LaunchMessagesPresenter::OnMVPAndroidBetLaterBtnClicked});
+    raise(kUpgradePanel, choices);
 }
 
 void LaunchMessagesPresenter::DismissMVPAndroidBetPanel() {
-    m_upgrade.dismiss();
+    m_account.context().messageLayer().lower(kUpgradePanel);
 }
 
 void LaunchMessagesPresenter::BringInMVPOfferPanel() {
-    if (m_offer.shown()) return;
+    if (offerShown()) return;
     readTexts();
     m_logoShown = false;
     m_heading = withPound(m_account.context().messages().GetTitle().value_or(QString()));
@@ -161,11 +197,15 @@ void LaunchMessagesPresenter::BringInMVPOfferPanel() {
         m_linkCaption = QStringLiteral("OK");
         m_link = QString();
     }
-    m_offer.bringIn();
+    std::vector<Choice> choices;
+    if (!m_linkCaption.isEmpty())
+        choices.push_back(
+            {m_linkCaption, QStringLiteral("OKbtn"), &LaunchMessagesPresenter::OnMVPOfferOKBtnClicked});
+    raise(kOfferPanel, choices);
 }
 
 void LaunchMessagesPresenter::DismissMVPOfferPanel() {
-    m_offer.dismiss();
+    m_account.context().messageLayer().lower(kOfferPanel);
 }
 
 void LaunchMessagesPresenter::OnMVPSignUpBtnClicked() {

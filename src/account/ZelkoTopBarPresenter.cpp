@@ -87,9 +87,9 @@ void ZelkoTopBarPresenter::OnAccountBtnClicked(bool myAccount) {
 void ZelkoTopBarPresenter::OnZelkoBckBtnClicked() {
     SingletonDataClass& data = m_account.data();
     if (data.EventTriggered) return;
-    // Over the terms page of a sign-in the back declines the terms; the form stays.
-    if (BookmakerPort* bookmaker = m_account.ports().bookmaker; bookmaker && bookmaker->DeclineTerms())
-        return;
+    // While a sign-in's terms are up the back answers for them, and no balance is read ahead of the
+    // terms.
+    if (BookmakerPort* bookmaker = m_account.ports().bookmaker; bookmaker && bookmaker->TermsBack()) return;
     // Over the sign-in form the bar's back is the form's own, which leaves the busy flag alone; over
     // a page opened from the form it closes the page.
     if (m_account.IsZelkoSignInPanelPresent() && m_backNumber != 10) {

@@ -4,7 +4,8 @@ namespace hn {
 namespace {
 bool sameTexts(const MessagePanel& a, const MessagePanel& b) {
     return a.heading == b.heading && a.message == b.message && a.buttons == b.buttons &&
-           a.buttonPrefix == b.buttonPrefix && a.foot == b.foot;
+           a.buttonPrefix == b.buttonPrefix && a.foot == b.foot && a.buttonNames == b.buttonNames &&
+           a.card == b.card && a.logo == b.logo;
 }
 } // namespace
 
@@ -80,7 +81,10 @@ bool MessageLayer::isShown(const QString& name) const {
 
 MessagePanel MessageLayer::panel(const QString& name) const {
     const Slot* slot = find(name);
-    return slot ? slot->panel : MessagePanel{name, {}, {}, {}, {}, false};
+    if (slot) return slot->panel;
+    MessagePanel none;
+    none.name = name;
+    return none;
 }
 
 bool MessageLayer::footShown() const {
@@ -121,6 +125,12 @@ QVariant MessageLayer::data(const QModelIndex& index, int role) const {
         return slot.panel.foot;
     case OrderRole:
         return slot.order;
+    case ButtonNamesRole:
+        return slot.panel.buttonNames;
+    case CardRole:
+        return slot.panel.card;
+    case LogoRole:
+        return slot.panel.logo;
     default:
         return {};
     }
@@ -129,7 +139,8 @@ QVariant MessageLayer::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> MessageLayer::roleNames() const {
     return {{NameRole, "name"},       {HeadingRole, "heading"}, {MessageRole, "message"},
             {ButtonsRole, "buttons"}, {PrefixRole, "prefix"},   {ShownRole, "shown"},
-            {FootRole, "foot"},       {OrderRole, "order"}};
+            {FootRole, "foot"},       {OrderRole, "order"},     {ButtonNamesRole, "buttonNames"},
+            {CardRole, "card"},       {LogoRole, "logo"}};
 }
 
 } // namespace hn

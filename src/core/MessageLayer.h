@@ -25,6 +25,12 @@ struct MessagePanel {
     QString buttonPrefix;
     // Stands at the foot of the screen without covering it, for a page that leaves room for it.
     bool foot = false;
+    // The buttons' objectNames, in place of the prefix and index.
+    QStringList buttonNames;
+    // A card that rises from the foot of the screen over a cover, its buttons stacked with the first
+    // as the main action; with `logo` the bookmaker's logo stands in place of the heading.
+    bool card = false;
+    bool logo = false;
 };
 
 class MessageLayer : public QAbstractListModel {
@@ -42,7 +48,10 @@ class MessageLayer : public QAbstractListModel {
         PrefixRole,
         ShownRole,
         FootRole,
-        OrderRole
+        OrderRole,
+        ButtonNamesRole,
+        CardRole,
+        LogoRole
     };
     Q_ENUM(Role)
 

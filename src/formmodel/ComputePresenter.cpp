@@ -1,5 +1,6 @@
 #include "formmodel/ComputePresenter.h"
 
+#include "core/MessageLayer.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/RaceCardPort.h"
 #include "formmodel/TextSplit.h"
@@ -164,10 +165,7 @@ void ComputePresenter::DismissComputePanels() {
     FileUserWork();
     SetSpinner(false);
     SetShown(false);
-    if (m_ResetQuestion) {
-        m_ResetQuestion = false;
-        emit resetQuestionShownChanged();
-    }
+    SetResetQuestion(false);
     m_TableDrawn = false;
     m_Table.update({});
     m_FormOrderRows.clear();
@@ -578,8 +576,26 @@ void ComputePresenter::FinishTissueRun() {
 
 void ComputePresenter::OnResetBtnClicked() {
     if (m_RowBtnClicked || m_TissueRunning || !resetUsable() || m_ResetQuestion) return;
-    m_ResetQuestion = true;
+    SetResetQuestion(true);
+}
+
+void ComputePresenter::SetResetQuestion(bool shown) {
+    if (m_ResetQuestion == shown) return;
+    m_ResetQuestion = shown;
     emit resetQuestionShownChanged();
+    if (!m_Messages) return;
+    const QString name = QStringLiteral("RestMsgPanel");
+    if (!shown) {
+        m_Messages->lower(name);
+        return;
+    }
+    m_Messages->raise({name,
+                       QStringLiteral("Reset this race?"),
+                       QStringLiteral("Every value you changed, every column you switched off and the last "
+                                      "forecast go back to the runner list's."),
+                       {QStringLiteral("No"), QStringLiteral("Yes")},
+                       QStringLiteral("RestMsgBtn")},
+                      [this](int index) { index == 1 ? OnReset_Yes_BtnClick() : OnReset_No_BtnClick(); });
 }
 
 void ComputePresenter::OnReset_Yes_BtnClick() {
@@ -591,14 +607,12 @@ void ComputePresenter::OnReset_Yes_BtnClick() {
         SetUpRunners();
     else
         BringInSuperform();
-    m_ResetQuestion = false;
-    emit resetQuestionShownChanged();
+    SetResetQuestion(false);
 }
 
 void ComputePresenter::OnReset_No_BtnClick() {
     if (!m_ResetQuestion) return;
-    m_ResetQuestion = false;
-    emit resetQuestionShownChanged();
+    SetResetQuestion(false);
 }
 
 void ComputePresenter::OnInfoBtnClicked() {

@@ -20,6 +20,7 @@
 #include <set>
 
 namespace hn {
+class MessageLayer;
 class RaceCardPort;
 class SingletonDataClass;
 } // namespace hn
@@ -60,6 +61,8 @@ class ComputePresenter : public QObject {
                      QObject* parent = nullptr);
     // The race card the panel replaces; none in a workbench or a test.
     void setRaceCard(hn::RaceCardPort* raceCard) { m_RaceCard = raceCard; }
+    // The app's message layer, which draws the reset question; none in a workbench.
+    void setMessages(hn::MessageLayer* messages) { m_Messages = messages; }
 
     // The race whose card is open: its parsed runner list (the card's own document, read here without
     // a second parse), its race-list facts, its saved-state key and the race list's "currentTimestamp".
@@ -189,6 +192,8 @@ class ComputePresenter : public QObject {
     void FinishTissueRun();
     void SetSpinner(bool shown);
     void SetShown(bool shown);
+    // The reset question on the message layer.
+    void SetResetQuestion(bool shown);
 
     QVariantMap TableRowData(int computeIndex) const;
     QVariantMap FormRowData(const FormRow& row) const;
@@ -211,6 +216,7 @@ class ComputePresenter : public QObject {
     hn::SingletonDataClass& m_Data;
     Compute& m_Compute;
     hn::RaceCardPort* m_RaceCard = nullptr;
+    hn::MessageLayer* m_Messages = nullptr;
 
     FormRaceFacts m_Facts;
     std::vector<FormRunnerFacts> m_Runners;

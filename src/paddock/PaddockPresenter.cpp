@@ -9,6 +9,7 @@
 #include "core/SingletonDataClass.h"
 #include "data/RacesJS.h"
 #include "platform/Log.h"
+#include "simulation/SimulationData.h"
 
 namespace hn {
 
@@ -168,7 +169,8 @@ QVariantMap PaddockPresenter::emptyRow(int index) const {
             {"performances", QVariantList()},
             {"technical", QVariantList()},
             {"photo", QString()},
-            {"photoLoading", false}};
+            {"photoLoading", false},
+            {"look", QVariantMap()}};
 }
 
 void PaddockPresenter::update(int page, const QVariantMap& values) {
@@ -191,6 +193,9 @@ Task<void> PaddockPresenter::fill(int index) {
     row["factors"] = QVariantList();
     row["photo"] = QString();
     row["photoLoading"] = true;
+    // Without a photo the page draws the runner as the 3D scenes do, in its own coat and silks.
+    const json::Value runner = m_runners.GetRunners().at(std::size_t(index));
+    row["look"] = sim::runnerRow(sim::readRunner(runner));
     m_pages.replace(index, row);
 
     page.photo = std::make_unique<DownloadPadImage>(m_fetcher);

@@ -129,7 +129,7 @@ class PaddockPresenter : public QObject, public PaddockPort {
     std::vector<Page> m_pageStates;
     RowsModel m_pages{{"runnerIndex", "pageState", "name", "chips", "chance", "chanceColour", "price",
                        "stars", "factors", "vibes", "summary", "performances", "technical", "photo",
-                       "photoLoading"}};
+                       "photoLoading", "look"}};
     std::map<int, double> m_pageScroll;
     bool m_shown = false, m_present = false, m_dismissing = false;
     int m_current = 0;

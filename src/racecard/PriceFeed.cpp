@@ -22,6 +22,8 @@ int decimalInt(const QString& text, std::string_view what) {
     return int(v);
 }
 
+constexpr int kMostPlacesPaid = 99;
+
 } // namespace
 
 bool ProcessMarketDetails(const std::vector<xml::Node>& markets, MarketTerms& terms) {
@@ -35,7 +37,10 @@ bool ProcessMarketDetails(const std::vector<xml::Node>& markets, MarketTerms& te
         terms.BetEachWayString = QStringLiteral("E/W: ") + *factor + QStringLiteral(" odds ");
         if (auto places = market.qattribute("eachwayPlaces")) {
             terms.BetEachWayString += QStringLiteral("- places ");
+            // No field pays more places than it has runners; a count past any field's size would
+            // build a text of millions of numbers and hang the card, so the feed is unreadable.
             const int n = decimalInt(*places, "eachwayPlaces");
+            if (n > kMostPlacesPaid) throw FeedError::range("price feed eachwayPlaces");
             QStringList numbers;
             for (int i = 1; i <= n; ++i)
                 numbers << QString::number(i);

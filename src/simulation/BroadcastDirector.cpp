@@ -73,6 +73,8 @@ BroadcastDirector::Shot BroadcastDirector::shotFor(const Input& in) {
 BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in) {
     const float fov = verticalFovFor(in.aspect);
     Placement p{.eye = {}, .look = {}, .verticalFov = fov};
+    // The shape of the picture left between the plates.
+    const float aspect = in.aspect * std::max(0.4f, 1 - in.coverLeft - in.coverRight);
     switch (shot) {
     case Shot::Field: {
         // From ahead of the field and outside it, about forty degrees off the course, as a camera
@@ -82,7 +84,7 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
         const float acrossHalf = (e.nearSide - e.farSide) / 2 + 1.5f;
         const float alongHalf = (e.front - e.back) / 2 + 2.0f;
         const float width = acrossHalf * std::cos(kAngle) + alongHalf * std::sin(kAngle);
-        const float d = std::max(7.0f, fitDistance(width, fov, in.aspect) * 1.15f);
+        const float d = std::max(7.0f, fitDistance(width, fov, aspect) * 1.15f);
         p.look = {e.centre(), e.acrossCentre(), 0.8f};
         p.eye = {e.centre() + d * std::cos(kAngle), e.acrossCentre() + d * std::sin(kAngle),
                  1.3f + d * 0.12f};
@@ -91,8 +93,8 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
     case Shot::Tracking: {
         // Side-on beside the leading group, a little ahead so the leaders' heads show.
         const Extent e = extentOf(in.runners, kGroup);
-        const float half = (e.front - e.back) / 2 + 2.2f;
-        const float d = std::clamp(fitDistance(half, fov, in.aspect), 6.0f, 18.0f);
+        const float half = (e.front - e.back) / 2 + 1.8f;
+        const float d = std::clamp(fitDistance(half, fov, aspect), 5.0f, 18.0f);
         const float centre = e.centre() + 0.8f;
         // Low enough that the far side's woods and some sky show above the field.
         p.look = {centre, e.acrossCentre(), 1.05f};
@@ -104,7 +106,7 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
         if (!in.post) {
             // No line to close on: the leaders, tight.
             const float half = (e.front - e.back) / 2 + 1.5f;
-            const float d = std::clamp(fitDistance(half, fov, in.aspect), 4.5f, 10.0f);
+            const float d = std::clamp(fitDistance(half, fov, aspect), 4.5f, 10.0f);
             p.look = {e.front - 0.5f, e.acrossCentre(), 0.75f};
             p.eye = {e.front + d * 0.35f, e.nearSide + d, 1.5f + d * 0.15f};
             break;
@@ -127,7 +129,15 @@ BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
     const Shot shot = shotFor(in);
     const Placement p = place(shot, in);
     const QVector3D eye = m_frame.toScene(p.eye.x(), p.eye.y(), p.eye.z());
-    const QVector3D look = m_frame.toScene(p.look.x(), p.look.y(), p.look.z());
+    QVector3D look = m_frame.toScene(p.look.x(), p.look.y(), p.look.z());
+    // Turn the camera so that what the shot looks at lands in the middle of the uncovered picture.
+    const float centre = std::clamp(in.coverLeft, 0.0f, 0.6f) - std::clamp(in.coverRight, 0.0f, 0.6f);
+    if (centre != 0) {
+        const QVector3D ahead = look - eye;
+        const QVector3D right = QVector3D::crossProduct(ahead, QVector3D(0, 1, 0)).normalized();
+        const float tanH = std::tan(radians(p.verticalFov) / 2) * in.aspect;
+        look -= right * (centre * ahead.length() * tanH);
+    }
     if (!m_view || m_view->shot != shot) {
         m_view = View{.position = eye, .target = look, .verticalFov = p.verticalFov, .shot = shot};
         return *m_view;

@@ -29,6 +29,9 @@ class BroadcastDirector {
         bool finishing = false;         // the race is over (or its end is known to be near)
         float aspect = 16.0f / 9.0f;    // the view's width over its height
         float sinceOff = 0;             // seconds of the race clock since the off
+        // Fractions of the view's width at its left and right edges that plates cover; the shots
+        // frame the runners in the picture between them.
+        float coverLeft = 0, coverRight = 0;
     };
     struct View {
         QVector3D position, target;
@@ -40,10 +43,11 @@ class BroadcastDirector {
     static constexpr float kFinishReach = 24.0f;
     // The field stays framed whole for the first seconds after the off.
     static constexpr float kFieldAfterOff = 3.0f;
-    // The leading group: runners within this many units of the leader (about twenty-five yards).
-    static constexpr float kGroup = 9.5f;
-    // A figure's height with its jockey; every shot keeps it within the frame.
-    static constexpr float kFigureHeight = 1.8f;
+    // The leading group: runners within this many units of the leader (about sixteen yards, a few
+    // lengths), whom the tracking shot keeps large.
+    static constexpr float kGroup = 6.0f;
+    // A figure's height with its jockey, in scene units; no shot comes so close that it is cut.
+    static constexpr float kFigureHeight = 1.0f;
 
     explicit BroadcastDirector(Frame frame) : m_frame(frame) {}
 

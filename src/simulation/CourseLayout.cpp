@@ -33,6 +33,8 @@ CourseLayout CourseLayout::dress(const SimulationDocument& doc, char direction, 
 
     c.furlong1 = QVector3D(0, 0, s * (post - yardsConversion(220)));
     c.furlong2 = QVector3D(0, 0, s * (post - yardsConversion(440)));
+    for (int f = 3; yardsConversion(220.0f * f) <= post; ++f)
+        c.furlongMarks.emplace_back(0, 0, s * (post - yardsConversion(220.0f * f)));
 
     const float r0 = doc.startDistance();
     for (const TrackRow& row : doc.track) {

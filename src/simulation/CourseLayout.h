@@ -25,6 +25,9 @@ struct CourseLayout {
     std::vector<QVector3D> posts;
     std::vector<QVector3D> boards; // board i shows board texture i % 3, the last one the brand's
     QVector3D finish, furlong1, furlong2;
+    // A marker at each further furlong from the line, back to the start: furlongMarks[i] stands
+    // i + 3 furlongs out.
+    std::vector<QVector3D> furlongMarks;
     std::vector<Jump> jumps;
     std::vector<StrideMark> strideMarks;
     char surface = 'T';

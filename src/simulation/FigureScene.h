@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
 
 namespace hn::sim {
 
@@ -29,9 +30,19 @@ class FigureScene : public QObject {
     float cameraFov() const { return m_cameraFov; }
     // The view's size, which the director frames the field for.
     Q_INVOKABLE void setViewSize(qreal width, qreal height) {
-        if (width > 0 && height > 0) m_aspect = static_cast<float>(width / height);
+        if (width > 0 && height > 0) {
+            m_aspect = static_cast<float>(width / height);
+            m_width = static_cast<float>(width);
+        }
     }
     float aspect() const { return m_aspect; }
+    // How much of the view's width, in its own units, plates cover at its left and right edges.
+    Q_INVOKABLE void setViewCover(qreal left, qreal right) {
+        m_coverLeft = static_cast<float>(std::max(0.0, left));
+        m_coverRight = static_cast<float>(std::max(0.0, right));
+    }
+    float coverLeft() const { return m_width > 0 ? m_coverLeft / m_width : 0; }
+    float coverRight() const { return m_width > 0 ? m_coverRight / m_width : 0; }
 
   signals:
     void frameChanged();
@@ -40,6 +51,7 @@ class FigureScene : public QObject {
   protected:
     float m_cameraFov = 30;
     float m_aspect = 16.0f / 9.0f;
+    float m_width = 0, m_coverLeft = 0, m_coverRight = 0;
     void nextFrame() {
         ++m_frame;
         emit frameChanged();

@@ -51,6 +51,7 @@ void ReplayScene::rebuildCourse() {
     m_outerPosts.clear();
     m_trees.clear();
     m_jumps.clear();
+    m_furlongMarkers.clear();
     m_clipSources.clear();
     m_clipsPlaying.clear();
     for (auto& b : m_boards)
@@ -82,6 +83,15 @@ void ReplayScene::rebuildCourse() {
         m[QStringLiteral("spruce")] = j.kind == Jump::Kind::SpruceFence;
         m_jumps.append(m);
     }
+    auto marker = [this](QVector3D at, int furlongs) {
+        m_furlongMarkers.append(
+            QVariantMap{{QStringLiteral("position"), toScene(at)},
+                        {QStringLiteral("picture"), QStringLiteral("Furlong%1").arg(furlongs)}});
+    };
+    marker(m_course.furlong1, 1);
+    marker(m_course.furlong2, 2);
+    for (std::size_t i = 0; i < m_course.furlongMarks.size(); ++i)
+        marker(m_course.furlongMarks[i], static_cast<int>(i) + 3);
     for (const CommentaryClip& clip : race->document().sounds)
         m_clipSources.append(commentarySource(clip.sound));
     m_clipsPlaying.assign(static_cast<std::size_t>(m_clipSources.size()), false);
@@ -187,6 +197,8 @@ void ReplayScene::updateFrame() {
     in.sinceOff = race->raceTime();
     in.finishing = race->state() == StrideRace::State::Over;
     in.aspect = aspect();
+    in.coverLeft = coverLeft();
+    in.coverRight = coverRight();
     m_run.setAspect(aspect());
     const double now = m_run.clock().time();
     const float dt = m_lastFrame < 0 ? 0.0f : static_cast<float>(now - m_lastFrame);

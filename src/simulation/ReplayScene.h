@@ -41,6 +41,7 @@ class ReplayScene : public FigureScene {
     Q_PROPERTY(QVector3D stand READ stand NOTIFY standChanged)
     Q_PROPERTY(QVector3D furlong1 READ furlong1 NOTIFY furlong1Changed)
     Q_PROPERTY(QVector3D furlong2 READ furlong2 NOTIFY furlong2Changed)
+    Q_PROPERTY(QVariantList furlongMarkers READ furlongMarkers NOTIFY furlongMarkersChanged)
     Q_PROPERTY(QVariantList jumps READ jumps NOTIFY jumpsChanged)
     Q_PROPERTY(QStringList clipSources READ clipSources NOTIFY clipSourcesChanged)
     Q_PROPERTY(QVariantList clipsPlaying READ clipsPlaying NOTIFY clipsChanged)
@@ -81,6 +82,8 @@ class ReplayScene : public FigureScene {
     static constexpr float kStandLength = 36.0f;
     QVector3D furlong1() const { return toScene(m_course.furlong1); }
     QVector3D furlong2() const { return toScene(m_course.furlong2); }
+    // Every marker along the rail, the two above first: each a "position" and its board's "picture".
+    QVariantList furlongMarkers() const { return m_furlongMarkers; }
     QVariantList jumps() const { return m_jumps; }
     // The developer's markers at every track row, shown only when asked for.
     void setStrideMarkersShown(bool shown);
@@ -116,6 +119,7 @@ class ReplayScene : public FigureScene {
     void standChanged();
     void furlong1Changed();
     void furlong2Changed();
+    void furlongMarkersChanged();
     void jumpsChanged();
     void clipSourcesChanged();
     void strideMarkersChanged();
@@ -136,7 +140,7 @@ class ReplayScene : public FigureScene {
     const StrideRace* m_dressedFor = nullptr;
     QList<QVector3D> m_innerPosts, m_outerPosts, m_trees;
     QList<QVector3D> m_boards[3];
-    QVariantList m_jumps;
+    QVariantList m_jumps, m_furlongMarkers;
     QStringList m_clipSources;
     std::vector<bool> m_clipsPlaying;
     QVector3D m_cameraPosition, m_cameraTarget;
@@ -150,10 +154,11 @@ class ReplayScene : public FigureScene {
 
   private:
     hn::PropertyNotifier m_notify{
-        this, {"runnerCount", "allWeather",      "courseStart",   "courseEnd", "innerPosts",  "outerPosts",
-               "brandBoards", "bookmakerBoards", "thirdBoards",   "trees",     "finish",      "courseYaw",
-               "stand",       "furlong1",        "furlong2",      "jumps",     "clipSources", "strideMarkers",
-               "strideTexts", "cameraPosition",  "cameraRotation"}};
+        this,
+        {"runnerCount",   "allWeather",      "courseStart",    "courseEnd",      "innerPosts", "outerPosts",
+         "brandBoards",   "bookmakerBoards", "thirdBoards",    "trees",          "finish",     "courseYaw",
+         "stand",         "furlong1",        "furlong2",       "furlongMarkers", "jumps",      "clipSources",
+         "strideMarkers", "strideTexts",     "cameraPosition", "cameraRotation"}};
 };
 
 } // namespace hn::sim

@@ -3,6 +3,7 @@
 #include "bookmaker/BookmakerReplies.h"
 #include "bookmaker/BookmakerRequests.h"
 #include "core/AppContext.h"
+#include "core/MessageLayer.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
 #include "core/ports/BookmakerPort.h"
@@ -55,8 +56,7 @@ void SceneScreen::open() {
     m_coverShown = false;
     m_signingIn = false;
     m_wasSuccess = false;
-    m_messageHeading.clear();
-    m_messageBody.clear();
+    lowerMessage();
     m_tasks.start(QStringLiteral("CheckInternet"), probe());
     setUpTopMenu();
     applyOrientation();
@@ -66,6 +66,7 @@ void SceneScreen::open() {
 void SceneScreen::leave() {
     // The scene's freeze and the user's pause end with the scene: the clock and the sound go on.
     m_open = false;
+    lowerMessage();
     if (m_turnShown) {
         m_turnShown = false;
         emit turnShownChanged();
@@ -82,17 +83,39 @@ void SceneScreen::leave() {
     }
 }
 
+namespace {
+const QString kMessagePanel = QStringLiteral("MessagePanel");
+} // namespace
+
+bool SceneScreen::messageShown() const {
+    return m_messageRaised && m_context.messageLayer().isShown(kMessagePanel);
+}
+
+QString SceneScreen::messageHeading() const {
+    return messageShown() ? m_context.messageLayer().panel(kMessagePanel).heading : QString();
+}
+
+QString SceneScreen::messageBody() const {
+    return messageShown() ? m_context.messageLayer().panel(kMessagePanel).message : QString();
+}
+
 void SceneScreen::showMessage(const QString& heading, const QString& body) {
-    m_messageHeading = heading;
-    m_messageBody = body;
-    m_notify.announce();
+    m_messageRaised = true;
+    m_context.messageLayer().raise(
+        {kMessagePanel, heading, body, {QStringLiteral("OK")}, QStringLiteral("MessagePanelOkBtn")},
+        [this](int) { messageOkClicked(); });
 }
 
 void SceneScreen::messageOkClicked() {
-    m_messageHeading.clear();
-    m_messageBody.clear();
-    m_notify.announce();
+    if (!messageShown()) return;
+    lowerMessage();
     m_host.loadMainScene();
+}
+
+// Only the scene's own message goes with the scene; a panel the app raised under that name stays.
+void SceneScreen::lowerMessage() {
+    if (m_messageRaised) m_context.messageLayer().lower(kMessagePanel);
+    m_messageRaised = false;
 }
 
 void SceneScreen::applyOrientation() {

@@ -40,9 +40,6 @@ class SceneScreen : public QObject {
     Q_PROPERTY(QString coverCaption READ coverCaption NOTIFY coverCaptionChanged)
     Q_PROPERTY(bool audioPaused READ audioPaused NOTIFY audioChanged)
     Q_PROPERTY(int accountButtonState READ accountButtonState NOTIFY accountButtonStateChanged)
-    Q_PROPERTY(bool messageShown READ messageShown NOTIFY messageShownChanged)
-    Q_PROPERTY(QString messageHeading READ messageHeading NOTIFY messageHeadingChanged)
-    Q_PROPERTY(QString messageBody READ messageBody NOTIFY messageBodyChanged)
 
   public:
     SceneScreen(AppContext& context, SceneHost& host, SceneKind kind, QObject* parent = nullptr);
@@ -73,13 +70,14 @@ class SceneScreen : public QObject {
     bool audioPaused() const { return m_audioPaused; }
     int accountButtonState() const { return m_accountState; }
     std::optional<bool> wasSuccess() const { return m_wasSuccess; }
-    bool messageShown() const { return !m_messageHeading.isEmpty(); }
-    QString messageHeading() const { return m_messageHeading; }
-    QString messageBody() const { return m_messageBody; }
+    // The scene's message, drawn by the app's message layer over the scene.
+    bool messageShown() const;
+    QString messageHeading() const;
+    QString messageBody() const;
 
     // A message whose OK returns to the main screens.
     void showMessage(const QString& heading, const QString& body);
-    Q_INVOKABLE void messageOkClicked();
+    void messageOkClicked();
     // The app's no-internet panel: in mode 3 its retry starts the app's loading again; otherwise it
     // closes.
     void bringInNoInternetPanel(int mode) { m_host.bringInNoInternetPanel(mode); }
@@ -120,9 +118,6 @@ class SceneScreen : public QObject {
     void accountButtonStateChanged();
     void coverShownChanged();
     void coverCaptionChanged();
-    void messageShownChanged();
-    void messageHeadingChanged();
-    void messageBodyChanged();
     void landscapeChanged();
     void turnShownChanged();
     void audioChanged();
@@ -152,6 +147,7 @@ class SceneScreen : public QObject {
 
   private:
     void setUpTopMenu();
+    void lowerMessage();
     void alternateLine();
 
     QString m_title, m_details;
@@ -168,14 +164,14 @@ class SceneScreen : public QObject {
     bool m_open = false;
     bool m_turnShown = false;
     bool m_signingIn = false;
-    QString m_messageHeading, m_messageBody;
+    bool m_messageRaised = false;
 
   private:
     hn::PropertyNotifier m_notify{this,
                                   {"timeText", "timeTextPortrait", "locationText", "tabIndex",
                                    "selectorCaption", "visuCaption", "zelkoAccShown", "myAccShown",
                                    "refreshShownLandscape", "accountButtonState", "coverShown",
-                                   "coverCaption", "messageShown", "messageHeading", "messageBody"}};
+                                   "coverCaption"}};
 };
 
 } // namespace hn::sim

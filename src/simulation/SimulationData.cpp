@@ -178,15 +178,40 @@ std::vector<RunnerInfo> readRunnerList(const QByteArray& textIn, QString* error)
         if (error) *error = parsed.ok() ? QStringLiteral("no runners") : QString::fromStdString(parsed.error);
         return out;
     }
-    for (const hn::json::Value& r : runners.items()) {
-        RunnerInfo info;
-        for (const auto& [key, field] : kRunnerKeys)
-            info.*field = r[key].qstring();
-        for (int leg = 0; leg < 4; ++leg)
-            info.legs[leg] = r[kLegKeys[leg]].qstring();
-        out.push_back(std::move(info));
-    }
+    for (const hn::json::Value& r : runners.items())
+        out.push_back(readRunner(r));
     return out;
+}
+
+QVariantMap runnerRow(const RunnerInfo& runner) {
+    QVariantMap row;
+    for (const auto& [key, field] : kRunnerKeys)
+        if (runner.*field) row.insert(QLatin1String(key), *(runner.*field));
+    for (int leg = 0; leg < 4; ++leg)
+        if (runner.legs[leg]) row.insert(QLatin1String(kLegKeys[leg]), *runner.legs[leg]);
+    return row;
+}
+
+RunnerInfo runnerOfRow(const QVariantMap& row) {
+    RunnerInfo info;
+    auto field = [&](const char* key) -> std::optional<QString> {
+        const auto it = row.constFind(QLatin1String(key));
+        return it == row.constEnd() ? std::nullopt : std::optional<QString>(it->toString());
+    };
+    for (const auto& [key, member] : kRunnerKeys)
+        info.*member = field(key);
+    for (int leg = 0; leg < 4; ++leg)
+        info.legs[leg] = field(kLegKeys[leg]);
+    return info;
+}
+
+RunnerInfo readRunner(const json::Value& runner) {
+    RunnerInfo info;
+    for (const auto& [key, field] : kRunnerKeys)
+        info.*field = runner[key].qstring();
+    for (int leg = 0; leg < 4; ++leg)
+        info.legs[leg] = runner[kLegKeys[leg]].qstring();
+    return info;
 }
 
 QString simulationProblemText(SimulationProblem problem) {

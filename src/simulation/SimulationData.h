@@ -1,8 +1,11 @@
 #pragma once
 // The replay's inputs read into plain values: the simulation document with its strides, the race's
 // runner list (identity and silks), and the race descriptor the 3D scenes show.
+#include "platform/json/Json.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QVariantMap>
 #include <optional>
 #include <vector>
 
@@ -78,6 +81,11 @@ SimulationLoad readSimulation(const StoredSimulation& stored, int raceId, int ru
 
 // The runner list's "runners"; empty when the text cannot be read.
 std::vector<RunnerInfo> readRunnerList(const QByteArray& text, QString* error = nullptr);
+// One runner of a runner list or race card, by the same keys.
+RunnerInfo readRunner(const json::Value& runner);
+// A runner as a row a view can hand on, keyed as the feeds spell them; absent values are left out.
+QVariantMap runnerRow(const RunnerInfo& runner);
+RunnerInfo runnerOfRow(const QVariantMap& row);
 
 // The message that ends an unusable simulation.
 QString simulationProblemText(SimulationProblem problem);

@@ -59,6 +59,8 @@ void VisualiserScene::update(float dt) {
         in.finishing = m_race->raceOver() || m_race->finished();
     }
     in.aspect = aspect();
+    in.coverLeft = coverLeft();
+    in.coverRight = coverRight();
     if (in.runners.empty()) {
         // No field yet: the stand's view of the empty track by the rig.
         in.runners.emplace_back(-rig.x(), laneCentre());

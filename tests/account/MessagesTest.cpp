@@ -1,5 +1,7 @@
 #include "AccountFixture.h"
 
+#include "core/MessageLayer.h"
+
 namespace hn::test {
 namespace {
 
@@ -89,13 +91,21 @@ TEST_F(LaunchMessages, ShownOnceTheCounterReachesTheFrequency) {
     EXPECT_EQ(data().MVPSignOutNormalMsgCount, 0);
     EXPECT_TRUE(launch.logoShown());
     EXPECT_EQ(launch.message(), "Bet £10");
-
-    launch.OnMVPLaterBtnClicked();
+    // The app's message layer draws it, and hands its taps back.
+    MessageLayer& layer = context->messageLayer();
+    const MessagePanel card = layer.panel(QStringLiteral("LaunchMVPPanel"));
+    EXPECT_TRUE(card.card && card.logo);
+    EXPECT_EQ(card.buttons, (QStringList{"Sign Up", "Sign In", "Later"}));
+    EXPECT_EQ(card.buttonNames, (QStringList{"SignUpBtn", "SignInBtn", "LaunchMessageCloseBtn"}));
+    layer.press(QStringLiteral("LaunchMVPPanel"), 2);
+    EXPECT_FALSE(launch.launchShown());
     data().MVPSignOutNormalMsgCount = 5;
     fetch(feed("2", "ftp://example.com/app"));
     EXPECT_TRUE(launch.upgradeShown());
     EXPECT_TRUE(launch.link().isEmpty()); // a link that is not a web page counts as none
-    launch.OnMVPAndroidBetOKBtnClicked();
+    EXPECT_EQ(layer.panel(QStringLiteral("MVPAndroidBetPanel")).buttonNames,
+              (QStringList{"UpgradeBtn", "LaterBtn"}));
+    layer.press(QStringLiteral("MVPAndroidBetPanel"), 0);
     settle(0.3);
     EXPECT_FALSE(launch.upgradeShown());
     EXPECT_FALSE(screens.log.filter("web ").size());

@@ -1,5 +1,6 @@
 #include "FormFixture.h"
 
+#include "core/MessageLayer.h"
 #include "formmodel/ComputeFeature.h"
 
 #include <QColor>
@@ -281,13 +282,20 @@ TEST(ComputePresenter, ResetRebuildsFromTheRunnerList) {
     p.BringInComputePanel();
     p.OnColoumnSelected(1);
     p.OnPerformanceTabBtnClicked("Tab (5)");
+    // The question is answered on the app's message layer.
+    hn::MessageLayer& layer = s.context->messageLayer();
+    const QString panel = QStringLiteral("RestMsgPanel");
     p.OnResetBtnClicked();
     ASSERT_TRUE(p.resetQuestionShown());
-    p.OnReset_No_BtnClick();
+    ASSERT_TRUE(layer.isShown(panel));
+    EXPECT_EQ(layer.panel(panel).buttons, (QStringList{QStringLiteral("No"), QStringLiteral("Yes")}));
+    layer.press(panel, 0);
+    EXPECT_FALSE(layer.isShown(panel));
     EXPECT_EQ(s.compute.m_SelectedColumn.size(), 1u);
     p.OnResetBtnClicked();
-    p.OnReset_Yes_BtnClick();
+    layer.press(panel, 1);
     EXPECT_FALSE(p.resetQuestionShown());
+    EXPECT_FALSE(layer.isShown(panel));
     EXPECT_TRUE(s.compute.m_SelectedColumn.empty());
     EXPECT_TRUE(s.compute.m_OddsAfterTissue.Empty());
     EXPECT_EQ(p.TableOrder(), kByCoefficient);

@@ -112,6 +112,7 @@ struct FormScreens {
         context = std::make_unique<hn::AppContext>(services);
         presenter = std::make_unique<ComputePresenter>(clock, activity, context->data(), compute);
         presenter->setRaceCard(&card);
+        presenter->setMessages(&context->messageLayer());
         presenter->OpenRace(FormRaceJson(), FormFacts(), RaceKey{"28 Dec 2026", "4711"}, "28 Dec 2026 13:05");
     }
     // Advances the clock frame by frame.

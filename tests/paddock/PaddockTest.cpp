@@ -12,11 +12,14 @@ namespace {
 
 const char* kDay = R"({"races": [{"race_id": "r1", "bm_race_id": "b1", "course": "A", "time": "13:00"}]})";
 
+const char* const kBodies[] = {"C8102E", "1D4F91", "F2C500"};
+
 QByteArray runners(int count) {
     QByteArray json = R"({"runners": [)";
     for (int i = 0; i < count; ++i)
-        json += QStringLiteral(
-                    R"(%1{"runner_id": "u%2", "number": "%2", "horse_name": "H%2", "chance": "Selection",
+        json +=
+            QStringLiteral(
+                R"(%1{"runner_id": "u%2", "number": "%2", "horse_name": "H%2", "chance": "Selection", "body_colour": "%3",
             "bm_outcome_id": "%2", "starRating": "3.5", "horse_size_desc": "big", "horse_athleticism_desc": "",
             "runnerPositiveNegative": [{"fn": "Going", "fsc": "likes it", "fc": "47750f", "fv": "2.5"},
                                        {"fn": "Draw", "fsc": "wide", "fc": "C8102E", "fv": "-7"}],
@@ -24,9 +27,10 @@ QByteArray runners(int count) {
             "runnerPerformances": [{"date": "1 Dec", "performance": "3rd, beaten 2", "course": "Harrowby",
                                     "rating_colour": "47750f", "insight": "Ran on"},
                                    {"date": "2 Nov", "performance": "pu", "course": "Ely", "insight": "Pulled up"}]})")
-                    .arg(i ? "," : "")
-                    .arg(i + 1)
-                    .toUtf8();
+                .arg(i ? "," : "")
+                .arg(i + 1)
+                .arg(kBodies[i % 3])
+                .toUtf8();
     return json + "]}";
 }
 
@@ -135,6 +139,21 @@ TEST_F(PaddockTest, PhotoWithoutAResponseShowsThePlaceholderAndFinishesTheOpen) 
     run(40);
     EXPECT_EQ(state(1), PaddockPresenter::Filled);
     EXPECT_FALSE(shared.IsPaddockNextBtnClicked);
+}
+
+// Without a photo the page draws its runner in its own silks, not in a neighbour's.
+TEST_F(PaddockTest, EachPageCarriesItsOwnRunnersLookForTheFigure) {
+    http.fail("p_r1_u2.jpg");
+    http.fail("p_r1_u3.jpg");
+    open(3, 1);
+    run(60);
+    paddock.OnPaddockScrollRightBtnClicked();
+    run(60);
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        ASSERT_EQ(state(page), PaddockPresenter::Filled);
+        EXPECT_EQ(paddock.pages()->get(page, "look").toMap().value("body_colour"), kBodies[page]);
+    }
 }
 
 TEST_F(PaddockTest, ArrowFillsANewPageHalfASecondAfterItsScrollAndHoldsTheLatchTillThePhoto) {

@@ -51,7 +51,7 @@ struct FakeAccount : hn::testing::IdleAccount, BookmakerPort {
     void KeepPriceSelection(QString from, QString, QString, QString) override { calls << "from " + from; }
     bool IsTermsAndConditionPresent() const override { return false; }
     void SetTermsAndConditionPresent(bool) override {}
-    bool DeclineTerms() override { return false; }
+    bool TermsBack() override { return false; }
     void CallZelkoRESTAPI_Login(QString user, QString) override { calls << "sign in " + user; }
     void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
     bool KeepBalanceReply(const HttpResult&) override { return false; }

@@ -41,7 +41,8 @@ TEST(PriceFeed, UnreadableFeedsKeepThePricesHeld) {
     for (
         const char* body :
         {"not xml", R"(<oxip><response><event><market status="A"/></event></response></oxip>)",
-         R"(<oxip><response><event><market guarenteedPriceAvailable="N" status="A"><outcome id="x" odds="1/1" status="A"/></market></event></response></oxip>)"})
+         R"(<oxip><response><event><market guarenteedPriceAvailable="N" status="A"><outcome id="x" odds="1/1" status="A"/></market></event></response></oxip>)",
+         R"(<oxip><response><event><market guarenteedPriceAvailable="N" status="A" eachwayFactor="1/4" eachwayPlaces="2000000000"/></event></response></oxip>)"})
         EXPECT_FALSE(ReadPriceFeed(body)) << body;
     EXPECT_TRUE(ReadPriceFeed("<oxip/>")->prices.empty());
 }

@@ -231,6 +231,90 @@ TEST_F(Sandbox, sandbox_feedsAgreeOnIdsNamesAndPrices) {
     EXPECT_EQ(config["defaultDay"], "0");
 }
 
+// Best bets run down the day: each race still to run gives one, the kinds taking turns, each bet expiring
+// at its race's off, so the three shown at any time stand in three races and a day that is over has none.
+TEST_F(Sandbox, sandbox_bestBetsRunDownTheDayAndExpireAtTheOff) {
+    std::map<std::string, std::pair<std::string, std::string>> raceOf; // race id -> off, course
+    for (const auto& r : todaysRaces())
+        raceOf[r["race_id"]] = {r["off"], r["course"]};
+    auto bestBets = [&](int day) {
+        std::map<std::string, json> kinds;
+        const json list = getJson("/data/version/4/quorvel/races/lists/" + std::to_string(day) + "/");
+        for (const auto& holder : list["bestBets"])
+            for (const auto& [kind, bets] : holder.items())
+                if (!kinds.count(kind)) kinds[kind] = bets;
+        return kinds;
+    };
+    auto expiryOf = [](const std::string& isoOff) { // "2026-12-28T14:09:00" -> "28 Dec 2026 14:09:00"
+        return isoOff.substr(8, 2) + " Dec " + isoOff.substr(0, 4) + " " + isoOff.substr(11, 8);
+    };
+    auto today = bestBets(0);
+    ASSERT_EQ(today.size(), 3u);
+    std::set<std::string> firstRaces, allRaces;
+    size_t bets = 0;
+    for (const auto& [kind, list] : today) {
+        ASSERT_FALSE(list.empty()) << kind;
+        firstRaces.insert(list[0]["race_id"].get<std::string>());
+        for (const auto& bet : list) {
+            const auto race = raceOf.find(bet["race_id"]);
+            ASSERT_NE(race, raceOf.end());
+            EXPECT_EQ(bet["expiry"], expiryOf(race->second.first)) << bet["horse_name"];
+            EXPECT_GT(race->second.first, "2026-12-28T14:05:00");
+            EXPECT_EQ(bet["course"], race->second.second);
+            allRaces.insert(bet["race_id"].get<std::string>());
+            ++bets;
+        }
+    }
+    EXPECT_EQ(firstRaces.size(), 3u);
+    EXPECT_EQ(allRaces.size(), bets);
+    EXPECT_TRUE(bestBets(-1).empty());
+    EXPECT_EQ(bestBets(1).size(), 3u);
+
+    // Once the first banker's race is off, its bet is gone and the next one leads.
+    const json banker = today["Banker"];
+    ASSERT_GE(banker.size(), 2u);
+    control("clock", {{"now", raceOf[banker[0]["race_id"]].first}});
+    EXPECT_EQ(bestBets(0)["Banker"][0]["race_id"], banker[1]["race_id"]);
+}
+
+// The words around the races vary: key stats differ from race to race and name the race's own
+// runners, people or course, and every tipping story opens as a page under its headline.
+TEST_F(Sandbox, sandbox_keyStatsAndStoriesComeFromTheDaysRaces) {
+    json list = getJson("/data/version/4/quorvel/races/lists/0/");
+    std::set<std::string> headings, texts;
+    for (const auto& race : list["races"]) {
+        json card = getJson("/data/version/4/quorvel/runners/lists/0/" + race["race_id"].get<std::string>());
+        ASSERT_EQ(card["key_stats"].size(), 1u);
+        const std::string text = card["key_stats"][0]["text"];
+        headings.insert(card["key_stats"][0]["heading"].get<std::string>());
+        texts.insert(text);
+        bool named = text.find(race["course"].get<std::string>()) != std::string::npos;
+        for (const auto& r : card["runners"])
+            for (const char* key : {"horse_name", "jockey_name", "trainer_name"})
+                named |= text.find(r[key].get<std::string>()) != std::string::npos;
+        EXPECT_TRUE(named) << text;
+    }
+    EXPECT_GE(headings.size(), 4u);
+    EXPECT_EQ(texts.size(), list["races"].size());
+
+    ASSERT_EQ(list["tippingNews"].size(), 3u);
+    std::set<std::string> headlines;
+    for (const auto& story : list["tippingNews"]) {
+        const std::string url = story["storyUrl"], root = server->base();
+        ASSERT_EQ(url.rfind(root, 0), 0u);
+        auto page = http->Get(url.substr(root.size() - 1).c_str());
+        ASSERT_EQ(page->status, 200) << url;
+        EXPECT_NE(page->body.find("<h1>" + story["title"].get<std::string>() + "</h1>"), std::string::npos);
+        EXPECT_NE(page->body.find("font:16px/1.5 Inter"), std::string::npos);
+        headlines.insert(story["description"].get<std::string>());
+    }
+    EXPECT_EQ(headlines.size(), 3u);
+    // The feature is the day's last race, and it names that race's favourite tip.
+    EXPECT_NE(list["tippingNews"][0]["title"].get<std::string>().find(list["races"].back()["title"]),
+              std::string::npos);
+    EXPECT_EQ(http->Get("/web/stories/2026-12-28-9.html")->status, 404);
+}
+
 // Every day of the world has fields of five to twenty (one of forty), small fields offered win only,
 // each grade the rating model tells apart, and a trainer form that reads as a fraction.
 TEST(SandboxWorld, sandbox_fieldsGradesAndTrainerFormAreBelievable) {

@@ -59,7 +59,7 @@ struct Recorder : search::SearchHost,
 
     bool IsTermsAndConditionPresent() const override { return false; }
     void SetTermsAndConditionPresent(bool) override {}
-    bool DeclineTerms() override { return false; }
+    bool TermsBack() override { return false; }
     void CallZelkoRESTAPI_Login(QString user, QString) override {
         log << "login " + user;
         if (onLogin) onLogin();

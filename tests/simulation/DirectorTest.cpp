@@ -77,23 +77,36 @@ TEST(Director, ChoosesTheShotByThePhaseOfTheRace) {
 // At the start every runner is in the picture; running, the leaders stand large and in the picture;
 // at either size of phone.
 TEST(Director, FramesTheWholeFieldThenTheLeadersLarge) {
-    for (const float aspect : {844.0f / 390, 390.0f / 844}) {
+    // Both ways up, and turned with a plate over the left third of the picture: the runners are
+    // framed in what the plate leaves.
+    const struct {
+        float aspect, cover;
+    } cases[] = {{844.0f / 390, 0}, {390.0f / 844, 0}, {844.0f / 390, 0.3f}};
+    for (const auto& c : cases) {
+        const float aspect = c.aspect;
+        const float left = -1 + 2 * c.cover; // the uncovered picture's left edge
         BroadcastDirector start(kFrame);
         const std::vector<QVector2D> standing = field(20, 0, 6);
-        const BroadcastDirector::View wide = start.frame(race(standing, false, 0, aspect), 0);
+        BroadcastDirector::Input before = race(standing, false, 0, aspect);
+        before.coverLeft = c.cover;
+        const BroadcastDirector::View wide = start.frame(before, 0);
         EXPECT_EQ(wide.shot, Shot::Field);
         for (const QVector2D& r : standing) {
             const OnScreen s = project(wide, aspect, r);
-            EXPECT_LT(std::abs(s.at.x()), 0.97) << aspect << " runner at " << r.x() << "," << r.y();
+            EXPECT_GT(s.at.x(), left + 0.03) << aspect << " runner at " << r.x() << "," << r.y();
+            EXPECT_LT(s.at.x(), 0.97) << aspect << " runner at " << r.x() << "," << r.y();
             EXPECT_LT(std::abs(s.at.y()), 0.97) << aspect;
         }
 
         BroadcastDirector running(kFrame);
         const std::vector<QVector2D> strung = field(20, 150, 40);
-        const BroadcastDirector::View track = running.frame(race(strung, true, 30, aspect), 0);
+        BroadcastDirector::Input under = race(strung, true, 30, aspect);
+        under.coverLeft = c.cover;
+        const BroadcastDirector::View track = running.frame(under, 0);
         EXPECT_EQ(track.shot, Shot::Tracking);
         const OnScreen leader = project(track, aspect, strung.front());
-        EXPECT_LT(std::abs(leader.at.x()), 0.95) << aspect;
+        EXPECT_GT(leader.at.x(), left + 0.05) << aspect;
+        EXPECT_LT(leader.at.x(), 0.95) << aspect;
         EXPECT_LT(std::abs(leader.at.y()), 0.95) << aspect;
         // On a turned phone the leader, on the far side of the course, stands a tenth of the
         // picture's height.

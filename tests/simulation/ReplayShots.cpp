@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QTimer>
 #include <QtPlugin>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
@@ -183,10 +184,13 @@ int main(int argc, char** argv) {
             clock.runFrame();
             view.update();
         });
+        // The event loop sleeps between frames as the app's does, leaving the processors to the
+        // renderer.
+        QEventLoop loop;
+        QTimer::singleShot(6000, &loop, &QEventLoop::quit);
         timer.start();
         view.update();
-        while (timer.elapsed() < 6000)
-            app.processEvents(QEventLoop::AllEvents, 50);
+        loop.exec();
         std::printf("fps %.1f\n", frames * 1000.0 / static_cast<double>(timer.elapsed()));
         return 0;
     }

@@ -69,7 +69,7 @@ struct Bookmaker : BookmakerPort {
     QStringList log;
     bool IsTermsAndConditionPresent() const override { return false; }
     void SetTermsAndConditionPresent(bool) override {}
-    bool DeclineTerms() override { return false; }
+    bool TermsBack() override { return false; }
     void CallZelkoRESTAPI_Login(QString user, QString) override { log << QStringLiteral("sign in ") + user; }
     void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
     bool KeepBalanceReply(const HttpResult& reply) override { return client && client->keepBalance(reply); }

@@ -97,3 +97,22 @@ TEST(RaceDescriptor, SurfaceAndDirectionFromTheRaceRow) {
     EXPECT_EQ(RaceDescriptor::directionOf(QStringLiteral("Straight")), 'S');
     EXPECT_FLOAT_EQ(yardsConversion(1760), 659.9991f);
 }
+
+// A runner handed to a view as a row comes back as it was: an empty value stays empty and an absent
+// one absent, since the painter tells "none" from a missing key.
+TEST(RunnerInfo, KeepsItsLookThroughARow) {
+    RunnerInfo r;
+    r.number = QStringLiteral("7");
+    r.colour = QStringLiteral("Grey");
+    r.bodyColour = QStringLiteral("1F4E9A");
+    r.sleevesColour = QString();
+    r.legs[3] = QStringLiteral("long");
+    const RunnerInfo back = runnerOfRow(runnerRow(r));
+    EXPECT_EQ(back.number, r.number);
+    EXPECT_EQ(back.colour, r.colour);
+    EXPECT_EQ(back.bodyColour, r.bodyColour);
+    EXPECT_EQ(back.sleevesColour, std::optional<QString>(QString()));
+    EXPECT_EQ(back.capColour, std::nullopt);
+    EXPECT_EQ(back.legs[3], r.legs[3]);
+    EXPECT_EQ(back.legs[0], std::nullopt);
+}

@@ -143,6 +143,29 @@ TEST_F(Controls, PanelCreatedShownReportsBroughtIn) {
     EXPECT_TRUE(waitUntil([&] { return window->property("reports").toInt() == 1; }, 1000));
 }
 
+// A root built by a turn finds its screens up: each is built once and shows at once, while one first
+// shown later is brought in.
+TEST_F(Controls, ShownLoaderTellsAScreenFoundUpFromABringIn) {
+    QQuickItem* root = show("property bool up: true\n"
+                            "property bool later: false\n"
+                            "property int builds: 0\n"
+                            "ShownLoader { objectName: \"Found\"; shown: up\n"
+                            "  sourceComponent: Item { Component.onCompleted: builds++ } }\n"
+                            "ShownLoader { objectName: \"Later\"; shown: later; sourceComponent: Item {} }");
+    ASSERT_NE(root, nullptr);
+    QQuickItem* found = find("Found");
+    QQuickItem* later = find("Later");
+    ASSERT_TRUE(found && later);
+    QTest::qWait(20);
+    EXPECT_EQ(window->property("builds").toInt(), 1);
+    EXPECT_FALSE(found->property("bringIn").toBool());
+    EXPECT_FALSE(later->property("active").toBool());
+
+    window->setProperty("later", true);
+    EXPECT_TRUE(later->property("active").toBool());
+    EXPECT_TRUE(later->property("bringIn").toBool());
+}
+
 TEST_F(Controls, ActiveCoverSwallowsPointerAndKeys) {
     show(R"(
         property int taps: 0

@@ -1,5 +1,6 @@
 #include "Feeds.h"
 
+#include "Editorial.h"
 #include "Names.h"
 
 #include <nlohmann/json.hpp>
@@ -175,32 +176,45 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     }
     o["vibes"] = vibes;
 
-    auto bet = [&](const Pick& p, int expiryMinutes) {
-        return json{{"race_id", p.race->raceId},
-                    {"expiry", later(expiryMinutes)},
-                    {"race_date", feedDate(p.race->day)},
-                    {"course", course(*p.race)},
-                    {"time", raceTime(*p.race)},
-                    {"horse_name", p.runner->name},
-                    {"odds", w.price(*p.race, *p.runner, c.now)},
-                    {"bm_race_id", str(p.race->bmRaceId)},
-                    {"bm_outcome_id", str(p.runner->bmOutcomeId)},
+    // Each race still to run gives one best bet, the kinds taking turns down the day, so that the
+    // banker, the value bet and the each-way bet shown at any time stand in three different races.
+    // A bet expires at its race's off; races already off give none, so a finished day has none.
+    auto bet = [&](const Race& r, const Runner& h) {
+        return json{{"race_id", r.raceId},
+                    {"expiry", feedTimestamp(w.offAt(r))},
+                    {"race_date", feedDate(r.day)},
+                    {"course", course(r)},
+                    {"time", raceTime(r)},
+                    {"horse_name", h.name},
+                    {"odds", w.price(r, h, c.now)},
+                    {"bm_race_id", str(r.bmRaceId)},
+                    {"bm_outcome_id", str(h.bmOutcomeId)},
                     {"rd", rd}};
     };
-    json bestBets = json::array();
-    auto alternatives = picksOf(c, d, "Alternative");
-    auto eachWays = picksOf(c, d, "Each-way");
-    if (!selections.empty() && !alternatives.empty() && !eachWays.empty()) {
-        json banker = json::array(), value = json::array(), ew = json::array();
-        for (size_t k = 0; k < 2 && k < selections.size(); ++k)
-            banker.push_back(
-                bet(selections[k + selections.size() / 2 < selections.size() ? k + selections.size() / 2 : k],
-                    60 + static_cast<int>(k) * 90));
-        value.push_back(bet(alternatives[alternatives.size() / 2], 120));
-        ew.push_back(bet(eachWays[eachWays.size() / 2], 150));
-        bestBets.push_back({{"Banker", banker}, {"Value", value}});
-        bestBets.push_back({{"Each-way", ew}});
+    json kinds[3] = {json::array(), json::array(), json::array()};
+    const char* tipOfKind[3] = {"Selection", "Alternative", "Each-way"};
+    int turn = 0;
+    for (int i : d.races) {
+        const Race& r = w.races[static_cast<size_t>(i)];
+        if (r.abandoned || r.marketSuspended) continue;
+        // An each-way tip needs an each-way market; a win-only race takes the next kind. The turns are
+        // counted over the whole day, so that a race keeps its kind as the races before it go off.
+        const int kind = turn % 3 == 2 && !r.eachWay ? 0 : turn % 3;
+        for (const Runner& h : r.runners)
+            if (h.chance == tipOfKind[kind] && !h.suspended) {
+                if (w.offAt(r) > c.now) kinds[kind].push_back(bet(r, h));
+                ++turn;
+                break;
+            }
     }
+    json bestBets = json::array();
+    if (!kinds[0].empty() || !kinds[1].empty()) {
+        json holder = json::object();
+        if (!kinds[0].empty()) holder["Banker"] = kinds[0];
+        if (!kinds[1].empty()) holder["Value"] = kinds[1];
+        bestBets.push_back(holder);
+    }
+    if (!kinds[2].empty()) bestBets.push_back({{"Each-way", kinds[2]}});
     o["bestBets"] = bestBets;
 
     json menu = json::array();
@@ -232,15 +246,13 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     o["bigRacePreview"] = previews;
 
     json news = json::array();
-    const char* headlines[] = {"Stable tour: the yard that keeps on winning", "Going report: rain on the way",
-                               "Jockeys' title race tightens"};
-    for (int k = 0; k < 3; ++k)
-        news.push_back({{"imageUrl", webRoot(c) + "img/news/" + str(k + 1) + ".png"},
-                        {"storyUrl", webRoot(c) + "stories/" + str(k + 1) + ".html"},
-                        {"description", headlines[k]},
-                        {"newsId", str(900 + k)},
+    for (const Story& story : stories(w, d, c.now))
+        news.push_back({{"imageUrl", webRoot(c) + "img/news/" + story.slug + ".png"},
+                        {"storyUrl", webRoot(c) + "stories/" + story.slug + ".html"},
+                        {"description", story.headline},
+                        {"newsId", story.slug},
                         {"storyUrlType", "web"},
-                        {"title", headlines[k]}});
+                        {"title", story.headline}});
     o["tippingNews"] = news;
 
     json promos = json::array({{{"imageUrl", webRoot(c) + "img/promo/1.png"},
@@ -293,6 +305,7 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     o["trainersInForm"] = tfi;
 
     json follow = json::array();
+    auto eachWays = picksOf(c, d, "Each-way");
     for (size_t k = 0; k < eachWays.size() && k < 4; ++k) {
         const Pick& p = eachWays[k];
         follow.push_back({{"hn", p.runner->name},
@@ -734,10 +747,8 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
     }
     o["runners_pie_chart"] = pie;
     o["runners_trading_report"] = trading;
-    o["key_stats"] = json::array({{{"heading", "Key stat"},
-                                   {"text", r.runners.empty() ? ""
-                                                              : r.runners[0].trainer + " is 4 from 11 at " +
-                                                                    course.name + " this season"}}});
+    const KeyStat stat = keyStat(w, r);
+    o["key_stats"] = json::array({{{"heading", stat.heading}, {"text", stat.text}}});
     if (!r.runners.empty()) {
         const Runner& m = r.runners[r.runners.size() / 2];
         o["market_mover_alert"] = json::array(

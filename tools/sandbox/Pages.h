@@ -6,7 +6,11 @@
 
 namespace sandbox::pages {
 
-std::string page(const std::string& title, const std::string& bodyHtml);
+// A page in the app's own look: Inter, its greys and greens, content on a rounded card. `hero` is
+// the address of a picture across the top (a banner keeps its shape; a `photo` is cropped to fit),
+// `kicker` a small capitalised line above the title.
+std::string page(const std::string& title, const std::string& bodyHtml, const std::string& hero = "",
+                 const std::string& kicker = "", bool photo = false);
 std::string index(const std::string& base);
 // The page at a path under the web site root ("pages/terms.html"), or nullopt.
 std::optional<std::string> find(const std::string& sub, const std::string& base);

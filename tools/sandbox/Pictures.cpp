@@ -241,24 +241,6 @@ std::string silksStrip(const Race& race) {
     return c.png();
 }
 
-std::string runnerPhoto(const Runner& r) {
-    Canvas c(480, 320);
-    c.gradient(0x9CC8E8FF, 0x4E8A2EFF);
-    std::uint32_t coat = r.coat == "Grey"       ? 0xB8B8B8FF
-                         : r.coat == "Chestnut" ? 0xA0522DFF
-                         : r.coat == "Black"    ? 0x1A1A1AFF
-                         : r.coat == "Brown"    ? 0x5C3A1EFF
-                                                : 0x7A4A24FF;
-    c.ellipse(240, 190, 110, 52, coat); // body
-    c.ellipse(352, 130, 26, 58, coat);  // neck
-    c.ellipse(380, 86, 40, 20, coat);   // head
-    for (int leg : {160, 190, 290, 320})
-        c.fill(leg, 220, leg + 16, 300, coat);
-    drawSilk(c, 200, 60, 80, r.silks);
-    c.text(16, 16, std::to_string(r.number), 5, 0xFFFFFFFF);
-    return c.png();
-}
-
 namespace {
 
 // A horse at full stretch, seen side on, in one colour: body, neck, head, tail and four legs.
@@ -280,12 +262,23 @@ void gallopingHorse(Canvas& c, int x, int y, int size, std::uint32_t rgba, doubl
 
 // A racecourse scene for promotions, previews, news and stills: sky, downs, the rail and a field of
 // runners in silhouette, laid out from the picture's name.
-std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed) {
+std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed, Sky sky) {
     Canvas c(w, h);
     Rng rng(seed);
     (void)title;
     const bool evening = rng.chance(0.3);
-    c.gradient(evening ? 0xF2B36BFF : 0x8FC3EAFF, evening ? 0x7E5A8CFF : 0xDCEFF8FF);
+    if (sky == Sky::Any) sky = evening ? Sky::Evening : Sky::Clear;
+    switch (sky) {
+    case Sky::Evening:
+        c.gradient(0xF2B36BFF, 0x7E5A8CFF);
+        break;
+    case Sky::Overcast:
+    case Sky::Rain:
+        c.gradient(0x8E9AA3FF, 0xCBD2D6FF);
+        break;
+    default:
+        c.gradient(0x8FC3EAFF, 0xDCEFF8FF);
+    }
     const int horizon = h * 55 / 100;
     for (int k = 0; k < 4; ++k) // the downs behind the course
         c.ellipse(rng.range(0, w), horizon + h / 12, rng.range(w / 4, w / 2), rng.range(h / 10, h / 5),
@@ -306,6 +299,12 @@ std::string namedPicture(const std::string& title, int w, int h, std::uint64_t s
         gallopingHorse(c, x, y, size, 0x2A1C12FF, rng.range(0, 628) / 100.0);
         x += size * 3 + rng.range(0, size * 2);
     }
+    if (sky == Sky::Rain) // slanting streaks over the whole scene
+        for (int k = 0; k < w * h / 900; ++k) {
+            const int x0 = rng.range(0, w), y0 = rng.range(0, h), len = rng.range(h / 30, h / 12);
+            for (int t = 0; t < len; ++t)
+                c.set(x0 - t / 3, y0 + t, 0xFFFFFF60);
+        }
     for (int y = h - h / 3; y < h; ++y) { // a darker foot for titles drawn over the picture
         const auto alpha = static_cast<std::uint32_t>((y - (h - h / 3)) * 150 / std::max(1, h / 3)) & 0xFF;
         for (int px = 0; px < w; ++px)

@@ -1,5 +1,5 @@
 #pragma once
-// Pictures drawn by the sandbox itself: silks strips, runner photos, splashes, promotions and stills, as PNG.
+// Pictures drawn by the sandbox itself: silks strips, splashes, promotions and stills, as PNG.
 
 #include "World.h"
 
@@ -33,8 +33,10 @@ std::uint32_t rgbaFromHex(const std::string& hex, std::uint32_t fallback = 0xFFF
 // One silk per runner side by side, each 100 pixels wide, in saddle-cloth order.
 std::string silksStrip(const Race& race);
 void drawSilk(Canvas& c, int x0, int y0, int size, const Silks& s);
-std::string runnerPhoto(const Runner& r);
-// Any other picture: a titled card in the sandbox's colours.
-std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed);
+// A promotion's banner ("1", "2", "3"), drawn at build time; empty for any other name.
+std::string promotionBanner(const std::string& name);
+enum class Sky { Any, Clear, Evening, Overcast, Rain };
+// Any other picture: a racecourse under a sky drawn from the seed, or under the one asked for.
+std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed, Sky sky = Sky::Any);
 
 } // namespace sandbox

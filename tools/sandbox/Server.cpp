@@ -2,6 +2,7 @@
 
 #include "Clips.h"
 
+#include "Editorial.h"
 #include "Pages.h"
 #include "Pictures.h"
 
@@ -454,13 +455,8 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
         if (strip == m_silkStrips.end()) strip = m_silkStrips.emplace(r->raceId, silksStrip(*r)).first;
         return reply(res, 200, strip->second, "image/png");
     }
-    if (std::regex_match(sub, m, paddock)) {
-        const Race* r = m_world->raceById(m[1]);
-        if (r)
-            for (const Runner& h : r->runners)
-                if (h.runnerId == m[2].str()) return reply(res, 200, runnerPhoto(h), "image/png");
-        return reply(res, 404, notFoundPage(req.path), "text/html");
-    }
+    // The world has no photos of its horses: the app draws a runner whose photo is missing itself.
+    if (std::regex_match(sub, m, paddock)) return reply(res, 404, notFoundPage(req.path), "text/html");
     static const std::regex video(R"(clips/(\w+)\.avi)");
     if (std::regex_match(sub, m, video)) {
         const std::string& bytes = clip(m[1]);
@@ -471,6 +467,9 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
     }
     if (std::regex_match(sub, m, image)) {
         std::string name = m[1];
+        if (startsWith(name, "promo/"))
+            if (std::string banner = promotionBanner(name.substr(6)); !banner.empty())
+                return reply(res, 200, banner, "image/png");
         std::string title = name.substr(name.find_last_of('/') + 1);
         for (char& ch : title)
             if (ch == '-' || ch == '_') ch = ' ';
@@ -478,7 +477,11 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
         if (startsWith(name, "splash/")) w = 720, h = 1280;
         if (startsWith(name, "key/")) w = 600, h = 80;
         std::uint64_t seed = std::hash<std::string>{}(name);
-        return reply(res, 200, namedPicture(title, w, h, seed), "image/png");
+        // A story's picture has the weather of its story.
+        Sky sky = Sky::Any;
+        if (startsWith(name, "news/"))
+            if (auto story = storyBySlug(*m_world, m_clock.now(), name.substr(5))) sky = story->sky;
+        return reply(res, 200, namedPicture(title, w, h, seed, sky), "image/png");
     }
     if (sub == "pages/deposit" && req.method == "POST") {
         std::string user = req.get_param_value("username");
@@ -494,6 +497,10 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
         return reply(res, 200, pages::page("Deposit", "<p>Thank you. Your balance has been topped up.</p>"),
                      "text/html");
     }
+    static const std::regex story(R"(stories/([0-9-]+)\.html)");
+    if (std::regex_match(sub, m, story))
+        if (auto page = storyPage(*m_world, m_clock.now(), m[1], base() + "web/"))
+            return reply(res, 200, *page, "text/html");
     if (auto page = pages::find(sub, base())) return reply(res, 200, *page, "text/html");
     reply(res, 404, notFoundPage(req.path), "text/html");
 }

@@ -300,8 +300,8 @@ Shown accountOffer(Bench& b) {
         R"(&pound;5 free bet.","messageType":"4","urlDesc":"See the offer","url":""}]})"));
     messages.SetIndex(0);
     account->launch()->BringInMVPOfferPanel();
-    return {module("Hoofnote/Account", "LaunchMessagePanel"),
-            {{QStringLiteral("launch"), QVariant::fromValue(account->launch())}}};
+    return {module("Hoofnote/Core", "MessagePanels"),
+            {{QStringLiteral("messageLayer"), QVariant::fromValue(&b.context().messageLayer())}}};
 }
 
 // The 3D scenes alone: a reload opens the scene again, the way out only goes to the log.

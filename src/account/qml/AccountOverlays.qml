@@ -2,9 +2,9 @@ import QtQuick
 import Hoofnote.UI
 import Hoofnote.Account
 
-// The account screens over everything else: the registration form with its own header, the launch
-// and upgrade messages and the loading overlay. Each is built the first time it is shown; the form by
-// its address, so that its fields' types load only then.
+// The account screens over everything else: the registration form with its own header and the
+// loading overlay. Each is built the first time it is shown; the form by its address, so that its
+// fields' types load only then.
 Item {
     id: root
 
@@ -17,17 +17,6 @@ Item {
         screenProperties: ({
                 "form": root.account.registration
             })
-    }
-
-    ShownLoader {
-        id: launchLoader
-        anchors.fill: parent
-        shown: root.account.launch.launchShown || root.account.launch.upgradeShown || root.account.launch.offerShown
-        sourceComponent: LaunchMessagePanel {
-            anchors.fill: parent
-            launch: root.account.launch
-            made: launchLoader.bringIn
-        }
     }
 
     ShownLoader {

@@ -135,8 +135,9 @@ AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UICont
     AccountController& account = m_parts->controller;
     QObject* guard = &account;
 
-    // A page closed by its own bar rather than the bookmaker bar: what back number 10 would do.
-    QObject::connect(&web, &WebPageViewer::closed, guard, [&account, clientOrNull] {
+    // A page closed by its own bar rather than the bookmaker bar: what back number 10 would do. The
+    // terms page of a sign-in reads no balance: the login has no session yet, and the terms go first.
+    QObject::connect(&web, &WebPageViewer::closed, guard, [&account, clientOrNull, signIn] {
         SingletonDataClass& d = account.data();
         if (d.LaunchSignUpClicked.value_or(false)) {
             d.LaunchSignUpClicked = false;
@@ -144,7 +145,8 @@ AccountWiring::AccountWiring(AppContext& context, MessagePopUp& messages, UICont
         } else if (d.NonBettingUpgradeClicked.value_or(false)) {
             d.NonBettingUpgradeClicked = false;
             account.topBar()->UnSetZelkoTopObjectForNonBettingAndroid();
-        } else if (account.topBar()->shown() && clientOrNull) {
+        } else if (account.topBar()->shown() && clientOrNull &&
+                   !(signIn && signIn->IsTermsAndConditionPresent())) {
             clientOrNull->refreshBalance();
         }
         account.accountPanel()->refresh();

@@ -241,17 +241,20 @@ class ClientSlipHost : public betslip::BetSlipHost {
 // The core asks the client for the silent sign-in, the balance after a page and the terms panel.
 class ClientBookmakerPort : public BookmakerPort {
   public:
-    ClientBookmakerPort(BookmakerClient& client, bookmaker::SignInPresenter& form)
-        : m_client(client), m_form(form) {}
+    ClientBookmakerPort(BookmakerClient& client, bookmaker::SignInPresenter& form, WebPageViewer& web)
+        : m_client(client), m_form(form), m_web(web) {}
     // The consent panel raises the flag for its page's margin only: the sign-in's terms panel stays
     // down.
     bool IsTermsAndConditionPresent() const override {
         return m_consentPage || m_form.IsTermsAndConditionPresent();
     }
     void SetTermsAndConditionPresent(bool present) override { m_consentPage = present; }
-    bool DeclineTerms() override {
+    bool TermsBack() override {
         if (!m_form.IsTermsAndConditionPresent()) return false;
-        m_form.termsCancelled();
+        if (m_web.shown())
+            m_web.CloseWebView();
+        else
+            m_form.termsCancelled();
         return true;
     }
     void CallZelkoRESTAPI_Login(QString user, QString pass) override {
@@ -263,6 +266,7 @@ class ClientBookmakerPort : public BookmakerPort {
   private:
     BookmakerClient& m_client;
     bookmaker::SignInPresenter& m_form;
+    WebPageViewer& m_web;
     bool m_consentPage = false;
 };
 
@@ -322,7 +326,7 @@ struct BettingWiring::Parts {
           client(c.data(), *c.services().http, c.services().store, clientConfig(c)),
           slipHost(c, client, ui, popUps), formHost(slipHost, web), historyHost(slipHost, ui, popUps, web),
           form(c, client, formHost), receipt(c, slipHost), slip(c, slipHost, receipt),
-          history(c, client, historyHost), bookmakerPort(client, form) {}
+          history(c, client, historyHost), bookmakerPort(client, form, web) {}
 
     AppContext& context;
     UIController& cover;

@@ -22,6 +22,7 @@ ComputeWiring::ComputeWiring(AppContext& context, RaceCardWiring& raceCard)
     : m_parts(std::make_unique<Parts>(context)) {
     auto& presenter = m_parts->feature.presenter();
     presenter.setRaceCard(context.ports().raceCard);
+    presenter.setMessages(&context.messageLayer());
     raceCard.setCompute(&presenter);
     context.ports().compute = &m_parts->feature;
 }

@@ -15,9 +15,10 @@ class BookmakerPort {
     // A panel with buttons stands under the web page, which leaves room for it.
     virtual bool IsTermsAndConditionPresent() const = 0;
     virtual void SetTermsAndConditionPresent(bool present) = 0;
-    // The back of the bar over the terms page of a sign-in: declines the terms as the panel's Cancel
-    // does. False when no sign-in's terms are up.
-    virtual bool DeclineTerms() = 0;
+    // The back of the bar while a sign-in's terms panel is up: over the terms page it closes the page
+    // alone, and Accept and Cancel stay up over the form; with the page closed it declines the terms
+    // as Cancel does. False when no sign-in's terms are up.
+    virtual bool TermsBack() = 0;
     // Signs in silently with the saved credentials.
     virtual void CallZelkoRESTAPI_Login(QString user, QString pass) = 0;
     // Closes the web page and, when signed in, refreshes the balance.

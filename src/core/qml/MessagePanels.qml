@@ -3,8 +3,9 @@ import Hoofnote.UI
 import Hoofnote.Core
 
 // Every message panel of the app, whichever presenter raised it, a later one over an earlier one.
-// A panel is a message over a cover, or, at the foot of the screen, a bar that leaves the page above
-// it in sight. Return answers with the top panel's main button, Escape with its first.
+// A panel is a message over a cover, a card rising from the foot over a cover, or, at the foot of the
+// screen, a bar that leaves the page above it in sight. Return answers with the top panel's main
+// button, Escape with its way out.
 Item {
     id: root
 
@@ -46,7 +47,7 @@ Item {
         onActivated: {
             const panel = root.topPanel();
             if (panel)
-                root.messageLayer.press(panel.name, panel.buttons.length - 1);
+                root.messageLayer.press(panel.name, panel.main);
         }
     }
     Shortcut {
@@ -55,7 +56,7 @@ Item {
         onActivated: {
             const panel = root.topPanel();
             if (panel)
-                root.messageLayer.press(panel.name, 0);
+                root.messageLayer.press(panel.name, panel.away);
         }
     }
 
@@ -75,6 +76,12 @@ Item {
             required property bool shown
             required property bool foot
             required property int order
+            required property var buttonNames
+            required property bool card
+            required property bool logo
+            // The buttons that Return and Escape answer.
+            readonly property int main: card ? 0 : buttons.length - 1
+            readonly property int away: card ? buttons.length - 1 : 0
             readonly property bool up: shown
             readonly property real barHeight: footBar.height
 
@@ -82,12 +89,25 @@ Item {
             z: order
 
             DialogPanel {
-                objectName: slot.foot ? "" : slot.name
+                objectName: slot.foot || slot.card ? "" : slot.name
                 anchors.fill: parent
-                shown: slot.shown && !slot.foot
+                shown: slot.shown && !slot.foot && !slot.card
                 title: slot.heading
                 message: slot.message
-                buttons: slot.buttons
+                buttons: slot.card ? [] : slot.buttons
+                buttonObjectPrefix: slot.prefix
+                onButtonClicked: index => root.messageLayer.press(slot.name, index)
+            }
+
+            MessageCard {
+                objectName: slot.card ? slot.name : ""
+                anchors.fill: parent
+                shown: slot.shown && slot.card
+                heading: slot.heading
+                message: slot.message
+                logo: slot.logo
+                buttons: slot.card ? slot.buttons : []
+                buttonNames: slot.buttonNames
                 buttonObjectPrefix: slot.prefix
                 onButtonClicked: index => root.messageLayer.press(slot.name, index)
             }

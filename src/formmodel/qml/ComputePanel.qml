@@ -240,16 +240,5 @@ Item {
                 running: parent.visible
             }
         }
-
-        DialogPanel {
-            objectName: "RestMsgPanel"
-            anchors.fill: parent
-            shown: root.presenter.resetQuestionShown
-            title: qsTr("Reset this race?")
-            message: qsTr("Every value you changed, every column you switched off and the last forecast go back to the runner list's.")
-            buttons: [qsTr("No"), qsTr("Yes")]
-            buttonObjectPrefix: "RestMsgBtn"
-            onButtonClicked: index => index === 1 ? root.presenter.OnReset_Yes_BtnClick() : root.presenter.OnReset_No_BtnClick()
-        }
     }
 }

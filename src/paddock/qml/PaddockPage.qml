@@ -24,6 +24,7 @@ Item {
     required property var technical
     required property string photo
     required property bool photoLoading
+    required property var look
     property bool landscape: false
     // The page the presenter shows, on the root that is up: it keeps the scroll place for a turn.
     property bool current: false
@@ -344,9 +345,15 @@ Item {
                 height: page.photoHeight
                 source: page.photo
                 radius: Theme.radiusCard
-                placeholderIcon: "picture"
+                placeholderIcon: portrait.visible ? "" : "picture"
                 Accessible.name: qsTr("Photo of %1").arg(page.name)
 
+                RunnerPortrait {
+                    id: portrait
+                    anchors.fill: parent
+                    visible: page.pageState === 2 && page.photo === ""
+                    look: page.look
+                }
                 Spinner {
                     anchors.centerIn: parent
                     running: page.photoLoading

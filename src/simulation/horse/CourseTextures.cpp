@@ -172,20 +172,6 @@ QImage coursePicture(CoursePicture picture) {
         p.drawEllipse(QPointF(64, 64), 30, 30);
         return img;
     }
-    case CoursePicture::Furlong1:
-    case CoursePicture::Furlong2: {
-        QImage img(64, 64, QImage::Format_RGBA8888);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        QFont f(QStringLiteral("Inter"));
-        f.setPixelSize(44);
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(QColor(0xc8102e));
-        p.drawText(img.rect(), Qt::AlignCenter,
-                   picture == CoursePicture::Furlong1 ? QStringLiteral("1") : QStringLiteral("2"));
-        return img;
-    }
     case CoursePicture::Birch:
         return noisy({64, 64}, QColor(0x6b5a3a), 22, 17);
     case CoursePicture::Gorse:
@@ -203,6 +189,19 @@ QImage coursePicture(CoursePicture picture) {
     }
     }
     return {};
+}
+
+QImage furlongBoard(int furlongs) {
+    QImage img(64, 64, QImage::Format_RGBA8888);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    QFont f(QStringLiteral("Inter"));
+    f.setPixelSize(furlongs > 9 ? 34 : 44);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(0xc8102e));
+    p.drawText(img.rect(), Qt::AlignCenter, QString::number(furlongs));
+    return img;
 }
 
 } // namespace hn::sim

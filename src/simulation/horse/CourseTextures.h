@@ -14,13 +14,13 @@ enum class CoursePicture {
     BookmakerBoard,
     ThirdBoard,
     PostDisc,
-    Furlong1,
-    Furlong2,
     Birch,
     Gorse,
     Shadow,
     Crowd
 };
 QImage coursePicture(CoursePicture picture);
+// The board of the marker that many furlongs from the winning line.
+QImage furlongBoard(int furlongs);
 
 } // namespace hn::sim

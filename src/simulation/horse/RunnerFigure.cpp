@@ -47,6 +47,38 @@ QVector2D walkHoof(float u, float pivotX, bool hind) {
             kWalkGround + (hind ? 0.07f : 0.09f) * std::sin(kPi * w)};
 }
 
+// The legs: where each hangs from the body (fore left, fore right, hind left, hind right) and the
+// lengths of its parts. A thoroughbred stands about as high at the withers as it is long.
+constexpr float kStandHeight = 0.68f;
+constexpr float kPivotX[4] = {0.32f, 0.32f, -0.36f, -0.36f};
+constexpr float kPivotY[4] = {-0.04f, -0.04f, -0.02f, -0.02f};
+constexpr float kUpper[4] = {0.27f, 0.27f, 0.295f, 0.295f};
+constexpr float kLower[4] = {0.24f, 0.24f, 0.25f, 0.25f};
+constexpr float kFoot = 0.08f, kHoof = 0.05f;
+
+// The racing gallop on the right lead: left hind, right hind, left fore, right fore, then a moment
+// of suspension with no hoof down. Each hoof is planted for 30% of the stride and moves back under
+// its shoulder or hip as the body passes over it; in the air the fore folds high at the knee and
+// reaches out, the hind swings through under the belly, and each comes down already moving back
+// with the ground, so that it does not skid.
+constexpr float kGallopFootfall[4] = {0.34f, 0.45f, 0.0f, 0.11f};
+constexpr float kGallopStance = 0.3f, kGallopReach = 0.2f, kGallopGround = -0.012f;
+static_assert(RunnerFigure::kGallopStride == 2 * kGallopReach / kGallopStance);
+QVector2D gallopHoof(float u, float pivotX, bool hind) {
+    const float centre = pivotX + (hind ? 0.03f : 0.04f);
+    if (u < kGallopStance)
+        return {centre + kGallopReach - 2 * kGallopReach * u / kGallopStance, kGallopGround};
+    const float w = (u - kGallopStance) / (1 - kGallopStance);
+    // A cubic from lift-off to touch-down that leaves and meets the ground at its speed.
+    const float speed = -2 * kGallopReach * (1 - kGallopStance) / kGallopStance;
+    const float w2 = w * w, w3 = w2 * w;
+    const float x = centre - kGallopReach + 2 * kGallopReach * (3 * w2 - 2 * w3) + speed * (w3 - 2 * w2 + w) +
+                    speed * (w3 - w2);
+    // The fore lifts early and high, folded at the knee; the hind lower.
+    const float up = hind ? 0.17f * std::sin(kPi * w) : 0.24f * std::sin(kPi * std::pow(w, 0.75f));
+    return {x, kGallopGround + up};
+}
+
 // Upper angle from straight down (forward positive) and the joint's bend for a two-part leg whose
 // end reaches `d` from its pivot; the fore knee folds back (bend < 0), the hind hock forward.
 void reachLeg(QVector2D d, float upper, float lower, bool hind, float& a, float& b) {
@@ -141,17 +173,19 @@ int RunnerFigure::addQuad(QVector3D a, QVector3D b, QVector3D c, QVector3D d, Re
 
 RunnerFigure::RunnerFigure() {
     // Horse: barrel from rump to chest, along +y here and turned to run along +x when placed.
-    m_id.body = addLoft({{-0.53f, 0, 0.02f, 0.02f},
-                         {-0.49f, -0.02f, 0.11f, 0.09f},
-                         {-0.41f, -0.03f, 0.16f, 0.13f},
-                         {-0.28f, -0.02f, 0.17f, 0.14f},
-                         {-0.12f, 0.01f, 0.16f, 0.135f},
-                         {0.05f, 0.01f, 0.16f, 0.13f},
-                         {0.2f, -0.01f, 0.17f, 0.13f},
-                         {0.33f, -0.03f, 0.16f, 0.12f},
-                         {0.43f, -0.02f, 0.11f, 0.09f},
-                         {0.47f, -0.02f, 0.03f, 0.03f}},
-                        Region::Coat, 12);
+    // The offset runs down: a rounded croup, the back dipping behind the withers, the belly tucked up
+    // to the flank and a deep girth behind the elbow.
+    m_id.body = addLoft({{-0.54f, -0.01f, 0.02f, 0.02f},
+                         {-0.5f, -0.02f, 0.11f, 0.09f},
+                         {-0.42f, -0.04f, 0.15f, 0.13f},
+                         {-0.3f, -0.04f, 0.155f, 0.14f},
+                         {-0.15f, -0.01f, 0.15f, 0.135f},
+                         {0.02f, 0.02f, 0.165f, 0.13f},
+                         {0.18f, 0.03f, 0.18f, 0.125f},
+                         {0.32f, 0.0f, 0.165f, 0.115f},
+                         {0.42f, -0.01f, 0.11f, 0.09f},
+                         {0.47f, -0.01f, 0.03f, 0.03f}},
+                        Region::Coat, 20);
     m_id.saddle = addLoft({{-0.1f, 0, 0.02f, 0.1f},
                            {-0.06f, 0, 0.035f, 0.14f},
                            {0.12f, 0, 0.035f, 0.14f},
@@ -165,7 +199,7 @@ RunnerFigure::RunnerFigure() {
                          {0.12f, -0.01f, 0.11f, 0.085f},
                          {0.26f, -0.01f, 0.085f, 0.065f},
                          {0.42f, 0, 0.062f, 0.05f}},
-                        Region::Coat);
+                        Region::Coat, 14);
     m_id.mane = addLoft(
         {{0.02f, -0.11f, 0.02f, 0.012f}, {0.2f, -0.085f, 0.03f, 0.014f}, {0.42f, -0.06f, 0.02f, 0.01f}},
         Region::Points, 6);
@@ -174,27 +208,29 @@ RunnerFigure::RunnerFigure() {
                          {0.2f, 0.005f, 0.056f, 0.043f},
                          {0.28f, 0.005f, 0.047f, 0.036f},
                          {0.315f, 0.005f, 0.02f, 0.02f}},
-                        Region::Head);
+                        Region::Head, 12);
     m_id.earL = addLoft({{0, 0, 0.02f, 0.013f}, {0.07f, 0, 0.004f, 0.004f}}, Region::Head, 6);
     m_id.earR = addLoft({{0, 0, 0.02f, 0.013f}, {0.07f, 0, 0.004f, 0.004f}}, Region::Head, 6);
-    m_id.tail = addLoft({{0, 0, 0.04f, 0.035f},
-                         {0.12f, 0, 0.055f, 0.04f},
-                         {0.3f, 0, 0.05f, 0.03f},
-                         {0.44f, 0, 0.012f, 0.01f}},
+    // The tail falls away from the dock in a curve and spreads before it thins to its end.
+    m_id.tail = addLoft({{0, 0, 0.035f, 0.03f},
+                         {0.1f, 0.01f, 0.05f, 0.035f},
+                         {0.24f, 0.035f, 0.06f, 0.03f},
+                         {0.38f, 0.07f, 0.045f, 0.022f},
+                         {0.48f, 0.1f, 0.012f, 0.01f}},
                         Region::Points, 8);
     for (int leg = 0; leg < 4; ++leg) {
         const bool hind = leg >= 2;
-        m_id.legUpper[leg] = addLoft(hind ? std::vector<QVector4D>{{0, 0, 0.11f, 0.06f},
-                                                                   {0.5f, 0, 0.075f, 0.045f},
-                                                                   {1, 0, 0.036f, 0.03f}}
-                                          : std::vector<QVector4D>{{0, 0, 0.075f, 0.05f},
-                                                                   {0.5f, 0, 0.055f, 0.04f},
-                                                                   {1, 0, 0.034f, 0.03f}},
+        m_id.legUpper[leg] = addLoft(hind ? std::vector<QVector4D>{{0, 0, 0.1f, 0.06f},
+                                                                   {0.5f, 0, 0.062f, 0.04f},
+                                                                   {1, 0, 0.032f, 0.027f}}
+                                          : std::vector<QVector4D>{{0, 0, 0.065f, 0.05f},
+                                                                   {0.5f, 0, 0.045f, 0.036f},
+                                                                   {1, 0, 0.03f, 0.027f}},
                                      Region::Coat, 8);
         m_id.legLower[leg] =
-            addLoft(limb(0.032f, 0.024f), static_cast<Region>(static_cast<int>(Region::Leg0Lower) + leg), 8);
+            addLoft(limb(0.028f, 0.021f), static_cast<Region>(static_cast<int>(Region::Leg0Lower) + leg), 8);
         m_id.legFoot[leg] =
-            addLoft(limb(0.027f, 0.025f), static_cast<Region>(static_cast<int>(Region::Leg0Foot) + leg), 8);
+            addLoft(limb(0.026f, 0.022f), static_cast<Region>(static_cast<int>(Region::Leg0Foot) + leg), 8);
         m_id.hoof[leg] = addLoft({{0, 0, 0.03f, 0.028f}, {0.6f, 0, 0.037f, 0.033f}, {1, 0, 0.006f, 0.006f}},
                                  Region::Hoof, 8);
     }
@@ -266,52 +302,54 @@ void RunnerFigure::pose(Motion motion, float cycles) {
     // Horse: body bob and pitch, leg angles (upper from vertical, lower and foot relative), in radians.
     float lift = 0, pitch = 0, roll = 0, neckBend = 0, headBend = 0, neckYaw = 0, tailAngle = 140;
     float a[4], b[4], c[4];
-    float bodyY = 0.52f;
-    const float offsets[4] = {0.32f, 0.42f, 0.0f,
-                              0.1f}; // four-beat: left hind, right hind, left fore, right fore
+    float bodyY = kStandHeight;
     for (int leg = 0; leg < 4; ++leg) {
         const bool hind = leg >= 2;
         a[leg] = hind ? -0.3f : 0.02f;
         b[leg] = hind ? 0.42f : 0.0f;
         c[leg] = hind ? -0.1f : -0.05f;
-        if (!moving) continue;
-        const float u = frac(phase - offsets[leg]);
-        if (u < 0.34f) { // stance: the hoof is down and the leg sweeps back under the body
-            const float s = u / 0.34f;
-            a[leg] = hind ? lerp(0.25f, -0.75f, s) : lerp(0.5f, -0.5f, s);
-            b[leg] = hind ? 0.42f + 0.15f * std::sin(kPi * s) : 0.0f;
-            c[leg] = -0.35f * std::sin(kPi * s);
-        } else { // swing: it folds and reaches forward
-            const float w = (u - 0.34f) / 0.66f;
-            const float flex = std::sin(kPi * w);
-            a[leg] = hind ? lerp(-0.75f, 0.25f, smooth(w)) : lerp(-0.5f, 0.6f, smooth(w * 1.1f));
-            b[leg] = hind ? 0.42f + 1.0f * flex : -1.9f * flex;
-            c[leg] = hind ? -0.7f * flex : -0.9f * flex;
+    }
+    if (moving) {
+        // The body sinks as the leading fore takes the weight and rises into the moment of
+        // suspension, when all four legs are gathered under it; the neck stretches down with each
+        // fore stance and comes up through the flight.
+        bodyY = kStandHeight - 0.06f;
+        lift = 0.028f * std::cos(2 * kPi * (phase - 0.86f));
+        pitch = 3.0f * std::sin(2 * kPi * (phase - 0.1f));
+        neckBend = 16 + 7 * std::cos(2 * kPi * (phase - 0.42f));
+        headBend = -4 * std::cos(2 * kPi * (phase - 0.42f));
+        tailAngle = 118 + 8 * std::sin(2 * kPi * (phase - 0.2f));
+        // The legs hang from the pitched body; their hooves are placed on the level ground.
+        const float cp = std::cos(pitch * kPi / 180), sp = std::sin(pitch * kPi / 180);
+        for (int leg = 0; leg < 4; ++leg) {
+            const bool hind = leg >= 2;
+            const QVector2D pivot(kPivotX[leg] * cp - kPivotY[leg] * sp,
+                                  bodyY + lift + kPivotX[leg] * sp + kPivotY[leg] * cp);
+            const float u = frac(phase - kGallopFootfall[leg]);
+            const QVector2D reach = gallopHoof(u, pivot.x(), hind) - pivot;
+            reachLeg({reach.x() * cp + reach.y() * sp, -reach.x() * sp + reach.y() * cp}, kUpper[leg],
+                     kLower[leg] + kFoot + kHoof, hind, a[leg], b[leg]);
+            // The hoof flips up as the leg folds.
+            c[leg] = u < kGallopStance
+                         ? 0.0f
+                         : (hind ? -0.7f : -1.3f) * std::sin(kPi * (u - kGallopStance) / (1 - kGallopStance));
         }
     }
     if (walking) {
         // A quarter cycle between footfalls; the head nods and the back dips with each fore step.
-        bodyY = 0.49f;
+        bodyY = kStandHeight - 0.02f;
         lift = 0.004f * std::cos(4 * kPi * phase);
         const float walkOffsets[4] = {0.25f, 0.75f, 0.0f, 0.5f};
-        const float lengths[4][2] = {{0.22f, 0.29f}, {0.22f, 0.29f}, {0.24f, 0.3f}, {0.24f, 0.3f}};
         for (int leg = 0; leg < 4; ++leg) {
             const bool hind = leg >= 2;
-            const QVector2D pivot(hind ? -0.36f : 0.32f, bodyY + lift + (hind ? 0.0f : -0.03f));
+            const QVector2D pivot(kPivotX[leg], bodyY + lift + kPivotY[leg]);
             const QVector2D hoof = walkHoof(frac(phase - walkOffsets[leg]), pivot.x(), hind);
-            reachLeg(hoof - pivot, lengths[leg][0], lengths[leg][1], hind, a[leg], b[leg]);
+            reachLeg(hoof - pivot, kUpper[leg], kLower[leg] + kFoot + kHoof, hind, a[leg], b[leg]);
             c[leg] = 0;
         }
         neckBend = 10 + 4 * std::sin(4 * kPi * (phase - 0.25f));
         headBend = -3 * std::sin(4 * kPi * (phase - 0.25f));
         tailAngle = 148 + 3 * std::sin(2 * kPi * phase);
-    }
-    if (moving) {
-        lift = 0.035f * std::sin(2 * kPi * (phase - 0.15f)) - 0.02f;
-        pitch = 4.0f * std::sin(2 * kPi * phase);
-        neckBend = 7.0f * std::sin(2 * kPi * phase + 1.2f);
-        headBend = -5.0f * std::sin(2 * kPi * phase + 1.2f);
-        tailAngle = 112 + 6 * std::sin(2 * kPi * phase);
     }
     switch (motion) {
     case Motion::Jump: {
@@ -338,7 +376,7 @@ void RunnerFigure::pose(Motion motion, float cycles) {
         const float q = std::clamp(once * 1.6f, 0.0f, 1.0f);
         pitch = -35.0f * std::sin(kPi * std::min(q, 0.5f));
         roll = 80.0f * smooth(q);
-        bodyY = lerp(0.52f, 0.16f, smooth(q));
+        bodyY = lerp(kStandHeight - 0.06f, 0.2f, smooth(q));
         lift = 0;
         for (int leg = 0; leg < 4; ++leg) {
             a[leg] = lerp(a[leg], (leg % 2 ? 0.5f : -0.3f), q);
@@ -417,36 +455,33 @@ void RunnerFigure::pose(Motion motion, float cycles) {
     tail.rotate(tailAngle, 0, 0, 1);
     place(m_id.tail, tail);
 
-    const float upperLen[4] = {0.22f, 0.22f, 0.24f, 0.24f};
-    const float lowerLen[4] = {0.19f, 0.19f, 0.2f, 0.2f};
     for (int leg = 0; leg < 4; ++leg) {
-        const bool hind = leg >= 2;
         const float side = leg % 2 ? 0.085f : -0.085f;
         QMatrix4x4 m = root;
-        m.translate(hind ? -0.36f : 0.32f, hind ? 0.0f : -0.03f, side);
+        m.translate(kPivotX[leg], kPivotY[leg], side);
         m.rotate(180 + deg(a[leg]), 0, 0, 1);
         QMatrix4x4 upper = m;
-        upper.scale(1, upperLen[leg], 1);
+        upper.scale(1, kUpper[leg], 1);
         place(m_id.legUpper[leg], upper);
-        m.translate(0, upperLen[leg], 0);
+        m.translate(0, kUpper[leg], 0);
         m.rotate(deg(b[leg]), 0, 0, 1);
         QMatrix4x4 lower = m;
-        lower.scale(1, lowerLen[leg], 1);
+        lower.scale(1, kLower[leg], 1);
         place(m_id.legLower[leg], lower);
-        m.translate(0, lowerLen[leg], 0);
+        m.translate(0, kLower[leg], 0);
         m.rotate(deg(c[leg]), 0, 0, 1);
         QMatrix4x4 foot = m;
-        foot.scale(1, 0.06f, 1);
+        foot.scale(1, kFoot, 1);
         place(m_id.legFoot[leg], foot);
-        m.translate(0, 0.06f, 0);
+        m.translate(0, kFoot, 0);
         m.rotate(-deg(c[leg]) * 0.5f, 0, 0, 1);
-        m.scale(1, 0.04f, 1);
+        m.scale(1, kHoof, 1);
         place(m_id.hoof[leg], m);
     }
 
     // Jockey, crouched over the withers; hands at the reins unless the motion moves them.
     const float drive = std::sin(2 * kPi * phase);
-    float lean = moving ? 22 : walking ? 56 : 48; // degrees of the back above the horizontal
+    float lean = moving ? 15 : walking ? 56 : 48; // degrees of the back above the horizontal
     QVector3D hip(-0.03f, 0.3f + (moving ? 0.015f * drive : 0), 0);
     QVector3D hands[2] = {{0.36f, 0.2f, -0.055f}, {0.36f, 0.2f, 0.055f}};
     float whip = 0; // 0 at rest; >0 raised to strike

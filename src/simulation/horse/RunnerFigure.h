@@ -49,6 +49,8 @@ class RunnerFigure {
     QVector3D hoofTip(int leg) const;
     // How far the walk carries the figure in one cycle, in its own units, with no hoof sliding.
     static constexpr float kWalkStride = 0.34f / 0.62f;
+    // Likewise for the gallop, whose planted hooves move back at this many units a cycle.
+    static constexpr float kGallopStride = 0.4f / 0.3f;
     QVector3D boundsMin() const { return {-0.9f, -0.05f, -0.5f}; }
     QVector3D boundsMax() const { return {0.9f, 1.7f, 0.5f}; }
 

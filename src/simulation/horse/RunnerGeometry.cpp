@@ -2,6 +2,7 @@
 
 #include "simulation/horse/CourseTextures.h"
 
+#include <QRegularExpression>
 #include <cstring>
 
 namespace hn::sim {
@@ -31,6 +32,13 @@ void RunnerGeometry::setPose(Motion motion, float cycles) {
 
 AtlasTexture::AtlasTexture(QQuick3DObject* parent) : QQuick3DTextureData(parent) {}
 
+void AtlasTexture::setRunner(const QVariantMap& row) {
+    if (row == m_runner) return;
+    m_runner = row;
+    setImage(paintAtlas(lookOf(runnerOfRow(row))));
+    emit runnerChanged();
+}
+
 void AtlasTexture::setImage(const QImage& image) {
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
     setSize(rgba.size());
@@ -53,14 +61,15 @@ void AtlasTexture::setPicture(const QString& name) {
         {"BookmakerBoard", CoursePicture::BookmakerBoard},
         {"ThirdBoard", CoursePicture::ThirdBoard},
         {"PostDisc", CoursePicture::PostDisc},
-        {"Furlong1", CoursePicture::Furlong1},
-        {"Furlong2", CoursePicture::Furlong2},
         {"Birch", CoursePicture::Birch},
         {"Gorse", CoursePicture::Gorse},
         {"Shadow", CoursePicture::Shadow},
         {"Crowd", CoursePicture::Crowd},
     };
     m_picture = name;
+    static const QRegularExpression furlong(QStringLiteral("^Furlong([1-9][0-9]?)$"));
+    if (const QRegularExpressionMatch m = furlong.match(name); m.hasMatch())
+        setImage(furlongBoard(m.captured(1).toInt()));
     for (const auto& [key, picture] : kNames)
         if (name == QLatin1String(key)) setImage(coursePicture(picture));
     emit pictureChanged();

@@ -27,17 +27,23 @@ class AtlasTexture : public QQuick3DTextureData {
     QML_ELEMENT
     // One of the course's pictures by name ("Turf", "Sky", ...); runners' atlases are set from C++.
     Q_PROPERTY(QString picture READ picture WRITE setPicture NOTIFY pictureChanged)
+    // Or the atlas of the runner in a row of the feed's keys, such as a view is handed.
+    Q_PROPERTY(QVariantMap runner READ runner WRITE setRunner NOTIFY runnerChanged)
   public:
     explicit AtlasTexture(QQuick3DObject* parent = nullptr);
     void setImage(const QImage& image);
+    QVariantMap runner() const { return m_runner; }
+    void setRunner(const QVariantMap& row);
     QString picture() const { return m_picture; }
     void setPicture(const QString& name);
 
   signals:
     void pictureChanged();
+    void runnerChanged();
 
   private:
     QString m_picture;
+    QVariantMap m_runner;
 };
 
 } // namespace hn::sim

@@ -149,18 +149,13 @@ Node {
         }
     }
 
-    // Furlong markers: red and white poles by the inner rail.
+    // Furlong markers: a white pole by the inner rail at every furlong out from the line, with the
+    // count on its board.
     Repeater3D {
-        model: [{
-                "at": root.scene.furlong1,
-                "picture": "Furlong1"
-            }, {
-                "at": root.scene.furlong2,
-                "picture": "Furlong2"
-            }]
+        model: root.scene.furlongMarkers
         delegate: Node {
             required property var modelData
-            position: Qt.vector3d(root.scene.innerRailX - 0.35, 0, modelData.at.z)
+            position: Qt.vector3d(root.scene.innerRailX - 0.35, 0, modelData.position.z)
             Model {
                 source: "#Cylinder"
                 y: 0.7

@@ -8,9 +8,17 @@ View3D {
 
     onWidthChanged: scene.setViewSize(width, height)
     onHeightChanged: scene.setViewSize(width, height)
-    Component.onCompleted: scene.setViewSize(width, height)
+    onCoverLeftChanged: scene.setViewCover(coverLeft, coverRight)
+    onCoverRightChanged: scene.setViewCover(coverLeft, coverRight)
+    Component.onCompleted: {
+        scene.setViewSize(width, height);
+        scene.setViewCover(coverLeft, coverRight);
+    }
 
     required property ReplayScene scene
+    // How far in from each side plates cover the picture; the director frames the runners between.
+    property real coverLeft: 0
+    property real coverRight: 0
 
     environment: SceneEnvironment {
         clearColor: "#9cc4e8"

@@ -15,8 +15,8 @@ Node {
     }
     eulerRotation.y: scene.runnerYaw(index)
     // The figure is drawn large; at this size a horse stands about sixteen hands to the course's
-    // rails and fences.
-    scale: Qt.vector3d(0.62, 0.62, 0.62)
+    // rails and fences, its withers half as high again as the running rail.
+    scale: Qt.vector3d(0.8, 0.8, 0.8)
     Component.onCompleted: scene.attachRunner(index, figure, atlas)
 
     Model {
@@ -40,9 +40,10 @@ Node {
         geometry: RunnerGeometry {
             id: figure
         }
+        // A groomed coat and silks shine a little where the sun catches them.
         materials: DefaultMaterial {
-            specularAmount: 0.12
-            specularRoughness: 0.4
+            specularAmount: 0.3
+            specularRoughness: 0.3
             diffuseMap: Texture {
                 textureData: AtlasTexture {
                     id: atlas

@@ -19,6 +19,8 @@ Item {
         id: view
         anchors.fill: parent
         scene: root.presenter.scene
+        coverLeft: board.visible && !root.presenter.leftHanded ? board.x + board.width : 0
+        coverRight: board.visible && root.presenter.leftHanded ? root.width - board.x : 0
         opacity: root.presenter.raceViewOpacity
         visible: opacity > 0
     }
@@ -31,6 +33,7 @@ Item {
     // Leaderboard: the first five with their silks, the race label and the insight comment. A row
     // is drawn once it has a runner; when its runner changes only the name fades out and in.
     Column {
+        id: board
         objectName: "LeaderBoard"
         visible: root.presenter.boardShown && opacity > 0
         opacity: root.presenter.raceViewOpacity
@@ -338,9 +341,5 @@ Item {
         anchors.fill: parent
         active: root.presenter.coverShown
         caption: root.presenter.coverCaption
-    }
-    SceneMessages {
-        anchors.fill: parent
-        presenter: root.presenter
     }
 }

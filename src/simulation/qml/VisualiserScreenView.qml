@@ -19,6 +19,7 @@ Item {
     VisualiserView {
         anchors.fill: parent
         scene: root.presenter.scene
+        coverLeft: bar.visible ? bar.x + bar.width : 0
     }
 
     // Runner bar, in feed order. It holds as many whole rows as fit under the top menu and
@@ -165,9 +166,5 @@ Item {
         anchors.fill: parent
         active: root.presenter.coverShown
         caption: root.presenter.coverCaption
-    }
-    SceneMessages {
-        anchors.fill: parent
-        presenter: root.presenter
     }
 }

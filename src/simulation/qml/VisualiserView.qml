@@ -9,9 +9,17 @@ View3D {
 
     onWidthChanged: scene.setViewSize(width, height)
     onHeightChanged: scene.setViewSize(width, height)
-    Component.onCompleted: scene.setViewSize(width, height)
+    onCoverLeftChanged: scene.setViewCover(coverLeft, coverRight)
+    onCoverRightChanged: scene.setViewCover(coverLeft, coverRight)
+    Component.onCompleted: {
+        scene.setViewSize(width, height);
+        scene.setViewCover(coverLeft, coverRight);
+    }
 
     required property VisualiserScene scene
+    // How far in from each side plates cover the picture; the director frames the runners between.
+    property real coverLeft: 0
+    property real coverRight: 0
     readonly property real innerZ: root.scene.laneCentre + 7
     readonly property real outerZ: root.scene.laneCentre - 7
 
@@ -43,6 +51,11 @@ View3D {
         eulerRotation: Qt.vector3d(-48, -35, 0)
         brightness: 1.05
         ambientColor: Qt.rgba(0.38, 0.4, 0.44, 1)
+    }
+    // A weaker light from behind, as in the replay, so the runners' far sides are modelled too.
+    DirectionalLight {
+        eulerRotation: Qt.vector3d(-20, 150, 0)
+        brightness: 0.3
     }
     Model {
         source: "#Sphere"

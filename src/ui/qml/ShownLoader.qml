@@ -20,10 +20,18 @@ Loader {
         loader.active = true;
     }
 
+    // The binding that gives `shown` its first value also reports a change, before completion: only
+    // a change after it is a bring-in. Taken for one, a screen found up by a turn would slide in, and
+    // be built twice.
+    property bool completed: false
+
     active: false
-    Component.onCompleted: if (shown)
-        build()
-    onShownChanged: if (shown && !active) {
+    Component.onCompleted: {
+        completed = true;
+        if (shown)
+            build();
+    }
+    onShownChanged: if (completed && shown && !active) {
         bringIn = true;
         build();
     }
