@@ -25,7 +25,7 @@ struct BalanceReader : BookmakerPort {
     explicit BalanceReader(SingletonDataClass& data, HttpClient& http) : client(data, http, nullptr, {}) {}
     bool IsTermsAndConditionPresent() const override { return false; }
     void SetTermsAndConditionPresent(bool) override {}
-    bool DeclineTerms() override { return false; }
+    bool TermsBack() override { return false; }
     void CallZelkoRESTAPI_Login(QString, QString) override {}
     void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
     bool KeepBalanceReply(const HttpResult& reply) override { return client.keepBalance(reply); }
