@@ -853,7 +853,9 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
     const int target = position + (right ? 1 : -1);
     if (target < 0 || target >= place->count) {
         if (place->position >= 0) {
+            // The race on the card stands on another row of the reloaded list: the open race follows.
             m_card.raceIndex = row;
+            m_data.openRace().drawn(row, m_card.raceId);
             placeArrows();
         } else {
             m_left = false;

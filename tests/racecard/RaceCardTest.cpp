@@ -544,6 +544,21 @@ TEST_F(RaceCardTest, RaceGoneFromTheReloadedListStepsFromItsCoursesFirstRace) {
     EXPECT_TRUE(result.shown()); // the course's second race, r3
 }
 
+// In the reloaded list the race on the card may stand on another row; the open race follows it there.
+TEST_F(RaceCardTest, ReloadedListMovesTheOpenRaceWithTheCardsRace) {
+    load(1, "b2", "r2", {"2/1"}, {"Y"});
+    ASSERT_TRUE(app.context->races().SetRacesJasonFile(
+        R"({"races": [{"race_id": "n1", "course": "A"}, {"race_id": "n2", "course": "A"}]})", false, false));
+    http.reply("races/lists/0/", 200,
+               R"({"races": [{"race_id": "r2", "course": "A"}, {"race_id": "r4", "course": "B"}]})");
+    card.OnRunnerLeftBtnClicked(); // r2 is now its course's only race
+    settle();
+    EXPECT_TRUE(card.shown());
+    EXPECT_EQ(card.race().raceIndex, 0);
+    EXPECT_EQ(shared.m_RaceCondJsIndex(), 0);
+    EXPECT_EQ(shared.openRace().raceId(), "r2");
+}
+
 TEST_F(RaceCardTest, ResultArrowKeepsTheIndexUntilTheNewResultArrives) {
     http.reply("result/lists/0/r3", 200, R"({"runners": [], "report": "A\n\nB\nC"})");
     result.DownloadFullResult("r3", 2);
