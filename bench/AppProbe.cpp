@@ -111,6 +111,7 @@ class Probe {
     struct CardTimes {
         double fromWaits = -1; // from the end of the tap's own waits to the card drawn
         double fromTap = -1;
+        double road = -1; // from the end of the waits to the rows put in the runner model
     };
 
     // The race behind the n-th race row of the list (from 1), counted as a user counts them: course
@@ -142,6 +143,11 @@ class Probe {
         qint64 waitsEnded = -1;
         bool roadAfterWaits = false;
         hn::Clock::TimerId second = 0;
+        qint64 rowsAt = -1;
+        const QMetaObject::Connection rows =
+            QObject::connect(card().runners(), &QAbstractItemModel::modelReset, [&] {
+                if (rowsAt < 0) rowsAt = timer.nsecsElapsed();
+            });
         list().OnDefaultRaceItemBtnClicked(index);
         const hn::Clock::TimerId first = clock.onEndOfFrame([&] {
             second = clock.onNextFrame([&] {
@@ -154,13 +160,15 @@ class Probe {
             nextFrame();
         clock.cancel(first);
         if (second) clock.cancel(second);
+        QObject::disconnect(rows);
         if (!drawn) return {};
         if (waitsEnded < 0 || !roadAfterWaits) {
             fail("the card's road started before the row tap's waits had ended");
             return {};
         }
         const qint64 end = timer.nsecsElapsed();
-        return {double(end - waitsEnded) / 1e6, double(end) / 1e6};
+        return {double(end - waitsEnded) / 1e6, double(end) / 1e6,
+                rowsAt < 0 ? -1 : double(rowsAt - waitsEnded) / 1e6};
     }
 
     bool closeCard() {
@@ -256,6 +264,7 @@ int runApp(const QString& root, const QStringList& arguments) {
         if (times.fromWaits < 0) return fail("the 20-runner card was not drawn");
         say("card_open_ms", times.fromWaits);
         say("card_tap_ms", times.fromTap);
+        say("card_road_ms", times.road);
         say("peak_kb", double(peakMemoryKb()));
         if (arguments.contains(QStringLiteral("--until-peak"))) return 0;
         if (!probe.closeCard()) return fail("the card did not close");

@@ -1,10 +1,13 @@
 // hoofnote-bench: measures the app's speed figures, each beside a floor measured in the same run, and
 // writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N] [--start-only | --memory |
-// --growth]`; run it under X (Xvfb). `--start-only` measures the start beside its floor, `--memory` only
-// the peak memory figure, the same way, `--growth` only the memory growth over 500 cards (with the memory
-// at every 50th on standard error); each prints its figure and writes no file.
+// --growth | --requests]`; run it under X (Xvfb). `--start-only` measures the start beside its floor,
+// `--memory` only the peak memory figure, the same way, with the time of the card it is taken on, `--growth`
+// only the memory growth over 500 cards (with the memory at every 50th on standard error), `--requests` only
+// the requests of the main journeys beside those their screens need; each prints its figure and writes no
+// file.
 #include "AppProbe.h"
 #include "Measure.h"
+#include "Requests.h"
 #include "SandboxProcess.h"
 
 #include <QCoreApplication>
@@ -135,6 +138,24 @@ bool prepareRaces(SandboxProcess& sandbox, Races* races, QByteArray* forty, QStr
     return serve(races->shortId, 20) && serve(races->longId, 40);
 }
 
+// The main journeys' requests over the requests their screens need, each journey on standard error
+// with what it sent beyond its list and what it left out; -1 when none was played.
+double requestsRatio() {
+    std::fprintf(stderr, "journeys for the requests\n");
+    int seen = 0, needed = 0;
+    for (const bench::JourneyRequests& j : bench::measureRequests(
+             QStringLiteral(HOOFNOTE_DRIVE_BINARY), QStringLiteral(HOOFNOTE_REQUEST_JOURNEYS))) {
+        std::fprintf(stderr, "  %s: %d requests, %d needed\n", qPrintable(j.name), j.seen, j.needed);
+        for (const QString& e : j.extra)
+            std::fprintf(stderr, "    extra   %s\n", qPrintable(e));
+        for (const QString& m : j.missing)
+            std::fprintf(stderr, "    missing %s\n", qPrintable(m));
+        seen += j.seen;
+        needed += j.needed;
+    }
+    return needed > 0 ? double(seen) / needed : -1;
+}
+
 struct Line {
     const char* key;
     const char* what;
@@ -162,6 +183,10 @@ int main(int argc, char* argv[]) {
     const int runsAt = int(args.indexOf(QStringLiteral("--runs")));
     const int runs = std::max(5, runsAt > 0 ? args.value(runsAt + 1).toInt() : 5);
 
+    if (args.contains(QStringLiteral("--requests"))) {
+        std::printf("requests_ratio %.3f\n", requestsRatio());
+        return 0;
+    }
     std::fprintf(stderr, "empty window x%d\n", runs);
     const Figures empty = medians({QStringLiteral("empty")}, runs, "first_ms");
     const bool startOnly = args.contains(QStringLiteral("--start-only"));
@@ -188,6 +213,10 @@ int main(int argc, char* argv[]) {
         const double appKb = app.count("peak_kb") ? app.at("peak_kb") : -1;
         std::printf("memory_ratio %.3f (peak %.0f MB, empty window %.0f MB)\n", appKb / emptyKb, appKb / 1024,
                     emptyKb / 1024);
+        // The card the peak is taken on is timed on the way.
+        if (app.count("card_open_ms") && app.count("card_road_ms"))
+            std::printf("card_open_ms %.3f (the road to its rows %.1f ms)\n", app.at("card_open_ms"),
+                        app.at("card_road_ms"));
         return 0;
     }
     if (args.contains(QStringLiteral("--growth"))) {
@@ -228,6 +257,7 @@ int main(int argc, char* argv[]) {
         if (text.startsWith("fps ")) fps.push_back(text.mid(4).toDouble());
     }
     const bench::MicroFigures micro = bench::measureMicro(forty);
+    const double requests = requestsRatio();
 
     auto get = [](const Figures& f, const char* k) {
         const auto it = f.find(k);
@@ -239,16 +269,17 @@ int main(int argc, char* argv[]) {
     const QByteArray forecastFloor = QByteArray::number(micro.forecastFloor, 'f', 2) + " ms";
     const QByteArray parseFloor = QByteArray::number(micro.loadFloor, 'f', 2) + " ms";
     const Line lines[] = {
-        {"start_ratio", "launch to the race list drawn", get(app, "start_ms") / emptyMs, emptyFloor, "2.0"},
+        {"start_ratio", "launch to the race list drawn", get(app, "start_ms") / emptyMs, emptyFloor, "1.5"},
         {"memory_ratio", "peak memory on a 20-runner card", get(app, "peak_kb") / emptyKb, memoryFloor,
-         "1.5"},
-        {"card_open_ms", "a 20-runner card drawn after the tap's waits", get(app, "card_open_ms"), "", "100"},
-        {"scroll_p99_ms", "main-thread work per frame, flinging", get(app, "scroll_p99_ms"), "", "8"},
-        {"forecast_ratio", "40-runner forecast", micro.forecast / micro.forecastFloor, forecastFloor, "1.5"},
+         "1.35"},
+        {"card_open_ms", "a 20-runner card drawn after the tap's waits", get(app, "card_open_ms"), "", "50"},
+        {"scroll_p99_ms", "main-thread work per frame, flinging", get(app, "scroll_p99_ms"), "", "4"},
+        {"forecast_ratio", "40-runner forecast", micro.forecast / micro.forecastFloor, forecastFloor, "1.2"},
         {"parse_ratio", "loading a 40-runner list", micro.load / micro.loadFloor, parseFloor, "3.0"},
-        {"race_fps", "replay, 20 runners at 844x390", bench::median(fps), "", "at least 30"},
+        {"race_fps", "replay, 20 runners at 844x390", bench::median(fps), "", "at least 60"},
         {"idle_frames", "frames in 10 s on the still Settings tab", get(app, "idle_frames"), "", "0"},
-        {"growth_percent", "memory growth, 50th to 500th card", get(growth, "growth_percent"), "", "5"},
+        {"growth_percent", "memory growth, 50th to 500th card", get(growth, "growth_percent"), "", "2"},
+        {"requests_ratio", "main journeys' requests over those needed", requests, "bench/requests", "1.00"},
     };
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     std::printf("%-16s %-44s %10s  %-12s %s\n", "figure", "what", "measured", "floor", "limit");
@@ -257,10 +288,10 @@ int main(int argc, char* argv[]) {
         json[l.key] = l.value;
     }
     std::printf(
-        "(start %.0f ms, peak %.0f MB, card from the tap %.0f ms, card scroll frames %.0f, idle clock "
-        "frames %.0f)\n",
-        get(app, "start_ms"), get(app, "peak_kb") / 1024, get(app, "card_tap_ms"), get(app, "scroll_frames"),
-        get(app, "idle_clock_frames"));
+        "(start %.0f ms, peak %.0f MB, card from the tap %.0f ms, of the card's own %.0f ms the road to "
+        "its rows %.0f, card scroll frames %.0f, idle clock frames %.0f)\n",
+        get(app, "start_ms"), get(app, "peak_kb") / 1024, get(app, "card_tap_ms"), get(app, "card_open_ms"),
+        get(app, "card_road_ms"), get(app, "scroll_frames"), get(app, "idle_clock_frames"));
     QFile file(out);
     if (!file.open(QIODevice::WriteOnly)) return 1;
     file.write(QByteArray::fromStdString(json.dump(2)) + "\n");

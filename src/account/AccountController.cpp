@@ -73,11 +73,7 @@ void AccountController::returnToRaceList() {
     else
         ++d.MVPSignOutNormalMsgCount;
     if (RaceListPort* list = ports().raceList) list->SetPropertiesBeforeBringingRace(d.m_RaceDayCode);
-    if (SearchPort* search = ports().search; search && search->Selection().VexlorCalledBetSlip) {
-        search->SetVexlorCalledBetSlip(false);
-        search->BringInVexlor();
-        search->SetResultListShown(true);
-    }
+    if (SearchPort* search = ports().search) ReopenSearchAfterSlip(*search, d.RaceTipVibRaceScrollType);
 }
 
 void AccountController::priceRefresh(char code) {

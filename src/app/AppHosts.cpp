@@ -23,8 +23,8 @@ void AppRaceListHost::dismissLoadingCover() {
     m_covers->DismissLoadingCovPanel();
 }
 
-void AppRaceListHost::bringInNoInternetPanel(int mode) {
-    m_messages->BringInNoInterntPanel(mode);
+void AppRaceListHost::bringInNoInternetPanel(int mode, std::function<void()> beforeRetry) {
+    m_messages->BringInNoInterntPanel(mode, std::move(beforeRetry));
 }
 
 void AppRaceListHost::bringInMessagePanel(const QString& heading, const QString& body, int okValue) {

@@ -24,7 +24,7 @@ class AppRaceListHost : public RaceListHost {
 
     void bringInLoadingCover(char code) override;
     void dismissLoadingCover() override;
-    void bringInNoInternetPanel(int mode) override;
+    void bringInNoInternetPanel(int mode, std::function<void()> beforeRetry) override;
     void bringInMessagePanel(const QString& heading, const QString& body, int okValue) override;
     void openRaceCard(std::function<void()> failed) override;
     void openFullResult(const QString& raceId) override;

@@ -77,11 +77,7 @@ void BetReceiptPresenter::closeClicked() {
     data.CalledFromRaceOutCome = QLatin1String("");
     m_host.showCover('L');
     if (ports.raceList) ports.raceList->SetPropertiesBeforeBringingRace(data.m_RaceDayCode);
-    if (ports.search && ports.search->Selection().VexlorCalledBetSlip) {
-        ports.search->SetVexlorCalledBetSlip(false);
-        ports.search->BringInVexlor();
-        ports.search->SetResultListShown(true);
-    }
+    if (ports.search) ReopenSearchAfterSlip(*ports.search, data.RaceTipVibRaceScrollType);
 }
 
 } // namespace hn::betslip

@@ -5,6 +5,7 @@
 #include "platform/Services.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hn {
 namespace {
@@ -86,9 +87,10 @@ void MessagePopUp::MessagePanelOKClicked() {
     if (m_OKBtnVal == 1 || m_OKBtnVal == 50) m_scenes->LoadScene(SceneFlow::kMain);
 }
 
-void MessagePopUp::BringInNoInterntPanel(int no) {
+void MessagePopUp::BringInNoInterntPanel(int no, std::function<void()> beforeRetry) {
     if (noInternetShown()) return;
     m_NoInternetNo = no;
+    m_beforeRetry = std::move(beforeRetry);
     m_layer->raise({kNoInternet,
                     QStringLiteral("No connection"),
                     QStringLiteral("We couldn't reach the racing data. Check your connection and try again."),
@@ -112,8 +114,10 @@ void MessagePopUp::OnTryAgainBtnClicked() {
             lower(m_data->MVPAndroidNonBetMsgCount);
         }
         DismissNoInternetPanel();
+        if (auto beforeRetry = std::exchange(m_beforeRetry, {})) beforeRetry();
         m_scenes->LoadScene(SceneFlow::kRaceLoading);
     } else {
+        m_beforeRetry = {};
         DismissNoInternetPanel();
     }
     m_data->EventTriggered = false;
@@ -153,6 +157,7 @@ void MessagePopUp::OnDialogButtonClicked(int index) {
 void MessagePopUp::SceneChanged() {
     m_layer->lower(kMessage);
     m_layer->lower(kNoInternet);
+    m_beforeRetry = {};
 }
 
 } // namespace hn

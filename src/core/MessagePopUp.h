@@ -40,8 +40,9 @@ class MessagePopUp : public QObject {
     void BringInMessagePanel(const QString& msgHeading, const QString& msgBody, int okBtnVal);
     void DismissMessagePanel();
     void MessagePanelOKClicked();
-    // Ignored while the panel is up: the first retry mode stays in force.
-    void BringInNoInterntPanel(int no);
+    // Ignored while the panel is up: the first retry mode stays in force. `beforeRetry` runs when
+    // "Try again" of mode 3 starts the loading again.
+    void BringInNoInterntPanel(int no, std::function<void()> beforeRetry = {});
     void DismissNoInternetPanel();
     void OnTryAgainBtnClicked();
     // First button only closes; the second opens the app's page in the system settings.
@@ -77,6 +78,7 @@ class MessagePopUp : public QObject {
     MessageLayer* m_layer;
     int m_OKBtnVal = -1;
     int m_NoInternetNo = 0;
+    std::function<void()> m_beforeRetry;
     std::vector<std::function<void()>> m_dialogActions;
 };
 

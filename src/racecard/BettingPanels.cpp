@@ -22,11 +22,6 @@ QColor sixDigitColour(const QString& hex) {
     return HexToColor(Text(hex.left(6)));
 }
 
-// A runner colour too dark to read on the panel's dark ground, by its perceived brightness.
-bool darkOnPanel(const QColor& c) {
-    return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF() < 0.22;
-}
-
 json::Value section(const json::Value& doc, std::string_view key) {
     const json::Value v = doc[key];
     return v.isArray() && !v.empty() ? v : json::Value();
@@ -130,7 +125,6 @@ void BettingPanels::build(const QString& panel) {
             m["tips"] = e["no_of_tips"].isAbsent() ? QStringLiteral("0") : textOf(e["no_of_tips"]);
             m["topTip"] = e["top_tip"].qstring() == QStringLiteral("true");
             m["blank"] = false;
-            m["dark"] = darkOnPanel(m["colour"].value<QColor>());
             m["open"] = false;
             m_pieEntries.push_back(m);
         }
@@ -186,7 +180,6 @@ void BettingPanels::fillLegend(int k, int entry) {
                              {"tips", QString()},
                              {"topTip", false},
                              {"blank", true},
-                             {"dark", false},
                              {"open", false}});
     }
 }
@@ -212,7 +205,7 @@ void BettingPanels::buildTradingReport() {
     for (const auto& r : runners) {
         // The list holds six runner items; the graph draws every runner.
         if (rows.size() < std::size_t(kPageSize)) {
-            QVariantMap row{{"name", r.name}, {"colour", r.colour}, {"dark", darkOnPanel(r.colour)}};
+            QVariantMap row{{"name", r.name}, {"colour", r.colour}};
             row["percent"] = r.values[6] ? QString::number(*r.values[6]) + QStringLiteral("%") : QString();
             row["leader"] = r.values[6] && *r.values[6] == top;
             row["open"] = false;
@@ -229,7 +222,7 @@ void BettingPanels::buildTradingReport() {
     m_graph.reset(lines);
     m_grid.clear();
     for (int g : scale.gridLines)
-        m_grid << scale.fraction(g);
+        m_grid << QVariantMap{{"at", scale.fraction(g)}, {"label", QString::number(g)}};
     m_top = scale.maxValue;
     m_bottom = scale.minValue;
 }

@@ -47,6 +47,7 @@ class BettingPanels : public QObject {
     Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
     Q_PROPERTY(RowsModel* trading READ trading CONSTANT)
     Q_PROPERTY(RowsModel* graphLines READ graphLines CONSTANT)
+    // The scale's grid lines, each as "at" (its height, 0 to 1) and "label" (its whole percent).
     Q_PROPERTY(QVariantList gridLines READ gridLines NOTIFY gridLinesChanged)
     Q_PROPERTY(int legendTop READ legendTop NOTIFY legendTopChanged)
     Q_PROPERTY(int legendBottom READ legendBottom NOTIFY legendBottomChanged)
@@ -146,8 +147,8 @@ class BettingPanels : public QObject {
     json::Value m_sections;    // the runner list last read, shared with the card
     double m_displayTime = 10;
     RowsModel m_wedges{{"turn", "fill", "colour"}};
-    RowsModel m_legend{{"name", "colour", "tips", "topTip", "blank", "dark", "open"}};
-    RowsModel m_trading{{"name", "colour", "percent", "leader", "dark", "open"}};
+    RowsModel m_legend{{"name", "colour", "tips", "topTip", "blank", "open"}};
+    RowsModel m_trading{{"name", "colour", "percent", "leader", "open"}};
     RowsModel m_graph{{"name", "colour", "points"}};
     std::vector<QVariantMap> m_pieEntries;
     std::vector<Line> m_lines;

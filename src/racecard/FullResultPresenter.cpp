@@ -110,8 +110,6 @@ void FullResultPresenter::BringInFullResultPanel(bool isResult) {
                         {"trainer", str(m_result.GetRunnerTrainer())},
                         {"jockey", str(m_result.GetRunnerJocky())},
                         {"ratingColour", box},
-                        // The rating is written white on a dark box, dark on a pale one.
-                        {"ratingOnDark", box.lightnessF() < 0.6},
                         {"rating", str(m_result.GetRunnerPerfRating())}});
     }
     m_finishers.reset(std::move(rows));

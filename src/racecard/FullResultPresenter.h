@@ -131,8 +131,8 @@ class FullResultPresenter : public QObject {
     QString m_time, m_title, m_distance, m_going, m_class, m_pace;
     bool m_left = false, m_right = false;
     int m_accountState = 0;
-    RowsModel m_finishers{{"position", "horse", "distance", "price", "trainer", "jockey", "ratingColour",
-                           "ratingOnDark", "rating"}};
+    RowsModel m_finishers{
+        {"position", "horse", "distance", "price", "trainer", "jockey", "ratingColour", "rating"}};
     QStringList m_reportLandscape, m_reportPortrait;
 
   private:

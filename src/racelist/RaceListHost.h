@@ -13,8 +13,9 @@ class RaceListHost {
     // Loading cover by caption code: 'L' "Loading", 'U' and 'N' "Updating".
     virtual void bringInLoadingCover(char code) = 0;
     virtual void dismissLoadingCover() = 0;
-    // The no-internet panel; mode 1 only closes, 3 starts again from the loading scene.
-    virtual void bringInNoInternetPanel(int mode) = 0;
+    // The no-internet panel; mode 1 only closes, 3 starts again from the loading scene, after
+    // running `beforeRetry` when the user tries again.
+    virtual void bringInNoInternetPanel(int mode, std::function<void()> beforeRetry = {}) = 0;
     virtual void bringInMessagePanel(const QString& heading, const QString& body, int okValue) = 0;
 
     // Opens the card of the race at the shared race row; `failed` runs if it cannot be shown.

@@ -4,6 +4,7 @@
 #include "core/AnalyticsIntegration.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/ports/SearchPort.h"
 #include "data/HexColor.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
@@ -11,6 +12,8 @@
 #include "platform/json/Json.h"
 #include "racelist/RaceDayDates.h"
 #include "racelist/RaceListHost.h"
+
+#include <QPointer>
 
 #include <exception>
 
@@ -20,7 +23,6 @@ namespace {
 
 const char* const kTabEvents[] = {"Races tab",        "Naps tab",   "Rodavezid tab", "Trainers tab",
                                   "Eye-catchers tab", "Movers tab", "Settings tab"};
-constexpr int kRodAvezidTab = 2;
 constexpr int kNoDayBeforeJump = 100;
 
 QString text(const Text& value) {
@@ -185,11 +187,17 @@ Task<void> RaceListPresenter::getRacesList() {
 }
 
 void RaceListPresenter::loadFailed() {
-    m_host.dismissRaceCardAndResult();
-    DissmissRacePanel();
+    stopRefresh();
     m_host.dismissLoadingCover();
     state().EventTriggered = false;
-    m_host.bringInNoInternetPanel(3);
+    // The screen the load came from stays, dimmed, under the panel; the card, the result and the
+    // list go only when the user tries again, just before loading starts over.
+    QPointer<RaceListPresenter> self(this);
+    m_host.bringInNoInternetPanel(3, [self] {
+        if (!self) return;
+        self->m_host.dismissRaceCardAndResult();
+        self->DissmissRacePanel();
+    });
 }
 
 // Building ---------------------------------------------------------------------------------------
@@ -221,9 +229,9 @@ void RaceListPresenter::SetRacesScroll() {
     m_courses.build(m_model);
     // The tips lists are filled from every parse, whichever tab shows them.
     m_host.chooseBestBets();
-    if (tab == kRodAvezidTab) m_host.openRunnerSearch();
+    if (tab == kSearchTab) m_host.openRunnerSearch();
     setPageTab(tab);
-    if (tab != kRodAvezidTab) rebuildRows();
+    if (tab != kSearchTab) rebuildRows();
     d.EventTriggered = false;
 }
 
@@ -367,7 +375,7 @@ Task<void> RaceListPresenter::refreshAfterSixtySeconds() {
     const QByteArray body = result.body();
     const json::Parsed doc = json::parse(body);
     if (!doc.ok() || !doc.value.isObject() || doc.value["races"].empty()) co_return;
-    if (state().RaceTipVibRaceScrollType == kRodAvezidTab) co_return;
+    if (state().RaceTipVibRaceScrollType == kSearchTab) co_return;
     if (!m_model.SetRacesJasonFile(result.text(), false, state().IsAndroidNonBetting)) co_return;
     // The rows are updated in place, so the lists keep their scroll positions.
     SetRacePanelProperties();

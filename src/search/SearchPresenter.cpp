@@ -50,6 +50,10 @@ void SearchPresenter::BringInVexlor() {
 
 Task<void> SearchPresenter::CallVexlorAPI() {
     m_host.bringInLoadingCover('L');
+    // The panel comes in at once over the list, rather than leave the list's blank page in view
+    // while the document travels.
+    setLoading(true);
+    setShown(true);
     const HttpRequest request = HttpRequest::get(dataUrl(QStringLiteral("vexlor/zelko/0/")));
     Log::info(QStringLiteral("Vexlor URL : ") + QString::fromUtf8(request.url));
     const HttpResult result = co_await m_context.services().http->send(request);
@@ -58,6 +62,8 @@ Task<void> SearchPresenter::CallVexlorAPI() {
     if (!doc) {
         Log::error(QStringLiteral("Vexlor document unreadable : ") + QString::fromUtf8(request.url));
         m_host.dismissLoadingCover();
+        setLoading(false);
+        setShown(false);
         m_host.bringInNoInternetPanel(1);
         co_return;
     }
@@ -69,9 +75,21 @@ Task<void> SearchPresenter::CallVexlorAPI() {
     m_isVexlorPanelPresent = true;
     setShown(true);
     setupFillter();
+    setLoading(false);
+}
+
+void SearchPresenter::setLoading(bool loading) {
+    if (m_loading == loading) return;
+    m_loading = loading;
+    emit loadingChanged();
 }
 
 void SearchPresenter::DismissVexlor() {
+    // Left before its document came: the download must not bring the panel back.
+    if (m_loading) {
+        m_tasks.stop(m_openTask);
+        setLoading(false);
+    }
     setShown(false);
 }
 

@@ -45,6 +45,8 @@ class SearchPresenter : public QObject, public SearchPort {
     Q_PROPERTY(bool star2Choosable READ star2Choosable NOTIFY star2ChoosableChanged)
     Q_PROPERTY(QStringList meetingChoices READ meetingChoices NOTIFY meetingChoicesChanged)
     Q_PROPERTY(bool resultListShown READ resultListShown NOTIFY resultListShownChanged)
+    // The panel is up while its document downloads; its criteria wait behind a spinner until then.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool tapsEnabled READ tapsEnabled NOTIFY tapsEnabledChanged)
     Q_PROPERTY(double resultScrollFraction READ resultScrollFraction NOTIFY resultScrollFractionChanged)
     Q_PROPERTY(double criteriaScrollFraction READ criteriaScrollFraction NOTIFY criteriaScrollFractionChanged)
@@ -75,6 +77,7 @@ class SearchPresenter : public QObject, public SearchPort {
     bool star2Choosable() const { return m_looks.star2Choosable; }
     QStringList meetingChoices() const;
     bool resultListShown() const { return m_resultListShown; }
+    bool loading() const { return m_loading; }
     bool tapsEnabled() const { return m_tapsEnabled; }
     double resultScrollFraction() const { return m_resultScroll; }
     double criteriaScrollFraction() const { return m_criteriaScroll; }
@@ -161,6 +164,7 @@ class SearchPresenter : public QObject, public SearchPort {
     void nameTextChanged();
     void popUpChanged();
     void resultListShownChanged();
+    void loadingChanged();
     void tapsEnabledChanged();
     void resultScrollFractionChanged();
     void criteriaScrollFractionChanged();
@@ -168,6 +172,7 @@ class SearchPresenter : public QObject, public SearchPort {
   private:
     SingletonDataClass& state() const;
     void setShown(bool shown);
+    void setLoading(bool loading);
     void setPopUp(const QString& popUp);
     void setTitle(const QString& title);
     void setHelp(const QString& text);
@@ -216,6 +221,7 @@ class SearchPresenter : public QObject, public SearchPort {
     bool m_isVexlorPanelPresent = false;
     bool m_IsVexlorResultPresent = false;
     bool m_resultListShown = false;
+    bool m_loading = false;
     bool m_tapsEnabled = true;
     bool m_resetEnabled = false;
     bool m_viewEnabled = false;

@@ -42,6 +42,8 @@ QVariant TipsListModel::data(const QModelIndex& index, int role) const {
         return item->lines;
     case PressedRole:
         return index.row() == m_pressed;
+    case WonRole:
+        return item->won;
     default:
         return {};
     }
@@ -52,7 +54,15 @@ QHash<int, QByteArray> TipsListModel::roleNames() const {
             {DetailRole, "detail"},     {ExtraRole, "extra"},           {ImageRole, "image"},
             {PriceRole, "price"},       {PriceShownRole, "priceShown"}, {ColourRole, "colour"},
             {ExpandedRole, "expanded"}, {FirstRole, "first"},           {VideoRole, "video"},
-            {LinesRole, "lines"},       {PressedRole, "pressed"}};
+            {LinesRole, "lines"},       {PressedRole, "pressed"},       {WonRole, "won"}};
+}
+
+bool FinishedFirst(const QString& position) {
+    const QString place = position.trimmed();
+    qsizetype digits = 0;
+    while (digits < place.size() && place.at(digits).isDigit())
+        ++digits;
+    return digits > 0 && place.left(digits).toInt() == 1;
 }
 
 void TipsListModel::apply(std::vector<TipsItem> items) {

@@ -38,6 +38,8 @@ struct TipsItem {
     bool expanded = false;
     bool first = false;
     bool video = false;
+    // A nap whose finishing place is first; only a winner's result is drawn in the winning colour.
+    bool won = false;
     int raceIndex = -1;
     // The race id and day code of a row that may need its day loaded first.
     QString raceId;
@@ -47,6 +49,9 @@ struct TipsItem {
     QVariantList lines;
     std::vector<TipPrice> linePrices;
 };
+
+// Whether a finishing place as the feed writes it ("1", "1st", "1st of 9") is a win.
+bool FinishedFirst(const QString& position);
 
 class TipsListModel : public QAbstractListModel {
     Q_OBJECT
@@ -69,6 +74,7 @@ class TipsListModel : public QAbstractListModel {
         VideoRole,
         LinesRole,
         PressedRole,
+        WonRole,
     };
 
     using QAbstractListModel::QAbstractListModel;

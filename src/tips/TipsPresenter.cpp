@@ -18,6 +18,7 @@ namespace hn {
 
 namespace {
 
+constexpr int kRacesTab = 0;
 constexpr int kNapsTab = 1;
 constexpr int kTrainersTab = 3;
 constexpr int kEyecatchersTab = 4;
@@ -136,7 +137,9 @@ void TipsPresenter::groupTippedRaces() {
 }
 
 void TipsPresenter::rebuild() {
-    showPictures(m_top, topItems());
+    const int tab = state().RaceTipVibRaceScrollType;
+    // The top items head the Races tab alone: only its build makes them and downloads their pictures.
+    if (tab == kRacesTab) showPictures(m_top, topItems());
     bool news = false, feature = false;
     for (const TipsItem& i : m_top.items()) {
         news = news || i.kind == QLatin1String("news");
@@ -154,7 +157,6 @@ void TipsPresenter::rebuild() {
         m_bestBetsPortrait = portrait;
         m_notify.announce();
     }
-    const int tab = state().RaceTipVibRaceScrollType;
     m_page.apply(pageItems(tab));
     if (tab != m_pageTab) {
         m_pageTab = tab;
@@ -262,6 +264,7 @@ std::vector<TipsItem> TipsPresenter::pageItems(int tab) {
             nap.subtitle = text(r.at(5)) + QLatin1Char(' ') + text(r.at(2));
             const QString position = text(r.at(11));
             if (!position.isEmpty()) nap.extra = position + QStringLiteral("  ") + text(r.at(12));
+            nap.won = FinishedFirst(position);
             nap.detail = text(r.at(7));
             nap.raceIndex = m_model.GetIndexForRaceId(r.at(1));
             priceButton(nap, r.at(6), r.at(8), r.at(10), r.at(9), r.at(1), FeedInt(r.at(4)), r.at(5),

@@ -89,6 +89,17 @@ TEST_F(BackNavigation, RaceListReturnCountsTheMessageAndReopensTheSearch) {
     EXPECT_EQ(data().MVPSignOutNormalMsgCount, 1);
 }
 
+// On the search's own tab the race list loaded under the slip opens the search when it arrives; a
+// second opening here would fetch the search document twice.
+TEST_F(BackNavigation, OnTheSearchTabTheRaceListAloneReopensTheSearch) {
+    screens.vexlor.VexlorCalledBetSlip = true;
+    data().IsBetSlipCalledFromRaces = true;
+    data().RaceTipVibRaceScrollType = 2;
+    account->OnZelkoBackButtonPressed(4);
+    EXPECT_EQ(screens.log, QStringList({"cover L", "race list 0", "results shown"}));
+    EXPECT_FALSE(screens.vexlor.VexlorCalledBetSlip);
+}
+
 TEST_F(BackNavigation, TheBusyFlagEndsWhenTheTargetIsUpOrThereIsNone) {
     account->SetZelkoTopObject(7, "MY ACCOUNT", "green");
     data().EventTriggered = false;

@@ -79,7 +79,10 @@ class RecordingHost : public RaceListHost {
   public:
     void bringInLoadingCover(char code) override { log << QStringLiteral("cover %1").arg(QChar(code)); }
     void dismissLoadingCover() override { log << QStringLiteral("cover gone"); }
-    void bringInNoInternetPanel(int mode) override { log << QStringLiteral("no internet %1").arg(mode); }
+    void bringInNoInternetPanel(int mode, std::function<void()> beforeRetry) override {
+        log << QStringLiteral("no internet %1").arg(mode);
+        retry = std::move(beforeRetry);
+    }
     void bringInMessagePanel(const QString& heading, const QString& body, int ok) override {
         log << QStringLiteral("message %1 / %2 / %3").arg(heading, body).arg(ok);
     }
@@ -104,6 +107,8 @@ class RecordingHost : public RaceListHost {
 
     QStringList log;
     std::function<void()> cardFailed;
+    // What the no-internet panel's "Try again" runs before loading starts over.
+    std::function<void()> retry;
 };
 
 struct RaceListTest : ::testing::Test {

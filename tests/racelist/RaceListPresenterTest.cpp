@@ -90,16 +90,22 @@ TEST_F(Loaded, ADayWithoutRacesSaysSoAndLeavesNoRowsToTap) {
     }
 }
 
-TEST_F(Loaded, AFailedLoadTakesThePanelAwayAndKeepsTheModel) {
+TEST_F(Loaded, AFailedLoadKeepsTheScreenUnderThePanelUntilTriedAgain) {
     http.reply("races/lists/1/", 500);
     data.EventTriggered = true;
     presenter.SetPropertiesBeforeBringingRace(1);
     settle();
-    EXPECT_EQ(host.log, (QStringList{"card and result gone", "cover gone", "no internet 3"}));
-    EXPECT_FALSE(presenter.shown());
+    EXPECT_EQ(host.log, (QStringList{"cover gone", "no internet 3"}));
+    EXPECT_TRUE(presenter.shown());
     EXPECT_FALSE(presenter.refreshPending());
     EXPECT_FALSE(data.EventTriggered);
     EXPECT_EQ(context.races().GetDataCount(), 4);
+    // Trying again takes the card, the result and the list away before loading starts over.
+    ASSERT_TRUE(host.retry);
+    host.retry();
+    settle();
+    EXPECT_EQ(host.log.mid(2), (QStringList{"card and result gone"}));
+    EXPECT_FALSE(presenter.shown());
 
     // A reply that is not a JSON object fails the same way.
     host.log.clear();

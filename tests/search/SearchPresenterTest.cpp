@@ -15,14 +15,29 @@ TEST_F(SearchTest, OpeningFetchesTheDocumentOnceFromTheDataRootAndShowsThePanel)
     ASSERT_EQ(http.sent.size(), 1u);
     EXPECT_EQ(http.sent[0].url, "http://sb/data/vexlor/zelko/0/");
     EXPECT_TRUE(http.sent[0].headers.isEmpty());
-    EXPECT_FALSE(presenter.shown());
+    // Up at once, waiting for its document.
+    EXPECT_TRUE(presenter.shown());
+    EXPECT_TRUE(presenter.loading());
     http.answer(200, searchDocument(3));
     settle();
+    EXPECT_FALSE(presenter.loading());
     EXPECT_EQ(rec.log, (QStringList{"cover L", "cover gone", "race list emptied 1"}));
     EXPECT_TRUE(presenter.shown());
     EXPECT_TRUE(presenter.isVexlorPanelPresent());
     EXPECT_EQ(presenter.meetingChoices(), (QStringList{"All meetings", "Stanbeck", "Eastmere"}));
     EXPECT_EQ(presenter.helpText(), SearchPresenter::kHelpText);
+    EXPECT_EQ(activity.pending(), 0);
+}
+
+TEST_F(SearchTest, LeavingBeforeTheDocumentComesKeepsThePanelAway) {
+    presenter.BringInVexlor();
+    ASSERT_TRUE(presenter.loading());
+    presenter.DismissVexlor();
+    EXPECT_FALSE(presenter.loading());
+    if (!http.sent.empty()) http.answer(200, searchDocument(3));
+    settle();
+    EXPECT_FALSE(presenter.shown());
+    EXPECT_FALSE(presenter.isVexlorPanelPresent());
     EXPECT_EQ(activity.pending(), 0);
 }
 
@@ -41,6 +56,7 @@ TEST_F(SearchTest, AFailedOrMalformedDocumentRemovesTheCoverAndShowsNoInternet) 
     settle();
     EXPECT_EQ(rec.log, (QStringList{"cover L", "cover gone", "no internet 1"}));
     EXPECT_FALSE(presenter.shown());
+    EXPECT_FALSE(presenter.loading());
 }
 
 TEST_F(SearchTest, ReopeningKeepsCriteriaAndMatchesAndReplacesTheDocument) {

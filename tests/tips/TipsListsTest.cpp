@@ -76,6 +76,12 @@ TEST_F(TipsTest, EachBuildDownloadsItsPicturesOnceAndShowsOnlyThoseThatDecode) {
     run();
     EXPECT_EQ(tips.top()->at(1)->image, "");
     EXPECT_TRUE(tipsHost.pictures.isEmpty());
+
+    // The top items head the Races tab alone: a build for the search or a tips tab fetches none.
+    for (int tab : {1, 2}) {
+        load(kDay, tab);
+        EXPECT_EQ(http.requests.count("https://v/cup.png"), 2) << "tab " << tab;
+    }
 }
 
 TEST_F(TipsTest, BestBetsShowTheCurrentRowOfEachKindAndCollapse) {
@@ -119,6 +125,8 @@ TEST_F(TipsTest, EachTipsTabListsItsRows) {
               (QStringList{"napHeader:TOM", "nap:Harrow Gold", "napHeader:PRICEWISE", "nap:Quiet Harbour"}));
     const TipsItem* resulted = tips.page()->at(3);
     EXPECT_EQ(resulted->extra, "1st  5/1");
+    EXPECT_TRUE(resulted->won);
+    EXPECT_FALSE(tips.page()->at(1)->won);
     EXPECT_FALSE(resulted->priceShown);
     EXPECT_EQ(tips.page()->at(1)->price, "-");
     EXPECT_EQ(tips.page()->at(1)->raceIndex, 0);
@@ -251,6 +259,14 @@ TEST_F(TipsTest, OnlyWebLinksFromFeedsAreOpenedOrPlayed) {
     tips.OnNewsDetailBtnClicked(0);
     run();
     EXPECT_EQ(tipsHost.log, QStringList{"page https://n/a [ARTICLES] green"});
+}
+
+TEST(NapPlace, OnlyAFirstPlaceIsAWin) {
+    const std::pair<const char*, bool> cases[] = {{"1st", true},  {"1", true},     {" 1st of 9", true},
+                                                  {"2nd", false}, {"11th", false}, {"10", false},
+                                                  {"PU", false},  {"", false}};
+    for (const auto& [place, won] : cases)
+        EXPECT_EQ(FinishedFirst(QString::fromLatin1(place)), won) << place;
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include <QJsonObject>
 #include <QKeySequence>
 #include <QMutex>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -147,8 +149,20 @@ void Journey::pump(int ms) {
     } while (timer.elapsed() < ms);
 }
 
-// Settled: no request or transition pending, no task waiting for a frame, and no task's short wait
-// about to end. Repeating refreshes do not count.
+namespace {
+
+// Whether a screen the app builds in the background is still being made.
+bool building(QQuickWindow* window) {
+    QQmlEngine* engine = window ? qmlEngine(window->contentItem()) : nullptr;
+    if (!engine) engine = window ? qmlEngine(window) : nullptr;
+    QQmlIncubationController* incubation = engine ? engine->incubationController() : nullptr;
+    return incubation && incubation->incubatingObjectCount() > 0;
+}
+
+} // namespace
+
+// Settled: no request or transition pending, no task waiting for a frame, no screen still being
+// built, and no task's short wait about to end. Repeating refreshes do not count.
 bool Journey::settle(QString* error) {
     QElapsedTimer timer;
     timer.start();
@@ -159,7 +173,7 @@ bool Journey::settle(QString* error) {
     while (timer.elapsed() < m_options.settleLimit * 1000) {
         driver::runEvents(10);
         const bool idle = m_app->activity().pending() == 0 && !m_app->clock().wantsFrame() &&
-                          !m_app->clock().oneShotDueWithin(kShortWaitSeconds);
+                          !m_app->clock().oneShotDueWithin(kShortWaitSeconds) && !building(m_app->window());
         if (idle && !wasIdle) quiet.start();
         wasIdle = idle;
         if (idle && quiet.elapsed() >= 150) return true;

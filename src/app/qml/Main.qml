@@ -10,21 +10,12 @@ Window {
     id: window
 
     required property AppShell shell
-    // The race card is the screen opened first and most: once the race list is up, its types load
-    // in the background, so that the first card does not wait for them.
-    property Component cardTypes: null
 
     visible: true
     title: qsTr("The Hoofnote")
     // A notched phone keeps a band free of the screens, at the top when upright and at the sides
     // when turned; it stays dark, as the phone's own edge.
     color: Theme.bar
-
-    Timer {
-        interval: 100
-        running: window.cardTypes === null && window.shell.raceList !== null && window.shell.raceList.shown
-        onTriggered: window.cardTypes = Qt.createComponent("CardScreen.qml", Component.Asynchronous)
-    }
 
     // The type and pictures size themselves by the factor the screens are drawn at.
     Binding {

@@ -49,9 +49,11 @@ Item {
             }
         }
 
+        // Built in the background, so that the spinner below turns while the panel is made.
         ShownLoader {
             id: searchLoader
             anchors.fill: parent
+            asynchronous: true
             shown: root.shell.search.shown
             screen: Qt.resolvedUrl("SearchScreen.qml")
             screenProperties: ({
@@ -61,9 +63,33 @@ Item {
                 })
         }
 
+        // Until the panel's view is made, its place shows the panel's bar and a spinner rather than
+        // the bare page.
+        Rectangle {
+            objectName: "VexlorWaiting"
+            anchors.fill: parent
+            visible: root.shell.search.shown && searchLoader.status !== Loader.Ready
+            color: Theme.page
+
+            MouseArea {
+                anchors.fill: parent
+            }
+            TopBar {
+                title: root.shell.search.titleText
+                showRefresh: false
+                showAccount: false
+            }
+            Spinner {
+                anchors.centerIn: parent
+                running: parent.visible
+            }
+        }
+
+        // The card is the screen opened first and most: once the race list is up it is made ahead.
         ShownLoader {
             anchors.fill: parent
             shown: root.shell.raceCard.shown
+            ahead: root.shell.raceList !== null && root.shell.raceList.shown
             screen: Qt.resolvedUrl("CardScreen.qml")
             screenProperties: ({
                     "shell": root.shell,

@@ -22,4 +22,17 @@ class SearchPort {
     virtual void SetResultListShown(bool shown) = 0;
 };
 
+// The race list's tab that the runner search fills.
+constexpr int kSearchTab = 2;
+
+// Opens the search again with its last matches when the slip it handed a price to goes back to the race
+// list. When the search is the list's tab, the list being loaded opens the search itself once it
+// arrives; opening it here too would fetch the search document twice.
+inline void ReopenSearchAfterSlip(SearchPort& search, int raceListTab) {
+    if (!search.Selection().VexlorCalledBetSlip) return;
+    search.SetVexlorCalledBetSlip(false);
+    if (raceListTab != kSearchTab) search.BringInVexlor();
+    search.SetResultListShown(true);
+}
+
 } // namespace hn

@@ -21,7 +21,7 @@ Column {
             id: factorName
             objectName: "FacTxt"
             text: row.factor.name
-            color: row.factor.colour
+            color: Contrast.tint(row.factor.colour, Theme.surface)
             font.weight: Font.DemiBold
             width: Math.min(implicitWidth, parent.width / 2)
         }

@@ -96,7 +96,7 @@ Item {
                             y: Theme.margin
                             width: parent.width - 2 * Theme.margin
                             text: vibe.modelData.name
-                            color: vibe.modelData.colour
+                            color: Contrast.tint(vibe.modelData.colour, Theme.surface)
                             font.pixelSize: Theme.fontLarge
                             font.weight: Font.DemiBold
                         }
@@ -322,7 +322,7 @@ Item {
             objectName: fact.valueName
             width: parent.width - factCaption.width - Theme.grid
             text: fact.value
-            color: fact.valueColour
+            color: Contrast.tint(fact.valueColour, Theme.surface)
             font.weight: Font.Medium
             wrapMode: Text.Wrap
             elide: Text.ElideNone
@@ -406,7 +406,7 @@ Item {
                         width: parent.width
                         visible: text !== ""
                         text: page.chance
-                        color: page.chanceColour
+                        color: Contrast.tint(page.chanceColour, Theme.surface)
                         font.pixelSize: Theme.fontSmall + 1
                         font.weight: Font.Bold
                         wrapMode: Text.Wrap

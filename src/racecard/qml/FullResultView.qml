@@ -166,6 +166,28 @@ Rectangle {
                 width: parent.width
                 title: "Pos   Horse"
                 collapsible: false
+                // What the two figures at the end of each row are, over their columns.
+                AppText {
+                    anchors.right: ratingHeading.left
+                    anchors.rightMargin: Theme.grid
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("SP")
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSmall
+                    font.weight: Font.DemiBold
+                }
+                AppText {
+                    id: ratingHeading
+                    anchors.right: parent.right
+                    anchors.rightMargin: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 40
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr("Rating")
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSmall
+                    font.weight: Font.DemiBold
+                }
             }
         }
         delegate: Rectangle {
@@ -176,7 +198,6 @@ Rectangle {
             required property string trainer
             required property string jockey
             required property color ratingColour
-            required property bool ratingOnDark
             required property string rating
             width: results.width
             height: 56
@@ -260,11 +281,15 @@ Rectangle {
                 height: 28
                 radius: 6
                 color: ratingColour
+                // The feed's colour stays the box's; its figure takes whichever text reads on it,
+                // and a box as pale as the row is outlined.
+                border.color: Contrast.outline(ratingColour, Theme.surface)
+                border.width: 1
                 AppText {
                     objectName: "PerforRatTxt"
                     anchors.centerIn: parent
                     text: rating
-                    color: ratingOnDark ? Theme.textOnDark : Theme.textPrimary
+                    color: Contrast.textOn(ratingColour)
                     font.weight: Font.Bold
                 }
             }

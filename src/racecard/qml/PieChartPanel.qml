@@ -28,13 +28,6 @@ Rectangle {
         height: width
         x: panel.stacked ? (panel.width - width) / 2 : Theme.margin
         y: panel.stacked ? panel.stackTop : (panel.height - height) / 2
-        // A pale ring under the wedges, so that a dark runner colour still shows its wedge.
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -2
-            radius: width / 2
-            color: Theme.textOnDarkMuted
-        }
         Repeater {
             model: panel.panels.wedges
             delegate: Shape {
@@ -42,10 +35,13 @@ Rectangle {
                 required property real fill
                 required property color colour
                 anchors.fill: parent
+                // A wedge that would merge with the panel is outlined; the others are parted by a
+                // hairline of the panel's own colour.
+                readonly property color outline: Contrast.outline(colour, Theme.panelDark)
                 ShapePath {
                     fillColor: colour
-                    strokeColor: Theme.panelDark
-                    strokeWidth: 1
+                    strokeColor: outline.a > 0 ? outline : Theme.panelDark
+                    strokeWidth: outline.a > 0 ? 1.5 : 1
                     startX: chart.width / 2
                     startY: chart.height / 2
                     PathAngleArc {
@@ -97,7 +93,6 @@ Rectangle {
                 required property string tips
                 required property bool topTip
                 required property bool blank
-                required property bool dark
                 required property bool open
                 spacing: Theme.grid
                 height: 22
@@ -130,9 +125,9 @@ Rectangle {
                 RunnerName {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, legend.width - 22 - Theme.grid)
+                    visible: !blank
                     text: entry.name
-                    textColour: entry.colour
-                    dark: entry.dark
+                    swatch: entry.colour
                     weight: Font.DemiBold
                 }
             }

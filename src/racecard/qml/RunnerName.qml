@@ -1,27 +1,38 @@
 import QtQuick
 import Hoofnote.UI
 
-// A runner's name in its feed colour on the dark panel. A colour too dark to read there stands on a
-// pale plate; every name keeps the same inset, so names line up either way.
-Rectangle {
-    id: plate
+// A runner's name on the dark panel beside a swatch of its feed colour. The name itself is drawn in
+// the panel's readable text colour, so that no feed colour can make it vanish; a swatch that would
+// merge with the panel gets an outline.
+Item {
+    id: name
 
     property alias text: label.text
-    property alias textColour: label.color
+    property color swatch: Theme.textOnDark
     property alias weight: label.font.weight
-    property bool dark: false
-    readonly property int inset: 6
+    readonly property color ground: Theme.panelDark
+    readonly property int gap: 6
 
-    implicitWidth: label.implicitWidth + 2 * inset
-    implicitHeight: label.implicitHeight + 4
-    radius: 4
-    color: dark ? Theme.page : "transparent"
+    implicitWidth: dot.width + gap + label.implicitWidth
+    implicitHeight: Math.max(dot.height, label.implicitHeight)
 
+    Rectangle {
+        id: dot
+        objectName: "RunnerSwatch"
+        anchors.verticalCenter: parent.verticalCenter
+        width: 10
+        height: 10
+        radius: 5
+        color: name.swatch
+        border.color: Contrast.outline(name.swatch, name.ground)
+        border.width: 1
+    }
     AppText {
         id: label
-        x: plate.inset
+        x: dot.width + name.gap
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, plate.width - 2 * plate.inset)
+        width: Math.max(0, name.width - x)
+        color: Contrast.textOn(name.ground)
         font.pixelSize: Theme.fontSmall
         elide: Text.ElideRight
     }

@@ -115,12 +115,13 @@ Rectangle {
                         height: 20
                         radius: 4
                         color: row.badgeColour
+                        border.color: Contrast.outline(row.badgeColour, Theme.surface)
                         anchors.verticalCenter: parent.verticalCenter
                         AppText {
                             objectName: "ChanceTxt"
                             anchors.centerIn: parent
                             text: row.badge
-                            color: Theme.textOnDark
+                            color: Contrast.textOn(row.badgeColour)
                             font.pixelSize: row.badgeSmall ? 10 : Theme.fontSmall
                             font.weight: Font.Bold
                         }
@@ -209,11 +210,12 @@ Rectangle {
                             height: 32
                             radius: 6
                             color: modelData.colour
+                            border.color: Contrast.outline(modelData.colour, Theme.surface)
                             AppText {
                                 objectName: "PePlaceValTxt"
                                 anchors.centerIn: parent
                                 text: parent.modelData.text
-                                color: Theme.textOnDark
+                                color: Contrast.textOn(parent.modelData.colour)
                                 font.weight: Font.Bold
                             }
                         }

@@ -19,7 +19,7 @@ Rectangle {
     // The narrowest the graph gets beside the runners: names longer than the room left elide.
     readonly property int graphMinimum: 64
     readonly property int boxWidth: 40
-    readonly property int scaleRoom: Theme.margin + 24
+    readonly property int scaleRoom: Theme.margin + 32
     readonly property real nameRoom: width - runners.x - boxWidth - Theme.grid - (stacked ? Theme.margin : scaleRoom + Theme.margin + graphMinimum)
 
     Column {
@@ -39,7 +39,6 @@ Rectangle {
                 required property color colour
                 required property string percent
                 required property bool leader
-                required property bool dark
                 required property bool open
                 spacing: Theme.grid
                 // Opens and closes by its height, as the presenter says.
@@ -69,8 +68,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, panel.nameRoom)
                     text: entry.name
-                    textColour: entry.colour
-                    dark: entry.dark
+                    swatch: entry.colour
                 }
             }
         }
@@ -79,20 +77,50 @@ Rectangle {
         id: graph
         objectName: "GraphLines"
         // Beside the runners and below the card's arrow over the strip's top right corner; stacked,
-        // under the runners across the panel. The scale's figures stand in the left margin.
+        // under the runners across the panel. The scale's figures stand in the left margin, the
+        // readings' span under the graph.
         x: panel.stacked ? panel.scaleRoom : runners.x + runners.width + panel.scaleRoom
         y: panel.stacked ? runners.y + runners.height + 2 * Theme.margin : Theme.touch
         width: panel.width - x - Theme.margin
-        height: panel.height - y - Theme.margin
+        height: panel.height - y - Theme.margin - axisRoom
+        readonly property int axisRoom: 16
+        readonly property color gridColour: Qt.rgba(1, 1, 1, 0.14)
+        readonly property color axisColour: Qt.rgba(1, 1, 1, 0.45)
+        readonly property color figureColour: "#b3b3b3"
         Repeater {
             model: panel.panels.gridLines
-            delegate: Rectangle {
-                required property real modelData
+            delegate: Item {
+                required property var modelData
                 width: graph.width
                 height: 1
-                y: graph.height * (1 - modelData)
-                color: "#555555"
+                y: graph.height * (1 - modelData.at)
+                Rectangle {
+                    anchors.fill: parent
+                    color: graph.gridColour
+                }
+                // A figure too close to the top or bottom one would run into it.
+                AppText {
+                    anchors.right: parent.left
+                    anchors.rightMargin: 4
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: parent.y > implicitHeight && parent.y < graph.height - implicitHeight
+                    text: modelData.label
+                    color: graph.figureColour
+                    font.pixelSize: Theme.fontSmall
+                }
             }
+        }
+        Rectangle {
+            objectName: "GraphAxis"
+            width: 1
+            height: graph.height
+            color: graph.axisColour
+        }
+        Rectangle {
+            width: graph.width
+            height: 1
+            y: graph.height
+            color: graph.axisColour
         }
         AppText {
             objectName: "LegendTop"
@@ -100,7 +128,7 @@ Rectangle {
             anchors.rightMargin: 4
             y: -height / 2
             text: panel.panels.legendTop
-            color: Theme.textOnDarkMuted
+            color: graph.figureColour
             font.pixelSize: Theme.fontSmall
         }
         AppText {
@@ -109,23 +137,76 @@ Rectangle {
             anchors.rightMargin: 4
             y: graph.height - height / 2
             text: panel.panels.legendBottom
-            color: Theme.textOnDarkMuted
+            color: graph.figureColour
+            font.pixelSize: Theme.fontSmall
+        }
+        // The scale's title, upright along its figures, where the card's arrows never reach.
+        AppText {
+            objectName: "GraphUnit"
+            x: -panel.scaleRoom + Theme.grid + height / 2 - width / 2
+            y: (graph.height - height) / 2
+            rotation: -90
+            text: qsTr("Win chance %")
+            color: graph.figureColour
+            font.pixelSize: Theme.fontSmall
+        }
+        AppText {
+            y: graph.height + 2
+            text: qsTr("Earlier")
+            color: graph.figureColour
+            font.pixelSize: Theme.fontSmall
+        }
+        AppText {
+            anchors.right: parent.right
+            y: graph.height + 2
+            text: qsTr("Now")
+            color: graph.figureColour
             font.pixelSize: Theme.fontSmall
         }
         Repeater {
             model: panel.panels.graphLines
             delegate: Shape {
+                id: line
                 required property string name
                 required property color colour
                 required property var points
+                readonly property var path: points.map(p => Qt.point(p.x * graph.width, (1 - p.y) * graph.height))
+                readonly property color outline: Contrast.outline(colour, panel.color)
                 objectName: name
                 anchors.fill: parent
+                // A line the panel would swallow runs on a pale edge of its own.
                 ShapePath {
-                    strokeColor: colour
-                    strokeWidth: 2
+                    strokeColor: line.outline
+                    strokeWidth: line.outline.a > 0 ? 5 : -1
                     fillColor: "transparent"
+                    joinStyle: ShapePath.RoundJoin
+                    capStyle: ShapePath.RoundCap
                     PathPolyline {
-                        path: points.map(p => Qt.point(p.x * graph.width, (1 - p.y) * graph.height))
+                        path: line.path
+                    }
+                }
+                ShapePath {
+                    strokeColor: line.colour
+                    strokeWidth: 3
+                    fillColor: "transparent"
+                    joinStyle: ShapePath.RoundJoin
+                    capStyle: ShapePath.RoundCap
+                    PathPolyline {
+                        path: line.path
+                    }
+                }
+                Repeater {
+                    model: line.path
+                    delegate: Rectangle {
+                        required property point modelData
+                        x: modelData.x - width / 2
+                        y: modelData.y - height / 2
+                        width: 6
+                        height: 6
+                        radius: 3
+                        color: line.colour
+                        border.color: line.outline
+                        border.width: 1
                     }
                 }
             }

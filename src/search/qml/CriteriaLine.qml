@@ -31,11 +31,26 @@ Column {
         width: root.width - 2 * Theme.margin
         spacing: Theme.grid
 
-        // Options keep to a grid of thirds, halves and whole rows, so that no row is ragged.
-        function cellWidth(implicit) {
+        // A criterion's options share one width, the third, half or whole row its widest caption
+        // needs, so that they stand in even columns and no row is ragged.
+        readonly property real widest: {
+            let w = 0;
+            for (let i = 0; i < root.options.length; ++i)
+                if (!root.options[i].wide)
+                    w = Math.max(w, captions.advanceWidth(root.options[i].caption));
+            return w + 2 * Theme.margin;
+        }
+        readonly property real cell: {
             const third = (width - 2 * spacing) / 3;
             const half = (width - spacing) / 2;
-            return implicit <= third ? third : (implicit <= half ? half : width);
+            return widest <= third ? third : (widest <= half ? half : width);
+        }
+
+        FontMetrics {
+            id: captions
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.DemiBold
         }
 
         Repeater {
@@ -44,7 +59,7 @@ Column {
             OptionButton {
                 required property var modelData
                 objectName: modelData.name
-                width: modelData.wide ? flow.width : flow.cellWidth(implicitWidth)
+                width: modelData.wide ? flow.width : flow.cell
                 text: modelData.caption
                 selected: modelData.selected
                 fillColour: modelData.fillColour !== undefined ? modelData.fillColour : (selected ? Theme.controlSelected : Theme.control)

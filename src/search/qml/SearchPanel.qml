@@ -29,9 +29,12 @@ Panel {
         anchors.fill: parent
     }
 
+    // The bar carries the panel's title, which becomes the match count once there is one, so the
+    // count stays in sight over every criterion without a strip of its own.
     TopBar {
         id: bar
-        title: qsTr("Rod Avezid")
+        title: root.presenter.titleText
+        titleTextName: "titleText"
         showBack: true
         backName: "VexlorBackBtn"
         showRefresh: false
@@ -45,19 +48,9 @@ Panel {
 
         Column {
             spacing: Theme.grid + 4
-            topPadding: root.landscape ? Theme.margin : 0
+            topPadding: Theme.margin
             bottomPadding: Theme.grid
 
-            // In portrait the count stands above the list instead, so it stays in sight.
-            AppText {
-                objectName: "titleText"
-                visible: root.landscape
-                x: Theme.margin
-                width: Math.max(Theme.touch, parent.width - 2 * Theme.margin)
-                text: root.presenter.titleText
-                font.pixelSize: Theme.fontHeadline
-                font.weight: Font.Bold
-            }
             AppText {
                 objectName: "Titletext"
                 x: Theme.margin
@@ -204,30 +197,10 @@ Panel {
             sourceComponent: controls
         }
 
-        Rectangle {
-            id: countBar
-            visible: !root.landscape
-            width: parent.width
-            height: visible ? Theme.touch + Theme.grid : 0
-            color: Theme.page
-            z: 1
-
-            AppText {
-                objectName: "titleText"
-                anchors.left: parent.left
-                anchors.leftMargin: Theme.margin
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.presenter.titleText
-                font.pixelSize: Theme.fontHeadline
-                font.weight: Font.Bold
-            }
-        }
-
         RecycledList {
             id: criteria
             objectName: "VexlorFilters"
-            anchors.top: countBar.bottom
+            anchors.top: parent.top
             anchors.bottom: root.landscape ? parent.bottom : strip.top
             anchors.bottomMargin: root.landscape ? 0 : Theme.grid
             anchors.left: root.landscape ? sideScroll.right : parent.left
@@ -239,6 +212,10 @@ Panel {
                 active: !root.landscape
                 height: item ? item.implicitHeight : 0
                 sourceComponent: summary
+                // A panel made in the background sizes its summary after the list has taken its
+                // place; the list then takes the place again, or the summary would stand above it.
+                onHeightChanged: if (!criteria.moving)
+                    criteria.scrollToFraction(Math.max(0, criteria.keptFraction))
             }
             delegate: CriteriaLine {
                 width: criteria.width
@@ -291,6 +268,23 @@ Panel {
                 keptFraction: root.presenter.resultScrollFraction
                 onScrollSettled: fraction => root.presenter.rememberResultScroll(fraction)
             }
+        }
+    }
+
+    // Until the document has come, the panel's page shows a spinner and takes no taps.
+    Rectangle {
+        objectName: "VexlorLoading"
+        anchors.fill: page
+        visible: root.presenter.loading
+        color: Theme.page
+        z: 3
+
+        MouseArea {
+            anchors.fill: parent
+        }
+        Spinner {
+            anchors.centerIn: parent
+            running: parent.visible
         }
     }
 

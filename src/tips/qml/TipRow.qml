@@ -11,6 +11,7 @@ Rectangle {
     property string subtitle
     property color subtitleColour: Theme.textSecondary
     property string extra
+    property bool won: false
     property string detail
     // A race line of time, course and title under the runner (the movers' rows).
     property string raceTime
@@ -62,7 +63,8 @@ Rectangle {
                 visible: root.extra !== ""
                 anchors.baseline: parent.children[0].baseline
                 text: root.extra
-                color: Theme.badgeText
+                // Winner green is for a win; any other place reads as a plain result.
+                color: root.won ? Theme.badgeText : Theme.textSecondary
                 font.weight: Font.DemiBold
             }
         }

@@ -29,6 +29,7 @@ RecycledList {
         required property color colour
         required property bool first
         required property bool pressed
+        required property bool won
 
         width: list.width
         sourceComponent: {
@@ -136,8 +137,9 @@ RecycledList {
             TipRow {
                 title: entry.title
                 subtitle: entry.subtitle
-                subtitleColour: entry.kind === "mover" && entry.colour !== Qt.rgba(1, 1, 1, 1) ? entry.colour : Theme.textSecondary
+                subtitleColour: entry.kind === "mover" && entry.colour !== Qt.rgba(1, 1, 1, 1) ? Contrast.tint(entry.colour, Theme.surface) : Theme.textSecondary
                 extra: entry.kind === "nap" ? entry.extra : ""
+                won: entry.won
                 detail: entry.kind === "mover" ? "" : entry.detail
                 raceTime: entry.kind === "mover" ? entry.extra.split(" ")[0] : ""
                 raceCourse: entry.kind === "mover" ? entry.extra.substring(entry.extra.indexOf(" ") + 1) : ""

@@ -6,10 +6,13 @@ import QtQuick
 // (by a turn) shows at once.
 // A screen given by its address (`screen`, with `screenProperties` set on it as it is made) rather
 // than by a component also leaves its types unloaded until then.
+// A screen that the user's next tap is likely to open is built `ahead`: a moment after that holds, it
+// is made hidden, in pieces between frames, so that its first showing only fills it.
 Loader {
     id: loader
 
     required property bool shown
+    property bool ahead: false
     property bool bringIn: false
     property url screen
     property var screenProperties: ({})
@@ -26,6 +29,7 @@ Loader {
     property bool completed: false
 
     active: false
+    asynchronous: false
     Component.onCompleted: {
         completed = true;
         if (shown)
@@ -34,5 +38,17 @@ Loader {
     onShownChanged: if (completed && shown && !active) {
         bringIn = true;
         build();
+    } else if (shown) {
+        // Shown while still being made ahead: the rest is made now.
+        asynchronous = false;
+    }
+
+    Timer {
+        interval: 100
+        running: loader.ahead && !loader.active
+        onTriggered: {
+            loader.asynchronous = true;
+            loader.build();
+        }
     }
 }

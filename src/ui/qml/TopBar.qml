@@ -16,6 +16,7 @@ Rectangle {
     // Names of the bar's controls, for screens whose design names them.
     property string backName: "TopBarBackBtn"
     property string titleName: "TopBarTitleBtn"
+    property string titleTextName: "TopBarTitleText"
     property string refreshName: "TopBarRefreshBtn"
     property string accountName: "TopBarAccountBtn"
 
@@ -64,6 +65,7 @@ Rectangle {
                 anchors.horizontalCenter: root.centreTitle ? parent.horizontalCenter : undefined
 
                 AppText {
+                    objectName: root.titleTextName
                     text: root.title
                     color: Theme.textOnDark
                     font.pixelSize: root.subtitle.length > 0 ? Theme.fontTitle : Theme.fontHeadline

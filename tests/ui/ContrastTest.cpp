@@ -1,0 +1,98 @@
+// The contrast rule that keeps text legible over feed colours.
+
+#include "ui/Contrast.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using hoofnote::ui::ContrastRatio;
+using hoofnote::ui::kShapeContrast;
+using hoofnote::ui::kTextContrast;
+using hoofnote::ui::OutlineFor;
+using hoofnote::ui::ReadableTint;
+using hoofnote::ui::TextOn;
+
+const QColor kPanel("#262626");
+
+TEST(Contrast, RatioMatchesPublishedValues) {
+    struct Case {
+        const char* a;
+        const char* b;
+        double ratio;
+    };
+    // Reference figures of the accessibility guidelines' formula.
+    const Case cases[] = {
+        {"#000000", "#ffffff", 21.0}, {"#ffffff", "#000000", 21.0},  {"#777777", "#777777", 1.0},
+        {"#767676", "#ffffff", 4.54}, {"#777777", "#ffffff", 4.48},  {"#ff0000", "#ffffff", 4.00},
+        {"#0000ff", "#ffffff", 8.59}, {"#333333", "#ffffff", 12.63},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(ContrastRatio(QColor(c.a), QColor(c.b)), c.ratio, 0.01) << c.a << " on " << c.b;
+}
+
+TEST(Contrast, TextChoiceReadsOnEveryGround) {
+    struct Case {
+        const char* ground;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"#262626", "#ffffff"}, // the dark panel
+        {"#ffffff", "#333333"}, // a card
+        {"#ffd700", "#333333"}, // a yellow silk
+        {"#800000", "#ffffff"}, // maroon
+        {"#808080", "#000000"}, // mid grey: neither white nor the dark text reach 4.5
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextOn(QColor(c.ground)), QColor(c.text)) << c.ground;
+    // Whatever the feed sends, the text chosen for it reads.
+    for (int r = 0; r < 256; r += 15)
+        for (int g = 0; g < 256; g += 15)
+            for (int b = 0; b < 256; b += 15) {
+                const QColor ground(r, g, b);
+                ASSERT_GE(ContrastRatio(TextOn(ground), ground), kTextContrast)
+                    << ground.name().toStdString();
+            }
+}
+
+TEST(Contrast, TintKeepsAReadableColourAndMendsTheRest) {
+    // A colour that already reads stays as it is.
+    EXPECT_EQ(ReadableTint(QColor("#66a518"), kPanel), QColor("#66a518"));
+    EXPECT_EQ(ReadableTint(QColor("#47750f"), QColor(Qt::white)), QColor("#47750f"));
+    // Dark silks on the dark panel, pale ones on a card: moved until they read, keeping their hue.
+    const struct {
+        const char* colour;
+        const char* ground;
+    } mended[] = {{"#000000", "#262626"},
+                  {"#5b2c06", "#262626"},
+                  {"#4b0082", "#262626"},
+                  {"#ffff00", "#ffffff"},
+                  {"#7fb8be", "#ffffff"}};
+    for (const auto& c : mended) {
+        const QColor tint = ReadableTint(QColor(c.colour), QColor(c.ground));
+        EXPECT_GE(ContrastRatio(tint, QColor(c.ground)), kTextContrast) << c.colour;
+        EXPECT_NE(tint, TextOn(QColor(c.ground))) << c.colour << " lost its hue";
+    }
+}
+
+TEST(Contrast, OutlineOnlyWhereTheShapeMergesWithItsGround) {
+    struct Case {
+        const char* fill;
+        const char* ground;
+        bool outlined;
+    };
+    const Case cases[] = {
+        {"#000000", "#262626", true},  {"#262626", "#262626", true},  {"#5b2c06", "#262626", true},
+        {"#66a518", "#262626", false}, {"#ffffff", "#262626", false}, {"#ffffff", "#ffffff", true},
+        {"#f5f5dc", "#ffffff", true},  {"#47750f", "#ffffff", false},
+    };
+    for (const auto& c : cases) {
+        const QColor outline = OutlineFor(QColor(c.fill), QColor(c.ground));
+        EXPECT_EQ(outline.alpha() > 0, c.outlined) << c.fill << " on " << c.ground;
+        if (c.outlined) {
+            EXPECT_GE(ContrastRatio(outline, QColor(c.ground)), kShapeContrast);
+        }
+    }
+}
+
+} // namespace
