@@ -104,8 +104,7 @@ struct CardBench {
         http.reply("streaming/race/r1", 200, R"({"hfnStatusLiveSim": "", "poll_time": "20"})");
         http.reply("runners/lists/0/r1", 200, list);
         http.reply("hfn_r1", 200, silks);
-        app.context->data().m_RaceCondJsIndex = 0;
-        feature.card().InitiateRunnerList("runnerList");
+        feature.card().InitiateRunnerList("runnerList", 0);
         for (int i = 0; i < 5; ++i)
             clock.advance(0.01);
     }

@@ -5,6 +5,7 @@
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
 #include "core/ports/BetSlipPort.h"
+#include "core/ports/BookmakerPort.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
@@ -55,19 +56,16 @@ Task<std::optional<bool>> AccountController::Zelko_Account_ForSessionTimeOut() {
         co_return wasSuccess;
     }
     // A reply that carries no balance (a refusal, an error page, a body that is not XML) says no
-    // more than a failed one: the session is ended as for status 500.
-    const xml::Parsed parsed = xml::parse(result.body());
-    const std::vector<xml::Node> balances =
-        parsed.ok() ? parsed.document.select("balances/balance") : std::vector<xml::Node>{};
+    // more than a failed one: the session is ended as for status 500. The bookmaker client reads
+    // the reply and keeps its balance.
+    BookmakerPort* bookmaker = m_ctx.ports().bookmaker;
+    const bool kept = bookmaker && bookmaker->KeepBalanceReply(result);
     m_host.DismissLoadingCovPanel();
-    if (result.failed() || balances.empty()) {
+    if (!kept) {
         wasSuccess = false;
         d.ZelkoLogOutClearing();
         co_return wasSuccess;
     }
-    // The last balance of the reply is the one kept.
-    const xml::Node& balance = balances.back();
-    d.sessionStore().setBalance(balance.child("amount").qtext(), balance.child("currencyCode").qtext());
     const double minutes = double(d.LoginTime.msecsTo(d.now())) / 60000.0;
     if (minutes > 9.0) {
         wasSuccess = false;
@@ -229,7 +227,8 @@ Task<void> AccountController::routingTask() {
         co_await tipsRouting();
     } else if (from == QLatin1String("Card")) {
         if (p.betSlip)
-            p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Card, PriceHorseName, PriceOdds, PriceBmOutComeId);
+            p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Card, PriceHorseName, PriceOdds, PriceBmOutComeId,
+                                            -1);
     } else if (from == QLatin1String("TopMyAccount")) {
         if (p.raceList) p.raceList->DissmissRacePanel();
         if (p.raceCard) p.raceCard->DismissRaceCondPanel();
@@ -252,7 +251,7 @@ Task<void> AccountController::routingTask() {
         const VexlorSelection s = p.search ? p.search->Selection() : VexlorSelection{};
         if (p.betSlip)
             p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Vexlor, s.VexlorHorseName, s.VexlorOdds,
-                                            s.VexlorOutComeID);
+                                            s.VexlorOutComeID, -1);
         m_overlay.DismissLoadingAnimation();
         if (p.search) {
             p.search->DismissVexlor();
@@ -284,10 +283,10 @@ Task<void> AccountController::tipsRouting() {
     } else {
         races.SetIndex(raceIndex);
     }
-    d.m_RaceCondJsIndex = raceIndex;
     // The slip's own last step keeps the tip as the selection; it is not the search's runner,
-    // whatever the search last opened.
-    if (p.betSlip) p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Tips, horse, m_TempPriceOdds, outcome);
+    // whatever the search last opened, and it names the tip's race, not the card's.
+    if (p.betSlip)
+        p.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Tips, horse, m_TempPriceOdds, outcome, raceIndex);
     // The ping names the tip's own race, not whichever row the race-list cursor stands on.
     m_host.SendFireAndForgetRequest(QStringLiteral("Tips"), tip.strings[3], outcome, m_TempPriceOdds,
                                     QString());

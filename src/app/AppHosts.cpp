@@ -31,42 +31,21 @@ void AppRaceListHost::bringInMessagePanel(const QString& heading, const QString&
     m_messages->BringInMessagePanel(heading, body, okValue);
 }
 
-AppRaceListHost::~AppRaceListHost() {
-    QObject::disconnect(m_cardWatch);
-}
-
-void AppRaceListHost::openRaceCard(std::function<void()> failed) {
+void AppRaceListHost::openRaceCard(RaceRequest race) {
     RaceCardPort* card = m_context->ports().raceCard;
     if (!card) {
         m_covers->DismissLoadingCovPanel();
         m_context->data().EventTriggered = false;
-        if (failed) failed();
         return;
-    }
-    QObject::disconnect(m_cardWatch);
-    if (failed) {
-        // The card reports a failed load with the no-internet panel; once it is up the watch ends.
-        m_cardWatch =
-            QObject::connect(m_messages, &MessagePopUp::noInternetShownChanged, m_messages, [this, failed] {
-                RaceCardPort* open = m_context->ports().raceCard;
-                if (open && open->IsRaceCondPanelPresent()) {
-                    QObject::disconnect(m_cardWatch);
-                } else if (m_messages->noInternetShown()) {
-                    const std::function<void()> undo = failed;
-                    QObject::disconnect(m_cardWatch);
-                    undo();
-                }
-            });
     }
     // A row tap always loads the race's runners: the card last shown may be another race's.
     m_tasks.start(QStringLiteral("InitiateRunnerList"),
-                  card->InitiateRunnerList(QStringLiteral("runnerList")));
+                  card->InitiateRunnerList(QStringLiteral("runnerList"), std::move(race)));
 }
 
-void AppRaceListHost::openFullResult(const QString&) {
-    // The full result loads the race at the shared race row, which the tap has just set.
+void AppRaceListHost::openFullResult(const QString&, int row) {
     if (RaceCardPort* card = m_context->ports().raceCard) {
-        card->BringInFullResultPanel(m_context->data().IsLoadingFullResult);
+        card->OpenFullResult(m_context->data().IsLoadingFullResult, row);
         return;
     }
     m_covers->DismissLoadingCovPanel();

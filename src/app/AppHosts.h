@@ -4,8 +4,6 @@
 #include "platform/Task.h"
 #include "racelist/RaceListHost.h"
 
-#include <QMetaObject>
-
 #include <functional>
 
 namespace hn {
@@ -20,14 +18,13 @@ class AppRaceListHost : public RaceListHost {
     AppRaceListHost(AppContext* context, MessagePopUp* messages, UIController* covers,
                     std::function<MainScreenPresenter*()> mainScreen)
         : m_context(context), m_messages(messages), m_covers(covers), m_mainScreen(std::move(mainScreen)) {}
-    ~AppRaceListHost() override;
 
     void bringInLoadingCover(char code) override;
     void dismissLoadingCover() override;
     void bringInNoInternetPanel(int mode, std::function<void()> beforeRetry) override;
     void bringInMessagePanel(const QString& heading, const QString& body, int okValue) override;
-    void openRaceCard(std::function<void()> failed) override;
-    void openFullResult(const QString& raceId) override;
+    void openRaceCard(RaceRequest race) override;
+    void openFullResult(const QString& raceId, int row) override;
     void dismissRaceCardAndResult() override;
     void cleanBeforeRacePanel() override;
     void countListBuild() override;
@@ -46,8 +43,6 @@ class AppRaceListHost : public RaceListHost {
     MessagePopUp* m_messages;
     UIController* m_covers;
     std::function<MainScreenPresenter*()> m_mainScreen;
-    // Watches for the no-internet panel while a card opens: the card's load failed.
-    QMetaObject::Connection m_cardWatch;
     TaskScope m_tasks;
 };
 

@@ -15,8 +15,6 @@ class BetSlipHost {
 
     virtual Task<PriceReply> price(SlipBet bet) = 0;
     virtual Task<PlaceReply> place(PricedBet bet) = 0;
-    // The new balance, or nothing when it could not be read.
-    virtual Task<std::optional<QString>> balance() = 0;
     // True: the session holds; false: it is over; nothing: the network failed and said so.
     virtual Task<std::optional<bool>> checkSession() = 0;
 

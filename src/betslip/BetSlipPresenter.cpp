@@ -75,9 +75,9 @@ class BetSlipPresenter::Port : public BetSlipPort {
                                              QString bmOutcomeId) override {
         return m_slip.OnRunPriceBtnClickedCoroutine(from, horseName, odds, bmOutcomeId);
     }
-    void OpenBetSlipFromPrice(PriceTapFrom from, QString horseName, QString odds,
-                              QString bmOutcomeId) override {
-        m_slip.OpenBetSlipFromPrice(from, horseName, odds, bmOutcomeId);
+    void OpenBetSlipFromPrice(PriceTapFrom from, QString horseName, QString odds, QString bmOutcomeId,
+                              int raceRow) override {
+        m_slip.OpenBetSlipFromPrice(from, horseName, odds, bmOutcomeId, raceRow);
     }
     void SetBetStakeSection(bool withOffer) override { m_slip.SetBetStakeSection(withOffer); }
     void UpdateTotalStakeFields() override {
@@ -114,6 +114,10 @@ BetSlipPort& BetSlipPresenter::port() {
 
 SingletonDataClass& BetSlipPresenter::data() const {
     return m_context.data();
+}
+
+int BetSlipPresenter::raceRow() const {
+    return m_raceRow >= 0 ? m_raceRow : data().m_RaceCondJsIndex();
 }
 
 bool BetSlipPresenter::signedIn() const {
@@ -208,9 +212,9 @@ Task<void> BetSlipPresenter::OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QS
         d.EventTriggered = false;
         co_return;
     }
-    if (!*session) d.Token = QString();
+    // A session found over has been signed out by the check.
     if (d.signedIn() || !d.hasSavedCredentials()) {
-        OpenBetSlipFromPrice(from, horseName, odds, bmOutcomeId);
+        OpenBetSlipFromPrice(from, horseName, odds, bmOutcomeId, -1);
         co_return;
     }
     // A card or paddock price is not the search's runner, whatever the search last opened.
@@ -222,8 +226,9 @@ Task<void> BetSlipPresenter::OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QS
 }
 
 void BetSlipPresenter::OpenBetSlipFromPrice(PriceTapFrom from, const QString& horseName, const QString& odds,
-                                            const QString& bmOutcomeId) {
+                                            const QString& bmOutcomeId, int row) {
     SingletonDataClass& d = data();
+    m_raceRow = row;
     Ports& ports = m_context.ports();
     // A slip from the tips or the search keeps its selection in the shared state, and the receipt's
     // close goes back to the race list; from the card or the paddock it goes back to the card.
@@ -273,7 +278,7 @@ void BetSlipPresenter::BringInBetSlipPanel(const QString& horseName, const QStri
         m_bet.raceLine = search.VexlorRaceTime + QLatin1Char(' ') + search.VexlorRaceCourse;
     } else {
         m_bet.horseName = horseName;
-        m_bet.raceLine = raceLineOfRow(m_context.races(), d.m_RaceCondJsIndex);
+        m_bet.raceLine = raceLineOfRow(m_context.races(), raceRow());
     }
 
     if (odds == QLatin1String("SP") || odds == QLatin1String("-")) {
@@ -587,8 +592,8 @@ Task<void> BetSlipPresenter::placeTask(bool signedInAtBuild) {
                      QString stake) -> Task<void> {
                       co_await self->m_context.services().clock->endOfFrame();
                       self->m_host.usagePing(QStringLiteral("Bet Slip"), eventId, outcome, odds, stake);
-                  }(this, bmRaceIdOfRow(m_context.races(), d.m_RaceCondJsIndex), placed.bet.outcomeId,
-                                    placed.bet.odds, amountText(placed.bet.total())));
+                  }(this, bmRaceIdOfRow(m_context.races(), raceRow()), placed.bet.outcomeId, placed.bet.odds,
+                                    amountText(placed.bet.total())));
     co_await placementTask(std::move(placed));
 }
 
@@ -606,9 +611,7 @@ Task<void> BetSlipPresenter::placementTask(PricedBet bet) {
         AcceptedBet accepted = reply.accepted;
         accepted.horseName = bet.bet.horseName;
         accepted.raceLine = bet.bet.raceLine;
-        // The receipt comes up even when the balance cannot be read; the old balance then stays.
-        if (std::optional<QString> amount = co_await m_host.balance())
-            d.sessionStore().setBalance(*amount, d.currencyCode);
+        // The bookmaker client has read the balance after the bet, or kept the old one.
         m_host.dismissCover();
         if (ports.account)
             ports.account->SetZelkoTopObject(0, QStringLiteral("BET RECEIPT"), QStringLiteral("transparent"));

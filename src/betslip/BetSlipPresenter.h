@@ -64,9 +64,10 @@ class BetSlipPresenter : public QObject {
     Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QString horseName, QString odds,
                                              QString bmOutcomeId);
     // The last step of every price tap, also of the tips' and the search's and of the routing after a
-    // silent sign-in: the origin's screens closed, the bar set, the slip brought in.
+    // silent sign-in: the origin's screens closed, the bar set, the slip brought in. The slip names the
+    // race at `raceRow` of the day's race list, or the race on the card for -1.
     void OpenBetSlipFromPrice(PriceTapFrom from, const QString& horseName, const QString& odds,
-                              const QString& bmOutcomeId);
+                              const QString& bmOutcomeId, int raceRow);
 
     void BringInBetSlipPanel(const QString& horseName, const QString& odds, const QString& bmOutcomeId);
     void DismissBetSlipPanel();
@@ -92,6 +93,8 @@ class BetSlipPresenter : public QObject {
     // The session or balance changed under the slip: its values are read again.
     void sessionChanged() { m_notify.announce(); }
     bool signedIn() const;
+    // The race-list row of the race bet on.
+    int raceRow() const;
     QString userName() const;
     QString balanceText() const;
     bool myAccountShown() const;
@@ -180,6 +183,7 @@ class BetSlipPresenter : public QObject {
     bool m_signedInAtBuild = false;
     bool m_placing = false;
     SlipBet m_bet;                         // runner, price and choices on screen; stake from the field
+    int m_raceRow = -1;                    // the race-list row of the race bet on; -1 the card's
     std::optional<PricedBet> m_priced;     // the last successful pricing
     std::optional<PricedBet> m_refused;    // a bet refused at a changed price
     std::optional<AcceptedBet> m_accepted; // the last receipt's bet

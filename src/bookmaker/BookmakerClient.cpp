@@ -222,9 +222,7 @@ Task<void> BookmakerClient::signInTask(SignInKind kind, QString user, QString pa
     }
     // Only a login that gave a token may replace the saved credentials.
     saveCredentials(user, password);
-    m_data.Token = login->tokens.token;
-    m_data.Token_Signature = login->tokens.signature;
-    m_data.Username = login->tokens.username;
+    m_data.sessionStore().signIn(login->tokens.token, login->tokens.signature, login->tokens.username);
     if (login->termsDemanded) {
         if (!isWebLink(login->termsLink)) {
             // The silent sign-in's session step has no ending of its own for this: clear as the others do.
@@ -359,6 +357,12 @@ Task<void> BookmakerClient::signOutTask(bool reportFailure) {
         emit messageRequested(QStringLiteral("Logout Failure"),
                               QStringLiteral("Something went wrong when logging out. Please Log out again."));
     }
+}
+
+bool BookmakerClient::keepBalance(const HttpResult& reply) {
+    const std::optional<Balance> balance = reply.failed() ? std::nullopt : parseBalance(reply.body(), true);
+    if (balance) m_data.sessionStore().setBalance(balance->amount, balance->currencyCode);
+    return balance.has_value();
 }
 
 void BookmakerClient::refreshBalance() {

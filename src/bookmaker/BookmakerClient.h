@@ -70,6 +70,9 @@ class BookmakerClient : public QObject {
     void cancelTerms();
     // `reportFailure`: a refused sign-out says so ("Logout Failure").
     void signOut(bool reportFailure = true);
+    // The reply to a balance request that another screen has sent: its balance, the last of the
+    // reply's, is kept. False for a failed reply or one without a balance.
+    bool keepBalance(const HttpResult& reply);
     // After an in-app page closes: the balance again, silently. Nothing while signed out.
     void refreshBalance();
     bool termsPending() const { return !m_termsLink.isEmpty(); }

@@ -370,17 +370,40 @@ void MainScreenPresenter::ConsentDecision(const std::optional<ConsentItem>& gdpr
         WebPageViewer::IsWebAddress(gdpr->privacyStatement) ? gdpr->privacyStatement : QString();
     data.PrivacyStatementLink = statement;
     data.PrivacyStatementUpdateLink = statement;
-    Preferences* prefs = m_context->services().prefs;
     const QString version = gdpr->version.trimmed();
-    if (prefs->getString(QStringLiteral("GDPRVersion")) == version || gdpr->showYN != QLatin1String("Y")) {
+    if (m_context->services().prefs->getString(QStringLiteral("GDPRVersion")) == version ||
+        gdpr->showYN != QLatin1String("Y")) {
         push->initialise();
         return;
     }
+    bool ok = false;
+    if (version.toInt(&ok) == data.GDPRVersionNo && ok) {
+        // The version is stored with the answer: a panel that goes unanswered (a restart, a reload
+        // after a failed race list) is put to the user again at the next load.
+        m_consentVersion = version;
+        BringInPushAcceptance(false, data.PrivacyStatementUpdateLink, true);
+        return;
+    }
+    StoreConsentVersion(version);
+}
+
+void MainScreenPresenter::StoreConsentVersion(const QString& version) {
+    Preferences* prefs = m_context->services().prefs;
     prefs->setString(QStringLiteral("GDPRVersion"), version);
     prefs->save();
-    bool ok = false;
-    if (version.toInt(&ok) == data.GDPRVersionNo && ok)
-        BringInPushAcceptance(false, data.PrivacyStatementUpdateLink, true);
+}
+
+void MainScreenPresenter::ConsentAnswered(bool yes) {
+    PushService* push = m_context->services().push;
+    if (m_IsFirstTime) {
+        push->giveConsent(yes);
+        StoreConsentVersion(m_consentVersion);
+    } else if (push->hasConsent()) {
+        push->setSubscription(yes);
+    } else if (yes) {
+        push->giveConsent(true);
+    }
+    DismissPushAcceptance();
 }
 
 void MainScreenPresenter::BringInPushAcceptance(bool bringBackBtn, const QString& link, bool isFirstTime) {
@@ -403,21 +426,11 @@ void MainScreenPresenter::DismissPushAcceptance() {
 }
 
 void MainScreenPresenter::OnPushAcceptanceYESBtnClick() {
-    PushService* push = m_context->services().push;
-    if (m_IsFirstTime || !push->hasConsent())
-        push->giveConsent(true);
-    else
-        push->setSubscription(true);
-    DismissPushAcceptance();
+    ConsentAnswered(true);
 }
 
 void MainScreenPresenter::OnPushAcceptanceNOBtnClick() {
-    PushService* push = m_context->services().push;
-    if (m_IsFirstTime)
-        push->giveConsent(false);
-    else if (push->hasConsent())
-        push->setSubscription(false);
-    DismissPushAcceptance();
+    ConsentAnswered(false);
 }
 
 void MainScreenPresenter::OnPushBackBtnClick() {

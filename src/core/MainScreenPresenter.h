@@ -93,6 +93,8 @@ class MainScreenPresenter : public QObject {
     Task<void> ShowSplash(const ConfigDocument& doc);
     Task<void> LoadCardKey(ConfigDocument doc);
     void ConsentDecision(const std::optional<ConsentItem>& gdpr);
+    void ConsentAnswered(bool yes);
+    void StoreConsentVersion(const QString& version);
     void FailLoad();
     void SaveCredentials();
     void ClearSplash();
@@ -119,6 +121,7 @@ class MainScreenPresenter : public QObject {
     bool m_consentShown = false;
     bool m_consentBack = false;
     bool m_IsFirstTime = false;
+    QString m_consentVersion; // the statement version the first-time panel asks about
     bool m_termsPresent = false;
 
   private:

@@ -12,11 +12,25 @@ void SessionStore::setBalance(const QString& amount, const QString& currencyCode
     if (moved) emit balanceChanged();
 }
 
-void SessionStore::clearBalance() {
-    const bool moved = !m_session.amount.isNull() || !m_session.currencyCode.isNull();
+void SessionStore::signIn(const QString& token, const QString& signature, const QString& username) {
+    const bool moved = token != m_session.Token;
+    m_session.Token = token;
+    m_session.Token_Signature = signature;
+    m_session.Username = username;
+    if (moved) emit tokenChanged();
+}
+
+void SessionStore::signOut() {
+    const bool balanceMoved = !m_session.amount.isNull() || !m_session.currencyCode.isNull();
+    const bool tokenMoved = !m_session.Token.isNull();
     m_session.amount = QString();
     m_session.currencyCode = QString();
-    if (moved) emit balanceChanged();
+    for (QString* text :
+         {&m_session.Token, &m_session.Token_Signature, &m_session.Username, &m_session.CustomerSessionToken,
+          &m_session.CustomerSessionSignature, &m_session.ApplicationSessionToken, &m_session.CustomerId})
+        *text = QString();
+    if (balanceMoved) emit balanceChanged();
+    if (tokenMoved) emit tokenChanged();
 }
 
 } // namespace hn

@@ -1,7 +1,9 @@
 #pragma once
-// The bookmaker balance that the slip, the account panel and the top bar all show. It is kept in the
-// shared state's session fields and written only through setBalance, once a balance reply has been
-// read, so that every screen showing it hears of each change once.
+// The bookmaker session that several screens show: the sign-in token, which decides between the
+// sign-in and account buttons, and the balance that the slip, the account panel and the top bar show.
+// Both are kept in the shared state's session fields and written only through this store: the token
+// by the bookmaker client's sign-in and by the local sign-out, the balance by the bookmaker client
+// once a balance reply has been read. Every screen showing them hears of each change once.
 #include <QObject>
 #include <QString>
 
@@ -18,11 +20,15 @@ class SessionStore : public QObject {
 
     // The amount and currency of a balance reply that has been read.
     void setBalance(const QString& amount, const QString& currencyCode);
-    // A sign-out: no balance and no currency.
-    void clearBalance();
+    // A sign-in's tokens.
+    void signIn(const QString& token, const QString& signature, const QString& username);
+    // A sign-out: no session, no balance and no currency.
+    void signOut();
 
   signals:
     void balanceChanged();
+    // Signed in or out: `Token` became set or null.
+    void tokenChanged();
 
   private:
     BookmakerSession& m_session;

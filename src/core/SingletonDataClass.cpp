@@ -79,10 +79,7 @@ SingletonDataClass& SingletonDataClass::GetInstace() {
 }
 
 void SingletonDataClass::ZelkoLogOutClearing() {
-    m_sessionStore->clearBalance();
-    for (QString* text : {&Token, &Token_Signature, &Username, &CustomerSessionToken,
-                          &CustomerSessionSignature, &ApplicationSessionToken, &CustomerId})
-        *text = QString();
+    m_sessionStore->signOut();
     resetBet(*this);
     BetReceipt = QLatin1String("");
     BetOfferExpiry = QLatin1String("");

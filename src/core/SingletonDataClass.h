@@ -1,7 +1,9 @@
 #pragma once
 // The one shared state of the app: edition flags, configuration values, the bookmaker session, the
 // user's selections, measured screen extents, counters, the busy flag and the palette.
-// Fields are declared by topic in the headers of core/shared and read and written directly.
+// Fields are declared by topic in the headers of core/shared and read and written directly, but for
+// the stores of what several screens show, which have one writer each.
+#include "core/OpenRaceStore.h"
 #include "core/SessionStore.h"
 #include "core/shared/BetState.h"
 #include "core/shared/BookmakerEndpoints.h"
@@ -67,9 +69,15 @@ class SingletonDataClass : public BuildSettings,
 
     // The balance fields' one way in, which tells the screens that show them.
     SessionStore& sessionStore() { return *m_sessionStore; }
+    // The race on the card; the card is its one writer.
+    OpenRaceStore& openRace() { return *m_openRace; }
+    const OpenRaceStore& openRace() const { return *m_openRace; }
+    // The open race's row in the day's race list, read only.
+    int m_RaceCondJsIndex() const { return m_openRace->row(); }
 
   private:
     std::unique_ptr<SessionStore> m_sessionStore = std::make_unique<SessionStore>(*this);
+    std::unique_ptr<OpenRaceStore> m_openRace = std::make_unique<OpenRaceStore>();
     const std::vector<Runners>* m_prices = nullptr;
     std::function<QDateTime()> m_now;
 };

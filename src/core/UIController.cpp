@@ -95,7 +95,7 @@ void UIController::RaceOffPopUpWatchLiveClicked() {
         compute->SetTissueLoading(true);
     SingletonDataClass& data = m_context->data();
     try {
-        m_context->races().SetIndex(data.m_RaceCondJsIndex);
+        m_context->races().SetIndex(data.m_RaceCondJsIndex());
     } catch (const std::exception& e) {
         // No race list to point at: the card cannot be reloaded.
         Log::error(QStringLiteral("Race off watch live : ") + QString::fromUtf8(e.what()));
@@ -104,7 +104,7 @@ void UIController::RaceOffPopUpWatchLiveClicked() {
     data.PreviousNewTopTabSelected = data.CurrentNewTopTabSelected;
     data.CurrentNewTopTabSelected = 7;
     m_tasks.start(QStringLiteral("InitiateRunnerList"),
-                  card->InitiateRunnerList(QStringLiteral("runnerList")));
+                  card->InitiateRunnerList(QStringLiteral("runnerList"), data.m_RaceCondJsIndex()));
     DismissRaceOffPopUp();
     if (m_web) m_web->CloseWebView();
     card->ScrollTopTabsToStart();

@@ -196,7 +196,7 @@ void ComputePresenter::OnComputeBackBtnPress() {
 
 // The card fetches fresh prices and comes back in; its bring-in takes this panel away.
 hn::Task<void> ComputePresenter::ReloadRaceCard() {
-    co_await m_RaceCard->InitiateRunnerList(QStringLiteral("pricesOnly"));
+    co_await m_RaceCard->InitiateRunnerList(QStringLiteral("pricesOnly"), m_Data.m_RaceCondJsIndex());
 }
 
 void ComputePresenter::screenMeasured(double width, double height) {

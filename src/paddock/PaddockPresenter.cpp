@@ -70,7 +70,7 @@ Task<void> PaddockPresenter::build(int chosen) {
     // The paddock keeps its own copy of the open race, whatever the card loads next.
     m_runners = m_context.runners();
     RacesJS races = m_context.races();
-    races.SetIndex(m_data.m_RaceCondJsIndex);
+    races.SetIndex(m_data.m_RaceCondJsIndex());
     m_raceId = str(races.GetRaceId()).trimmed();
     m_bmRaceId = str(races.GetBmRaceId());
     const int count = m_runners.GetDataCount();
@@ -366,7 +366,7 @@ void PaddockPresenter::OnPaddockPeforBtnClicked(int page, int row) {
 // ---- the price -----------------------------------------------------------------------------------
 
 void PaddockPresenter::OnPaddockPriceBtnClicked(int page) {
-    bool& busy = m_data.EventTriggered;
+    BusyFlag& busy = m_data.EventTriggered;
     if (busy || pageState(page) == Empty) return;
     busy = true;
     const QString odds = m_pages.at(page).value("price").toString().trimmed();

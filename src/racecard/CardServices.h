@@ -31,7 +31,7 @@ class CardServices {
     Clock& clock() { return *m_context.services().clock; }
     HttpClient& http() { return *m_context.services().http; }
     Activity& activity() { return *m_context.services().activity; }
-    bool& busy() { return data().EventTriggered; }
+    BusyFlag& busy() { return data().EventTriggered; }
     bool betting() const { return !m_context.data().IsAndroidNonBetting; }
 
     // The day's race list, shared with the race list, and its courses as they stand now.

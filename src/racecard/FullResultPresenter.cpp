@@ -20,25 +20,26 @@ FullResultPresenter::FullResultPresenter(CardServices& app, QObject* parent)
     : QObject(parent), m_app(app), m_data(app.data()), m_clock(app.clock()), m_http(app.http()),
       m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()) {
     m_notify.start();
+    // Signing in or out turns the sign-in button into the account button and back.
+    connect(&m_data.sessionStore(), &SessionStore::tokenChanged, this, [this] { m_notify.announce(); });
 }
 
 void FullResultPresenter::DownloadFullResult(const QString& raceId, int wanted) {
     m_app.bringInLoadingCover('L');
     m_tasks.stop(m_fetch);
-    m_fetch = m_tasks.start(QStringLiteral("GetFullResult"),
-                            fetch(raceId.trimmed(), wanted >= 0 ? wanted : m_data.m_RaceCondJsIndex));
+    m_fetch = m_tasks.start(QStringLiteral("GetFullResult"), fetch(raceId.trimmed(), wanted));
 }
 
-void FullResultPresenter::OpenFullResult(bool isResult) {
+void FullResultPresenter::OpenFullResult(bool isResult, int row) {
     m_data.IsLoadingFullResult = isResult;
-    if (m_shown && m_shownRow == m_data.m_RaceCondJsIndex) {
+    if (m_shown && m_shownRow == row) {
         m_busy = false;
         m_notify.announce();
         return;
     }
-    RacesJS& races = m_app.races();
-    races.SetIndex(m_data.m_RaceCondJsIndex);
-    DownloadFullResult(str(races.GetRaceId()));
+    RacesJS races = m_app.races();
+    races.SetIndex(row);
+    DownloadFullResult(str(races.GetRaceId()), row);
 }
 
 Task<void> FullResultPresenter::fetch(QString raceId, int wanted) {
@@ -57,7 +58,7 @@ Task<void> FullResultPresenter::fetch(QString raceId, int wanted) {
         co_return;
     }
     m_result = next;
-    m_data.m_RaceCondJsIndex = wanted;
+    m_heldRow = wanted;
     m_app.dismissLoadingCover();
     m_app.dismissScreensUnderCard();
     if (m_card) {
@@ -88,7 +89,7 @@ void FullResultPresenter::placeArrows() {
 void FullResultPresenter::BringInFullResultPanel(bool isResult) {
     if (m_shown) return;
     m_shown = true;
-    m_shownRow = m_data.m_RaceCondJsIndex;
+    m_shownRow = m_heldRow;
     m_data.IsLoadingFullResult = isResult;
     placeArrows();
     RacesJS& races = m_app.races();
@@ -125,7 +126,7 @@ void FullResultPresenter::BringInFullResultPanel(bool isResult) {
         m_bringIn = 0;
         m_transition.release();
         m_busy = false;
-        m_app.races().SetIndex(m_data.m_RaceCondJsIndex);
+        m_app.races().SetIndex(m_shownRow);
     });
 }
 

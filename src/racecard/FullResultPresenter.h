@@ -49,12 +49,14 @@ class FullResultPresenter : public QObject {
     explicit FullResultPresenter(CardServices& app, QObject* parent = nullptr);
     void setCard(RaceCardPresenter* card) { m_card = card; }
 
-    // Loads the result of the race at row `wanted`, the shared race row by default, which becomes it
-    // once the result has come in.
-    void DownloadFullResult(const QString& raceId, int wanted = -1);
-    // Opens the result of the race at the shared race-list row on the Result (true) or Report tab,
-    // fetching it unless it is the one held.
-    void OpenFullResult(bool isResult);
+    // Loads the result of the race at row `wanted` of the day's race list; what is shown changes only
+    // once it has come in.
+    void DownloadFullResult(const QString& raceId, int wanted);
+    // Opens the result of the race at a race-list row on the Result (true) or Report tab, fetching it
+    // unless it is the one up.
+    void OpenFullResult(bool isResult, int row);
+    // The race-list row of the result held, the one shown last.
+    int heldRow() const { return m_heldRow; }
     // Shows the result held, on the Result (true) or Report tab; nothing while it is up.
     void BringInFullResultPanel(bool isResult);
     void DismissFullResultPanel();
@@ -117,7 +119,7 @@ class FullResultPresenter : public QObject {
     Clock& m_clock;
     HttpClient& m_http;
     Activity& m_activity;
-    bool& m_busy;
+    BusyFlag& m_busy;
     bool m_betting;
     RaceCardPresenter* m_card = nullptr;
     TaskScope m_tasks;
@@ -128,6 +130,7 @@ class FullResultPresenter : public QObject {
     FullResultJSON m_result;
     bool m_shown = false;
     int m_shownRow = -1; // the race-list row of the result on screen
+    int m_heldRow = -1;  // the race-list row of the result held
     QString m_time, m_title, m_distance, m_going, m_class, m_pace;
     bool m_left = false, m_right = false;
     int m_accountState = 0;

@@ -13,8 +13,8 @@ RaceCardFeature::~RaceCardFeature() {
     if (m_context.ports().raceCard == this) m_context.ports().raceCard = nullptr;
 }
 
-Task<void> RaceCardFeature::InitiateRunnerList(QString callNext) {
-    m_card.InitiateRunnerList(callNext);
+Task<void> RaceCardFeature::InitiateRunnerList(QString callNext, RaceRequest race) {
+    m_card.InitiateRunnerList(callNext, race);
     co_return;
 }
 
@@ -28,7 +28,7 @@ void RaceCardFeature::BringInRaceCondPanel() {
     if (m_card.race().raceIndex >= 0)
         m_card.GetPricesFromZelko(QStringLiteral("pricesOnly"));
     else
-        m_card.InitiateRunnerList(QStringLiteral("runnerList"));
+        m_card.InitiateRunnerList(QStringLiteral("runnerList"), m_context.data().m_RaceCondJsIndex());
 }
 
 } // namespace hn

@@ -21,13 +21,16 @@ class RaceCardFeature final : public RaceCardPort {
     // The rating model's presenter; the card hands it each race it draws.
     void setCompute(hoofnote::formmodel::ComputePresenter* compute) { m_services.setCompute(compute); }
 
-    Task<void> InitiateRunnerList(QString callNext) override;
+    Task<void> InitiateRunnerList(QString callNext, RaceRequest race) override;
     Task<void> GetPricesFromZelko(QString callNext) override;
     void BringInRaceCondPanel() override;
     void DismissRaceCondPanel() override { m_card.DismissRaceCondPanel(); }
     void CancelStatusPoll() override { m_card.CancelStatusPoll(); }
     bool IsRaceCondPanelPresent() const override { return m_card.shown(); }
-    void BringInFullResultPanel(bool isResult) override { m_result.OpenFullResult(isResult); }
+    void BringInFullResultPanel(bool isResult) override {
+        m_result.OpenFullResult(isResult, m_result.heldRow());
+    }
+    void OpenFullResult(bool isResult, int row) override { m_result.OpenFullResult(isResult, row); }
     void DismissFullResultPanel() override { m_result.DismissFullResultPanel(); }
     bool HasTopMenu() const override { return m_card.race().raceIndex >= 0; }
     void ScrollTopTabsToStart() override { m_card.ScrollTopTabsToStart(); }

@@ -60,6 +60,8 @@ RaceCardPresenter::RaceCardPresenter(CardServices& app, QObject* parent)
       m_activity(app.activity()), m_busy(app.busy()), m_betting(app.betting()),
       m_panels(app.clock(), app.activity()) {
     m_notify.start();
+    // Signing in or out turns the sign-in button into the account button and back.
+    connect(&m_data.sessionStore(), &SessionStore::tokenChanged, this, [this] { m_notify.announce(); });
 }
 
 RaceCardPresenter::~RaceCardPresenter() {
@@ -69,16 +71,16 @@ RaceCardPresenter::~RaceCardPresenter() {
 
 // ---- the load road -------------------------------------------------------------------------------
 
-void RaceCardPresenter::InitiateRunnerList(const QString& callNext) {
+void RaceCardPresenter::InitiateRunnerList(const QString& callNext, const RaceRequest& race) {
     m_app.bringInLoadingCover('L');
-    startRoad(callNext, m_data.m_RaceCondJsIndex);
+    startRoad(callNext, race);
 }
 
 void RaceCardPresenter::GetPricesFromZelko(const QString& callNext) {
-    startRoad(callNext, m_data.m_RaceCondJsIndex);
+    startRoad(callNext, m_data.m_RaceCondJsIndex());
 }
 
-void RaceCardPresenter::startRoad(const QString& callNext, int wanted) {
+void RaceCardPresenter::startRoad(const QString& callNext, const RaceRequest& race) {
     // One road at a time: a newer load drops the reply of the older, and the poll waits for the draw.
     m_tasks.stop(m_road);
     stopPoll();
@@ -88,20 +90,23 @@ void RaceCardPresenter::startRoad(const QString& callNext, int wanted) {
         m_streamTimer = 0;
         m_streamPending = m_streamStarting = false;
     }
-    m_wanted = wanted;
-    m_road = m_tasks.start(QStringLiteral("GetPricesFromZelko"), loadRoad(callNext, wanted),
+    m_wanted = race.row;
+    m_road = m_tasks.start(QStringLiteral("GetPricesFromZelko"), loadRoad(callNext, race),
                            [this] { loadFailed(); });
 }
 
-Task<void> RaceCardPresenter::loadRoad(QString callNext, int wanted) {
+Task<void> RaceCardPresenter::loadRoad(QString callNext, RaceRequest wanted) {
     auto token = m_activity.begin(QStringLiteral("race card load"));
+    // The race's own list is read through a copy, so no other screen's cursor moves under it.
+    RacesJS races = wanted.list ? *wanted.list : m_app.races();
+    const int day = wanted.list ? wanted.day : m_data.m_RaceDayCode;
+    races.SetIndex(wanted.row);
+    const QString raceId = str(races.GetRaceId()).trimmed();
     RaceCardRace next;
-    const bool sameRace = wanted == m_card.raceIndex;
+    const bool sameRace = wanted.row == m_card.raceIndex && raceId == m_card.raceId;
     if (callNext == kPricesOnly || sameRace) next = m_card; // a refresh keeps what it does not reload
-    RacesJS& races = m_app.races();
-    races.SetIndex(wanted);
-    next.raceIndex = wanted;
-    next.raceId = str(races.GetRaceId()).trimmed();
+    next.raceIndex = wanted.row;
+    next.raceId = raceId;
     next.bmRaceId = str(races.GetBmRaceId());
     next.course = str(races.GetCourse());
     next.time = str(races.GetRaceTime());
@@ -141,9 +146,8 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext, int wanted) {
 
     if (callNext == kRunnerList) {
         const QString base = m_app.versionRoot();
-        const QString listUrl = base + QStringLiteral("quorvel/runners/lists/") +
-                                QString::number(m_data.m_RaceDayCode) + QStringLiteral("/") +
-                                QString::fromUtf8(percentEncode(next.raceId));
+        const QString listUrl = base + QStringLiteral("quorvel/runners/lists/") + QString::number(day) +
+                                QStringLiteral("/") + QString::fromUtf8(percentEncode(next.raceId));
         const HttpResult list = co_await m_http.send(jsonGet(listUrl));
         if (list.failed()) {
             loadFailed();
@@ -173,6 +177,7 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext, int wanted) {
         co_return;
     }
     if (next.raceIndex != m_wanted) co_return; // no longer the race wanted
+    if (wanted.drawn) wanted.drawn();
     draw(std::move(next));
 }
 
@@ -257,8 +262,8 @@ void RaceCardPresenter::draw(RaceCardRace next) {
 
 void RaceCardPresenter::shareOpenRace() {
     // The slip, the paddock and the scenes read the open race from the shared state, which names
-    // the race on the card and changes only when another has been drawn.
-    m_data.m_RaceCondJsIndex = m_card.raceIndex;
+    // the race on the card and changes only when another has been drawn. The open race is told last,
+    // so that whoever hears of it finds the rest in place.
     RunnerJSON& runners = m_app.context().runners();
     runners = m_card.runners;
     runners.luxlist = m_card.prices;
@@ -275,6 +280,7 @@ void RaceCardPresenter::shareOpenRace() {
     m_data.VisualiseVideoPolltime = float(s.VisualiseVideoPolltime);
     m_data.resultPollFrequency = float(s.resultPollFrequency);
     m_data.RunnerVideoURL = m_card.runners.GetPaddockVideoURL();
+    m_data.openRace().drawn(m_card.raceIndex, m_card.raceId);
 }
 
 QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
@@ -479,7 +485,7 @@ void RaceCardPresenter::OnRunCondHfnMenuBtnClicked() {
 void RaceCardPresenter::OnRunCondRefreshBtnClicked() {
     if (!m_shown) return;
     m_app.bringInLoadingCover('U');
-    InitiateRunnerList(kRunnerList);
+    InitiateRunnerList(kRunnerList, m_card.raceIndex);
 }
 
 void RaceCardPresenter::OnAccountBtnClicked(bool myAccount) {
@@ -785,7 +791,7 @@ Task<void> RaceCardPresenter::unofficialResult() {
 
 void RaceCardPresenter::step(bool right) {
     RacesJS& races = m_app.races();
-    const int openRow = m_card.raceIndex >= 0 ? m_card.raceIndex : m_data.m_RaceCondJsIndex;
+    const int openRow = m_card.raceIndex >= 0 ? m_card.raceIndex : m_data.m_RaceCondJsIndex();
     // The list in memory may not be the one the card came from (next race off): then reload and step.
     bool inList = openRow >= 0 && openRow < races.GetDataCount();
     if (inList) {
@@ -847,7 +853,9 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
     const int target = position + (right ? 1 : -1);
     if (target < 0 || target >= place->count) {
         if (place->position >= 0) {
+            // The race on the card stands on another row of the reloaded list: the open race follows.
             m_card.raceIndex = row;
+            m_data.openRace().drawn(row, m_card.raceId);
             placeArrows();
         } else {
             m_left = false;

@@ -9,6 +9,7 @@
 #include "ui/RowsModel.h"
 
 #include "core/PropertyNotifier.h"
+#include "core/ports/RaceCardPort.h"
 #include "data/RunnerJSON.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
@@ -83,9 +84,9 @@ class RaceCardPresenter : public QObject {
     ~RaceCardPresenter() override;
     void setFullResult(FullResultPresenter* fullResult) { m_fullResult = fullResult; }
 
-    // Starters: "runnerList" loads everything under the "Loading" cover; "pricesOnly" redraws the
-    // open card with fresh prices and status.
-    void InitiateRunnerList(const QString& callNext);
+    // Starters: "runnerList" loads the race asked for under the "Loading" cover; "pricesOnly" redraws
+    // the open card with fresh prices and status.
+    void InitiateRunnerList(const QString& callNext, const RaceRequest& race);
     void GetPricesFromZelko(const QString& callNext);
     void DismissRaceCondPanel();
     void CancelStatusPoll() { stopPoll(); }
@@ -184,11 +185,11 @@ class RaceCardPresenter : public QObject {
   private:
     QString currentTabName() const { return tabs().value(currentTab()); }
     // Loads the race at row `wanted` of the races list; the shared race row becomes it once drawn.
-    Task<void> loadRoad(QString callNext, int wanted);
+    Task<void> loadRoad(QString callNext, RaceRequest wanted);
     Task<bool> readStatus(RaceCardRace& race);
     Task<void> pollOnce();
     Task<void> unofficialResult();
-    void startRoad(const QString& callNext, int wanted);
+    void startRoad(const QString& callNext, const RaceRequest& race);
     void draw(RaceCardRace next);
     void shareOpenRace();
     void bringInEnded();
@@ -216,7 +217,7 @@ class RaceCardPresenter : public QObject {
     Clock& m_clock;
     HttpClient& m_http;
     Activity& m_activity;
-    bool& m_busy;
+    BusyFlag& m_busy;
     bool m_betting;
     FullResultPresenter* m_fullResult = nullptr;
     TaskScope m_tasks;

@@ -1,8 +1,9 @@
 #pragma once
 // What the race list asks of the screens around it: covers and panels, the race card and the full
 // result, the tips feed, the runner search and the bookmaker screens. The app wires it to them.
+#include "core/ports/RaceCardPort.h"
+
 #include <QString>
-#include <functional>
 
 namespace hn {
 
@@ -18,9 +19,10 @@ class RaceListHost {
     virtual void bringInNoInternetPanel(int mode, std::function<void()> beforeRetry = {}) = 0;
     virtual void bringInMessagePanel(const QString& heading, const QString& body, int okValue) = 0;
 
-    // Opens the card of the race at the shared race row; `failed` runs if it cannot be shown.
-    virtual void openRaceCard(std::function<void()> failed) = 0;
-    virtual void openFullResult(const QString& raceId) = 0;
+    // Asks the card to open a race; the open race moves once the card has drawn it.
+    virtual void openRaceCard(RaceRequest race) = 0;
+    // The result of the race at a row of the day's race list.
+    virtual void openFullResult(const QString& raceId, int row) = 0;
     // The race card and the full result go (a failed load).
     virtual void dismissRaceCardAndResult() = 0;
     // Clears what may lie over the race list: bookmaker screens, slip, receipt, card, paddock, poll.

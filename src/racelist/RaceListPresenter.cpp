@@ -14,7 +14,6 @@
 #include "racelist/RaceListHost.h"
 
 #include <QPointer>
-
 #include <exception>
 
 namespace hn {
@@ -65,6 +64,8 @@ RaceListPresenter::RaceListPresenter(AppContext& context, RaceListHost& host, QO
       m_clock(*context.services().clock), m_activity(context.services().activity), m_rows(this),
       m_days(this) {
     m_notify.start();
+    // Signing in or out turns the account button.
+    connect(&state().sessionStore(), &SessionStore::tokenChanged, this, [this] { m_notify.announce(); });
 }
 
 RaceListPresenter::~RaceListPresenter() {
@@ -203,14 +204,13 @@ void RaceListPresenter::loadFailed() {
 // Building ---------------------------------------------------------------------------------------
 
 void RaceListPresenter::SetRacePanelProperties() {
-    // A fresh build stands for the day again: a next-race jump before it is over.
-    m_beforeJump.reset();
     SetRacesScroll();
     fillDays();
     m_host.dismissLoadingCover();
     if (m_pickerOpen) RaceDateButtonClick();
     m_host.cleanBeforeRacePanel();
-    emit accountButtonChanged();
+    // The saved credentials may have changed while the list was away.
+    m_notify.announce();
     if (!m_shown) {
         m_shown = true;
         emit shownChanged();
@@ -333,8 +333,6 @@ QDateTime RaceListPresenter::GetExpiryTime(QStringList& parts) const {
 
 void RaceListPresenter::DissmissRacePanel() {
     stopRefresh();
-    // The card of a next-race jump has come in over the list: the jump stands.
-    m_beforeJump.reset();
     if (!m_shown) return;
     m_shown = false;
     emit shownChanged();
@@ -488,10 +486,8 @@ void RaceListPresenter::OnDefaultRaceItemBtnClicked(int raceIndex) {
     // A tips row whose race is not in the day's list carries -1.
     if (raceIndex < 0) return;
     rowTap(raceIndex, QStringLiteral("OnDefaultRaceItemBtnClickedCoroutine"),
-           AnalyticEvents::RacesEvents::RaceLinkToRacecard, [this, raceIndex] {
-               state().m_RaceCondJsIndex = raceIndex;
-               m_host.openRaceCard({});
-           });
+           AnalyticEvents::RacesEvents::RaceLinkToRacecard,
+           [this, raceIndex] { m_host.openRaceCard(raceIndex); });
 }
 
 void RaceListPresenter::OnLiveRaceItemBtnClicked(int raceIndex) {
@@ -499,22 +495,19 @@ void RaceListPresenter::OnLiveRaceItemBtnClicked(int raceIndex) {
     rowTap(raceIndex, QStringLiteral("OnDefaultRaceItemBtnClickedCoroutine"),
            AnalyticEvents::RacesEvents::RaceLinkToRacecard, [this, raceIndex] {
                SingletonDataClass& s = state();
-               s.m_RaceCondJsIndex = raceIndex;
                m_model.SetIndex(raceIndex);
                s.PreviousNewTopTabSelected = s.CurrentNewTopTabSelected;
                s.CurrentNewTopTabSelected = m_model.GetRaceStatus() == QLatin1String("Running") ? 7 : 1;
-               m_host.openRaceCard({});
+               m_host.openRaceCard(raceIndex);
            });
 }
 
 void RaceListPresenter::OnFinishedRaceBtnClicked(int raceIndex) {
     rowTap(raceIndex, QStringLiteral("OnFinishedRaceBtnClickedCoroutine"),
            AnalyticEvents::RacesEvents::RaceLinkToResult, [this, raceIndex] {
-               SingletonDataClass& s = state();
-               s.m_RaceCondJsIndex = raceIndex;
                m_model.SetIndex(raceIndex);
-               s.IsLoadingFullResult = true;
-               m_host.openFullResult(text(m_model.GetRaceId()));
+               state().IsLoadingFullResult = true;
+               m_host.openFullResult(text(m_model.GetRaceId()), raceIndex);
            });
 }
 
@@ -529,8 +522,6 @@ void RaceListPresenter::OnNextRaceButtonClicked() {
 }
 
 Task<void> RaceListPresenter::getNextRaceOff() {
-    // A refresh landing during the jump would put the day's rows back under the card's race.
-    stopRefresh();
     m_host.bringInLoadingCover('L');
     SingletonDataClass& d = state();
     HttpRequest request =
@@ -543,7 +534,6 @@ Task<void> RaceListPresenter::getNextRaceOff() {
         state().EventTriggered = false;
         m_host.dismissLoadingCover();
         m_host.bringInNoInternetPanel(1);
-        if (m_shown) armRefresh();
     };
     if (result.failed()) co_return fail();
     const QByteArray body = result.body();
@@ -560,25 +550,25 @@ Task<void> RaceListPresenter::getNextRaceOff() {
         !dayValue)
         co_return fail();
 
-    JumpBefore before{m_model, d.m_RaceDayCode, d.m_RaceDayCodeBeforeNextRaceOff, d.m_RaceCondJsIndex};
-    if (!m_model.SetRacesJasonFile(result.text(), true, d.IsAndroidNonBetting)) co_return fail();
-    m_beforeJump = std::move(before);
-    d.m_RaceDayCodeBeforeNextRaceOff = m_beforeJump->day;
-    d.m_RaceDayCode = *dayValue;
-    d.m_RaceCondJsIndex = m_model.GetIndexForRaceId(raceId);
-    m_host.openRaceCard([this] { undoJump(); });
+    // The jump's list and day are taken up only once the card has drawn its race: until then the
+    // day's list, its day and the open race stay as they are, and a failed card leaves nothing to undo.
+    RacesJS jump = m_model;
+    if (!jump.SetRacesJasonFile(result.text(), true, d.IsAndroidNonBetting)) co_return fail();
+    const int row = jump.GetIndexForRaceId(raceId);
+    const int day = *dayValue;
+    QPointer<RaceListPresenter> self(this);
+    m_host.openRaceCard(RaceRequest(row, jump, day, [self, jump, day] {
+        if (self) self->takeUpJump(jump, day);
+    }));
 }
 
-void RaceListPresenter::undoJump() {
-    // Only while the day's list is still up: once the card came in, the jump stands.
-    if (!m_beforeJump || !m_shown) return;
+void RaceListPresenter::takeUpJump(const RacesJS& jump, int day) {
+    // A refresh landing now would put the day's rows back under the card's race.
+    stopRefresh();
     SingletonDataClass& d = state();
-    m_model = std::move(m_beforeJump->model);
-    d.m_RaceDayCode = m_beforeJump->day;
-    d.m_RaceDayCodeBeforeNextRaceOff = m_beforeJump->dayBeforeJump;
-    d.m_RaceCondJsIndex = m_beforeJump->row;
-    m_beforeJump.reset();
-    armRefresh();
+    m_model = jump;
+    d.m_RaceDayCodeBeforeNextRaceOff = d.m_RaceDayCode;
+    d.m_RaceDayCode = day;
 }
 
 // Header, settings, scroll -------------------------------------------------------------------------

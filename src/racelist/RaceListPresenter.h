@@ -142,8 +142,8 @@ class RaceListPresenter : public QObject, public RaceListPort {
     void rowTap(int raceIndex, const QString& name, const QString& label, std::function<void()> act);
     // The tap handlers' analytics hook, in the "Races" category.
     void raceEvent(const QString& label);
-    // The card of a next-race jump could not be shown: the day's list gets its model back.
-    void undoJump();
+    // The card has drawn the race of a next-race jump: the list and its day become the jump's.
+    void takeUpJump(const RacesJS& jump, int day);
 
     AppContext& m_context;
     RacesJS& m_model;
@@ -163,22 +163,13 @@ class RaceListPresenter : public QObject, public RaceListPort {
     double m_scrollFraction = 0;
     double m_tabScrollFraction = -1;
 
-    // What a next-race jump replaced, kept until its card comes in or the list is built again.
-    struct JumpBefore {
-        RacesJS model;
-        int day;
-        int dayBeforeJump;
-        int row;
-    };
-    std::optional<JumpBefore> m_beforeJump;
-
     Clock::TimerId m_refreshTimer = 0;
     TaskHandle m_refreshTask;
     TaskHandle m_nextRaceTask;
     TaskScope m_tasks;
 
   private:
-    PropertyNotifier m_notify{this, {"dayLabel", "portraitDayLabel"}};
+    PropertyNotifier m_notify{this, {"dayLabel", "portraitDayLabel", "accountButton"}};
 };
 
 } // namespace hn

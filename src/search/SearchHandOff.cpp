@@ -86,7 +86,7 @@ void SearchPresenter::betSlipPath() {
     // screens behind the search.
     if (ports.betSlip)
         ports.betSlip->OpenBetSlipFromPrice(PriceTapFrom::Vexlor, m_selection.VexlorHorseName,
-                                            m_selection.VexlorOdds, m_selection.VexlorOutComeID);
+                                            m_selection.VexlorOdds, m_selection.VexlorOutComeID, -1);
     m_isVexlorPanelPresent = false;
     DismissVexlor();
     m_tasks.stop(m_hideResultsTask);

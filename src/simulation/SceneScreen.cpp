@@ -146,7 +146,7 @@ QString SceneScreen::detailsLine(const QString& distance, const QString& going, 
 
 void SceneScreen::setUpTopMenu() {
     RacesJS& races = m_context.races();
-    races.SetIndex(m_context.data().m_RaceCondJsIndex);
+    races.SetIndex(m_context.data().m_RaceCondJsIndex());
     auto text = [](const std::optional<QString>& t) { return t.value_or(QString()); };
     m_title = text(races.GetTitle());
     m_details = detailsLine(text(races.GetDistance()), text(races.GetGoing()), text(races.GetQuality()));
@@ -336,15 +336,15 @@ Task<> SceneScreen::sessionCheck() {
     }
     // A reply that carries no balance (a refusal, an error page, a body that is not XML) says no
     // more than a failed one: the session is ended as for status 500.
-    const std::optional<bookmaker::Balance> balance =
-        result.failed() ? std::nullopt : bookmaker::parseBalance(result.body(), true);
+    // The bookmaker client reads the reply and keeps its balance.
+    BookmakerPort* bookmaker = m_context.ports().bookmaker;
+    const bool kept = bookmaker && bookmaker->KeepBalanceReply(result);
     dismissLoadingCover();
-    if (!balance) {
+    if (!kept) {
         m_wasSuccess = false;
         d.ZelkoLogOutClearing();
         co_return;
     }
-    d.sessionStore().setBalance(balance->amount, balance->currencyCode);
     const QDateTime now = d.now();
     const double minutes = static_cast<double>(d.LoginTime.msecsTo(now)) / 60000.0;
     if (minutes > kSessionMinutes) {
@@ -381,7 +381,7 @@ Task<> SceneScreen::accountTask() {
     if (d.signedIn()) co_await sessionCheck();
     if (!m_wasSuccess.has_value()) co_return;
     if (!*m_wasSuccess) {
-        d.Token = QString();
+        // A session found over has been signed out by the check.
         if (m_kind == SceneKind::Visualiser && d.hasSavedCredentials()) {
             BookmakerPort* bookmaker = m_context.ports().bookmaker;
             if (!bookmaker) co_return;

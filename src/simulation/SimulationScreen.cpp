@@ -88,7 +88,7 @@ SimulationScreen::~SimulationScreen() {
 
 RaceDescriptor SimulationScreen::descriptorOfRace() const {
     RacesJS& races = m_context.races();
-    races.SetIndex(m_context.data().m_RaceCondJsIndex);
+    races.SetIndex(m_context.data().m_RaceCondJsIndex());
     RaceDescriptor race;
     race.raceId = races.GetRaceId().value_or(QString()).trimmed().toInt();
     race.surface = RaceDescriptor::surfaceOf(races.GetSurface());
@@ -385,7 +385,7 @@ Task<> SimulationScreen::fadeTitle() {
     m_notify.announce();
     co_await clock.wait(kHoldingFade + 0.25);
     m_panel = true;
-    m_context.races().SetIndex(m_context.data().m_RaceCondJsIndex);
+    m_context.races().SetIndex(m_context.data().m_RaceCondJsIndex());
     m_distance = m_context.races().GetTrueDistance().value_or(QString());
     m_simCover = false;
     m_notify.announce();
@@ -448,7 +448,7 @@ void SimulationScreen::refreshClicked() {
 // Asks the data service for the race's visualiser list (the answer is not used), then reloads.
 Task<> SimulationScreen::visualiserListRequest() {
     const SingletonDataClass& d = m_context.data();
-    m_context.races().SetIndex(d.m_RaceCondJsIndex);
+    m_context.races().SetIndex(d.m_RaceCondJsIndex());
     const int raceId = m_context.races().GetRaceId().value_or(QString()).trimmed().toInt();
     const QString url =
         dataRoot() +

@@ -73,7 +73,7 @@ void VisualiserScreen::open() {
         bringInNoInternetPanel(3);
     };
     SceneScreen::open();
-    m_context.races().SetIndex(d.m_RaceCondJsIndex);
+    m_context.races().SetIndex(d.m_RaceCondJsIndex());
     m_raceId = m_context.races().GetRaceId().value_or(QString()).trimmed().toInt();
     m_notify.announce();
     emit barChanged();

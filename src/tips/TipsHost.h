@@ -19,11 +19,13 @@ class TipsHost {
     // The bookmaker top bar (back 16) with heading and back colour, then the page in the web view,
     // which clears the busy flag.
     virtual void openWebPage(const QString& url, const QString& heading, const QString& colour) = 0;
-    // The card of the race at the shared race row; it clears the busy flag when it is up or fails.
-    virtual void openRaceCard() = 0;
-    // The race list goes, the top bar reads "BET SLIP", and the slip opens for the runner; the slip
-    // clears the busy flag when it is up.
-    virtual void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId) = 0;
+    // Asks the card to open the race at a row of the day's race list; the busy flag is cleared when
+    // the card is up or has failed.
+    virtual void openRaceCard(int raceRow) = 0;
+    // The race list goes, the top bar reads "BET SLIP", and the slip opens for the runner of the race
+    // at `raceRow`; the slip clears the busy flag when it is up.
+    virtual void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId,
+                             int raceRow) = 0;
     // Under the "Signing In" cover, signs in with the saved credentials; the account screens keep
     // `price` and `odds` and open the slip for them once signed in.
     virtual void signInSilently(const TipPrice& price, const QString& odds) = 0;

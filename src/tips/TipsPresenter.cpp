@@ -707,8 +707,7 @@ Task<void> TipsPresenter::openRace(TipsListModel* list, int row, QString raceId,
         m_host.dismissLoadingCover();
         co_return;
     }
-    d.m_RaceCondJsIndex = index;
-    m_host.openRaceCard();
+    m_host.openRaceCard(index);
 }
 
 Task<int> TipsPresenter::LoadRaceDayFor(int day, QString raceId) {
@@ -794,14 +793,13 @@ Task<void> TipsPresenter::priceRoad(TipPrice price, QString odds) {
             co_return;
         }
     }
-    d.m_RaceCondJsIndex = row;
     m_model.SetIndex(row);
     const QString bmRaceId = text(m_model.GetBmRaceId());
     d.IsBetSlipCalledFromRaces = true;
     d.CalledFromRaceHorseName = price.texts[0];
     d.CalledFromRaceOdds = odds;
     d.CalledFromRaceOutCome = price.texts[2];
-    m_host.openBetSlip(price.texts[0], odds, price.texts[2]);
+    m_host.openBetSlip(price.texts[0], odds, price.texts[2], row);
     const int tab = d.RaceTipVibRaceScrollType;
     if (tab >= 0 && tab < int(std::size(kPriceEvents)))
         if (AnalyticsService* analytics = m_context.services().analytics)

@@ -3,8 +3,10 @@
 // around the account screens recording what they are asked, in one log.
 #include "account/AccountController.h"
 #include "account/AccountHost.h"
+#include "bookmaker/BookmakerClient.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
+#include "core/ports/BookmakerPort.h"
 #include "core/ports/PaddockPort.h"
 #include "core/ports/RaceCardPort.h"
 #include "core/ports/RaceListPort.h"
@@ -17,6 +19,18 @@
 #include <gtest/gtest.h>
 
 namespace hn::test {
+
+// The bookmaker as the account screens' session check meets it: the real reader of balance replies.
+struct BalanceReader : BookmakerPort {
+    explicit BalanceReader(SingletonDataClass& data, HttpClient& http) : client(data, http, nullptr, {}) {}
+    bool IsTermsAndConditionPresent() const override { return false; }
+    void SetTermsAndConditionPresent(bool) override {}
+    bool TermsBack() override { return false; }
+    void CallZelkoRESTAPI_Login(QString, QString) override {}
+    void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
+    bool KeepBalanceReply(const HttpResult& reply) override { return client.keepBalance(reply); }
+    bookmaker::BookmakerClient client;
+};
 
 // Every outside call as one line of text, in order.
 struct Recorder : AccountHost,
@@ -66,10 +80,10 @@ struct Recorder : AccountHost,
     }
     void DismissBetSlipPanel() override { note("slip away"); }
     // The slip's own last step of a price tap; its effects are the slip's to test.
-    void OpenBetSlipFromPrice(PriceTapFrom from, QString horse, QString odds, QString id) override {
+    void OpenBetSlipFromPrice(PriceTapFrom from, QString horse, QString odds, QString id, int row) override {
         static const char* const origins[] = {"Card", "Paddock", "Tips", "Vexlor"};
         note(QStringLiteral("slip from ") + QLatin1String(origins[int(from)]) + " " + horse + " " + odds +
-             " " + id);
+             " " + id + (row >= 0 ? QStringLiteral(" race %1").arg(row) : QString()));
     }
     void PlaceRefusedBetAgain() override { note("place again"); }
     void CallMVPMessageToGetCurrentTime(bool) override { note("bet history"); }
@@ -94,7 +108,7 @@ struct Recorder : AccountHost,
     }
 
     // RaceCardPort
-    Task<void> InitiateRunnerList(QString) override { co_return; }
+    Task<void> InitiateRunnerList(QString, RaceRequest) override { co_return; }
     Task<void> GetPricesFromZelko(QString next) override {
         note("prices " + next);
         co_return;
@@ -105,6 +119,7 @@ struct Recorder : AccountHost,
     void BringInFullResultPanel(bool isResult) override {
         note(QStringLiteral("full result %1").arg(isResult));
     }
+    void OpenFullResult(bool, int) override {}
     void DismissFullResultPanel() override {}
     bool HasTopMenu() const override { return true; }
     void ScrollTopTabsToStart() override {}
@@ -152,6 +167,8 @@ class AccountTest : public ::testing::Test {
         p.paddock = &screens;
         p.search = &screens;
         p.tips = &screens;
+        bookmaker = std::make_unique<BalanceReader>(data(), http);
+        p.bookmaker = bookmaker.get();
         account = std::make_unique<AccountController>(*context, screens);
         p.account = account.get();
         data().ZelkoAccountSectList = {"Deposit", "Bet History", "Withdraw", "Terms & Conditions",
@@ -183,6 +200,7 @@ class AccountTest : public ::testing::Test {
     DeviceService device;
     std::unique_ptr<AppContext> context;
     Recorder screens;
+    std::unique_ptr<BalanceReader> bookmaker;
     std::unique_ptr<AccountController> account;
 };
 

@@ -156,8 +156,7 @@ TEST_F(Routing, ATipSignsInSilentlyAndItsSlipFollowsOnItsOwnDay) {
     account->BringBetSlipAfterAutoSignIn();
     settle(0.3);
     EXPECT_TRUE(screens.log.contains("load day 1 for 501"));
-    EXPECT_EQ(data().m_RaceCondJsIndex, 0);
-    EXPECT_TRUE(screens.log.contains("slip from Tips Quiet Harbour 9/1 88"));
+    EXPECT_TRUE(screens.log.contains("slip from Tips Quiet Harbour 9/1 88 race 0"));
     EXPECT_TRUE(screens.log.contains("ping Tips BM501 88 9/1"));
 }
 

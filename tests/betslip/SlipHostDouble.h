@@ -22,7 +22,6 @@ struct ScriptedHost : BetSlipHost {
                                                                 .stake = "10.00",
                                                                 .betId = "B1",
                                                                 .date = "2026-12-28T14:05:09+00:00"}};
-    std::optional<QString> balanceReply = QStringLiteral("240.00");
     int covers = 0;
     std::vector<Message> messages;
 
@@ -37,10 +36,6 @@ struct ScriptedHost : BetSlipHost {
         placed.push_back(bet);
         co_await clock.wait(1);
         co_return placeReply;
-    }
-    Task<std::optional<QString>> balance() override {
-        co_await clock.wait(0.2);
-        co_return balanceReply;
     }
     int sessionChecks = 0;
     Task<std::optional<bool>> checkSession() override {

@@ -132,8 +132,8 @@ TEST_F(SlipFixture, ASecondTapWhilePlacingIsIgnored) {
     EXPECT_EQ(host.placed.size(), 1u);
 }
 
-TEST_F(SlipFixture, AFailedBalanceStillShowsTheReceiptAndKeepsTheOldBalance) {
-    host.balanceReply.reset();
+// The balance after the bet is the bookmaker client's to read and keep; the slip leaves it alone.
+TEST_F(SlipFixture, APlacedBetShowsTheReceiptAndLeavesTheBalanceToTheClient) {
     slip.stakeCommitted("5");
     settle();
     tapPlace();
@@ -299,7 +299,7 @@ TEST_F(SlipFixture, ACardPriceTapNeverNamesTheSearchesRunner) {
     // A tip's price clears it too, and keeps the tip's selection for the receipt's way back.
     search.selection.VexlorCalledBetSlip = true;
     slip.DismissBetSlipPanel();
-    slip.OpenBetSlipFromPrice(PriceTapFrom::Tips, "Search Horse", "5/1", "OUT9");
+    slip.OpenBetSlipFromPrice(PriceTapFrom::Tips, "Search Horse", "5/1", "OUT9", 0);
     EXPECT_FALSE(search.selection.VexlorCalledBetSlip);
     EXPECT_TRUE(data.IsBetSlipCalledFromRaces);
     EXPECT_EQ(data.CalledFromRaceOutCome, "OUT9");
@@ -333,12 +333,13 @@ struct Screens : AccountPort, RaceListPort, RaceCardPort, PaddockPort {
     void DownloadRacesList() override {}
     void DissmissRacePanel() override { log << "race list away"; }
     QDateTime GetExpiryTime(QStringList&) const override { return {}; }
-    Task<void> InitiateRunnerList(QString) override { co_return; }
+    Task<void> InitiateRunnerList(QString, RaceRequest) override { co_return; }
     Task<void> GetPricesFromZelko(QString) override { co_return; }
     void BringInRaceCondPanel() override {}
     void DismissRaceCondPanel() override { log << "card away"; }
     bool IsRaceCondPanelPresent() const override { return false; }
     void BringInFullResultPanel(bool) override {}
+    void OpenFullResult(bool, int) override {}
     void DismissFullResultPanel() override {}
     bool HasTopMenu() const override { return true; }
     void ScrollTopTabsToStart() override {}
@@ -379,7 +380,7 @@ TEST_F(SlipFixture, EachOriginOfAPriceOpensTheSlipOverItsOwnScreens) {
         screens.log.clear();
         search.selection.VexlorCalledBetSlip = true;
         data.IsBetSlipCalledFromRaces = !c.fromRaces;
-        slip.OpenBetSlipFromPrice(c.from, "Search Horse", "5/1", "OUT9");
+        slip.OpenBetSlipFromPrice(c.from, "Search Horse", "5/1", "OUT9", -1);
         EXPECT_EQ(screens.log, c.log);
         EXPECT_TRUE(slip.shown());
         EXPECT_EQ(slip.horseName(), "Search Horse");

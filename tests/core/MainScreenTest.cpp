@@ -189,12 +189,22 @@ TEST_F(MainScreen, ListFillsRestartTheLoadAtTheGroupsFrequency) {
 TEST_F(MainScreen, ConsentIsAskedOnceForANewVersion) {
     feed(R"({"GDPR":[{"privacyStatement":"https://p/s","version":" 1 ","showYN":"Y"}]})");
     start();
-    EXPECT_EQ(prefs.getString(QStringLiteral("GDPRVersion"), {}), "1");
     EXPECT_TRUE(presenter.consentShown());
     EXPECT_FALSE(presenter.consentBackShown());
     EXPECT_FALSE(push.initialised());
     EXPECT_EQ(web.url().toString(), "https://p/s");
+
+    // Unanswered, the question is put again by the next load.
+    {
+        MainScreenPresenter unanswered{&context, &messages, &covers, &web, &pictures};
+        unanswered.Start();
+        settle();
+        EXPECT_TRUE(unanswered.consentShown());
+        EXPECT_EQ(prefs.getString(QStringLiteral("GDPRVersion"), {}), "");
+    }
+
     presenter.OnPushAcceptanceNOBtnClick();
+    EXPECT_EQ(prefs.getString(QStringLiteral("GDPRVersion"), {}), "1");
     EXPECT_FALSE(presenter.consentShown());
     EXPECT_FALSE(web.shown());
     EXPECT_FALSE(push.hasConsent());

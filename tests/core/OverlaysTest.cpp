@@ -22,8 +22,8 @@ namespace {
 struct FakeCard : RaceCardPort {
     bool topMenu = true;
     QStringList calls;
-    Task<void> InitiateRunnerList(QString callNext) override {
-        calls << QStringLiteral("InitiateRunnerList ") + callNext;
+    Task<void> InitiateRunnerList(QString callNext, RaceRequest race) override {
+        calls << QStringLiteral("InitiateRunnerList %1 %2").arg(callNext).arg(race.row);
         co_return;
     }
     Task<void> GetPricesFromZelko(QString) override { co_return; }
@@ -31,6 +31,7 @@ struct FakeCard : RaceCardPort {
     void DismissRaceCondPanel() override {}
     bool IsRaceCondPanelPresent() const override { return true; }
     void BringInFullResultPanel(bool) override {}
+    void OpenFullResult(bool, int) override {}
     void DismissFullResultPanel() override {}
     bool HasTopMenu() const override { return topMenu; }
     void ScrollTopTabsToStart() override { calls << QStringLiteral("ScrollTopTabsToStart"); }
@@ -87,7 +88,7 @@ TEST_F(Overlays, RaceOffPopUpShowsOnceAndWatchLiveReloadsTheCardOnLive) {
     EXPECT_TRUE(covers.raceOffShown());
     ASSERT_TRUE(context.races().SetRacesJasonFile(
         QStringLiteral(R"({"races": [{"race_id": "r1"}, {"race_id": "r2"}]})"), false, false));
-    data.m_RaceCondJsIndex = 1;
+    data.openRace().drawn(1, QStringLiteral("r2"));
     data.CurrentNewTopTabSelected = 1;
     web.Call_WebView(QStringLiteral("https://example.test/story"), true);
     ASSERT_TRUE(web.shown());
@@ -99,7 +100,7 @@ TEST_F(Overlays, RaceOffPopUpShowsOnceAndWatchLiveReloadsTheCardOnLive) {
     EXPECT_EQ(data.CurrentNewTopTabSelected, 7);
     EXPECT_TRUE(compute.spinner);
     EXPECT_FALSE(web.shown());
-    EXPECT_EQ(card.calls, (QStringList{QStringLiteral("InitiateRunnerList runnerList"),
+    EXPECT_EQ(card.calls, (QStringList{QStringLiteral("InitiateRunnerList runnerList 1"),
                                        QStringLiteral("ScrollTopTabsToStart")}));
 }
 

@@ -5,6 +5,7 @@
 #include "core/SingletonDataClass.h"
 #include "data/RunnerJSON.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace hn {
@@ -162,6 +163,45 @@ TEST_F(SharedState, AccountMenuIsFilledOnce) {
     data.SetZelkoAccountSectionList();
     EXPECT_EQ(data.ZelkoAccountSectList, QStringList({"Deposit", "Bet History", "Withdraw",
                                                       "Terms & Conditions", "Responsible Gambling"}));
+}
+
+// What several screens show is announced once for each change, and a write of the value already held
+// announces nothing.
+TEST_F(SharedState, StoresAnnounceOnlyRealChanges) {
+    int busy = 0, token = 0, balance = 0, race = 0;
+    QObject::connect(&data.EventTriggered, &BusyFlag::changed, [&] { ++busy; });
+    QObject::connect(&data.sessionStore(), &SessionStore::tokenChanged, [&] { ++token; });
+    QObject::connect(&data.sessionStore(), &SessionStore::balanceChanged, [&] { ++balance; });
+    QObject::connect(&data.openRace(), &OpenRaceStore::changed, [&] { ++race; });
+    struct Step {
+        const char* what;
+        std::function<void()> write;
+        int busy, token, balance, race;
+    };
+    const Step steps[] = {
+        {"busy", [&] { data.EventTriggered = true; }, 1, 0, 0, 0},
+        {"busy again", [&] { data.EventTriggered = true; }, 1, 0, 0, 0},
+        {"idle", [&] { data.EventTriggered = false; }, 2, 0, 0, 0},
+        {"sign in", [&] { data.sessionStore().signIn("t", "s", "u"); }, 2, 1, 0, 0},
+        {"same token", [&] { data.sessionStore().signIn("t", "s2", "u"); }, 2, 1, 0, 0},
+        {"balance", [&] { data.sessionStore().setBalance("5.00", "GBP"); }, 2, 1, 1, 0},
+        {"same balance", [&] { data.sessionStore().setBalance("5.00", "GBP"); }, 2, 1, 1, 0},
+        {"sign out", [&] { data.ZelkoLogOutClearing(); }, 2, 2, 2, 0},
+        {"signed out again", [&] { data.ZelkoLogOutClearing(); }, 2, 2, 2, 0},
+        {"race drawn", [&] { data.openRace().drawn(3, "r3"); }, 2, 2, 2, 1},
+        {"drawn again", [&] { data.openRace().drawn(3, "r3"); }, 2, 2, 2, 1},
+        // Another day's race on the same row is another race.
+        {"same row, other race", [&] { data.openRace().drawn(3, "n1"); }, 2, 2, 2, 2},
+    };
+    for (const Step& step : steps) {
+        step.write();
+        EXPECT_EQ(busy, step.busy) << step.what;
+        EXPECT_EQ(token, step.token) << step.what;
+        EXPECT_EQ(balance, step.balance) << step.what;
+        EXPECT_EQ(race, step.race) << step.what;
+    }
+    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_EQ(data.m_RaceCondJsIndex(), 3);
 }
 
 TEST(BalanceLabel, ShowsEachNewBalanceAndKeepsTheLastThroughASignOut) {

@@ -85,7 +85,7 @@ inline FormRaceFacts FormFacts() {
 
 class FakeRaceCard : public hn::RaceCardPort {
   public:
-    hn::Task<void> InitiateRunnerList(QString callNext) override {
+    hn::Task<void> InitiateRunnerList(QString callNext, hn::RaceRequest) override {
         calls << callNext;
         co_return;
     }
@@ -94,6 +94,7 @@ class FakeRaceCard : public hn::RaceCardPort {
     void DismissRaceCondPanel() override { ++dismissed; }
     bool IsRaceCondPanelPresent() const override { return false; }
     void BringInFullResultPanel(bool) override {}
+    void OpenFullResult(bool, int) override {}
     void DismissFullResultPanel() override {}
     bool HasTopMenu() const override { return true; }
     void ScrollTopTabsToStart() override {}

@@ -28,8 +28,8 @@ struct ListHost : RaceListHost {
     void dismissLoadingCover() override {}
     void bringInNoInternetPanel(int) override {}
     void bringInMessagePanel(const QString&, const QString&, int) override {}
-    void openRaceCard(std::function<void()>) override {}
-    void openFullResult(const QString&) override {}
+    void openRaceCard(RaceRequest) override {}
+    void openFullResult(const QString&, int) override {}
     void dismissRaceCardAndResult() override {}
     void cleanBeforeRacePanel() override {}
     void countListBuild() override {}
@@ -48,8 +48,8 @@ struct Host : TipsHost {
     void dismissLoadingCover() override {}
     void bringInNoInternetPanel(int) override {}
     void openWebPage(const QString&, const QString&, const QString&) override {}
-    void openRaceCard() override {}
-    void openBetSlip(const QString&, const QString&, const QString&) override {}
+    void openRaceCard(int) override {}
+    void openBetSlip(const QString&, const QString&, const QString&, int) override {}
     void signInSilently(const TipPrice&, const QString&) override {}
     void sendUsagePing(const QString&, const QString&, const QString&, const QString&,
                        const QString&) override {}

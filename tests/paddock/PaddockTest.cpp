@@ -86,7 +86,7 @@ class PaddockTest : public ::testing::Test {
     hn::testing::KeyedHttp http{clock};
     CardApp app{clock, activity, http};
     SingletonDataClass& shared = app.context->data();
-    bool& busy = shared.EventTriggered;
+    BusyFlag& busy = shared.EventTriggered;
     FakeHost host;
     PaddockPresenter paddock{*app.context, host};
 };

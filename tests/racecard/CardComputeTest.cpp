@@ -52,8 +52,7 @@ class CardComputeTest : public ::testing::Test {
         scriptPrices();
         http.reply("runners/lists/0/r1", 200, runnerList());
         http.reply("hfn_r1", 200, pngStrip(4));
-        shared.m_RaceCondJsIndex = 0;
-        feature.card().InitiateRunnerList("runnerList");
+        feature.card().InitiateRunnerList("runnerList", 0);
         settle();
     }
     void settle() {

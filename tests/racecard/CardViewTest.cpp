@@ -53,8 +53,7 @@ class CardView : public hn::testing::WindowTest {
         http.reply(QStringLiteral("streaming/race/") + race, 200, status(""));
         http.reply(QStringLiteral("runners/lists/0/") + race, 200, runnerList(names));
         http.reply(QStringLiteral("hfn_") + race, 200, pngStrip(runners));
-        app.context->data().m_RaceCondJsIndex = row;
-        card.InitiateRunnerList("runnerList");
+        card.InitiateRunnerList("runnerList", row);
         for (int i = 0; i < 60; ++i)
             clock.advance(0.01);
         ASSERT_TRUE(card.shown());

@@ -54,6 +54,7 @@ struct FakeAccount : hn::testing::IdleAccount, BookmakerPort {
     bool TermsBack() override { return false; }
     void CallZelkoRESTAPI_Login(QString user, QString) override { calls << "sign in " + user; }
     void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
+    bool KeepBalanceReply(const HttpResult&) override { return false; }
 };
 
 // A fresh app context of the betting edition over a stepped clock and the scripted service, whose

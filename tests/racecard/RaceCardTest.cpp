@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace hn::test {
@@ -36,9 +37,8 @@ class RaceCardTest : public ::testing::Test {
         http.reply("streaming/race/" + race, 200, status(""));
         http.reply("runners/lists/0/" + race, 200, runnerList(names));
         http.reply("hfn_" + race, 200, silks.isEmpty() ? pngStrip(int(names.size())) : silks);
-        shared.m_RaceCondJsIndex = row;
         busy = true;
-        card.InitiateRunnerList("runnerList");
+        card.InitiateRunnerList("runnerList", row);
         settle();
     }
     void settle() {
@@ -58,7 +58,7 @@ class RaceCardTest : public ::testing::Test {
     CardApp app{clock, activity, http};
     FakeScreens& host = app.screens;
     SingletonDataClass& shared = app.context->data();
-    bool& busy = shared.EventTriggered;
+    BusyFlag& busy = shared.EventTriggered;
     RaceCardPresenter card{app.services};
     FullResultPresenter result{app.services};
 };
@@ -160,8 +160,7 @@ TEST_F(RaceCardTest, FailedLoadKeepsTheOldCardWhole) {
     http.reply("prices/0/b2", 200, priceFeed({"9/1"}));
     http.reply("streaming/race/r2", 200, status("Running"));
     http.fail("runners/lists/0/r2");
-    shared.m_RaceCondJsIndex = 1;
-    card.InitiateRunnerList("runnerList");
+    card.InitiateRunnerList("runnerList", 1);
     settle();
     EXPECT_TRUE(host.calls.contains("no internet 1"));
     EXPECT_EQ(horses(), QStringList({"Old1", "Old2"}));
@@ -176,8 +175,7 @@ TEST_F(RaceCardTest, FailedLoadKeepsTheOldCardWhole) {
 
 TEST_F(RaceCardTest, ReplyForARaceNoLongerWantedIsDropped) {
     http.reply("prices/0/b1", 200, priceFeed({"2/1"}));
-    shared.m_RaceCondJsIndex = 0;
-    card.InitiateRunnerList("runnerList"); // r1's runner list never answers
+    card.InitiateRunnerList("runnerList", 0); // r1's runner list never answers
     clock.advance(0.02);
     load(1, "b2", "r2", {"4/1"}, {"Second"});
     http.reply("runners/lists/0/r1", 200, runnerList({"First"}));
@@ -204,8 +202,7 @@ TEST_F(RaceCardTest, PriceFailureOnAnotherRaceBlanksItsTerms) {
     http.fail("prices/0/b2");
     http.reply("runners/lists/0/r2", 200, runnerList({"Y"}));
     http.reply("hfn_r2", 200, pngStrip(1));
-    shared.m_RaceCondJsIndex = 1;
-    card.InitiateRunnerList("runnerList");
+    card.InitiateRunnerList("runnerList", 1);
     settle();
     EXPECT_EQ(card.race().terms, MarketTerms{});
     EXPECT_EQ(card.runners()->get(0, "price").toString(), "-");
@@ -257,8 +254,7 @@ TEST_F(RaceCardTest, OpeningARunningRaceBringsTheRaceOffPopUpOnceAndNotOnLive) {
     http.reply("streaming/race/r2", 200, status("Running"));
     http.reply("runners/lists/0/r2", 200, runnerList({"X"}));
     http.reply("hfn_r2", 200, pngStrip(1));
-    shared.m_RaceCondJsIndex = 1;
-    card.InitiateRunnerList("runnerList");
+    card.InitiateRunnerList("runnerList", 1);
     settle();
     EXPECT_EQ(host.calls.count("race off"), 1);
     load(1, "b2", "r2", {"2/1"}, {"X"}); // its status now reads "", which takes the pop-up away
@@ -267,8 +263,7 @@ TEST_F(RaceCardTest, OpeningARunningRaceBringsTheRaceOffPopUpOnceAndNotOnLive) {
     http.reply("streaming/race/r4", 200, status("Running"));
     http.reply("runners/lists/0/r4", 200, runnerList({"Y"}));
     http.reply("hfn_r4", 200, pngStrip(1));
-    shared.m_RaceCondJsIndex = 3;
-    card.InitiateRunnerList("runnerList");
+    card.InitiateRunnerList("runnerList", 3);
     settle();
     EXPECT_EQ(host.calls.count("race off"), 1);
     EXPECT_FALSE(shared.RaceOffPopUpShownRaceIds.contains("r4"));
@@ -319,6 +314,7 @@ TEST_F(RaceCardTest, PollGoesOnUnderTheSlipAndEndsWhenTheCardIsLeft) {
 // ping, the paddock and the scenes still name the race on screen.
 TEST_F(RaceCardTest, FailedStepLeavesTheSharedRaceOnTheCard) {
     load(0, "b1", "r1", {"2/1", "3/1"}, {"Old1", "Old2"});
+    QSignalSpy moved(&shared.openRace(), &OpenRaceStore::changed);
     http.reply("prices/0/b2", 200, priceFeed({"9/1"}));
     http.reply("streaming/race/r2", 200, status(""));
     http.reply("runners/lists/0/r2", 200, runnerList({"New"}));
@@ -327,11 +323,20 @@ TEST_F(RaceCardTest, FailedStepLeavesTheSharedRaceOnTheCard) {
     settle();
     EXPECT_TRUE(host.calls.contains("no internet 1"));
     EXPECT_EQ(card.race().raceId, "r1");
-    EXPECT_EQ(shared.m_RaceCondJsIndex, 0);
+    EXPECT_EQ(shared.m_RaceCondJsIndex(), 0);
     EXPECT_EQ(app.context->runners().GetDataCount(), 2);
 
+    // Fresh prices for the race on the card are no change of race.
+    http.reply("prices/0/b1", 200, priceFeed({"5/2", "3/1"}));
+    http.reply("streaming/race/r1", 200, status(""));
+    card.GetPricesFromZelko("pricesOnly");
+    settle();
+    EXPECT_EQ(moved.count(), 0);
+
     load(1, "b2", "r2", {"4/1"}, {"New"});
-    EXPECT_EQ(shared.m_RaceCondJsIndex, 1);
+    EXPECT_EQ(shared.m_RaceCondJsIndex(), 1);
+    EXPECT_EQ(shared.openRace().raceId(), "r2");
+    EXPECT_EQ(moved.count(), 1);
 }
 
 // A price tap takes the card down under the slip; back from the slip (or its receipt) draws it again
@@ -356,12 +361,30 @@ TEST_F(RaceCardTest, DrawnAgainAfterASlipTheCardClosesTheScreensOverIt) {
     }
 }
 
+// The card's and the result's sign-in and account buttons follow the session as it is signed in and
+// out, each announced once; a sign-in again with the same token changes nothing.
+TEST_F(RaceCardTest, SignInAndOutTurnTheAccountButtons) {
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    ASSERT_TRUE(card.accountButton());
+    Announced onCard(&card), onResult(&result);
+    shared.sessionStore().signIn("t", "s", "punter");
+    EXPECT_FALSE(card.accountButton());
+    EXPECT_TRUE(card.myAccountButton());
+    EXPECT_EQ(onCard.take(), QStringList({"accountButton", "myAccountButton"}));
+    EXPECT_EQ(onResult.take(), QStringList({"signInButton", "myAccountButton"}));
+    shared.sessionStore().signIn("t", "s", "punter");
+    EXPECT_EQ(onCard.take(), QStringList());
+    shared.ZelkoLogOutClearing();
+    EXPECT_TRUE(card.accountButton());
+    EXPECT_EQ(onCard.take(), QStringList({"accountButton", "myAccountButton"}));
+    EXPECT_EQ(onResult.take(), QStringList({"signInButton", "myAccountButton"}));
+}
+
 TEST_F(RaceCardTest, UnreadableRunnerListTakesTheFailurePath) {
     http.reply("prices/0/b1", 200, "<oxip");
     http.reply("runners/lists/0/r1", 200, "{\"runners\": [");
-    shared.m_RaceCondJsIndex = 0;
     busy = true;
-    card.InitiateRunnerList("runnerList");
+    card.InitiateRunnerList("runnerList", 0);
     settle();
     EXPECT_FALSE(card.shown());
     EXPECT_FALSE(busy);
@@ -379,8 +402,7 @@ TEST_F(RaceCardTest, LiveStreamStartsTwoSecondsAfterItsStillHoweverTheDownloadEn
             R"({"hfnStatusLiveSim": "Running", "hfnLiveSimAudio": "Off", "hfnStreamHttpUrl": "http://v/s.mp4"})");
         http.reply("runners/lists/0/r1", 200, runnerList({"X"}));
         http.reply("hfn_r1", 200, pngStrip(1));
-        shared.m_RaceCondJsIndex = 0;
-        card.InitiateRunnerList("runnerList");
+        card.InitiateRunnerList("runnerList", 0);
         settle();
         EXPECT_TRUE(card.stillShown());
         EXPECT_EQ(card.stillSource(), still);
@@ -476,7 +498,8 @@ TEST_F(RaceCardTest, ArrowsStepWithinTheCourseAndOpenAFinishedRacesResult) {
     settle();
     EXPECT_TRUE(result.shown());
     EXPECT_FALSE(card.shown());
-    EXPECT_EQ(shared.m_RaceCondJsIndex, 2);
+    EXPECT_EQ(result.heldRow(), 2);
+    EXPECT_EQ(shared.m_RaceCondJsIndex(), 1);        // a result is not the card's race
     EXPECT_TRUE(result.reportLandscape().isEmpty()); // a result without a report shows an empty one
     EXPECT_FALSE(card.pollArmed());
 }
@@ -491,9 +514,9 @@ TEST_F(RaceCardTest, ArrowFromACardOutsideTheListInMemoryReloadsThenSteps) {
     card.OnRunnerRightBtnClicked();
     clock.advance(0.005);
     EXPECT_EQ(http.asked("races/lists/0/"), 1);
-    EXPECT_EQ(shared.m_RaceCondJsIndex, 1); // unmoved until the target is known
+    EXPECT_EQ(shared.m_RaceCondJsIndex(), 1); // unmoved until the target is known
     settle();
-    EXPECT_EQ(shared.m_RaceCondJsIndex, 2);
+    EXPECT_EQ(result.heldRow(), 2);
     EXPECT_TRUE(result.shown()); // r3 has finished
 }
 
@@ -508,7 +531,7 @@ TEST_F(RaceCardTest, RaceGoneFromTheReloadedListStepsFromItsCoursesFirstRace) {
     http.reply("races/lists/0/", 200, day);
     card.OnRunnerLeftBtnClicked(); // nothing before the first race
     settle();
-    EXPECT_EQ(shared.m_RaceCondJsIndex, 1);
+    EXPECT_EQ(shared.m_RaceCondJsIndex(), 1);
     EXPECT_FALSE(card.leftArrow());
     EXPECT_TRUE(card.rightArrow());
     EXPECT_TRUE(card.shown());
@@ -517,27 +540,40 @@ TEST_F(RaceCardTest, RaceGoneFromTheReloadedListStepsFromItsCoursesFirstRace) {
     http.reply("result/lists/0/r3", 200, R"({"runners": [{"position": "1", "horse": "W"}]})");
     card.OnRunnerRightBtnClicked();
     settle();
-    EXPECT_EQ(shared.m_RaceCondJsIndex, 1);
+    EXPECT_EQ(result.heldRow(), 1);
     EXPECT_TRUE(result.shown()); // the course's second race, r3
 }
 
+// In the reloaded list the race on the card may stand on another row; the open race follows it there.
+TEST_F(RaceCardTest, ReloadedListMovesTheOpenRaceWithTheCardsRace) {
+    load(1, "b2", "r2", {"2/1"}, {"Y"});
+    ASSERT_TRUE(app.context->races().SetRacesJasonFile(
+        R"({"races": [{"race_id": "n1", "course": "A"}, {"race_id": "n2", "course": "A"}]})", false, false));
+    http.reply("races/lists/0/", 200,
+               R"({"races": [{"race_id": "r2", "course": "A"}, {"race_id": "r4", "course": "B"}]})");
+    card.OnRunnerLeftBtnClicked(); // r2 is now its course's only race
+    settle();
+    EXPECT_TRUE(card.shown());
+    EXPECT_EQ(card.race().raceIndex, 0);
+    EXPECT_EQ(shared.m_RaceCondJsIndex(), 0);
+    EXPECT_EQ(shared.openRace().raceId(), "r2");
+}
+
 TEST_F(RaceCardTest, ResultArrowKeepsTheIndexUntilTheNewResultArrives) {
-    shared.m_RaceCondJsIndex = 2;
     http.reply("result/lists/0/r3", 200, R"({"runners": [], "report": "A\n\nB\nC"})");
-    result.DownloadFullResult("r3");
+    result.DownloadFullResult("r3", 2);
     settle();
     EXPECT_EQ(result.reportLandscape(), QStringList({"A", "B", "C"}));
     EXPECT_EQ(result.reportPortrait(), QStringList({"A", "B\nC"}));
     EXPECT_FALSE(result.leftArrow()); // r2 has no result
     result.OnResultLeftBtnClicked();
-    EXPECT_EQ(shared.m_RaceCondJsIndex, 2);
+    EXPECT_EQ(result.heldRow(), 2);
     EXPECT_TRUE(result.shown());
 }
 
 TEST_F(RaceCardTest, EndedSessionWithNothingSavedKeepsTheResult) {
-    shared.m_RaceCondJsIndex = 2;
     http.reply("result/lists/0/r3", 200, R"({"runners": []})");
-    result.DownloadFullResult("r3");
+    result.DownloadFullResult("r3", 2);
     settle();
     shared.Token = "t"; // a session is held, and the check finds it ended
     host.session = false;
@@ -561,8 +597,7 @@ TEST_F(RaceCardTest, FullResultAccountButtonsOpenTheBookmakerUnderMyAccountWithT
     };
     for (const Case& c : cases) {
         http.reply("result/lists/0/r3", 200, R"({"runners": []})");
-        shared.m_RaceCondJsIndex = 2;
-        result.DownloadFullResult("r3");
+        result.DownloadFullResult("r3", 2);
         settle();
         ASSERT_TRUE(result.shown()) << c.name;
         shared.Token = *c.token ? QString::fromUtf8(c.token) : QString();

@@ -12,6 +12,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace hn::test {
 
@@ -86,11 +87,13 @@ class RecordingHost : public RaceListHost {
     void bringInMessagePanel(const QString& heading, const QString& body, int ok) override {
         log << QStringLiteral("message %1 / %2 / %3").arg(heading, body).arg(ok);
     }
-    void openRaceCard(std::function<void()> failed) override {
-        log << QStringLiteral("race card");
-        cardFailed = std::move(failed);
+    void openRaceCard(RaceRequest race) override {
+        log << QStringLiteral("race card %1").arg(race.row);
+        card = std::move(race);
     }
-    void openFullResult(const QString& raceId) override { log << QStringLiteral("full result ") + raceId; }
+    void openFullResult(const QString& raceId, int row) override {
+        log << QStringLiteral("full result %1 row %2").arg(raceId).arg(row);
+    }
     void dismissRaceCardAndResult() override { log << QStringLiteral("card and result gone"); }
     void cleanBeforeRacePanel() override {}
     void countListBuild() override {}
@@ -106,7 +109,8 @@ class RecordingHost : public RaceListHost {
     void openAnalyticsSettings() override { log << QStringLiteral("analytics settings"); }
 
     QStringList log;
-    std::function<void()> cardFailed;
+    // The race the card was last asked to open.
+    std::optional<RaceRequest> card;
     // What the no-internet panel's "Try again" runs before loading starts over.
     std::function<void()> retry;
 };

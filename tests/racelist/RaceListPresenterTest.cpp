@@ -2,6 +2,7 @@
 // day picking, row taps, next race off and the settings page.
 #include "RaceListFixture.h"
 #include "racelist/SettingsPagePresenter.h"
+#include "support/Announced.h"
 
 namespace hn::test {
 namespace {
@@ -195,14 +196,26 @@ TEST_F(Loaded, SectionsOpenAndCloseTwoFramesAfterTheTap) {
     EXPECT_EQ(data.SelectedCourseIndexList, QList<int>{1});
 }
 
+// The account button follows the session as it is signed in and out, announced once for each turn.
+TEST_F(Loaded, SignInAndOutTurnTheAccountButton) {
+    data.IsAndroidNonBetting = false;
+    Announced announced(&presenter);
+    EXPECT_EQ(presenter.accountButton(), "ZelkoAccBtn");
+    data.sessionStore().signIn("t", "s", "punter");
+    EXPECT_EQ(presenter.accountButton(), "MyAccBtn");
+    EXPECT_EQ(announced.take(), QStringList{"accountButton"});
+    data.ZelkoLogOutClearing();
+    EXPECT_EQ(presenter.accountButton(), "ZelkoAccBtn");
+    EXPECT_EQ(announced.take(), QStringList{"accountButton"});
+}
+
 TEST_F(Loaded, RowTapsOpenTheCardOrTheResult) {
     data.CurrentNewTopTabSelected = 3;
     presenter.OnLiveRaceItemBtnClicked(1);
     presenter.OnDefaultRaceItemBtnClicked(2); // busy: ignored
     clock.runFrame();
     clock.runFrame();
-    EXPECT_EQ(host.log, QStringList{"race card"});
-    EXPECT_EQ(data.m_RaceCondJsIndex, 1);
+    EXPECT_EQ(host.log, QStringList{"race card 1"});
     EXPECT_EQ(data.CurrentNewTopTabSelected, 7);
     EXPECT_EQ(data.PreviousNewTopTabSelected, 3);
 
@@ -211,7 +224,7 @@ TEST_F(Loaded, RowTapsOpenTheCardOrTheResult) {
     presenter.OnFinishedRaceBtnClicked(0);
     clock.runFrame();
     clock.runFrame();
-    EXPECT_EQ(host.log.last(), "full result 1");
+    EXPECT_EQ(host.log.last(), "full result 1 row 0");
     EXPECT_TRUE(data.IsLoadingFullResult);
 
     // A tips row whose race is not in the day's list leaves the flag clear.
@@ -238,7 +251,9 @@ TEST_F(Loaded, PickingADayRelabelsAndLoadsIt) {
     EXPECT_EQ(host.log.first(), "cover N");
 }
 
-TEST_F(Loaded, NextRaceOffJumpsDaysAndGivesTheListBackWhenTheCardFails) {
+// The jump's list and day are taken up only once its card has been drawn: a card that fails leaves
+// the day's list, its day and its refresh as they were.
+TEST_F(Loaded, NextRaceOffTakesUpTheJumpOnlyOnceItsCardIsDrawn) {
     data.m_RaceDayCode = 1;
     const QByteArray next =
         R"({"nextrace":[{"race_id":" 8 ","day_value":"0","time":"16:00","course":"Wexcombe"}]})";
@@ -246,28 +261,23 @@ TEST_F(Loaded, NextRaceOffJumpsDaysAndGivesTheListBackWhenTheCardFails) {
     presenter.OnNextRaceButtonClicked();
     settle();
     EXPECT_EQ(http.requests.last(), "http://sb/data/version/4-nb/quorvel/nextrace/lists/1");
-    EXPECT_EQ(host.log, (QStringList{"cover L", "race card"}));
-    EXPECT_EQ(data.m_RaceDayCodeBeforeNextRaceOff, 1);
-    EXPECT_EQ(data.m_RaceDayCode, 0);
-    EXPECT_EQ(data.m_RaceCondJsIndex, 0);
-    EXPECT_FALSE(presenter.refreshPending());
-
-    host.cardFailed();
+    EXPECT_EQ(host.log, (QStringList{"cover L", "race card 0"}));
+    ASSERT_TRUE(host.card && host.card->list);
+    RacesJS asked = *host.card->list;
+    asked.SetIndex(host.card->row);
+    EXPECT_EQ(asked.GetRaceId().value_or(QString()).trimmed(), "8");
+    EXPECT_EQ(host.card->day, 0);
+    // Nothing has moved while the card loads, so a failed load has nothing to give back.
     EXPECT_EQ(context.races().GetDataCount(), 4);
     EXPECT_EQ(data.m_RaceDayCode, 1);
     EXPECT_EQ(data.m_RaceDayCodeBeforeNextRaceOff, 100);
     EXPECT_TRUE(presenter.refreshPending());
 
-    // Once the card has come in over the list, a later failure report leaves the jump standing.
-    data.EventTriggered = false;
-    http.reply("nextrace/lists/1", 200, next);
-    presenter.OnNextRaceButtonClicked();
-    settle();
-    presenter.DissmissRacePanel();
-    host.cardFailed();
+    host.card->drawn();
     EXPECT_EQ(context.races().GetDataCount(), 1);
     EXPECT_EQ(data.m_RaceDayCode, 0);
     EXPECT_EQ(data.m_RaceDayCodeBeforeNextRaceOff, 1);
+    EXPECT_FALSE(presenter.refreshPending());
 }
 
 TEST_F(RaceListTest, TheDataServiceAddressFollowsTheApiVersion) {

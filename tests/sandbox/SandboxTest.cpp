@@ -387,6 +387,16 @@ TEST_F(Sandbox, sandbox_clockMovesARaceThroughItsStates) {
     json full = getJson("/data/version/4/quorvel/result/lists/0/" + id);
     EXPECT_EQ(full["runners"][0]["horse"], race["result_data"][0]["horse_name"]);
     EXPECT_EQ(full["runners"][0]["position"], "1st");
+    // The rating colours rank as the figures do: no red figure above a green one.
+    int lowestGreen = 1000, highestRed = -1000;
+    for (const auto& r : full["runners"]) {
+        const int figure = std::stoi(r["perfRating"].get<std::string>());
+        if (r["perfColour"] == "#47750f")
+            lowestGreen = std::min(lowestGreen, figure);
+        else
+            highestRed = std::max(highestRed, figure);
+    }
+    EXPECT_LT(highestRed, lowestGreen);
     json viz = getJson("/data/version/4/quorvel/visualiser/lists/0/" + id);
     EXPECT_EQ(viz["status"], "Finished");
     // The live positions end in the result: the winner lies least far behind the pace line.
@@ -520,6 +530,28 @@ TEST_F(Sandbox, sandbox_betDebitsTheWalletAndEntersLedgerAndHistory) {
 // The placement's potential payout is the whole return a real bookmaker quotes: for each-way the
 // win line and the place line at the market's terms. It agrees to the penny with what the build
 // reply's payouts give the slip.
+// A session asked for again between two bets (a retry after a lost reply) leaves the bets numbered
+// as without it, so a run with a fault and one without name the same bet alike.
+TEST_F(Sandbox, sandbox_betsAreNumberedApartFromSessions) {
+    json race;
+    for (const auto& r : todaysRaces())
+        if (r["state"] == "Idle" && !r["marketSuspended"].get<bool>()) race = r;
+    ASSERT_FALSE(race.is_null());
+    const json runner = getJson("/data/version/4/quorvel/runners/lists/0/" +
+                                race["race_id"].get<std::string>())["runners"][0];
+    const int outcome = std::stoi(runner["bm_outcome_id"].get<std::string>());
+    const auto betId = [&] {
+        auto r = place(outcome, runner["odds"], "1.00", 1, "1.00");
+        pugi::xml_document doc;
+        doc.load_string(r->body.c_str());
+        return std::stoi(doc.child("placeBetsResponse").child("bet").attribute("id").value());
+    };
+    signIn("punter");
+    const int first = betId();
+    signIn("punter");
+    EXPECT_EQ(betId(), first + 1);
+}
+
 TEST_F(Sandbox, sandbox_payoutHoldsEveryLineAndAgreesWithThePricing) {
     json race;
     for (const auto& r : todaysRaces())

@@ -50,7 +50,7 @@ struct Recorder : search::SearchHost,
     }
     void DismissBetSlipPanel() override { slipUp = false; }
     // The slip's own last step of a price tap; its effects are the slip's to test.
-    void OpenBetSlipFromPrice(PriceTapFrom from, QString horse, QString odds, QString outcome) override {
+    void OpenBetSlipFromPrice(PriceTapFrom from, QString horse, QString odds, QString outcome, int) override {
         log << QStringLiteral("slip from %1 %2 %3 %4")
                    .arg(from == PriceTapFrom::Vexlor ? QStringLiteral("Vexlor") : QStringLiteral("elsewhere"),
                         horse, odds, outcome);
@@ -65,6 +65,7 @@ struct Recorder : search::SearchHost,
         if (onLogin) onLogin();
     }
     void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
+    bool KeepBalanceReply(const HttpResult&) override { return false; }
 
     Task<void> CheckInternet(QString from, int mode) override {
         log << QStringLiteral("probe %1 %2").arg(from).arg(mode);

@@ -1,4 +1,5 @@
 // The 3D scenes' screens on a fresh app context with a stepped clock and a scripted network.
+#include "bookmaker/BookmakerClient.h"
 #include "core/AppContext.h"
 #include "core/SingletonDataClass.h"
 #include "core/UIController.h"
@@ -71,6 +72,9 @@ struct Bookmaker : BookmakerPort {
     bool TermsBack() override { return false; }
     void CallZelkoRESTAPI_Login(QString user, QString) override { log << QStringLiteral("sign in ") + user; }
     void CallZelkoRESTAPI_AccountBalanceForWebView() override {}
+    bool KeepBalanceReply(const HttpResult& reply) override { return client && client->keepBalance(reply); }
+    // The real reader of balance replies.
+    bookmaker::BookmakerClient* client = nullptr;
 };
 
 const char* kRaces = R"({"races":[{"race_id":"42","bm_race_id":"b42","title":"Maiden Hurdle","time":"14:30",
@@ -104,8 +108,10 @@ struct SceneTest : ::testing::Test {
     SingletonDataClass& data = context.data();
     Host host;
     Bookmaker bookmaker;
+    bookmaker::BookmakerClient client{data, http, nullptr, {}};
 
     SceneTest() {
+        bookmaker.client = &client;
         device.setOrientation(DeviceService::Orientation::LandscapeLeft);
         (void)context.races().SetRacesJasonFile(QString::fromUtf8(kRaces), false, true);
         context.ports().bookmaker = &bookmaker;

@@ -31,7 +31,7 @@ struct IdleBetSlip : BetSlipPort {
     void DismissBetSlipPanel() override {}
     bool IsBetSlipPanelPresent() const override { return slipUp; }
     Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom, QString, QString, QString) override { co_return; }
-    void OpenBetSlipFromPrice(PriceTapFrom, QString, QString, QString) override {}
+    void OpenBetSlipFromPrice(PriceTapFrom, QString, QString, QString, int) override {}
     void SetBetStakeSection(bool) override {}
     void PlaceRefusedBetAgain() override {}
     void UpdateTotalStakeFields() override {}

@@ -15,9 +15,9 @@ class RecordingTipsHost : public TipsHost {
     void openWebPage(const QString& url, const QString& heading, const QString& colour) override {
         log << QStringLiteral("page %1 [%2] %3").arg(url, heading, colour);
     }
-    void openRaceCard() override { log << QStringLiteral("race card"); }
-    void openBetSlip(const QString& horse, const QString& odds, const QString& outcome) override {
-        log << QStringLiteral("slip %1 %2 %3").arg(horse, odds, outcome);
+    void openRaceCard(int row) override { log << QStringLiteral("race card %1").arg(row); }
+    void openBetSlip(const QString& horse, const QString& odds, const QString& outcome, int row) override {
+        log << QStringLiteral("slip %1 %2 %3 race %4").arg(horse, odds, outcome).arg(row);
     }
     void signInSilently(const TipPrice& price, const QString& odds) override {
         log << QStringLiteral("sign in for %1 %2").arg(price.texts.value(0), odds);

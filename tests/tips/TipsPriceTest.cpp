@@ -33,9 +33,8 @@ TEST_F(Price, ATapReadsTheMarketAndOpensTheSlipAtTheButtonsOdds) {
     EXPECT_EQ(http.last.headers.value(0), (QPair<QByteArray, QByteArray>{"Accept", "application/xml"}));
     EXPECT_TRUE(data.IsBestPriceAvailable);
     EXPECT_EQ(data.BetEachWayString, "E/W: 1/4 odds - places 1, 2, 3");
-    EXPECT_EQ(tipsHost.log, (QStringList{"slip Harrow Gold 7/2 77", "ping Tips B10 77 7/2"}));
+    EXPECT_EQ(tipsHost.log, (QStringList{"slip Harrow Gold 7/2 77 race 0", "ping Tips B10 77 7/2"}));
     EXPECT_EQ(data.CalledFromRaceOdds, "7/2");
-    EXPECT_EQ(data.m_RaceCondJsIndex, 0);
     EXPECT_TRUE(data.IsBetSlipCalledFromRaces);
     EXPECT_EQ(analytics.events(), QStringList{"Eye-catchers price button"});
 }
@@ -48,7 +47,7 @@ TEST_F(Price, ASecondTapDuringTheRoadIsIgnored) {
     http.reply("prices/0/B12", 200, kMarket);
     run();
     EXPECT_EQ(http.requests.size(), 1);
-    EXPECT_EQ(tipsHost.log.first(), "slip Harrow Gold 7/2 77");
+    EXPECT_EQ(tipsHost.log.first(), "slip Harrow Gold 7/2 77 race 0");
     EXPECT_EQ(data.CalledFromRaceHorseName, "Harrow Gold");
 }
 
@@ -60,7 +59,7 @@ TEST_F(Price, AFailedMarketReadClearsTheTermsOfTheLastRace) {
     run();
     EXPECT_FALSE(data.IsBestPriceAvailable);
     EXPECT_EQ(data.BetEachWayString, "");
-    EXPECT_EQ(tipsHost.log.first(), "slip Harrow Gold 7/2 77");
+    EXPECT_EQ(tipsHost.log.first(), "slip Harrow Gold 7/2 77 race 0");
 }
 
 TEST_F(Price, NothingHappensForADashTheNonBettingEditionOrWithSavedCredentialsBeforeSignIn) {
@@ -88,9 +87,8 @@ TEST_F(Price, ARaceOfAnotherDayLoadsThatDayFirst) {
     run();
     EXPECT_EQ(http.requests.last(), "http://sb/data/version/4/quorvel/races/lists/1/");
     EXPECT_EQ(data.m_RaceDayCode, 1);
-    EXPECT_EQ(data.m_RaceCondJsIndex, 1);
-    EXPECT_EQ(tipsHost.log,
-              (QStringList{"cover L", "cover gone", "slip Salt Meadow 9/1 91", "ping Tips B99 91 9/1"}));
+    EXPECT_EQ(tipsHost.log, (QStringList{"cover L", "cover gone", "slip Salt Meadow 9/1 91 race 1",
+                                         "ping Tips B99 91 9/1"}));
 }
 
 TEST_F(Price, AFailedLoadOfAnotherDayKeepsTheDayAndOpensNoSlip) {
@@ -117,7 +115,7 @@ TEST_F(Price, RowAndBestBetTapsOpenTheirRaceLoadingItsDayWhenNeeded) {
     tips.OnHorsesToFollowItemBtnClicked(harrow());
     tips.OnHorsesToFollowItemBtnClicked(harrow() + 1); // busy: ignored
     run();
-    EXPECT_EQ(tipsHost.log, QStringList{"race card"});
+    EXPECT_EQ(tipsHost.log, QStringList{"race card 0"});
     EXPECT_TRUE(http.requests.isEmpty());
     EXPECT_TRUE(data.EventTriggered); // the card clears it when it is up
 

@@ -195,6 +195,53 @@ TEST_F(Controls, ActiveCoverSwallowsPointerAndKeys) {
     EXPECT_EQ(tapped.count(), 1);
 }
 
+// A field that a loading cover and then a message over it interrupted has the keys again once both
+// have gone, in either order, unless it went out of sight meanwhile.
+TEST_F(Controls, CoversGiveTheFocusBack) {
+    const struct {
+        const char* name;
+        bool loadingFirst; // the loading cover goes before the message over it
+        bool hideField;
+        bool keysBack;
+    } cases[] = {
+        {"loading cover first", true, false, true},
+        {"message first", false, false, true},
+        {"field hidden meanwhile", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(R"(
+            property int keys: 0
+            Rectangle {
+                objectName: "Field"; width: 100; height: 40
+                focus: true
+                Keys.onPressed: keys++
+            }
+            Cover { objectName: "Loading"; anchors.fill: parent }
+            Cover { objectName: "Message"; anchors.fill: parent }
+        )");
+        QQuickItem* field = find("Field");
+        QQuickItem* loading = find("Loading");
+        QQuickItem* message = find("Message");
+        ASSERT_TRUE(field && loading && message);
+        loading->setProperty("active", true);
+        ASSERT_TRUE(waitUntil([&] { return loading->hasActiveFocus(); }));
+        message->setProperty("active", true);
+        ASSERT_TRUE(waitUntil([&] { return message->hasActiveFocus(); }));
+        if (c.hideField) field->setVisible(false);
+        (c.loadingFirst ? loading : message)->setProperty("active", false);
+        QTest::qWait(20);
+        (c.loadingFirst ? message : loading)->setProperty("active", false);
+        if (c.hideField) {
+            QTest::qWait(20);
+            field->setVisible(true);
+        }
+        EXPECT_EQ(waitUntil([&] { return field->hasActiveFocus(); }, 300), c.keysBack);
+        QTest::keyClick(window.get(), Qt::Key_A);
+        EXPECT_EQ(window->property("keys").toInt(), c.keysBack ? 1 : 0);
+    }
+}
+
 TEST_F(Controls, PictureShowsPlaceholderUntilLoaded) {
     show(R"(
         Picture { objectName: "Empty" }

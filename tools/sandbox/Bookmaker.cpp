@@ -603,7 +603,7 @@ HttpReply Bookmaker::placeBets(const HttpRequest& req, WorldSeconds now) {
     }
 
     PlacedBet b;
-    const int n = ++m_next;
+    const int n = ++m_nextBet;
     b.betId = std::to_string(7200000 + n);
     b.receipt = "O/" + std::to_string(2300000 + n) + "/0001";
     b.username = s->username;

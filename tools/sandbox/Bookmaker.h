@@ -99,6 +99,9 @@ class Bookmaker {
     std::vector<PlacedBet> m_bets;
     std::map<std::string, bool> m_settled; // bet id -> settled into the ledger
     int m_next = 1000;
+    // Bets are numbered apart from sessions, so that a session asked for again does not renumber
+    // the bets that follow it.
+    int m_nextBet = 1000;
 };
 
 HttpReply errorReply(int status, const std::string& code, const std::string& message);

@@ -814,6 +814,12 @@ std::optional<std::string> fullResultFeed(const FeedContext& c, int dayCode, con
     if (hasResult(w, *r, c.now)) {
         Rng rng(mix(w.seed(), static_cast<std::uint64_t>(r->bmRaceId) + 17));
         const char* dists[] = {"", "nk", "1/2", "1", "1 1/4", "2", "3 1/2", "hd", "5", "shd"};
+        // A figure is green when it reached the race's standard, the field's average rating, and
+        // red below it: one mark for the whole field, so the colours rank as the figures do.
+        int standard = 0;
+        for (const Runner& h : r->runners)
+            standard += h.rating;
+        standard = r->runners.empty() ? 0 : standard / static_cast<int>(r->runners.size());
         for (size_t k = 0; k < r->finishOrder.size(); ++k) {
             const Runner& h = r->runners[static_cast<size_t>(r->finishOrder[k])];
             int perf = h.rating + rng.range(-6, 6);
@@ -825,7 +831,7 @@ std::optional<std::string> fullResultFeed(const FeedContext& c, int dayCode, con
                                {"trainer", h.trainer},
                                {"jockey", h.jockey},
                                {"perfRating", str(perf)},
-                               {"perfColour", perf >= h.rating ? "#47750f" : "#C8102E"},
+                               {"perfColour", perf >= standard ? "#47750f" : "#C8102E"},
                                {"runnerId", h.runnerId},
                                {"number", str(h.number)},
                                {"insight", ins}});

@@ -92,8 +92,8 @@ class LoggingTipsHost : public TipsHost {
     void openWebPage(const QString& url, const QString& heading, const QString&) override {
         note(QStringLiteral("page ") + url + QStringLiteral(" under ") + heading);
     }
-    void openRaceCard() override { note(QStringLiteral("race card")); }
-    void openBetSlip(const QString& horse, const QString& odds, const QString&) override {
+    void openRaceCard(int) override { note(QStringLiteral("race card")); }
+    void openBetSlip(const QString& horse, const QString& odds, const QString&, int) override {
         note(QStringLiteral("bet slip ") + horse + QLatin1Char(' ') + odds);
     }
     void signInSilently(const TipPrice&, const QString&) override { note(QStringLiteral("silent sign-in")); }
@@ -251,8 +251,7 @@ Shown raceCard(Bench& b, int tab, bool finished, std::function<void(Bench&, Race
                      for (int row = 0; row < races.GetDataCount(); ++row) {
                          races.SetIndex(row);
                          if (races.GetResultData().empty() == withResult) continue;
-                         bench->context().data().m_RaceCondJsIndex = row;
-                         p->InitiateRunnerList(QStringLiteral("runnerList"));
+                         p->InitiateRunnerList(QStringLiteral("runnerList"), row);
                          co_return;
                      }
                      Log::error(QStringLiteral("Workbench: no such race today"));
@@ -354,7 +353,8 @@ Task<bool> firstReplayableRace(Bench* b, BenchSceneHost* host) {
             co_await fetch(*b, sim::simulationDataUrl(root, d.APIVERSION, false, d.m_RaceDayCode, raceId));
         const HttpResult runners = co_await fetch(*b, sim::runnerListUrl(hosts, d.APIVERSION, false, raceId));
         if (doc.failed() || runners.failed() || doc.text().contains(QStringLiteral("\"error\""))) continue;
-        d.m_RaceCondJsIndex = row;
+        // No card here: the bench stands in for it as the open race's writer.
+        d.openRace().drawn(row, races.GetRaceId().value_or(QString()).trimmed());
         d.jsnRunnersList = runners.text();
         d.jsnSimData = doc.text();
         host->storeSimulation({raceId, doc.body()});

@@ -136,12 +136,6 @@ class ClientSlipHost : public betslip::BetSlipHost {
         co_return reply;
     }
 
-    Task<std::optional<QString>> balance() override {
-        // The client has read the balance after the bet; when that failed the old one stands.
-        const QString amount = m_context.data().amount;
-        co_return amount.isNull() ? std::nullopt : std::optional<QString>(amount);
-    }
-
     // The account screens' check: a balance request, which also ends a session over 9 minutes old.
     Task<std::optional<bool>> checkSession() override {
         AccountPort* account = m_context.ports().account;
@@ -267,6 +261,7 @@ class ClientBookmakerPort : public BookmakerPort {
         m_client.signIn(SignInKind::Silent, user, pass);
     }
     void CallZelkoRESTAPI_AccountBalanceForWebView() override { m_client.refreshBalance(); }
+    bool KeepBalanceReply(const HttpResult& reply) override { return m_client.keepBalance(reply); }
 
   private:
     BookmakerClient& m_client;

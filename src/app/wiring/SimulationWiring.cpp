@@ -35,7 +35,7 @@ struct SimulationWiring::Parts : SimulationPort, sim::SceneHost {
 
     Task<> fetchAndOpen() {
         const SingletonDataClass& d = context.data();
-        context.races().SetIndex(d.m_RaceCondJsIndex);
+        context.races().SetIndex(d.m_RaceCondJsIndex());
         const int raceId = context.races().GetRaceId().value_or(QString()).trimmed().toInt();
         const QByteArray url =
             sim::simulationDataUrl(context.services().settings->text(QStringLiteral("dataRoot")).toUtf8(),

@@ -40,7 +40,7 @@ class AppTipsHost : public TipsHost {
         if (AccountPort* account = m_context.ports().account) account->SetZelkoTopObject(16, heading, colour);
         m_web.Call_WebView(url, true);
     }
-    void openRaceCard() override {
+    void openRaceCard(int raceRow) override {
         RaceCardPort* card = m_context.ports().raceCard;
         if (!card) {
             note(QStringLiteral("race card"));
@@ -48,12 +48,13 @@ class AppTipsHost : public TipsHost {
             return;
         }
         m_tasks.start(QStringLiteral("InitiateRunnerList"),
-                      card->InitiateRunnerList(QStringLiteral("runnerList")),
+                      card->InitiateRunnerList(QStringLiteral("runnerList"), raceRow),
                       [this] { m_context.data().EventTriggered = false; });
     }
-    void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId) override {
+    void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId,
+                     int raceRow) override {
         if (BetSlipPort* slip = m_context.ports().betSlip) {
-            slip->OpenBetSlipFromPrice(PriceTapFrom::Tips, horse, odds, outcomeId);
+            slip->OpenBetSlipFromPrice(PriceTapFrom::Tips, horse, odds, outcomeId, raceRow);
             return;
         }
         note(QStringLiteral("bet slip for ") + horse + QLatin1Char(' ') + odds);

@@ -35,9 +35,9 @@ class BetHistoryPresenter::Port : public BetSlipPort {
                                              QString bmOutcomeId) override {
         return m_slip.OnRunPriceBtnClickedCoroutine(from, horseName, odds, bmOutcomeId);
     }
-    void OpenBetSlipFromPrice(PriceTapFrom from, QString horseName, QString odds,
-                              QString bmOutcomeId) override {
-        m_slip.OpenBetSlipFromPrice(from, horseName, odds, bmOutcomeId);
+    void OpenBetSlipFromPrice(PriceTapFrom from, QString horseName, QString odds, QString bmOutcomeId,
+                              int raceRow) override {
+        m_slip.OpenBetSlipFromPrice(from, horseName, odds, bmOutcomeId, raceRow);
     }
     void SetBetStakeSection(bool withOffer) override { m_slip.SetBetStakeSection(withOffer); }
     void UpdateTotalStakeFields() override { m_slip.UpdateTotalStakeFields(); }

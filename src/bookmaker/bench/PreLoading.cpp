@@ -66,9 +66,7 @@ Task<void> PreLoading::RestAPI_Login(QString user, QString pass) {
     const std::optional<LoginReply> reply = parseLogin(result.body(), true);
     if (!reply) co_return;
     SingletonDataClass& data = m_context.data();
-    data.Token = reply->tokens.token;
-    data.Token_Signature = reply->tokens.signature;
-    data.Username = reply->tokens.username;
+    data.sessionStore().signIn(reply->tokens.token, reply->tokens.signature, reply->tokens.username);
 }
 
 Task<void> PreLoading::sessionTask() {

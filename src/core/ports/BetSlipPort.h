@@ -22,8 +22,9 @@ class BetSlipPort {
     virtual Task<void> OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QString horseName, QString odds,
                                                      QString bmOutcomeId) = 0;
     // The last step of every price tap: the origin's screens closed, the bar set, the slip brought in.
-    virtual void OpenBetSlipFromPrice(PriceTapFrom from, QString horseName, QString odds,
-                                      QString bmOutcomeId) = 0;
+    // The slip names the race at `raceRow` of the day's race list, or the race on the card for -1.
+    virtual void OpenBetSlipFromPrice(PriceTapFrom from, QString horseName, QString odds, QString bmOutcomeId,
+                                      int raceRow) = 0;
     // Rebuilds the stake section with or without the free-bet offer; the offer is not used until chosen.
     virtual void SetBetStakeSection(bool withOffer) = 0;
     virtual void UpdateTotalStakeFields() = 0;

@@ -1,6 +1,8 @@
 #pragma once
-// What the core asks of the bookmaker client: the terms panel under a web page, the silent sign-in
-// and the balance refresh when a web page closes.
+// What the core asks of the bookmaker client: the terms panel under a web page, the silent sign-in,
+// the balance refresh when a web page closes, and the reading of the balance replies of the session
+// checks, since the client is the one writer of the balance.
+#include "platform/Http.h"
 #include "platform/Task.h"
 
 #include <QString>
@@ -21,6 +23,9 @@ class BookmakerPort {
     virtual void CallZelkoRESTAPI_Login(QString user, QString pass) = 0;
     // Closes the web page and, when signed in, refreshes the balance.
     virtual void CallZelkoRESTAPI_AccountBalanceForWebView() = 0;
+    // Reads the reply to a balance request that a session check has sent and keeps the balance it
+    // carries, the last of the reply's; false for a failed reply or one without a balance.
+    virtual bool KeepBalanceReply(const HttpResult& reply) = 0;
 };
 
 } // namespace hn

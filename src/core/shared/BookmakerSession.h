@@ -1,5 +1,6 @@
 #pragma once
-// The bookmaker session and the saved credentials. Signed in means `Token` is not null.
+// The bookmaker session and the saved credentials. Signed in means `Token` is not null. The token,
+// its signature, the user name and the balance are written only through SessionStore.
 #include <QDateTime>
 #include <QString>
 

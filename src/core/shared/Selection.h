@@ -1,5 +1,8 @@
 #pragma once
-// The user's place in the app: day, race-list row, tabs, runner, open panels, orientation.
+// The user's place in the app: day, tabs, runner, open panels, orientation. The open race is a store of
+// its own (core/OpenRaceStore.h).
+#include "core/BusyFlag.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,7 +14,6 @@ struct Selection {
     int m_RaceDayCode = 0;
     // 100 means no saved day.
     int m_RaceDayCodeBeforeNextRaceOff = 100;
-    int m_RaceCondJsIndex = 0;
     // Race-list tab 0 to 6: Races, Naps, Rod Avezid, Trainers, Eyecatchers, Movers, Settings.
     int RaceTipVibRaceScrollType = 0;
     int PreRaceTipVibScrollType = 0;
@@ -28,7 +30,7 @@ struct Selection {
     bool IsPaddockPanelPresent = false;
     bool IsPaddockNextBtnClicked = false;
     // The busy flag: tap handlers return at once while it is set.
-    bool EventTriggered = false;
+    BusyFlag EventTriggered;
     // Unset until the orientation watcher first runs.
     std::optional<bool> IsLandscape;
     QString deviceType = QStringLiteral("IPAD");

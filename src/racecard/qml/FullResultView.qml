@@ -10,6 +10,10 @@ Rectangle {
     required property FullResultPresenter presenter
     property bool landscape: false
 
+    // The place column, wide enough for "10th" at the row's size, and the rating box.
+    readonly property real placeWidth: 48
+    readonly property real ratingWidth: 6 * Theme.grid
+
     objectName: "FullResultPanel"
     color: Theme.page
     visible: presenter.shown
@@ -164,29 +168,26 @@ Rectangle {
             }
             SectionHeader {
                 width: parent.width
-                title: "Pos   Horse"
                 collapsible: false
-                // What the two figures at the end of each row are, over their columns.
-                AppText {
-                    anchors.right: ratingHeading.left
-                    anchors.rightMargin: Theme.grid
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("SP")
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontSmall
-                    font.weight: Font.DemiBold
+                // Each heading stands over its column: the place, the horse, and the price and the
+                // rating that end each row.
+                Heading {
+                    x: Theme.margin
+                    text: qsTr("Pos")
                 }
-                AppText {
-                    id: ratingHeading
+                Heading {
+                    x: Theme.margin + root.placeWidth
+                    text: qsTr("Horse")
+                }
+                Heading {
                     anchors.right: parent.right
-                    anchors.rightMargin: Theme.margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 40
-                    horizontalAlignment: Text.AlignHCenter
+                    anchors.rightMargin: Theme.margin + root.ratingWidth + Theme.grid
+                    text: qsTr("SP")
+                }
+                Heading {
+                    anchors.horizontalCenter: parent.right
+                    anchors.horizontalCenterOffset: -(Theme.margin + root.ratingWidth / 2)
                     text: qsTr("Rating")
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontSmall
-                    font.weight: Font.DemiBold
                 }
             }
         }
@@ -200,97 +201,105 @@ Rectangle {
             required property color ratingColour
             required property string rating
             width: results.width
-            height: 56
+            implicitHeight: Math.max(8 * Theme.grid, body.height + 2 * Theme.grid + 1)
             color: Theme.surface
-            // The beaten distance stands under the place, on the jockey's line, so the row keeps
-            // to two lines and the distances read down as a column.
-            Column {
+            // The type and spacing of the card's runner rows, with the place where the card has its
+            // number, and the beaten distance under it on the jockey's line, so the row keeps to two
+            // lines and the distances read down as a column.
+            Row {
+                id: body
                 x: Theme.margin
-                y: Theme.grid
-                width: 48 - Theme.grid
-                AppText {
-                    objectName: "HorseNoTxt"
-                    width: parent.width
-                    text: position
-                    font.weight: Font.Bold
-                    elide: Text.ElideRight
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 2 * Theme.margin
+                Column {
+                    width: root.placeWidth
+                    spacing: 2
+                    AppText {
+                        objectName: "HorseNoTxt"
+                        width: parent.width
+                        text: position
+                        font.weight: Font.Bold
+                        font.pixelSize: Theme.fontLarge
+                        elide: Text.ElideRight
+                    }
+                    AppText {
+                        objectName: "DistTxt"
+                        width: parent.width
+                        height: people.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: distance
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontSmall
+                        elide: Text.ElideRight
+                    }
+                }
+                Column {
+                    width: body.width - root.placeWidth - priceTxt.width - root.ratingWidth
+                    spacing: 2
+                    AppText {
+                        objectName: "HorseNameTxt"
+                        width: parent.width
+                        text: horse
+                        font.weight: Font.DemiBold
+                        font.pixelSize: Theme.fontLarge
+                        elide: Text.ElideRight
+                    }
+                    // Jockey and trainer on one line, the trainer a gap after the end of the jockey.
+                    Item {
+                        id: people
+                        readonly property var xs: root.presenter.rowPositions(0, [jockeyTxt.width, trainerTxt.implicitWidth], Theme.grid)
+                        width: parent.width
+                        height: jockeyTxt.height
+                        AppText {
+                            id: jockeyTxt
+                            objectName: "JokyTxt"
+                            x: people.xs[0]
+                            width: Math.min(implicitWidth, people.width)
+                            text: "J: " + jockey
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontSmall
+                            elide: Text.ElideRight
+                        }
+                        AppText {
+                            id: trainerTxt
+                            objectName: "TrainerTxt"
+                            x: people.xs[1]
+                            width: Math.max(people.width - x, 0)
+                            visible: width > 0
+                            text: "T: " + trainer
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontSmall
+                            elide: Text.ElideRight
+                        }
+                    }
                 }
                 AppText {
-                    objectName: "DistTxt"
-                    width: parent.width
-                    height: people.height
-                    verticalAlignment: Text.AlignVCenter
-                    text: distance
-                    color: Theme.textSecondary
-                    font.pixelSize: Theme.fontSmall
-                    elide: Text.ElideRight
-                }
-            }
-            Column {
-                x: Theme.margin + 48
-                y: Theme.grid
-                width: parent.width - x - 120
-                AppText {
-                    objectName: "HorseNameTxt"
-                    width: parent.width
-                    text: horse
+                    id: priceTxt
+                    objectName: "PriceTxt"
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: Theme.grid
+                    rightPadding: Theme.grid
+                    text: price
                     font.weight: Font.DemiBold
-                    elide: Text.ElideRight
                 }
-                // Jockey and trainer on one line, the trainer a gap after the end of the jockey.
-                Item {
-                    id: people
-                    readonly property var xs: root.presenter.rowPositions(0, [jockeyTxt.width, trainerTxt.implicitWidth], Theme.grid)
-                    width: parent.width
-                    height: jockeyTxt.height
+                Rectangle {
+                    objectName: "PeforRatBox"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: root.ratingWidth
+                    height: 28
+                    radius: 6
+                    color: ratingColour
+                    // The feed's colour stays the box's; its figure takes whichever text reads on it,
+                    // and a box as pale as the row is outlined.
+                    border.color: Contrast.outline(ratingColour, Theme.surface)
+                    border.width: 1
                     AppText {
-                        id: jockeyTxt
-                        objectName: "JokyTxt"
-                        x: people.xs[0]
-                        width: Math.min(implicitWidth, people.width)
-                        text: "J: " + jockey
-                        color: Theme.textSecondary
-                        font.pixelSize: Theme.fontSmall
+                        objectName: "PerforRatTxt"
+                        anchors.centerIn: parent
+                        text: rating
+                        color: Contrast.textOn(ratingColour)
+                        font.weight: Font.Bold
                     }
-                    AppText {
-                        id: trainerTxt
-                        objectName: "TrainerTxt"
-                        x: people.xs[1]
-                        width: Math.max(people.width - x, 0)
-                        visible: width > 0
-                        text: "T: " + trainer
-                        color: Theme.textSecondary
-                        font.pixelSize: Theme.fontSmall
-                    }
-                }
-            }
-            AppText {
-                objectName: "PriceTxt"
-                anchors.right: box.left
-                anchors.rightMargin: Theme.grid
-                anchors.verticalCenter: parent.verticalCenter
-                text: price
-            }
-            Rectangle {
-                id: box
-                objectName: "PeforRatBox"
-                anchors.right: parent.right
-                anchors.rightMargin: Theme.margin
-                anchors.verticalCenter: parent.verticalCenter
-                width: 40
-                height: 28
-                radius: 6
-                color: ratingColour
-                // The feed's colour stays the box's; its figure takes whichever text reads on it,
-                // and a box as pale as the row is outlined.
-                border.color: Contrast.outline(ratingColour, Theme.surface)
-                border.width: 1
-                AppText {
-                    objectName: "PerforRatTxt"
-                    anchors.centerIn: parent
-                    text: rating
-                    color: Contrast.textOn(ratingColour)
-                    font.weight: Font.Bold
                 }
             }
             Rectangle {
@@ -328,6 +337,15 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
         }
+    }
+
+    // A column heading of the finishing order.
+    component Heading: AppText {
+        anchors.verticalCenter: parent.verticalCenter
+        color: Theme.textSecondary
+        font.capitalization: Font.AllUppercase
+        font.pixelSize: Theme.fontSmall
+        font.weight: Font.Bold
     }
 
     // One fact of the race: its caption over its value.

@@ -198,7 +198,7 @@ void CourseMesh::setLength(float length) {
     if (length == m_length) return;
     m_length = length;
     rebuild();
-    emit shapeChanged();
+    emit lengthChanged();
 }
 
 void CourseMesh::rebuild() {

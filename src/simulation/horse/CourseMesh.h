@@ -11,7 +11,7 @@ class CourseMesh : public QQuick3DGeometry {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY shapeChanged)
-    Q_PROPERTY(float length READ length WRITE setLength NOTIFY shapeChanged)
+    Q_PROPERTY(float length READ length WRITE setLength NOTIFY lengthChanged)
   public:
     // Rail: posts and rail along +z for `length`. Stand: the frame, its front on x = 0 facing +x,
     // `length` along z. Crowd: the terraces' people, one sloping face textured along z. Tree: a
@@ -32,6 +32,7 @@ class CourseMesh : public QQuick3DGeometry {
 
   signals:
     void shapeChanged();
+    void lengthChanged();
 
   private:
     void rebuild();

@@ -6,6 +6,9 @@ Rectangle {
     id: root
 
     property bool active: false
+    // What held the focus before the cover took it, to have it back when the cover goes: a field
+    // that a loading cover or a message interrupted takes the next key as it would have.
+    property Item focusBefore: null
 
     signal tapped
 
@@ -18,10 +21,15 @@ Rectangle {
     // as the panel that it shades, keeps the focus it holds. A cover made already up waits as well:
     // a layer built when first shown is made inside the change that raises it.
     onActiveChanged: {
-        if (!active)
-            focus = false;
-        else
+        if (active) {
             takeFocusLater();
+            return;
+        }
+        const held = activeFocus;
+        focus = false;
+        focusLater.stop();
+        if (held)
+            focusBack.restart();
     }
     Component.onCompleted: if (active)
         takeFocusLater()
@@ -34,8 +42,42 @@ Rectangle {
     Timer {
         id: focusLater
         interval: 0
-        onTriggered: if (root.active && !root.isOver(root.Window.activeFocusItem))
-            root.forceActiveFocus()
+        onTriggered: {
+            const held = root.Window.activeFocusItem;
+            if (!root.active || root.isOver(held))
+                return;
+            // Raised again at once, the cover still owes the focus to what it took it from.
+            if (!root.holdsFocus(held))
+                root.focusBefore = held;
+            root.forceActiveFocus();
+        }
+    }
+    // Back to what held the focus, past covers that have gone since, as long as it still shows and
+    // nothing else has taken the focus meanwhile.
+    Timer {
+        id: focusBack
+        interval: 0
+        onTriggered: {
+            if (root.active || !root.holdsFocus(root.Window.activeFocusItem))
+                return;
+            let item = root.focusBefore;
+            root.focusBefore = null;
+            for (let hops = 0; hops < 8 && item && item.focusBefore !== undefined && !item.active; ++hops)
+                item = item.focusBefore;
+            if (item && item.visible && item.enabled)
+                item.forceActiveFocus();
+        }
+    }
+
+    // Whether the focus is still where the cover left it: on the cover or on a scope around it.
+    function holdsFocus(item) {
+        if (!item)
+            return true;
+        for (let up = root; up; up = up.parent) {
+            if (up === item)
+                return true;
+        }
+        return false;
     }
 
     // Whether the item lies in a sibling layer stacked over the cover.
