@@ -39,9 +39,17 @@ QSGNode* SilkImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setOwnsTexture(true);
         m_dirty = true;
     }
-    if (m_dirty) {
-        const QImage shown = silk::cellOf(m_strip, m_cell);
+    // The cell is scaled down once, smoothly, to the pixels it fills: a 100-pixel cell drawn at a
+    // third of its size straight from the texture loses its stripes and hoops to aliasing.
+    const qreal dpr = window()->effectiveDevicePixelRatio();
+    const QSize target = (mapRectToScene(QRectF(0, 0, width(), height())).size() * dpr).toSize();
+    if (m_dirty || target != m_scaledTo) {
+        const QImage cell = silk::cellOf(m_strip, m_cell);
+        const QImage shown = cell.width() > target.width() || cell.height() > target.height()
+                                 ? cell.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                 : cell;
         node->setTexture(window()->createTextureFromImage(shown, QQuickWindow::TextureCanUseAtlas));
+        m_scaledTo = target;
         m_dirty = false;
     }
     // Fitted whole and centred, as the strip's cells are square and a whole strip is wide.

@@ -34,6 +34,8 @@ class SilkImage : public QQuickItem {
     QImage m_strip;
     int m_cell = -1;
     bool m_dirty = true;
+    // The device pixels the cell was last scaled to; a new size scales it again.
+    QSize m_scaledTo;
 };
 
 } // namespace hn

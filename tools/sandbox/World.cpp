@@ -25,9 +25,10 @@ const std::vector<std::string> kCoats{"Bay", "Brown", "Chestnut", "Grey", "Black
 const std::vector<std::string> kHeadMarks{"none", "Star", "Blaze", "Stripe", "Snip", "none"};
 const std::vector<std::string> kLegMarks{"none", "none", "short", "long"};
 const std::vector<std::string> kTactics{"Leader", "Prominent", "Midfield", "Held up"};
-const std::vector<std::string> kSizes{"SMALL", "MEDIUM", "LARGE", ""};
-const std::vector<std::string> kSubstance{"LIGHT", "MEDIUM", "STRONG", ""};
-const std::vector<std::string> kAthletic{"ATHLETIC", "AVERAGE", "POWERFUL", ""};
+// The paddock shows these bare, side by side, so each word says which of the three it describes.
+const std::vector<std::string> kSizes{"SMALL", "MEDIUM-SIZED", "BIG", ""};
+const std::vector<std::string> kSubstance{"LIGHTLY MADE", "WELL MADE", "STRONG", ""};
+const std::vector<std::string> kAthletic{"ATHLETIC", "FLUENT MOVER", "POWERFUL", ""};
 const std::vector<std::string> kFlatGoing{"Good", "Good to Firm", "Good to Soft", "Soft"};
 const std::vector<std::string> kAwGoing{"Standard", "Standard to Slow"};
 const std::vector<std::string> kJumpGoing{"Soft", "Good to Soft", "Heavy", "Good"};

@@ -358,9 +358,11 @@ Item {
                     anchors.centerIn: parent
                     running: page.photoLoading
                 }
-                Row {
+                // Long descriptions wrap onto a second line rather than run off the photo.
+                Flow {
                     x: Theme.grid + 2
                     y: Theme.grid + 2
+                    width: parent.width - 2 * x
                     spacing: Theme.grid
                     Repeater {
                         model: page.chips

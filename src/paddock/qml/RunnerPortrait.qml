@@ -18,9 +18,10 @@ View3D {
         antialiasingQuality: SceneEnvironment.High
     }
 
-    // Three-quarters on, at the height of the rider's knee, as a paddock photographer stands.
+    // Three-quarters on, at the height of the rider's knee, as a paddock photographer stands; far
+    // enough back that the rider's cap stays clear of the chips along the photo's top.
     PerspectiveCamera {
-        position: Qt.vector3d(0.02, 0.7, 2.95)
+        position: Qt.vector3d(0.02, 0.84, 3.36)
         fieldOfViewOrientation: PerspectiveCamera.Vertical
         fieldOfView: 30
         clipNear: 0.1

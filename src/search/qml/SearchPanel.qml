@@ -248,7 +248,7 @@ Panel {
                     anchors.leftMargin: Theme.margin
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: root.presenter.titleText + qsTr(" · by race time")
+                    text: qsTr("Sorted by race time")
                     color: Theme.textPrimary
                     font.weight: Font.DemiBold
                 }

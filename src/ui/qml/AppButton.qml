@@ -53,6 +53,8 @@ Rectangle {
                 return root.enabled ? (root.onDark ? Theme.accent : Theme.price) : Theme.textSecondary;
             if (root.kind === "link")
                 return Theme.textSecondary;
+            if (!root.enabled)
+                return Theme.textOnPriceDisabled;
             if (root.kind === "secondary" || root.kind === "plain")
                 return root.enabled ? Theme.textPrimary : Theme.textSecondary;
             return Theme.textOnPrice;

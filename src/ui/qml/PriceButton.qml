@@ -31,7 +31,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: root.busy ? qsTr("Updating") : root.odds
-        color: Theme.textOnPrice
+        color: !root.enabled || root.suspended ? Theme.textOnPriceDisabled : Theme.textOnPrice
         opacity: root.busy ? 0.85 : 1
         font.pixelSize: root.busy ? Theme.fontSmall : Theme.fontTitle
         font.weight: root.busy ? Font.Medium : Font.DemiBold

@@ -41,7 +41,9 @@ QtObject {
     readonly property color chevron: "#6b6b6b"
     readonly property color price: "#47750f"
     readonly property color pricePressed: "#345708"
-    readonly property color priceDisabled: "#b9bcb4"
+    // A price that cannot be taken still reads: dark text on a light grey, 5:1.
+    readonly property color priceDisabled: "#dfe1dc"
+    readonly property color textOnPriceDisabled: "#595d54"
     readonly property color textOnPrice: "#ffffff"
     readonly property color accent: "#66a518"
     readonly property color tabText: "#64a600"
