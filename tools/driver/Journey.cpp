@@ -603,7 +603,9 @@ bool Journey::noteLine(int line, const QStringList& lines, QString* error) {
 
 // No address is fetched again and again: more than a few times within a few seconds, by real time and by
 // the world's clock alike, is a loop (a page that reloads itself, a list that fetches its pictures anew). A
-// poll is spaced by its period on both clocks, and `advance` spaces requests on the world's.
+// poll is spaced by its period on both clocks, and `advance` spaces requests on the world's. A player
+// reading on into a clip it has opened (a range past its start: the index at the end, the frames after
+// it, a loop) is one fetch of it; every opening asks from the start and counts.
 bool Journey::noBursts(QString* error) {
     constexpr int kMost = 4;
     constexpr qint64 kWindowMs = 3000;
@@ -616,6 +618,8 @@ bool Journey::noBursts(QString* error) {
     };
     QHash<QString, QList<Seen>> byTarget;
     for (const QJsonValue request : QJsonDocument::fromJson(log)["requests"].toArray()) {
+        const QString range = request["headers"]["Range"].toString();
+        if (!range.isEmpty() && range != QLatin1String("bytes=0-")) continue;
         const QDateTime world = QDateTime::fromString(request["time"].toString(), Qt::ISODate);
         byTarget[request["method"].toString() + QLatin1Char(' ') + request["target"].toString()].append(
             {qint64(request["ms"].toDouble()), world.toSecsSinceEpoch()});
