@@ -277,6 +277,44 @@ TEST_F(Sandbox, sandbox_bestBetsRunDownTheDayAndExpireAtTheOff) {
     EXPECT_EQ(bestBets(0)["Banker"][0]["race_id"], banker[1]["race_id"]);
 }
 
+// The tips rows give their race's time on the 12-hour clock with no day-half ("2:09"), as the app's
+// race-off test reads them; the race rows keep the 24-hour time ("14:09").
+TEST_F(Sandbox, sandbox_tipsRowsGiveTimesOnTheTwelveHourClock) {
+    std::map<std::string, std::string> offOf; // race id -> "HH:MM"
+    for (const auto& r : todaysRaces())
+        offOf[r["race_id"]] = r["off"].get<std::string>().substr(11, 5);
+    auto twelveHour = [](const std::string& hhmm) {
+        const int hour = std::stoi(hhmm.substr(0, 2)) % 12;
+        return std::to_string(hour == 0 ? 12 : hour) + hhmm.substr(2);
+    };
+    const json list = getJson("/data/version/4/quorvel/races/lists/0/");
+    for (const auto& race : list["races"])
+        EXPECT_EQ(race["time"], offOf[race["race_id"]]);
+
+    std::vector<std::pair<json, const char*>> rows; // a row and its time's key
+    for (const char* feed : {"vibes", "horsesToFollow", "marketMovers"})
+        for (const auto& row : list[feed])
+            rows.emplace_back(row, "rt");
+    for (const auto& row : list["naps"])
+        rows.emplace_back(row, "time");
+    for (const auto& holder : list["bestBets"])
+        for (const auto& [kind, bets] : holder.items())
+            for (const auto& bet : bets)
+                rows.emplace_back(bet, "time");
+    for (const auto& trainer : list["trainersInForm"])
+        for (const auto& row : trainer["trainerRunners"])
+            rows.emplace_back(row, "rt");
+    ASSERT_GT(rows.size(), 10u);
+    bool afternoon = false;
+    for (const auto& [row, key] : rows) {
+        const std::string off = offOf[row["race_id"]];
+        ASSERT_FALSE(off.empty()) << row.dump();
+        EXPECT_EQ(row[key], twelveHour(off)) << row.dump();
+        afternoon = afternoon || off > "13:00";
+    }
+    EXPECT_TRUE(afternoon); // so that some row reads differently on the two clocks
+}
+
 // The words around the races vary: key stats differ from race to race and name the race's own
 // runners, people or course, and every tipping story opens as a page under its headline.
 TEST_F(Sandbox, sandbox_keyStatsAndStoriesComeFromTheDaysRaces) {

@@ -426,6 +426,28 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         pump(20);
         return boot(error);
     }
+    if (verb == QLatin1String("page")) {
+        // page X Y W H: one web page is shown, laid out over exactly that rectangle of the window
+        // (in its pixels, to within one): a page laid out larger than its place shows cut off.
+        QList<double> want;
+        for (const QString& word : w)
+            want << word.toDouble();
+        if (want.size() != 4) return *error = QStringLiteral("page takes X Y W H"), false;
+        const QList<QRectF> pages = scene::webPages(window);
+        if (pages.size() != 1)
+            return *error = QStringLiteral("%1 web pages are shown, not one").arg(pages.size()), false;
+        const QRectF got = pages.first();
+        const QList<double> have{got.x(), got.y(), got.width(), got.height()};
+        for (int i = 0; i < 4; ++i)
+            if (qAbs(have[i] - want[i]) > 1)
+                return *error = QStringLiteral("the web page is laid out at %1 %2 %3 %4")
+                                    .arg(qRound(got.x()))
+                                    .arg(qRound(got.y()))
+                                    .arg(qRound(got.width()))
+                                    .arg(qRound(got.height())),
+                       false;
+        return true;
+    }
     if (verb == QLatin1String("shot")) {
         const QString file = w.value(0);
         if (file.isEmpty()) return *error = QStringLiteral("shot takes a file"), false;

@@ -114,6 +114,16 @@ QStringList texts(QQuickWindow* window) {
     return out;
 }
 
+QList<QRectF> webPages(QQuickWindow* window) {
+    QList<QQuickItem*> items;
+    collect(window->contentItem(), items);
+    QList<QRectF> out;
+    for (QQuickItem* item : items)
+        if (item->inherits("QQuickWebEngineView") && isShown(item))
+            out << item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return out;
+}
+
 QList<QQuickItem*> find(QQuickWindow* window, const QString& target) {
     QList<QQuickItem*> out = findIn(window->contentItem(), target);
     out.removeIf([](QQuickItem* item) { return !isShown(item); });

@@ -3,6 +3,7 @@
 // topmost control under a point, and scrolling an item into view.
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,8 @@ QList<QQuickItem*> find(QQuickWindow* window, const QString& target);
 QQuickItem* inputAt(QQuickWindow* window, QPointF point);
 // Scrolls the item's flickable ancestors so the item is inside them; false when it has none to move.
 bool scrollIntoView(QQuickItem* item);
+// Where each shown web page is laid out and drawn on the window, whole, not cut by any clip.
+QList<QRectF> webPages(QQuickWindow* window);
 // Every visible flickable, for searching lists page by page.
 QList<QQuickItem*> flickables(QQuickWindow* window);
 

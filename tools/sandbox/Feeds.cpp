@@ -167,7 +167,7 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
                          {"odds", w.price(*p.race, *p.runner, c.now)},
                          {"rd", rd},
                          {"race_id", p.race->raceId},
-                         {"rt", raceTime(*p.race)},
+                         {"rt", tipsTime(*p.race)},
                          {"rc", course(*p.race)},
                          {"bm_race_id", str(p.race->bmRaceId)},
                          {"bm_outcome_id", str(p.runner->bmOutcomeId)},
@@ -184,7 +184,7 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
                     {"expiry", feedTimestamp(w.offAt(r))},
                     {"race_date", feedDate(r.day)},
                     {"course", course(r)},
-                    {"time", raceTime(r)},
+                    {"time", tipsTime(r)},
                     {"horse_name", h.name},
                     {"odds", w.price(r, h, c.now)},
                     {"bm_race_id", str(r.bmRaceId)},
@@ -289,7 +289,7 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
                     if (h2.trainer == h.trainer)
                         runners.push_back({{"hn", h2.name},
                                            {"rd", rd},
-                                           {"rt", raceTime(r2)},
+                                           {"rt", tipsTime(r2)},
                                            {"race_id", r2.raceId},
                                            {"rc", course(r2)},
                                            {"odds", w.price(r2, h2, c.now)},
@@ -310,7 +310,7 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
         const Pick& p = eachWays[k];
         follow.push_back({{"hn", p.runner->name},
                           {"rd", rd},
-                          {"rt", raceTime(*p.race)},
+                          {"rt", tipsTime(*p.race)},
                           {"race_id", p.race->raceId},
                           {"rc", course(*p.race)},
                           {"cmt", p.runner->comment + "; worth keeping on side."},
@@ -332,7 +332,7 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
                         {"course", course(*p.race)},
                         {"race_date", feedDate(p.race->day)},
                         {"rd", rd},
-                        {"time", raceTime(*p.race)},
+                        {"time", tipsTime(*p.race)},
                         {"horse_name", p.runner->name},
                         {"spotlight", p.runner->spotlight},
                         {"odds", w.price(*p.race, *p.runner, c.now)},
@@ -351,7 +351,7 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
             int open = h.baseLadder + 3, nowIdx = w.ladderIndex(r, h, c.now);
             if (h.chance != "Alternative" || open >= static_cast<int>(World::ladder().size())) continue;
             movers.push_back({{"hn", h.name},
-                              {"rt", raceTime(r)},
+                              {"rt", tipsTime(r)},
                               {"race_id", r.raceId},
                               {"rc", course(r)},
                               {"title", r.title},
@@ -371,6 +371,11 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
 
 std::string raceTime(const Race& r) {
     return clockTime(r.off);
+}
+
+std::string tipsTime(const Race& r) {
+    const int hour = r.off / 3600 % 12;
+    return std::to_string(hour == 0 ? 12 : hour) + clockTime(r.off).substr(2);
 }
 
 std::string positionText(int pos) {

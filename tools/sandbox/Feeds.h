@@ -43,6 +43,8 @@ std::string addressLookupFeed(const FeedContext& c, const std::string& postcode)
 
 // Shared by the feeds and the bookmaker.
 std::string raceTime(const Race& r);
+// The race's time as the tips rows carry it: the 12-hour clock with no day-half, "2:05", "12:40".
+std::string tipsTime(const Race& r);
 std::string positionText(int pos);
 
 } // namespace sandbox

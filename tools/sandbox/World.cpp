@@ -288,7 +288,8 @@ Day World::drawDay(int code, std::int64_t day, bool startDay) {
     }
 
     // Today: slide the timetable so that one race is about to go off at the start, with
-    // finished races before it and later ones after it.
+    // finished races before it and later ones after it. No race goes off before noon: the tips rows
+    // give times on the 12-hour clock, which the app reads as afternoon.
     if (startDay && !dayRaces.empty()) {
         std::vector<int> byTime = dayRaces;
         std::sort(byTime.begin(), byTime.end(), [&](int a, int b) {
@@ -300,7 +301,7 @@ Day World::drawDay(int code, std::int64_t day, bool startDay) {
         delta = delta / 60 * 60;
         for (int i : dayRaces) {
             Race& r = races[static_cast<size_t>(i)];
-            r.off = std::clamp(r.off + delta, 0, 86400 - 60);
+            r.off = std::clamp(r.off + delta, 12 * 3600, 86400 - 60);
         }
     }
     std::stable_sort(dayRaces.begin(), dayRaces.end(), [&](int a, int b) {

@@ -32,8 +32,12 @@ Item {
 
         bar: TopBar {
             objectName: "WebPageBar"
+            // Folded to no height as well as hidden: the bar column lays out again on a change of
+            // height, also while the page is hidden, which it does not on a change of visibility.
+            readonly property bool shown: root.topInset === 0
             width: parent.width
-            visible: root.topInset === 0
+            height: shown ? Theme.topBarHeight : 0
+            visible: shown
             title: root.viewer.title
             showBack: root.backShown
             showRefresh: false
@@ -43,7 +47,13 @@ Item {
 
         Loader {
             id: engine
-            anchors.fill: parent
+            // The web view sizes its page by its size on the window, and the screens are drawn
+            // scaled: it stands unscaled, so that the page is laid out at the device's width and
+            // drawn once, not scaled a second time.
+            width: parent.width * Theme.scale
+            height: parent.height * Theme.scale
+            scale: 1 / Theme.scale
+            transformOrigin: Item.TopLeft
             active: root.visible && WebEngineHost.available
             // A paused app hides the page.
             visible: !root.viewer.paused

@@ -15,52 +15,16 @@ Rectangle {
     color: "#000000"
     clip: true
 
-    // The player and its output load the media backend and the sound server: made only while the
-    // presenter has a video for the strip and the strip is on screen, so a card without one, or the
-    // other orientation's strip, starts neither and never plays its sound a second time.
+    // The card's one player (CardVideo) loads the media backend: its picture is shown here only while
+    // the presenter has a video for the strip and the strip is on screen, so the other orientation's
+    // strip neither fetches the clip again nor plays its sound a second time.
     Loader {
         anchors.fill: parent
         active: strip.presenter.videoSource !== "" && strip.visible
         sourceComponent: Item {
-            MediaPlayer {
-                id: player
-                // The presenter decides; the player follows its source and its pause.
-                readonly property bool wanted: source.toString() !== "" && !strip.presenter.videoPaused
-                // Where the other orientation's player had got to, taken once when this one is made.
-                property int resumeAt: 0
-
-                onPositionChanged: at => {
-                    if (resumeAt === 0 && source.toString() === strip.presenter.videoSource)
-                        strip.presenter.videoPosition = at;
-                }
-                onSeekableChanged: can => {
-                    if (can && resumeAt > 0) {
-                        position = resumeAt;
-                        resumeAt = 0;
-                    }
-                }
-                source: strip.presenter.videoSource
-                loops: strip.presenter.videoLoop ? MediaPlayer.Infinite : 1
-                audioOutput: AudioOutput {
-                    muted: strip.presenter.videoMuted
-                }
-                videoOutput: output
-                onWantedChanged: wanted ? play() : pause()
-                onSourceChanged: if (wanted)
-                    play()
-                onPlaybackStateChanged: if (playbackState === MediaPlayer.PlayingState)
-                    Qt.callLater(strip.presenter.videoStarted) // not from inside the player's own change
-                Component.onCompleted: {
-                    resumeAt = strip.presenter.videoPosition;
-                    if (wanted)
-                        play();
-                }
-            }
-            VideoOutput {
-                id: output
-                objectName: "Quad"
-                anchors.fill: parent
-            }
+            id: place
+            Component.onCompleted: CardVideo.show(strip.presenter, place)
+            Component.onDestruction: CardVideo.hide(place)
         }
     }
     Image {
