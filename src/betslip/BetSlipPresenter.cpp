@@ -276,9 +276,11 @@ void BetSlipPresenter::BringInBetSlipPanel(const QString& horseName, const QStri
     if (search.VexlorCalledBetSlip && search.VexlorOutComeID == bmOutcomeId) {
         m_bet.horseName = search.VexlorHorseName;
         m_bet.raceLine = search.VexlorRaceTime + QLatin1Char(' ') + search.VexlorRaceCourse;
+        m_bet.eventId = search.VexlorBMRaceID;
     } else {
         m_bet.horseName = horseName;
         m_bet.raceLine = raceLineOfRow(m_context.races(), raceRow());
+        m_bet.eventId = bmRaceIdOfRow(m_context.races(), raceRow());
     }
 
     if (odds == QLatin1String("SP") || odds == QLatin1String("-")) {
@@ -587,13 +589,13 @@ Task<void> BetSlipPresenter::placeTask(bool signedInAtBuild) {
     placed.bet.useOffer = bet.useOffer;
     m_host.analytics(kCategory, QStringLiteral("Place Bet Button"));
     // The usage ping follows the placement request onto the wire, at the end of this frame.
-    m_tasks.start(QStringLiteral("SendFireAndForgetRequest"),
-                  [](BetSlipPresenter* self, QString eventId, QString outcome, QString odds,
-                     QString stake) -> Task<void> {
-                      co_await self->m_context.services().clock->endOfFrame();
-                      self->m_host.usagePing(QStringLiteral("Bet Slip"), eventId, outcome, odds, stake);
-                  }(this, bmRaceIdOfRow(m_context.races(), raceRow()), placed.bet.outcomeId, placed.bet.odds,
-                                    amountText(placed.bet.total())));
+    m_tasks.start(
+        QStringLiteral("SendFireAndForgetRequest"),
+        [](BetSlipPresenter* self, QString eventId, QString outcome, QString odds,
+           QString stake) -> Task<void> {
+            co_await self->m_context.services().clock->endOfFrame();
+            self->m_host.usagePing(QStringLiteral("Bet Slip"), eventId, outcome, odds, stake);
+        }(this, placed.bet.eventId, placed.bet.outcomeId, placed.bet.odds, amountText(placed.bet.total())));
     co_await placementTask(std::move(placed));
 }
 

@@ -12,7 +12,8 @@ struct SlipBet {
     QString outcomeId;
     QString horseName;
     QString raceLine;
-    QString odds; // the price on the slip ("7/2")
+    QString eventId; // the bookmaker's id of the race bet on
+    QString odds;    // the price on the slip ("7/2")
     bool startingPrice = false;
     bool eachWay = false;
     double stake = 0; // per line, as typed

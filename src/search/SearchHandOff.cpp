@@ -30,7 +30,7 @@ void SearchPresenter::OddsBtnClick(int index) {
     m_selection.VexlorHorseName = runner.text(Key::horseName);
     m_selection.VexlorOdds = odds;
     m_selection.VexlorOutComeID = runner.text(Key::bookmakerCompetitorId);
-    m_VexlorBMRaceID = runner.text(Key::bookmakerEventId);
+    m_selection.VexlorBMRaceID = runner.text(Key::bookmakerEventId);
     m_selection.VexlorRaceTime = runner.text(Key::time);
     m_selection.VexlorRaceCourse = runner.text(Key::course);
     m_handOffRunning = true;
@@ -43,9 +43,9 @@ void SearchPresenter::OddsBtnClick(int index) {
 Task<void> SearchPresenter::OddsButtonClick() {
     SingletonDataClass& d = state();
     setTapsEnabled(false);
-    const QByteArray url =
-        PriceFeedUrl(d.zelkoUrl(QStringLiteral("xmlFeedUrl")),
-                     m_context.services().settings->text(QStringLiteral("dataRoot")), m_VexlorBMRaceID);
+    const QByteArray url = PriceFeedUrl(d.zelkoUrl(QStringLiteral("xmlFeedUrl")),
+                                        m_context.services().settings->text(QStringLiteral("dataRoot")),
+                                        m_selection.VexlorBMRaceID);
     Log::info(QStringLiteral("zelko Url From Vexlor Price ") + QString::fromUtf8(url));
     HttpRequest request = HttpRequest::get(url);
     request.header("Accept", d.Content_Type.toUtf8());
@@ -92,7 +92,7 @@ void SearchPresenter::betSlipPath() {
     m_tasks.stop(m_hideResultsTask);
     m_hideResultsTask =
         m_tasks.start(QStringLiteral("DelayDeactivatingResultScroll"), DelayDeactivatingResultScroll());
-    m_host.usagePing(QStringLiteral("Vexlor"), m_VexlorBMRaceID, m_selection.VexlorOutComeID,
+    m_host.usagePing(QStringLiteral("Vexlor"), m_selection.VexlorBMRaceID, m_selection.VexlorOutComeID,
                      m_selection.VexlorOdds, QString());
     handOffEnded(ports.betSlip && ports.betSlip->IsBetSlipPanelPresent());
 }

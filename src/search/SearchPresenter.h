@@ -237,7 +237,6 @@ class SearchPresenter : public QObject, public SearchPort {
     double m_criteriaScroll = 0;
 
     VexlorSelection m_selection;
-    QString m_VexlorBMRaceID;
     bool m_handOffRunning = false;
     bool m_signingIn = false;
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the tips screens ask of the screens around them: covers and panels, web pages, the race
 // card, the bet slip and the silent sign-in. The app wires it to them.
+#include "core/ports/RaceCardPort.h"
 #include "tips/TipsListModel.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ class TipsHost {
     virtual void openWebPage(const QString& url, const QString& heading, const QString& colour) = 0;
     // Asks the card to open the race at a row of the day's race list; the busy flag is cleared when
     // the card is up or has failed.
-    virtual void openRaceCard(int raceRow) = 0;
+    virtual void openRaceCard(RaceRequest race) = 0;
     // The race list goes, the top bar reads "BET SLIP", and the slip opens for the runner of the race
     // at `raceRow`; the slip clears the busy flag when it is up.
     virtual void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId,

@@ -12,6 +12,7 @@
 #include "racecard/PriceFeed.h"
 #include "tips/TipsHost.h"
 
+#include <QPointer>
 #include <QUrl>
 
 namespace hn {
@@ -696,9 +697,15 @@ Task<void> TipsPresenter::openRace(TipsListModel* list, int row, QString raceId,
     const int known = list->at(row) ? list->at(row)->raceIndex : -1;
     co_await pressed(*list, row);
     int index = known;
+    std::optional<RacesJS> dayList;
     if (!raceId.isNull()) {
         index = m_model.GetIndexForRaceId(raceId);
-        if (index == -1) index = co_await LoadRaceDayFor(day, raceId);
+        if (index == -1) {
+            // Another day's list is taken up only once the card has drawn its race: a card that
+            // fails leaves the race list on its own day.
+            dayList = co_await fetchRaceDay(day);
+            index = dayList ? dayList->GetIndexForRaceId(raceId) : -1;
+        }
     }
     SingletonDataClass& d = state();
     if (index < 0) {
@@ -707,10 +714,28 @@ Task<void> TipsPresenter::openRace(TipsListModel* list, int row, QString raceId,
         m_host.dismissLoadingCover();
         co_return;
     }
-    m_host.openRaceCard(index);
+    if (!dayList) {
+        m_host.openRaceCard(index);
+        co_return;
+    }
+    QPointer<TipsPresenter> self(this);
+    m_host.openRaceCard(RaceRequest(index, *dayList, day, [self, list = *dayList, day] {
+        if (!self) return;
+        self->m_model = list;
+        self->state().m_RaceDayCode = day;
+    }));
 }
 
 Task<int> TipsPresenter::LoadRaceDayFor(int day, QString raceId) {
+    const std::optional<RacesJS> list = co_await fetchRaceDay(day);
+    if (!list) co_return -1;
+    m_model = *list;
+    state().m_RaceDayCode = day;
+    co_return m_model.GetIndexForRaceId(raceId);
+}
+
+// The day's race list read into a copy; the shared list is left as it is.
+Task<std::optional<RacesJS>> TipsPresenter::fetchRaceDay(int day) {
     SingletonDataClass& d = state();
     m_host.bringInLoadingCover('L');
     d.EventTriggered = true;
@@ -719,15 +744,13 @@ Task<int> TipsPresenter::LoadRaceDayFor(int day, QString raceId) {
     Log::info(QStringLiteral("Races List URL : ") + QString::fromUtf8(request.url));
     const HttpResult result = co_await m_context.services().http->send(request);
     m_host.dismissLoadingCover();
-    const bool loaded =
-        !result.failed() && m_model.SetRacesJasonFile(result.text(), false, d.IsAndroidNonBetting);
-    if (!loaded) {
+    RacesJS list = m_model;
+    if (result.failed() || !list.SetRacesJasonFile(result.text(), false, d.IsAndroidNonBetting)) {
         d.EventTriggered = false;
         m_host.bringInNoInternetPanel(1);
-        co_return -1;
+        co_return std::nullopt;
     }
-    d.m_RaceDayCode = day;
-    co_return m_model.GetIndexForRaceId(raceId);
+    co_return list;
 }
 
 // The price button

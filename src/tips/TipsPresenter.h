@@ -109,6 +109,7 @@ class TipsPresenter : public QObject, public TipsPort {
     TipsListModel* model(const QString& list);
     FeedTimeReader timeReader() const;
     QByteArray racesUrl(int day) const;
+    Task<std::optional<RacesJS>> fetchRaceDay(int day);
 
     void rebuild();
     // Puts the items in the list (after its rows when `append`) and downloads their pictures.

@@ -48,7 +48,7 @@ struct Host : TipsHost {
     void dismissLoadingCover() override {}
     void bringInNoInternetPanel(int) override {}
     void openWebPage(const QString&, const QString&, const QString&) override {}
-    void openRaceCard(int) override {}
+    void openRaceCard(RaceRequest) override {}
     void openBetSlip(const QString&, const QString&, const QString&, int) override {}
     void signInSilently(const TipPrice&, const QString&) override {}
     void sendUsagePing(const QString&, const QString&, const QString&, const QString&,

@@ -15,7 +15,10 @@ class RecordingTipsHost : public TipsHost {
     void openWebPage(const QString& url, const QString& heading, const QString& colour) override {
         log << QStringLiteral("page %1 [%2] %3").arg(url, heading, colour);
     }
-    void openRaceCard(int row) override { log << QStringLiteral("race card %1").arg(row); }
+    void openRaceCard(RaceRequest race) override {
+        log << QStringLiteral("race card %1").arg(race.row);
+        opened = std::move(race);
+    }
     void openBetSlip(const QString& horse, const QString& odds, const QString& outcome, int row) override {
         log << QStringLiteral("slip %1 %2 %3 race %4").arg(horse, odds, outcome).arg(row);
     }
@@ -36,6 +39,7 @@ class RecordingTipsHost : public TipsHost {
     void removePicture(const QString& key) override { pictures.remove(key); }
 
     QStringList log;
+    std::optional<RaceRequest> opened; // the last race the card was asked to open
     int builds = 0;
     QMap<QString, QByteArray> pictures;
 };

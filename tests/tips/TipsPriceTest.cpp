@@ -128,7 +128,23 @@ TEST_F(Price, RowAndBestBetTapsOpenTheirRaceLoadingItsDayWhenNeeded) {
     run();
     EXPECT_EQ(tipsHost.log, (QStringList{"cover L", "cover gone", "cover gone"}));
     EXPECT_FALSE(data.EventTriggered);
+    EXPECT_EQ(data.m_RaceDayCode, 0); // the race list stays on its own day
+    EXPECT_EQ(context.races().GetIndexForRaceId(QStringLiteral("98")), -1);
+
+    // Found there, the card gets the other day's list; the shared list and day move only once the
+    // card has drawn the race, so a card that fails leaves them as they were.
+    tipsHost.log.clear();
+    tips.OnBestBetBtnClicked("bestBets", rowOf(tips.bestBets(), "bestBet"));
+    http.reply("races/lists/1/", 200, R"({"races":[{"race_id":"98"},{"race_id":"99"}]})");
+    run();
+    ASSERT_EQ(tipsHost.log, (QStringList{"cover L", "cover gone", "race card 1"}));
+    ASSERT_TRUE(tipsHost.opened && tipsHost.opened->list && tipsHost.opened->drawn);
+    EXPECT_EQ(tipsHost.opened->day, 1);
+    EXPECT_EQ(data.m_RaceDayCode, 0);
+    EXPECT_EQ(context.races().GetIndexForRaceId(QStringLiteral("98")), -1);
+    tipsHost.opened->drawn();
     EXPECT_EQ(data.m_RaceDayCode, 1);
+    EXPECT_EQ(context.races().GetIndexForRaceId(QStringLiteral("98")), 0);
 }
 
 } // namespace

@@ -92,7 +92,7 @@ class LoggingTipsHost : public TipsHost {
     void openWebPage(const QString& url, const QString& heading, const QString&) override {
         note(QStringLiteral("page ") + url + QStringLiteral(" under ") + heading);
     }
-    void openRaceCard(int) override { note(QStringLiteral("race card")); }
+    void openRaceCard(RaceRequest) override { note(QStringLiteral("race card")); }
     void openBetSlip(const QString& horse, const QString& odds, const QString&, int) override {
         note(QStringLiteral("bet slip ") + horse + QLatin1Char(' ') + odds);
     }

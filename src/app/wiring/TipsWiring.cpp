@@ -40,7 +40,7 @@ class AppTipsHost : public TipsHost {
         if (AccountPort* account = m_context.ports().account) account->SetZelkoTopObject(16, heading, colour);
         m_web.Call_WebView(url, true);
     }
-    void openRaceCard(int raceRow) override {
+    void openRaceCard(RaceRequest race) override {
         RaceCardPort* card = m_context.ports().raceCard;
         if (!card) {
             note(QStringLiteral("race card"));
@@ -48,7 +48,7 @@ class AppTipsHost : public TipsHost {
             return;
         }
         m_tasks.start(QStringLiteral("InitiateRunnerList"),
-                      card->InitiateRunnerList(QStringLiteral("runnerList"), raceRow),
+                      card->InitiateRunnerList(QStringLiteral("runnerList"), std::move(race)),
                       [this] { m_context.data().EventTriggered = false; });
     }
     void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId,

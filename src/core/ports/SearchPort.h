@@ -7,7 +7,7 @@ namespace hn {
 // The search result whose price opened the bet slip.
 struct VexlorSelection {
     bool VexlorCalledBetSlip = false;
-    QString VexlorHorseName, VexlorOdds, VexlorOutComeID, VexlorRaceTime, VexlorRaceCourse;
+    QString VexlorHorseName, VexlorOdds, VexlorOutComeID, VexlorRaceTime, VexlorRaceCourse, VexlorBMRaceID;
 };
 
 class SearchPort {
