@@ -26,7 +26,7 @@ struct Network : HttpClient {
 struct ListHost : RaceListHost {
     void bringInLoadingCover(char) override {}
     void dismissLoadingCover() override {}
-    void bringInNoInternetPanel(int) override {}
+    void bringInNoInternetPanel(int, std::function<void()>) override {}
     void bringInMessagePanel(const QString&, const QString&, int) override {}
     void openRaceCard(RaceRequest) override {}
     void openFullResult(const QString&, int) override {}
