@@ -3,10 +3,13 @@
 // its painting once it is made.
 #include "simulation/horse/RunnerGeometry.h"
 
+#include <QMetaProperty>
 #include <QObject>
+#include <QPointer>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 #include <algorithm>
+#include <vector>
 
 namespace hn::sim {
 
@@ -24,6 +27,14 @@ class FigureScene : public QObject {
     Q_INVOKABLE virtual QVector3D runnerPosition(int index) const = 0;
     Q_INVOKABLE virtual float runnerYaw(int index) const = 0;
     Q_INVOKABLE virtual bool runnerHighlighted(int) const { return false; }
+    // The figure's node and its highlight ring, which the scene places, turns and shows each frame
+    // itself: a binding that only reads `frame` to be evaluated again is compiled away.
+    Q_INVOKABLE void placeRunner(int index, QObject* node, QObject* highlight) {
+        if (index < 0 || !node) return;
+        if (static_cast<int>(m_placed.size()) <= index) m_placed.resize(static_cast<std::size_t>(index) + 1);
+        m_placed[static_cast<std::size_t>(index)] = {node, highlight};
+        placeAll();
+    }
 
     int frame() const { return m_frame; }
     // The director's vertical field of view, in degrees.
@@ -53,6 +64,7 @@ class FigureScene : public QObject {
     float m_aspect = 16.0f / 9.0f;
     float m_width = 0, m_coverLeft = 0, m_coverRight = 0;
     void nextFrame() {
+        placeAll();
         ++m_frame;
         emit frameChanged();
         if (m_cameraFov != m_shownFov) {
@@ -62,6 +74,27 @@ class FigureScene : public QObject {
     }
 
   private:
+    struct Placed {
+        QPointer<QObject> node, highlight;
+    };
+    static void write(QObject* object, const char* name, const QVariant& value) {
+        const QMetaObject* meta = object->metaObject();
+        const int i = meta->indexOfProperty(name);
+        if (i >= 0) meta->property(i).write(object, value);
+    }
+    void placeAll() {
+        for (std::size_t i = 0; i < m_placed.size(); ++i) {
+            const Placed& p = m_placed[i];
+            const int index = static_cast<int>(i);
+            if (p.node) {
+                write(p.node, "position", runnerPosition(index));
+                write(p.node, "eulerRotation", QVector3D(0, runnerYaw(index), 0));
+            }
+            if (p.highlight) write(p.highlight, "visible", runnerHighlighted(index));
+        }
+    }
+
+    std::vector<Placed> m_placed;
     int m_frame = 0;
     float m_shownFov = 30;
 };
