@@ -27,12 +27,12 @@ class FigureScene : public QObject {
     Q_INVOKABLE virtual QVector3D runnerPosition(int index) const = 0;
     Q_INVOKABLE virtual float runnerYaw(int index) const = 0;
     Q_INVOKABLE virtual bool runnerHighlighted(int) const { return false; }
-    // The figure's node and its highlight ring, which the scene places, turns and shows each frame
-    // itself: a binding that only reads `frame` to be evaluated again is compiled away.
+    // A figure's node and its highlight ring, which the scene places, turns and shows each frame
+    // itself (a binding that only reads `frame` to be evaluated again is compiled away). A runner
+    // may have a figure in more than one view at once, as while a screen is turned.
     Q_INVOKABLE void placeRunner(int index, QObject* node, QObject* highlight) {
         if (index < 0 || !node) return;
-        if (static_cast<int>(m_placed.size()) <= index) m_placed.resize(static_cast<std::size_t>(index) + 1);
-        m_placed[static_cast<std::size_t>(index)] = {node, highlight};
+        m_placed.push_back({index, node, highlight});
         placeAll();
     }
 
@@ -75,6 +75,7 @@ class FigureScene : public QObject {
 
   private:
     struct Placed {
+        int index;
         QPointer<QObject> node, highlight;
     };
     static void write(QObject* object, const char* name, const QVariant& value) {
@@ -83,14 +84,11 @@ class FigureScene : public QObject {
         if (i >= 0) meta->property(i).write(object, value);
     }
     void placeAll() {
-        for (std::size_t i = 0; i < m_placed.size(); ++i) {
-            const Placed& p = m_placed[i];
-            const int index = static_cast<int>(i);
-            if (p.node) {
-                write(p.node, "position", runnerPosition(index));
-                write(p.node, "eulerRotation", QVector3D(0, runnerYaw(index), 0));
-            }
-            if (p.highlight) write(p.highlight, "visible", runnerHighlighted(index));
+        std::erase_if(m_placed, [](const Placed& p) { return !p.node; });
+        for (const Placed& p : m_placed) {
+            write(p.node, "position", runnerPosition(p.index));
+            write(p.node, "eulerRotation", QVector3D(0, runnerYaw(p.index), 0));
+            if (p.highlight) write(p.highlight, "visible", runnerHighlighted(p.index));
         }
     }
 
