@@ -10,6 +10,9 @@ Item {
     id: root
 
     required property MessageLayer messageLayer
+    // No screen is drawn under the panels yet (a first start): a full-screen message stands on the
+    // app's page and bar rather than dimming a blank window.
+    property bool bare: false
     // The height the foot panel takes, for a page to leave free.
     readonly property real footHeight: root.messageLayer.footShown && footPanel() ? footPanel().barHeight : 0
 
@@ -96,6 +99,7 @@ Item {
                 message: slot.message
                 buttons: slot.card ? [] : slot.buttons
                 buttonObjectPrefix: slot.prefix
+                backdropTitle: root.bare ? qsTr("The Hoofnote") : ""
                 onButtonClicked: index => root.messageLayer.press(slot.name, index)
             }
 
