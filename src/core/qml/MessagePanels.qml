@@ -82,6 +82,7 @@ Item {
             required property var buttonNames
             required property bool card
             required property bool logo
+            required property bool wayOutOnly
             // The buttons that Return and Escape answer.
             readonly property int main: card ? 0 : buttons.length - 1
             readonly property int away: card ? buttons.length - 1 : 0
@@ -110,6 +111,7 @@ Item {
                 heading: slot.heading
                 message: slot.message
                 logo: slot.logo
+                wayOutOnly: slot.wayOutOnly
                 buttons: slot.card ? slot.buttons : []
                 buttonNames: slot.buttonNames
                 buttonObjectPrefix: slot.prefix
