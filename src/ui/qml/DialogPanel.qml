@@ -46,6 +46,8 @@ Item {
     Panel {
         id: panel
         anchors.fill: parent
+        // On the bare page the card stands in the middle of the page, under its bar.
+        anchors.topMargin: root.backdropTitle.length > 0 ? Theme.topBarHeight : 0
         edge: "fade"
         shown: root.shown
         onBroughtIn: root.broughtIn()
