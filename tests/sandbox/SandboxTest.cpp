@@ -330,6 +330,45 @@ TEST_F(Sandbox, sandbox_bestBetsRunDownTheDayAndExpireAtTheOff) {
     EXPECT_EQ(bestBets(0)["Banker"][0]["race_id"], banker[1]["race_id"]);
 }
 
+// Paddock buzz and horses to follow are about the races still to come, with words that differ from row
+// to row; once the day's racing is over they speak of its last races.
+TEST_F(Sandbox, sandbox_buzzAndHorsesToFollowLookAhead) {
+    std::map<std::string, std::string> offOf; // race id -> ISO off
+    for (const auto& r : todaysRaces())
+        offOf[r["race_id"]] = r["off"];
+    auto rows = [&](const char* feed, const char* words) {
+        const json list = getJson("/data/version/4/quorvel/races/lists/0/");
+        std::vector<std::string> offs;
+        std::set<std::string> texts;
+        for (const auto& row : list[feed]) {
+            offs.push_back(offOf[row["race_id"]]);
+            // The words after the name (buzz) or after the last run's comment (horses to follow).
+            const std::string text = row[words];
+            const auto semicolon = text.rfind(';');
+            texts.insert(text.substr(semicolon == std::string::npos ? row["hn"].get<std::string>().size()
+                                                                    : semicolon));
+        }
+        EXPECT_EQ(texts.size(), list[feed].size()) << feed;
+        return offs;
+    };
+    for (auto [feed, words] : {std::pair{"vibes", "vc"}, std::pair{"horsesToFollow", "cmt"}}) {
+        const auto ahead = rows(feed, words);
+        ASSERT_EQ(ahead.size(), 4u) << feed;
+        for (const auto& off : ahead)
+            EXPECT_GT(off, "2026-12-28T14:05:00") << feed;
+    }
+    control("clock", {{"now", "2026-12-28T23:00:00"}});
+    std::vector<std::string> all;
+    for (const auto& [id, off] : offOf)
+        all.push_back(off);
+    std::sort(all.begin(), all.end());
+    for (auto [feed, words] : {std::pair{"vibes", "vc"}, std::pair{"horsesToFollow", "cmt"}}) {
+        const auto last = rows(feed, words);
+        ASSERT_EQ(last.size(), 4u) << feed;
+        EXPECT_GE(last.front(), all[all.size() - 6]) << feed;
+    }
+}
+
 // The tips rows give their race's time on the 12-hour clock with no day-half ("2:09"), as the app's
 // race-off test reads them; the race rows keep the 24-hour time ("14:09").
 TEST_F(Sandbox, sandbox_tipsRowsGiveTimesOnTheTwelveHourClock) {

@@ -159,6 +159,17 @@ std::vector<Pick> picksOf(const FeedContext& c, const Day& d, const std::string&
     return v;
 }
 
+// The picks of the next four races to run, or of the day's last four once racing is over: the tips
+// that are about what is coming.
+std::vector<Pick> nextPicks(const FeedContext& c, const Day& d, const std::string& chance) {
+    auto picks = picksOf(c, d, chance);
+    const auto toRun = std::find_if(picks.begin(), picks.end(),
+                                    [&](const Pick& p) { return c.world.offAt(*p.race) > c.now; });
+    const auto first = std::min(toRun - picks.begin(), std::max<std::ptrdiff_t>(0, std::ssize(picks) - 4));
+    const auto last = std::min(first + 4, std::ssize(picks));
+    return {picks.begin() + first, picks.begin() + last};
+}
+
 json homeLists(const FeedContext& c, const Day& d, json& o) {
     const World& w = c.world;
     auto course = [&](const Race& r) { return courseOf(w, r).name; };
@@ -166,8 +177,7 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     auto earlier = [&](int minutes) { return feedTimestamp(c.now - minutes * 60); };
     const std::string rd = str(d.code);
 
-    // Paddock buzz is about the next races to go: the tipped runners of the first four races still to
-    // run, or of the day's last four once racing is over; the word from the paddock varies.
+    // Paddock buzz is about the next races to go, in words that vary.
     struct Buzz {
         const char* text;
         const char* colour;
@@ -178,14 +188,10 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
                                  {" is sweating up before the off", "F47920"},
                                  {" walked round calmly, coat gleaming", "47750f"}};
     json vibes = json::array();
-    auto selections = picksOf(c, d, "Selection");
-    auto firstToRun = std::find_if(selections.begin(), selections.end(),
-                                   [&](const Pick& p) { return w.offAt(*p.race) > c.now; });
-    const auto first =
-        std::min(firstToRun - selections.begin(), std::max<std::ptrdiff_t>(0, std::ssize(selections) - 4));
-    for (auto k = first; k < std::ssize(selections) && k < first + 4; ++k) {
-        const Pick& p = selections[static_cast<size_t>(k)];
-        const Buzz& buzz = kBuzz[static_cast<size_t>(k) % std::size(kBuzz)];
+    const auto selections = nextPicks(c, d, "Selection");
+    for (size_t k = 0; k < selections.size(); ++k) {
+        const Pick& p = selections[k];
+        const Buzz& buzz = kBuzz[k % std::size(kBuzz)];
         vibes.push_back({{"hn", p.runner->name},
                          {"hl", "Paddock buzz"},
                          {"vcc", buzz.colour},
@@ -332,16 +338,20 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     }
     o["trainersInForm"] = tfi;
 
+    // Horses to follow run in the next races, each with a word of its own.
+    static const char* const kFollow[] = {"; worth keeping on side.", "; one to note.",
+                                          "; should be winning soon.", "; keep an eye on this one.",
+                                          "; can land a race like this."};
     json follow = json::array();
-    auto eachWays = picksOf(c, d, "Each-way");
-    for (size_t k = 0; k < eachWays.size() && k < 4; ++k) {
+    const auto eachWays = nextPicks(c, d, "Each-way");
+    for (size_t k = 0; k < eachWays.size(); ++k) {
         const Pick& p = eachWays[k];
         follow.push_back({{"hn", p.runner->name},
                           {"rd", rd},
                           {"rt", tipsTime(*p.race)},
                           {"race_id", p.race->raceId},
                           {"rc", course(*p.race)},
-                          {"cmt", p.runner->comment + "; worth keeping on side."},
+                          {"cmt", p.runner->comment + kFollow[k % std::size(kFollow)]},
                           {"odds", w.price(*p.race, *p.runner, c.now)},
                           {"bm_race_id", str(p.race->bmRaceId)},
                           {"bm_outcome_id", str(p.runner->bmOutcomeId)}});
