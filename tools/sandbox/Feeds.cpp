@@ -358,10 +358,12 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     }
     o["horsesToFollow"] = follow;
 
+    // The tipsters' naps stand spread down the whole day.
     json naps = json::array();
     const auto& tipsters = names::tipsters();
-    for (size_t k = 0; k < selections.size() && k < tipsters.size(); ++k) {
-        const Pick& p = selections[k * selections.size() / tipsters.size()];
+    const auto daySelections = picksOf(c, d, "Selection");
+    for (size_t k = 0; k < daySelections.size() && k < tipsters.size(); ++k) {
+        const Pick& p = daySelections[k * daySelections.size() / tipsters.size()];
         int pos = hasResult(w, *p.race, c.now)
                       ? w.position(*p.race, static_cast<int>(p.runner - p.race->runners.data()))
                       : 0;
