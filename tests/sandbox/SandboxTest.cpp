@@ -16,6 +16,7 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 
 using json = nlohmann::json;
 
@@ -231,6 +232,58 @@ TEST_F(Sandbox, sandbox_feedsAgreeOnIdsNamesAndPrices) {
     EXPECT_EQ(config["defaultDay"], "0");
 }
 
+// A card's clips are of its own kind of race; the big race's preview is offered until its off, and a
+// day whose racing is over offers none.
+TEST_F(Sandbox, sandbox_clipsFollowTheRaceAndPreviewsEndAtTheOff) {
+    auto kindOf = [](const json& race) {
+        return race["category"] == "National Hunt" ? "jumps"
+               : race["surface"] == "All-weather"  ? "flat-aw"
+                                                   : "flat-turf";
+    };
+    std::set<std::string> kinds;
+    json list = getJson("/data/version/4/quorvel/races/lists/0/");
+    for (const auto& race : list["races"]) {
+        const std::string clips = server->base() + "web/clips/" + kindOf(race) + "/";
+        json runners =
+            getJson("/data/version/4/quorvel/runners/lists/0/" + race["race_id"].get<std::string>());
+        EXPECT_EQ(runners["videoUrl"], clips + "predictor.avi") << race["race_id"];
+        EXPECT_EQ(runners["paddockVideoUrl"], clips + "paddock.avi") << race["race_id"];
+        kinds.insert(kindOf(race));
+    }
+    EXPECT_EQ(kinds.size(), 3u);
+    EXPECT_EQ(http->Get("/web/clips/steeplechase/preview.avi")->status, 404);
+
+    // "28 Dec 2026 14:05:00" as a number that orders as the time does.
+    auto when = [](const json& text) {
+        std::istringstream in(text.get<std::string>());
+        int day = 0, year = 0, h = 0, m = 0, sec = 0;
+        std::string month;
+        char colon = 0;
+        in >> day >> month >> year >> h >> colon >> m >> colon >> sec;
+        static const std::string months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+        const auto mon = static_cast<long long>(months.find(month) / 3);
+        return ((((year * 12LL + mon) * 31 + day) * 24 + h) * 60 + m) * 60 + sec;
+    };
+    auto shown = [&](int day) {
+        json feed = getJson("/data/version/4/quorvel/races/lists/" + std::to_string(day) + "/");
+        json open = json::array();
+        for (const auto& p : feed["bigRacePreview"])
+            if (when(p["publish"]) < when(feed["currentTimestamp"]) &&
+                when(feed["currentTimestamp"]) < when(p["expiry"]))
+                open.push_back(p);
+        return std::pair{open, feed["races"].back()};
+    };
+    auto [today, last] = shown(0);
+    ASSERT_EQ(today.size(), 1u);
+    EXPECT_EQ(today[0]["videoUrl"], server->base() + "web/clips/" + kindOf(last) + "/preview.avi");
+    EXPECT_EQ(today[0]["description"],
+              "Preview: " + last["title"].get<std::string>() + " at " + last["course"].get<std::string>());
+    EXPECT_EQ(shown(1).first.size(), 1u);
+    EXPECT_TRUE(shown(-1).first.empty());
+    control("clock", {{"now", "2026-12-28T23:00:00"}});
+    EXPECT_TRUE(shown(0).first.empty());
+}
+
 // Best bets run down the day: each race still to run gives one, the kinds taking turns, each bet expiring
 // at its race's off, so the three shown at any time stand in three races and a day that is over has none.
 TEST_F(Sandbox, sandbox_bestBetsRunDownTheDayAndExpireAtTheOff) {
@@ -275,6 +328,45 @@ TEST_F(Sandbox, sandbox_bestBetsRunDownTheDayAndExpireAtTheOff) {
     ASSERT_GE(banker.size(), 2u);
     control("clock", {{"now", raceOf[banker[0]["race_id"]].first}});
     EXPECT_EQ(bestBets(0)["Banker"][0]["race_id"], banker[1]["race_id"]);
+}
+
+// Paddock buzz and horses to follow are about the races still to come, with words that differ from row
+// to row; once the day's racing is over they speak of its last races.
+TEST_F(Sandbox, sandbox_buzzAndHorsesToFollowLookAhead) {
+    std::map<std::string, std::string> offOf; // race id -> ISO off
+    for (const auto& r : todaysRaces())
+        offOf[r["race_id"]] = r["off"];
+    auto rows = [&](const char* feed, const char* words) {
+        const json list = getJson("/data/version/4/quorvel/races/lists/0/");
+        std::vector<std::string> offs;
+        std::set<std::string> texts;
+        for (const auto& row : list[feed]) {
+            offs.push_back(offOf[row["race_id"]]);
+            // The words after the name (buzz) or after the last run's comment (horses to follow).
+            const std::string text = row[words];
+            const auto semicolon = text.rfind(';');
+            texts.insert(text.substr(semicolon == std::string::npos ? row["hn"].get<std::string>().size()
+                                                                    : semicolon));
+        }
+        EXPECT_EQ(texts.size(), list[feed].size()) << feed;
+        return offs;
+    };
+    for (auto [feed, words] : {std::pair{"vibes", "vc"}, std::pair{"horsesToFollow", "cmt"}}) {
+        const auto ahead = rows(feed, words);
+        ASSERT_EQ(ahead.size(), 4u) << feed;
+        for (const auto& off : ahead)
+            EXPECT_GT(off, "2026-12-28T14:05:00") << feed;
+    }
+    control("clock", {{"now", "2026-12-28T23:00:00"}});
+    std::vector<std::string> all;
+    for (const auto& [id, off] : offOf)
+        all.push_back(off);
+    std::sort(all.begin(), all.end());
+    for (auto [feed, words] : {std::pair{"vibes", "vc"}, std::pair{"horsesToFollow", "cmt"}}) {
+        const auto last = rows(feed, words);
+        ASSERT_EQ(last.size(), 4u) << feed;
+        EXPECT_GE(last.front(), all[all.size() - 6]) << feed;
+    }
 }
 
 // The tips rows give their race's time on the 12-hour clock with no day-half ("2:09"), as the app's
@@ -376,6 +468,43 @@ TEST(SandboxWorld, sandbox_fieldsGradesAndTrainerFormAreBelievable) {
         EXPECT_GT(graded, 0) << "seed " << seed;
     }
     EXPECT_EQ(grades, (std::set<std::string>{"Gp1", "Gp2", "Gp3", "Listed"}));
+}
+
+// Today's card for a start at any hour: races between noon and the evening, each meeting's races
+// half an hour or more apart (no pile-up at the edges of the day), and one race about to go off
+// whenever the start falls within the racing.
+TEST(SandboxWorld, sandbox_todaysCardIsSpreadForAnyStart) {
+    struct Case {
+        const char* start;
+        int finished; // -1 none, 0 some, 1 all
+    };
+    for (std::uint64_t seed : {4u, 7u, 11u})
+        for (Case c : {Case{"09:00", -1}, Case{"12:10", 0}, Case{"13:05", 0}, Case{"14:40", 0},
+                       Case{"19:00", 0}, Case{"23:30", 1}}) {
+            const auto start = *sandbox::Clock::parseIso(std::string("2026-12-28T") + c.start);
+            sandbox::World world(seed, start);
+            const std::string where = std::string("seed ") + std::to_string(seed) + " at " + c.start;
+            std::map<int, std::vector<int>> byCourse;
+            int run = 0, soon = 0, total = 0;
+            for (int i : world.dayByCode(0)->races) {
+                const sandbox::Race& race = world.races[static_cast<size_t>(i)];
+                EXPECT_GE(race.off, sandbox::World::kFirstOffOfDay) << where;
+                EXPECT_LE(race.off, sandbox::World::kLastOffOfDay) << where;
+                byCourse[race.courseIndex].push_back(race.off);
+                const auto until = world.offAt(race) - start;
+                run += until < 0;
+                soon += until >= 0 && until <= 6 * 60;
+                ++total;
+            }
+            for (auto& [course, offs] : byCourse)
+                for (size_t k = 1; k < offs.size(); ++k)
+                    EXPECT_GE(offs[k] - offs[k - 1], 30 * 60) << where << ", course " << course;
+            EXPECT_EQ(run == 0, c.finished == -1) << where;
+            EXPECT_EQ(run == total, c.finished == 1) << where;
+            if (c.finished == 0) {
+                EXPECT_GE(soon, 1) << where;
+            }
+        }
 }
 
 TEST_F(Sandbox, sandbox_trainerFormLeadsWithAFraction) {

@@ -1,9 +1,11 @@
-// hoofnote-clips: writes the sandbox's video clips by playing one of its races in the app's own
-// replay scene and grabbing the frames: the field idling before the off (paddock), breaking from the
-// start (preview), racing mid-way (predictor) and coming to the line (live). Needs a GL display (Xvfb
-// will do). Usage: hoofnote-clips OUTPUT_DIR
+// hoofnote-clips: writes the sandbox's video clips of one kind of race by playing one of its races
+// of that kind in the app's own replay scene and grabbing the frames: the field idling before the
+// off (paddock), breaking from the start (preview), racing mid-way (predictor) and coming to the line
+// (live). Needs a GL display (Xvfb will do).
+// Usage: hoofnote-clips OUTPUT_DIR KIND (flat-turf, flat-aw or jumps); the clips go into OUTPUT_DIR/KIND.
 #include "Avi.h"
 
+#include "Clips.h"
 #include "Feeds.h"
 #include "World.h"
 #include "platform/Clock.h"
@@ -17,6 +19,7 @@
 #include <QQuickView>
 #include <QtPlugin>
 #include <QtQml/QQmlExtensionPlugin>
+#include <algorithm>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_SimulationPlugin)
@@ -29,33 +32,38 @@ namespace {
 constexpr int kWidth = 320, kHeight = 180, kFps = 15, kFrames = 48;
 constexpr double kStep = 1.0 / kFps;
 
-// The race the clips show: the biggest field on turf today in the world the sandbox starts with.
+// The race the clips of a kind show: the biggest field of that kind today in the world the sandbox
+// starts with.
 struct Chosen {
     SimulationRun::Inputs inputs;
     std::string name;
 };
-std::optional<Chosen> chooseRace() {
+std::optional<Chosen> chooseRace(const std::string& kind) {
     const auto start = sandbox::Clock::parseIso("2026-12-28T13:05:00");
     sandbox::World world(7, *start);
     sandbox::Variants variants;
     const sandbox::FeedContext context{world, *start, "http://127.0.0.1/", false, variants};
-    const sandbox::Day* today = world.dayByCode(0);
     const sandbox::Race* best = nullptr;
-    for (int index : today ? today->races : std::vector<int>{}) {
-        const sandbox::Race& race = world.races[static_cast<std::size_t>(index)];
-        const sandbox::Course& course = world.courses[static_cast<std::size_t>(race.courseIndex)];
-        if (race.abandoned || course.surface != "Turf") continue;
-        if (!best || race.runners.size() > best->runners.size()) best = &race;
-    }
+    for (int code : {0, -1, 1})
+        for (int index : world.dayByCode(code)->races) {
+            const sandbox::Race& race = world.races[static_cast<size_t>(index)];
+            const sandbox::Course& course = world.courses[static_cast<size_t>(race.courseIndex)];
+            if (race.abandoned || sandbox::clipKind(course) != kind) continue;
+            if (!best || (best->dayCode != 0 && race.dayCode == 0) ||
+                (best->dayCode == race.dayCode && race.runners.size() > best->runners.size()))
+                best = &race;
+        }
     if (!best) return std::nullopt;
-    const auto runners = sandbox::runnerListFeed(context, 0, best->raceId);
-    const auto simulation = sandbox::simulationFeed(context, 0, best->raceId);
+    const auto runners = sandbox::runnerListFeed(context, best->dayCode, best->raceId);
+    const auto simulation = sandbox::simulationFeed(context, best->dayCode, best->raceId);
     if (!runners || !simulation) return std::nullopt;
     const sandbox::Course& course = world.courses[static_cast<std::size_t>(best->courseIndex)];
     Chosen chosen;
     chosen.inputs.race.raceId = 1;
-    chosen.inputs.race.surface = 'T';
-    chosen.inputs.race.direction = course.direction == "Left" ? 'L' : 'R';
+    chosen.inputs.race.surface = RaceDescriptor::surfaceOf(QString::fromStdString(course.surface));
+    chosen.inputs.race.direction = RaceDescriptor::directionOf(QString::fromStdString(course.direction));
+    chosen.inputs.race.course = QString::fromStdString(course.name);
+    chosen.inputs.race.title = QString::fromStdString(best->title);
     chosen.inputs.race.numberOfRunners = int(best->runners.size());
     chosen.inputs.simulation = {1, QByteArray::fromStdString(*simulation)};
     chosen.inputs.runnerList = QByteArray::fromStdString(*runners);
@@ -122,15 +130,17 @@ bool play(const SimulationRun::Inputs& inputs, std::vector<Clip>& clips) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: hoofnote-clips OUTPUT_DIR\n");
+    const auto& kinds = sandbox::clipKinds();
+    if (argc < 3 || std::find(kinds.begin(), kinds.end(), argv[2]) == kinds.end()) {
+        std::fprintf(stderr, "usage: hoofnote-clips OUTPUT_DIR flat-turf|flat-aw|jumps\n");
         return 2;
     }
-    const QString outDir = QString::fromLocal8Bit(argv[1]);
+    const QString outDir =
+        QString::fromLocal8Bit(argv[1]) + QLatin1Char('/') + QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(outDir);
-    const std::optional<Chosen> chosen = chooseRace();
+    const std::optional<Chosen> chosen = chooseRace(argv[2]);
     if (!chosen) {
-        std::fprintf(stderr, "hoofnote-clips: the sandbox has no race to show\n");
+        std::fprintf(stderr, "hoofnote-clips: the sandbox has no %s race to show\n", argv[2]);
         return 1;
     }
     // The field idles for the pre-race wait, then runs the race as the 3D tab plays it.

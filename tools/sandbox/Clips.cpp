@@ -1,5 +1,8 @@
 #include "Clips.h"
 
+#include "World.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -8,20 +11,33 @@
 
 namespace sandbox {
 
-const std::string& clip(const std::string& name) {
+const std::vector<std::string>& clipKinds() {
+    static const std::vector<std::string> kinds{"flat-turf", "flat-aw", "jumps"};
+    return kinds;
+}
+
+const std::string& clipKind(const Course& course) {
+    const auto& kinds = clipKinds();
+    return course.jumps ? kinds[2] : course.surface == "All-weather" ? kinds[1] : kinds[0];
+}
+
+const std::string& clip(const std::string& kind, const std::string& name) {
     static std::mutex mutex;
     static std::map<std::string, std::string> read;
     static const std::string none;
     if (name != "preview" && name != "predictor" && name != "paddock" && name != "live") return none;
+    const auto& kinds = clipKinds();
+    if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) return none;
+    const std::string key = kind + "/" + name;
     std::lock_guard lock(mutex);
-    auto it = read.find(name);
+    auto it = read.find(key);
     if (it == read.end()) {
-        const std::string path = std::string(HOOFNOTE_CLIPS_DIR) + "/" + name + ".avi";
+        const std::string path = std::string(HOOFNOTE_CLIPS_DIR) + "/" + key + ".avi";
         std::ifstream file(path, std::ios::binary);
         std::ostringstream bytes;
         bytes << file.rdbuf();
         if (!file) std::fprintf(stderr, "sandbox: no clip at %s (hoofnote-clips makes it)\n", path.c_str());
-        it = read.emplace(name, file ? bytes.str() : std::string()).first;
+        it = read.emplace(key, file ? bytes.str() : std::string()).first;
     }
     return it->second;
 }

@@ -1,12 +1,22 @@
 #pragma once
 // The looping video clips of the preview, predictor, paddock and live players: uncompressed AVI files
 // that hoofnote-clips renders from the app's replay scene at build time, served with range requests.
+// There is one set for each kind of race, so that a card's clips show a race like its own: the flat
+// on turf, the flat on the all-weather, and jumps.
 #include <string>
+#include <vector>
 
 namespace sandbox {
 
-// The AVI bytes of a named clip ("preview", "predictor", "paddock", "live"), read from the build's
-// clip folder on first use; empty for another name or when the clip was not made.
-const std::string& clip(const std::string& name);
+struct Course;
+
+// The kinds of race that have clips of their own: "flat-turf", "flat-aw", "jumps".
+const std::vector<std::string>& clipKinds();
+// The kind of the races run at a course.
+const std::string& clipKind(const Course& course);
+
+// The AVI bytes of a named clip ("preview", "predictor", "paddock", "live") of a kind, read from the
+// build's clip folder on first use; empty for another name or kind, or when the clip was not made.
+const std::string& clip(const std::string& kind, const std::string& name);
 
 } // namespace sandbox

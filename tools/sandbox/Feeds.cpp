@@ -1,5 +1,6 @@
 #include "Feeds.h"
 
+#include "Clips.h"
 #include "Editorial.h"
 #include "Names.h"
 
@@ -30,6 +31,16 @@ std::string webRoot(const FeedContext& c) {
 
 const Course& courseOf(const World& w, const Race& r) {
     return w.courses[static_cast<size_t>(r.courseIndex)];
+}
+
+// A clip of a race like `r`: the same kind of race, on the flat or over jumps, on turf or all-weather.
+std::string clipUrl(const FeedContext& c, const Race& r, const std::string& name) {
+    return webRoot(c) + "clips/" + clipKind(courseOf(c.world, r)) + "/" + name + ".avi";
+}
+
+// The big race of a day: its last.
+const Race* bigRace(const World& w, const Day& d) {
+    return d.races.empty() ? nullptr : &w.races[static_cast<size_t>(d.races.back())];
 }
 
 const char* liveStatusText(RaceState s) {
@@ -148,6 +159,17 @@ std::vector<Pick> picksOf(const FeedContext& c, const Day& d, const std::string&
     return v;
 }
 
+// The picks of the next four races to run, or of the day's last four once racing is over: the tips
+// that are about what is coming.
+std::vector<Pick> nextPicks(const FeedContext& c, const Day& d, const std::string& chance) {
+    auto picks = picksOf(c, d, chance);
+    const auto toRun = std::find_if(picks.begin(), picks.end(),
+                                    [&](const Pick& p) { return c.world.offAt(*p.race) > c.now; });
+    const auto first = std::min(toRun - picks.begin(), std::max<std::ptrdiff_t>(0, std::ssize(picks) - 4));
+    const auto last = std::min(first + 4, std::ssize(picks));
+    return {picks.begin() + first, picks.begin() + last};
+}
+
 json homeLists(const FeedContext& c, const Day& d, json& o) {
     const World& w = c.world;
     auto course = [&](const Race& r) { return courseOf(w, r).name; };
@@ -155,14 +177,25 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     auto earlier = [&](int minutes) { return feedTimestamp(c.now - minutes * 60); };
     const std::string rd = str(d.code);
 
+    // Paddock buzz is about the next races to go, in words that vary.
+    struct Buzz {
+        const char* text;
+        const char* colour;
+    };
+    static const Buzz kBuzz[] = {{" looked sharp in the paddock", "47750f"},
+                                 {" is on his toes and looks a picture", "47750f"},
+                                 {" has come on for the run and looks fit", "47750f"},
+                                 {" is sweating up before the off", "F47920"},
+                                 {" walked round calmly, coat gleaming", "47750f"}};
     json vibes = json::array();
-    auto selections = picksOf(c, d, "Selection");
-    for (size_t k = 0; k < selections.size() && k < 4; ++k) {
+    const auto selections = nextPicks(c, d, "Selection");
+    for (size_t k = 0; k < selections.size(); ++k) {
         const Pick& p = selections[k];
+        const Buzz& buzz = kBuzz[k % std::size(kBuzz)];
         vibes.push_back({{"hn", p.runner->name},
                          {"hl", "Paddock buzz"},
-                         {"vcc", "47750f"},
-                         {"vc", p.runner->name + " looked sharp in the paddock"},
+                         {"vcc", buzz.colour},
+                         {"vc", p.runner->name + buzz.text},
                          {"tp", earlier(20)},
                          {"odds", w.price(*p.race, *p.runner, c.now)},
                          {"rd", rd},
@@ -227,18 +260,19 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     }
     o["menuDays"] = menu;
 
+    // The preview of the day's big race is published from the start of the day before and taken down
+    // at its off: a race already run is not previewed.
     json previews = json::array();
-    if (!d.races.empty()) {
-        const Race& big = w.races[static_cast<size_t>(d.races[d.races.size() - 1])];
-        previews.push_back({{"imageUrl", webRoot(c) + "img/preview/" + big.raceId + ".png"},
-                            {"description", "Preview: " + big.title + " at " + course(big)},
-                            {"videoUrl", webRoot(c) + "clips/preview.avi"},
-                            {"publish", earlier(600)},
-                            {"expiry", later(600)},
+    if (const Race* big = bigRace(w, d)) {
+        previews.push_back({{"imageUrl", webRoot(c) + "img/preview/" + big->raceId + ".png"},
+                            {"description", "Preview: " + big->title + " at " + course(*big)},
+                            {"videoUrl", clipUrl(c, *big, "preview")},
+                            {"publish", feedTimestamp((big->day - 1) * 86400)},
+                            {"expiry", feedTimestamp(w.offAt(*big))},
                             {"name", "Big race preview"}});
         previews.push_back({{"imageUrl", webRoot(c) + "img/preview/expired.png"},
                             {"description", "Yesterday's preview"},
-                            {"videoUrl", webRoot(c) + "clips/preview.avi"},
+                            {"videoUrl", clipUrl(c, *big, "preview")},
                             {"publish", earlier(3000)},
                             {"expiry", earlier(1500)},
                             {"name", "Old preview"}});
@@ -304,26 +338,32 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     }
     o["trainersInForm"] = tfi;
 
+    // Horses to follow run in the next races, each with a word of its own.
+    static const char* const kFollow[] = {"; worth keeping on side.", "; one to note.",
+                                          "; should be winning soon.", "; keep an eye on this one.",
+                                          "; can land a race like this."};
     json follow = json::array();
-    auto eachWays = picksOf(c, d, "Each-way");
-    for (size_t k = 0; k < eachWays.size() && k < 4; ++k) {
+    const auto eachWays = nextPicks(c, d, "Each-way");
+    for (size_t k = 0; k < eachWays.size(); ++k) {
         const Pick& p = eachWays[k];
         follow.push_back({{"hn", p.runner->name},
                           {"rd", rd},
                           {"rt", tipsTime(*p.race)},
                           {"race_id", p.race->raceId},
                           {"rc", course(*p.race)},
-                          {"cmt", p.runner->comment + "; worth keeping on side."},
+                          {"cmt", p.runner->comment + kFollow[k % std::size(kFollow)]},
                           {"odds", w.price(*p.race, *p.runner, c.now)},
                           {"bm_race_id", str(p.race->bmRaceId)},
                           {"bm_outcome_id", str(p.runner->bmOutcomeId)}});
     }
     o["horsesToFollow"] = follow;
 
+    // The tipsters' naps stand spread down the whole day.
     json naps = json::array();
     const auto& tipsters = names::tipsters();
-    for (size_t k = 0; k < selections.size() && k < tipsters.size(); ++k) {
-        const Pick& p = selections[k * selections.size() / tipsters.size()];
+    const auto daySelections = picksOf(c, d, "Selection");
+    for (size_t k = 0; k < daySelections.size() && k < tipsters.size(); ++k) {
+        const Pick& p = daySelections[k * daySelections.size() / tipsters.size()];
         int pos = hasResult(w, *p.race, c.now)
                       ? w.position(*p.race, static_cast<int>(p.runner - p.race->runners.data()))
                       : 0;
@@ -393,6 +433,12 @@ std::string configFeed(const FeedContext& c) {
     const std::string bm =
         c.variants.bookmakerRoot.empty() ? c.base + "bookmaker/" : c.variants.bookmakerRoot;
     const std::string web = webRoot(c);
+    // The splash's preview and the paddock loop are today's big race's kind of clip.
+    const Day* today = c.world.dayByCode(0);
+    const Race* big = today ? bigRace(c.world, *today) : nullptr;
+    auto todaysClip = [&](const std::string& name) {
+        return big ? clipUrl(c, *big, name) : web + "clips/" + clipKinds().front() + "/" + name + ".avi";
+    };
     json o;
     if (c.variants.consent != "absent")
         o["GDPR"] = json::array({{{"privacyStatement", web + "pages/privacy.html"},
@@ -442,7 +488,7 @@ std::string configFeed(const FeedContext& c) {
                                             {{"buttonStyle", "box"},
                                              {"buttonText", "Watch the preview"},
                                              {"actionCall", "play"},
-                                             {"targetUrl", web + "clips/preview.avi"},
+                                             {"targetUrl", todaysClip("preview")},
                                              {"textColour", "FFFFFF"}},
                                             {{"buttonStyle", "link"},
                                              {"buttonText", "Privacy Policy"},
@@ -478,7 +524,7 @@ std::string configFeed(const FeedContext& c) {
         {"PreRaceSimulationVideoImage", img + "still/preview.png"},
         {"raceOffPaddock", img + "still/race-off.png"},
         {"resultBackground", img + "still/result.png"},
-        {"loopPaddockVideo", web + "clips/paddock.avi"},
+        {"loopPaddockVideo", todaysClip("paddock")},
         {"gamStopUrl", web + "pages/self-exclusion.html"},
         {"whenTheFunStops", web + "pages/when-the-fun-stops.html"},
     }});
@@ -524,6 +570,16 @@ std::string nextRaceFeed(const FeedContext& c, int dayCode) {
     o["nextrace"] = next;
     o["currentTimestamp"] = feedTimestamp(c.now);
     return o.dump();
+}
+
+// The race's visual verdict: a different runner and a different word from race to race.
+static std::string visualVerdict(const Race& r) {
+    if (r.runners.empty()) return "";
+    static const char* const kWords[] = {" catches the eye", " looks the part",
+                                         " has the build for this trip", " moves best of these",
+                                         " stands out on looks"};
+    const auto seq = std::stoul(r.raceId);
+    return r.runners[seq % r.runners.size()].name + kWords[seq % std::size(kWords)];
 }
 
 std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, const std::string& raceId) {
@@ -703,14 +759,14 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
     o["visualVerdict"] = {
         {"headline", "Visual verdict"},
         {"headlineColour", "47750f"},
-        {"description", r.runners.empty() ? "" : r.runners[0].name + " catches the eye"},
+        {"description", visualVerdict(r)},
         {"thumbnailUrl", webRoot(c) + "img/verdict/" + r.raceId + ".png"},
         {"displayTime", "4"},
         {"images",
          json::array({{{"ord", "2"}, {"url", webRoot(c) + "img/verdict/" + r.raceId + "-2.png"}},
                       {{"ord", "1"}, {"url", webRoot(c) + "img/verdict/" + r.raceId + "-1.png"}}})}};
-    o["videoUrl"] = webRoot(c) + "clips/predictor.avi";
-    o["paddockVideoUrl"] = webRoot(c) + "clips/paddock.avi";
+    o["videoUrl"] = clipUrl(c, r, "predictor");
+    o["paddockVideoUrl"] = clipUrl(c, r, "paddock");
     o["hfnSilksUrl"] = webRoot(c) + "b2b/img/Silks/hfn_" + r.raceId + ".png";
     json compute = json::array();
     for (const Runner& h : r.runners) {
@@ -805,7 +861,7 @@ std::optional<std::string> liveStatusFeed(const FeedContext& c, const std::strin
     o["hfnLiveSimAudio"] = "On";
     o["resultPollFrequency"] = st == RaceState::Pending ? "15" : "0";
     o["resultPending"] = st == RaceState::Pending ? "Yes" : "No";
-    o["hfnStreamHttpUrl"] = st == RaceState::Running ? webRoot(c) + "clips/live.avi" : "";
+    o["hfnStreamHttpUrl"] = st == RaceState::Running ? clipUrl(c, *r, "live") : "";
     o["poll_time"] = st == RaceState::Idle ? "30" : "10";
     return o.dump();
 }

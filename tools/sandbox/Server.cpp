@@ -457,9 +457,9 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
     }
     // The world has no photos of its horses: the app draws a runner whose photo is missing itself.
     if (std::regex_match(sub, m, paddock)) return reply(res, 404, notFoundPage(req.path), "text/html");
-    static const std::regex video(R"(clips/(\w+)\.avi)");
+    static const std::regex video(R"(clips/([a-z-]+)/(\w+)\.avi)");
     if (std::regex_match(sub, m, video)) {
-        const std::string& bytes = clip(m[1]);
+        const std::string& bytes = clip(m[1], m[2]);
         if (bytes.empty()) return reply(res, 404, notFoundPage(req.path), "text/html");
         // Left without a status so that the server answers a range request with 206 and that range.
         res.set_content(bytes, "video/x-msvideo");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 namespace sandbox {
@@ -196,7 +197,12 @@ Day World::drawDay(int code, std::int64_t day, bool startDay) {
         const Course& course = courses[static_cast<size_t>(picked[ci])];
         bool single = ci + 1 == picked.size();
         int raceCount = single ? 1 : rng.range(5, 7);
-        int firstOff = 13 * 3600 + static_cast<int>(ci) * 600 + (single ? 2400 : 0);
+        // The afternoon meetings start ten minutes apart and race every 35 minutes; on a day of six
+        // meetings the last full card is an evening one, racing every half hour from 17:30.
+        const bool evening = picked.size() >= 6 && ci + 2 == picked.size();
+        const int firstOff =
+            evening ? 17 * 3600 + 1800 : 13 * 3600 + static_cast<int>(ci) * 600 + (single ? 2400 : 0);
+        const int interval = (evening ? 30 : 35) * 60;
         for (int r = 0; r < raceCount; ++r) {
             Race race;
             ++m_raceSeq;
@@ -204,7 +210,7 @@ Day World::drawDay(int code, std::int64_t day, bool startDay) {
             race.bmRaceId = 2300000 + m_raceSeq * 7;
             race.dayCode = code;
             race.day = d.day;
-            race.off = firstOff + r * 35 * 60;
+            race.off = firstOff + r * interval;
             race.courseIndex = picked[ci];
             const auto& kinds = names::raceKinds(course.jumps);
             race.type = rng.pick(kinds);
@@ -288,21 +294,46 @@ Day World::drawDay(int code, std::int64_t day, bool startDay) {
         }
     }
 
-    // Today: slide the timetable so that one race is about to go off at the start, with
-    // finished races before it and later ones after it. No race goes off before noon: the tips rows
-    // give times on the 12-hour clock, which the app reads as afternoon.
+    // Today: slide the whole timetable so that one race is about to go off at the start, with finished
+    // races before it and later ones after it, keeping the card between noon and the evening (the tips
+    // rows give times on the 12-hour clock, which the app reads as afternoon). The race two fifths down
+    // the day is the one about to go off when the card allows it, the first races of a meeting then
+    // closing up to half an hour apart from noon; else the nearest race that fits goes off at the start.
+    // Before or after the day's racing the card keeps its own times, every race still to run or run.
     if (startDay && !dayRaces.empty()) {
+        std::vector<int> offs;
+        for (int i : dayRaces)
+            offs.push_back(races[static_cast<size_t>(i)].off);
+        std::sort(offs.begin(), offs.end());
+        constexpr int kGap = 30 * 60; // the least time between two races of a meeting
+        const int lo = kFirstOffOfDay - offs.front(), hi = kLastOffOfDay - offs.back();
+        const int aim = secondOfDay(m_start) + 4 * 60;
+        const int n = static_cast<int>(offs.size()), want = n * 2 / 5;
+        auto slide = [&](int k) { return aim - offs[static_cast<size_t>(k)]; };
+        int delta = std::clamp(0, lo, hi);
+        if (slide(want) >= lo - kGap && slide(want) <= hi) {
+            delta = slide(want);
+        } else {
+            for (int step = 1; step < n; ++step) {
+                auto fits = [&](int k) { return k >= 0 && k < n && slide(k) >= lo && slide(k) <= hi; };
+                const int k = fits(want - step) ? want - step : fits(want + step) ? want + step : -1;
+                if (k < 0) continue;
+                delta = slide(k);
+                break;
+            }
+        }
+        delta = delta / 60 * 60;
         std::vector<int> byTime = dayRaces;
         std::sort(byTime.begin(), byTime.end(), [&](int a, int b) {
             return races[static_cast<size_t>(a)].off < races[static_cast<size_t>(b)].off;
         });
-        const Race& pivot = races[static_cast<size_t>(byTime[byTime.size() * 2 / 5])];
-        int startSec = secondOfDay(m_start);
-        int delta = (startSec + 4 * 60) - pivot.off;
-        delta = delta / 60 * 60;
-        for (int i : dayRaces) {
+        std::map<int, int> lastOff; // course -> its previous race's new off
+        for (int i : byTime) {
             Race& r = races[static_cast<size_t>(i)];
-            r.off = std::clamp(r.off + delta, 12 * 3600, 86400 - 60);
+            auto last = lastOff.find(r.courseIndex);
+            r.off = std::max({r.off + delta, static_cast<int>(kFirstOffOfDay),
+                              last == lastOff.end() ? 0 : last->second + kGap});
+            lastOff[r.courseIndex] = r.off;
         }
     }
     std::stable_sort(dayRaces.begin(), dayRaces.end(), [&](int a, int b) {
@@ -382,7 +413,16 @@ void World::finishRaces(size_t from) {
                 (h.chance.empty() ? "has plenty to find on recent efforts" : "comes here in good heart") +
                 "; " + h.trainer + "'s runner is " +
                 (h.tactics == "Leader" ? "likely to set the pace." : "best ridden with patience.");
-            h.spotlight = h.comment + ". " + (h.stars >= 3.5 ? "Leading claims." : "Others preferred.");
+            // The verdict after the last run's comment takes turns down the card, so that a day's naps
+            // do not all end on the same words.
+            static const char* const kStrong[] = {"Leading claims.", "Sure to go close.", "Hard to oppose.",
+                                                  "The one to beat.", "Should take all the beating."};
+            static const char* const kWeak[] = {"Others preferred.", "Needs to improve.",
+                                                "Best watched for now."};
+            const auto turn = static_cast<size_t>(h.bmOutcomeId / 50 + h.number);
+            h.spotlight =
+                "Last time: " + h.comment + ". " +
+                (h.stars >= 3.5 ? kStrong[turn % std::size(kStrong)] : kWeak[turn % std::size(kWeak)]);
         }
     }
 }
@@ -399,7 +439,11 @@ void World::markStartDay() {
             }
         }
         size_t n = d0->races.size();
-        Race& soon = races[static_cast<size_t>(d0->races[n * 2 / 5])];
+        // The first race still to run at the start is the one about to go off.
+        size_t next = 0;
+        while (next + 1 < n && offAt(races[static_cast<size_t>(d0->races[next])]) < m_start)
+            ++next;
+        Race& soon = races[static_cast<size_t>(d0->races[next])];
         if (soon.runners.size() > 3) soon.runners[2].suspended = true;
         races[static_cast<size_t>(d0->races[n - 2])].marketSuspended = true;
         for (size_t k = n - 1; k > n / 2; --k) {

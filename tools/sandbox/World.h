@@ -90,6 +90,9 @@ struct Day {
 
 class World {
   public:
+    // No race goes off before noon or after this last time of the evening (seconds of the day).
+    static constexpr int kFirstOffOfDay = 12 * 3600, kLastOffOfDay = 21 * 3600;
+
     World(std::uint64_t seed, WorldSeconds start);
 
     std::uint64_t seed() const { return m_seed; }
