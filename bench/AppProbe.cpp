@@ -282,6 +282,7 @@ int runApp(const QString& root, const QStringList& arguments) {
     }
     say("scroll_p99_ms", percentile(work, 0.99));
     say("scroll_frames", double(work.size()));
+    if (arguments.contains(QStringLiteral("--no-idle"))) return 0;
 
     const auto tab = probe.list().tabNames().indexOf(QStringLiteral("Settings"));
     probe.list().OnRaceTabButtonClicked(int(tab));

@@ -1,10 +1,11 @@
 // hoofnote-bench: measures the app's speed figures, each beside a floor measured in the same run, and
 // writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N] [--start-only | --memory |
-// --growth | --requests]`; run it under X (Xvfb). `--start-only` measures the start beside its floor,
-// `--memory` only the peak memory figure, the same way, with the time of the card it is taken on, `--growth`
-// only the memory growth over 500 cards (with the memory at every 50th on standard error), `--requests` only
-// the requests of the main journeys beside those their screens need; each prints its figure and writes no
-// file.
+// --growth | --requests | --card | --forecast]`; run it under X (Xvfb). `--start-only` measures the start
+// beside its floor, `--memory` only the peak memory figure, the same way, with the time of the card it is
+// taken on, `--growth` only the memory growth over 500 cards (with the memory at every 50th on standard
+// error), `--requests` only the requests of the main journeys beside those their screens need, `--card` only
+// the card's open time and the scroll frames, `--forecast` only the forecast and the list load beside their
+// floors; each prints its figure and writes no file.
 #include "AppProbe.h"
 #include "Measure.h"
 #include "Requests.h"
@@ -192,8 +193,13 @@ int main(int argc, char* argv[]) {
         std::printf("requests_ratio %.3f\n", requestsRatio());
         return 0;
     }
-    std::fprintf(stderr, "empty window x%d\n", runs);
-    const Figures empty = medians({QStringLiteral("empty")}, runs, "first_ms");
+    const bool forecastOnly = args.contains(QStringLiteral("--forecast"));
+    const bool cardOnly = args.contains(QStringLiteral("--card"));
+    Figures empty;
+    if (!forecastOnly && !cardOnly) {
+        std::fprintf(stderr, "empty window x%d\n", runs);
+        empty = medians({QStringLiteral("empty")}, runs, "first_ms");
+    }
     const bool startOnly = args.contains(QStringLiteral("--start-only"));
 
     SandboxProcess sandbox;
@@ -209,6 +215,32 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const QString root = sandbox.root();
+    if (forecastOnly) {
+        // Each figure is a median of nine; the medians of `runs` such figures are printed.
+        std::vector<double> forecast, load;
+        for (int i = 0; i < runs; ++i) {
+            const bench::MicroFigures micro = bench::measureMicro(forty);
+            forecast.push_back(micro.forecast / micro.forecastFloor);
+            load.push_back(micro.load / micro.loadFloor);
+            std::fprintf(stderr, "  forecast %.3f ms, its floor %.3f ms\n", micro.forecast,
+                         micro.forecastFloor);
+        }
+        std::printf("forecast_ratio %.3f\nparse_ratio %.3f\n", bench::median(forecast), bench::median(load));
+        return 0;
+    }
+    if (cardOnly) {
+        std::fprintf(stderr, "app to the cards x%d\n", runs);
+        const Figures app = medians({QStringLiteral("app"), root, QStringLiteral("--card"),
+                                     QString::number(races.shortIndex), QStringLiteral("--long-card"),
+                                     QString::number(races.longIndex), QStringLiteral("--no-idle")},
+                                    runs, "start_ms");
+        auto get = [&](const char* k) { return app.count(k) ? app.at(k) : -1.0; };
+        std::printf("card_open_ms %.3f (the road to its rows %.1f ms, from the tap %.1f ms)\n"
+                    "scroll_p99_ms %.3f (%.0f frames)\n",
+                    get("card_open_ms"), get("card_road_ms"), get("card_tap_ms"), get("scroll_p99_ms"),
+                    get("scroll_frames"));
+        return 0;
+    }
     if (args.contains(QStringLiteral("--memory"))) {
         std::fprintf(stderr, "app to the card's peak x%d\n", runs);
         const Figures app = medians({QStringLiteral("app"), root, QStringLiteral("--card"),

@@ -140,6 +140,9 @@ Rectangle {
         anchors.left: side.right
         anchors.right: parent.right
         clip: true
+        // A row scrolled out of view takes the place of the next one scrolled in: flinging down a
+        // long card makes no rows.
+        reuseItems: true
         // Only a card that is up has rows: a hidden one keeps none, and lets go of them before the
         // presenter empties its list.
         model: root.presenter.shown ? root.presenter.runners : null

@@ -35,8 +35,13 @@ Rectangle {
     required property color distanceColour
     required property color goingColour
     property bool landscape: false
+    // A row waiting in the reuse pool is only culled; hide it so that it is not read out or found.
+    property bool pooled: false
 
     objectName: "RaceRunnerItem"
+    visible: !pooled
+    ListView.onPooled: pooled = true
+    ListView.onReused: pooled = false
     Accessible.role: Accessible.Button
     Accessible.name: horse
     implicitHeight: body.height + 2 * Theme.grid + 1
@@ -84,11 +89,14 @@ Rectangle {
                     strip: row.presenter.silks
                     cell: row.silkCell
                 }
-                Image {
+                // Made only for a race whose strip is blank.
+                Loader {
                     anchors.fill: parent
-                    visible: row.presenter.silksMissing
-                    source: visible ? "missing-silk-default.svg" : ""
-                    fillMode: Image.PreserveAspectFit
+                    active: row.presenter.silksMissing
+                    sourceComponent: Image {
+                        source: "missing-silk-default.svg"
+                        fillMode: Image.PreserveAspectFit
+                    }
                 }
                 TapHandler {
                     onTapped: row.presenter.OnRunCondItemBtnClicked(row.index)

@@ -16,6 +16,11 @@ QtObject {
     readonly property int fontLarge: 16
     readonly property int fontTitle: 18
     readonly property int fontHeadline: 22
+    // Glyphs are drawn from distance fields made at one size per font. The app's largest type fits
+    // the small field where it is drawn at 32 pixels or less, and the fields then take about a third
+    // of the memory; on denser screens the default field keeps large type sharp. One choice for all
+    // text, so that no font is cached twice; worked out here once rather than by every text.
+    readonly property int renderTypeQuality: fontHeadline * scale * Screen.devicePixelRatio <= 32 ? Text.LowRenderTypeQuality : Text.DefaultRenderTypeQuality
 
     readonly property int grid: 8
     readonly property int margin: 16
