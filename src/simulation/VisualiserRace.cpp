@@ -97,8 +97,8 @@ void VisualiserRace::handOver(const FeedState& feed) {
     }
     // The feed's values are distances behind a line moving at one standard pace, so in a slower race
     // (over jumps, or a long one) every value grows. A runner's arrow says whether it gained or lost
-    // ground on the field: its change is set against the field's middle change, not against none. A
-    // runner handed its first value has no change yet.
+    // ground on the field: its change is set against the field's middle change rather than against no
+    // change at all. A runner handed its first value has no change yet.
     std::vector<float> changes;
     for (const Taken& t : taken)
         if (t.runner->dataReady) changes.push_back(t.value - t.runner->currentPosition);
