@@ -117,7 +117,13 @@ int main(int argc, char** argv) {
 
     if (measure) {
         step(5);
-        std::printf("fps %.1f\n", shots::measureFps(view, clock));
+        const double fps = shots::measureFps(view, clock);
+        // A frame rate of a field left behind at the start would measure an empty course.
+        if (!shots::runnersPlaced(view, scene)) {
+            std::fprintf(stderr, "the runners stayed where they were made\n");
+            return 1;
+        }
+        std::printf("fps %.1f\n", fps);
         return 0;
     }
 
@@ -125,6 +131,10 @@ int main(int argc, char** argv) {
     shot("start");
     step(8.0);
     shot("mid");
+    if (!shots::runnersPlaced(view, scene)) {
+        std::fprintf(stderr, "the runners stayed where they were made\n");
+        ++failures;
+    }
     step(16.1 - 8.4); // the leaders reach the fence
     shot("jump");
     while (run.race()->state() != StrideRace::State::Over && clock.time() < 80)

@@ -10,10 +10,12 @@
 #include <QEventLoop>
 #include <QImage>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QSet>
 #include <QString>
 #include <QTimer>
+#include <QVector3D>
 #include <cstdio>
 #include <iterator>
 
@@ -63,6 +65,17 @@ inline bool showScene(QQuickView& view, QObject* scene, const char* qml) {
     if (view.status() != QQuickView::Ready) return false;
     view.resize(844, 390);
     view.show();
+    return true;
+}
+
+// Every runner's figure stands where the race has it, not where it stood when it was made.
+template <class Scene> bool runnersPlaced(const QQuickView& view, const Scene& scene) {
+    for (int i = 0; i < scene.runnerCount(); ++i) {
+        const QObject* node = view.rootObject()->findChild<QObject*>(QStringLiteral("RunnerFigure%1").arg(i));
+        if (!node) return false;
+        const QVector3D at = node->property("position").value<QVector3D>();
+        if ((at - scene.runnerPosition(i)).length() > 0.01f) return false;
+    }
     return true;
 }
 

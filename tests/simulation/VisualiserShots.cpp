@@ -22,7 +22,7 @@ using namespace hn::sim;
 namespace {
 
 constexpr int kRunners = 20;
-constexpr double kYards = 1200;
+constexpr double kYards = 900;
 
 // Each runner keeps a pace of its own, a little below the feed's standard pace as over fences; the
 // feed gives how far each lies behind the pace line, standing still past the post.
@@ -88,13 +88,23 @@ int main(int argc, char** argv) {
 
     if (measure) {
         step(20);
-        std::printf("fps %.1f\n", shots::measureFps(view, clock));
+        const double fps = shots::measureFps(view, clock);
+        // A frame rate of a field left behind at the start would measure an empty course.
+        if (!shots::runnersPlaced(view, scene)) {
+            std::fprintf(stderr, "the runners stayed where they were made\n");
+            return 1;
+        }
+        std::printf("fps %.1f\n", fps);
         return 0;
     }
     step(0.5);
     shot("visualiser_start");
-    step(40);
+    step(30);
     shot("visualiser_mid");
+    if (!shots::runnersPlaced(view, scene)) {
+        std::fprintf(stderr, "the runners stayed where they were made\n");
+        ++failures;
+    }
     step(200);
     shot("visualiser_finish");
     if (!race.finished()) {
