@@ -283,16 +283,22 @@ int main(int argc, char* argv[]) {
     Figures growth;
     child({QStringLiteral("app"), root, QStringLiteral("--growth")}, &growth);
 
-    std::fprintf(stderr, "replay x%d\n", runs);
-    std::vector<double> fps;
+    // Each 3D scene's own picture run in its frame-rate mode, a fresh process each time.
     QTemporaryDir shots;
-    for (int i = 0; i < runs; ++i) {
-        QProcess replay;
-        replay.start(QStringLiteral(HOOFNOTE_REPLAY_BINARY), {shots.path(), QStringLiteral("--fps")});
-        replay.waitForFinished(60000);
-        const QByteArray text = replay.readAllStandardOutput().trimmed();
-        if (text.startsWith("fps ")) fps.push_back(text.mid(4).toDouble());
-    }
+    auto sceneFps = [&](const char* name, const char* binary) {
+        std::fprintf(stderr, "%s x%d\n", name, runs);
+        std::vector<double> fps;
+        for (int i = 0; i < runs; ++i) {
+            QProcess scene;
+            scene.start(QString::fromUtf8(binary), {shots.path(), QStringLiteral("--fps")});
+            scene.waitForFinished(60000);
+            const QByteArray text = scene.readAllStandardOutput().trimmed();
+            if (text.startsWith("fps ")) fps.push_back(text.mid(4).toDouble());
+        }
+        return bench::median(fps);
+    };
+    const double replayFps = sceneFps("replay", HOOFNOTE_REPLAY_BINARY);
+    const double visualiserFps = sceneFps("visualiser", HOOFNOTE_VISUALISER_BINARY);
     const bench::MicroFigures micro = bench::measureMicro(forty);
     const double requests = requestsRatio();
 
@@ -313,7 +319,8 @@ int main(int argc, char* argv[]) {
         {"scroll_p99_ms", "main-thread work per frame, flinging", get(app, "scroll_p99_ms"), "", "4"},
         {"forecast_ratio", "40-runner forecast", micro.forecast / micro.forecastFloor, forecastFloor, "1.2"},
         {"parse_ratio", "loading a 40-runner list", micro.load / micro.loadFloor, parseFloor, "3.0"},
-        {"race_fps", "replay, 20 runners at 844x390", bench::median(fps), "", "at least 60"},
+        {"race_fps", "replay, 20 runners at 844x390", replayFps, "", "at least 60"},
+        {"visualiser_fps", "live visualiser, 20 runners at 844x390", visualiserFps, "", "at least 30"},
         {"idle_frames", "frames in 10 s on the still Settings tab", get(app, "idle_frames"), "", "0"},
         {"growth_percent", "memory growth, 50th to 500th card", get(growth, "growth_percent"), "", "2"},
         {"requests_ratio", "main journeys' requests over those needed", requests, "bench/requests", "1.00"},

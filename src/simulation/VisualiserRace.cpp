@@ -61,26 +61,57 @@ void VisualiserRace::step(double dt, const FeedState& feed) {
             r.animating = false;
 }
 
+namespace {
+
+float median(std::vector<float> values) {
+    if (values.empty()) return 0;
+    const std::size_t mid = values.size() / 2;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid), values.end());
+    const float upper = values[mid];
+    if (values.size() % 2) return upper;
+    const float lower = *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(mid));
+    return (lower + upper) / 2;
+}
+
+} // namespace
+
+int VisualiserRace::directionOf(float change) {
+    return change > kSamePlace ? 1 : change < -kSamePlace ? 2 : 0;
+}
+
 void VisualiserRace::handOver(const FeedState& feed) {
     m_bar.clear();
+    struct Taken {
+        const FeedRunner* entry;
+        LiveRunner* runner;
+        float value;
+    };
+    std::vector<Taken> taken;
     for (const FeedRunner& entry : *feed.runners) {
         // An entry of an unknown runner, or one whose position is no number, is skipped.
         const int index = findRunner(entry.id);
         bool ok = false;
         const float value = entry.dist ? entry.dist->toFloat(&ok) : 0.0f;
         if (index < 0 || !ok || !std::isfinite(value)) continue;
-        LiveRunner& r = m_runners[static_cast<std::size_t>(index)];
-        BarEntry bar{index, r.horseName, value,
-                     value > r.currentPosition   ? 1
-                     : value < r.currentPosition ? 2
-                                                 : 0};
-        m_bar.push_back(bar);
-
+        taken.push_back({&entry, &m_runners[static_cast<std::size_t>(index)], value});
+    }
+    // The feed's values are distances behind a line moving at one standard pace, so in a slower race
+    // (over jumps, or a long one) every value grows. A runner's arrow says whether it gained or lost
+    // ground on the field: its change is set against the field's middle change rather than against no
+    // change at all. A runner handed its first value has no change yet.
+    std::vector<float> changes;
+    for (const Taken& t : taken)
+        if (t.runner->dataReady) changes.push_back(t.value - t.runner->currentPosition);
+    const float fieldChange = median(std::move(changes));
+    for (const Taken& t : taken) {
+        LiveRunner& r = *t.runner;
+        m_bar.push_back({r.horseID, r.horseName, t.value,
+                         r.dataReady ? directionOf(t.value - r.currentPosition - fieldChange) : 0});
         if (feed.skipDataset) {
             r.nextClip = QStringLiteral("ridden");
         } else {
-            r.nextClip = entry.ja ? entry.ja->toLower() : QStringLiteral("ridden");
-            r.nextPosition = value;
+            r.nextClip = t.entry->ja ? t.entry->ja->toLower() : QStringLiteral("ridden");
+            r.nextPosition = t.value;
         }
         r.nextStepTime = 4;
         if (!r.dataReady) {
@@ -97,6 +128,7 @@ void VisualiserRace::move(LiveRunner& r, double now, float dt, const FeedState& 
     if (!r.gateOpen || r.stopped || m_over) return;
     const float t = static_cast<float>(now);
     if (r.stepStartTime == -1) {
+        if (!m_movedAt) m_movedAt = now;
         r.stepStartTime = t;
         r.currentStepTime = r.nextStepTime = 4;
         r.currentPosition = r.nextPosition;

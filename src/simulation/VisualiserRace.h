@@ -6,6 +6,7 @@
 #include "simulation/VisualiserFeed.h"
 
 #include <QVector3D>
+#include <optional>
 #include <vector>
 
 namespace hn::sim {
@@ -31,7 +32,9 @@ struct BarEntry {
     int runnerIndex = -1;
     QString runnerName;
     float value = 0;
-    int direction = 0; // 0 unchanged, 1 grew, 2 shrank
+    // Against the field: 0 kept its place, 1 lost ground (its value grew more than the field's), 2
+    // gained ground.
+    int direction = 0;
 };
 
 class VisualiserRace {
@@ -41,6 +44,9 @@ class VisualiserRace {
     static constexpr double kHandOverInterval = 2.0;
     // Ten strides of 7.33 yards, covered in a four-second step by a runner that keeps its place.
     static constexpr float kBaseStep = 10 * 7.33f * kUnitConversion;
+
+    // Changes within the feed's precision (hundredths of a unit) count as no change.
+    static constexpr float kSamePlace = 0.005f;
 
     explicit VisualiserRace(std::vector<RunnerInfo> runners);
 
@@ -66,12 +72,17 @@ class VisualiserRace {
     QVector3D cameraRig() const { return m_rig; }
     int findRunner(const QString& runnerId) const;
     double time() const { return m_time; }
+    // The race clock when the first runner began to move on the feed's positions: the race is
+    // under way on screen from then. Nothing while the runners stand waiting for the feed.
+    std::optional<double> movedAt() const { return m_movedAt; }
 
     // The x of the track sections worth drawing around the camera rig: three ahead of it (the
     // runners run towards -x) and six behind.
     static std::vector<float> sectionsAround(float rigX);
 
   private:
+    // The bar's direction for a change of position value beyond the field's.
+    static int directionOf(float change);
     void step(double dt, const FeedState& feed);
     void handOver(const FeedState& feed);
     void move(LiveRunner& r, double now, float dt, const FeedState& feed);
@@ -85,6 +96,7 @@ class VisualiserRace {
     float m_prevCameraDiff = 0;
     double m_sinceHandOver = 999;
     double m_time = 0;
+    std::optional<double> m_movedAt;
     int m_leader = 0;
     QVector3D m_rig{-10, 1.4f, 0};
 };

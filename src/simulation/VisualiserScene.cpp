@@ -54,8 +54,10 @@ void VisualiserScene::update(float dt) {
             const QVector3D p = toScene(r.position);
             in.runners.emplace_back(-p.x(), p.z());
         }
-        in.off = m_race->raceReady();
-        in.sinceOff = static_cast<float>(m_race->time());
+        // The field stays framed whole until the runners move, and for the first seconds after.
+        const std::optional<double> moved = m_race->movedAt();
+        in.off = m_race->raceReady() && moved.has_value();
+        in.sinceOff = moved ? static_cast<float>(m_race->time() - *moved) : 0.0f;
         in.finishing = m_race->raceOver() || m_race->finished();
     }
     in.aspect = aspect();

@@ -1,17 +1,14 @@
 // Renders a replayed race of twenty runners over a fence under a real GL context, saves pictures at the
 // start, mid-race, over the jump and at the finish, checks they are not blank, and measures the frame
 // rate at phone size. Usage: simulation_replay_shots OUTPUT_DIR [--fps]
+#include "SceneShots.h"
 #include "platform/Clock.h"
 #include "simulation/ReplayScene.h"
 #include "simulation/SimulationRun.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlEngine>
-#include <QQuickItem>
 #include <QQuickView>
-#include <QTimer>
 #include <QtPlugin>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
@@ -23,43 +20,9 @@ using namespace hn::sim;
 
 namespace {
 
-const char* kColours[] = {"1F4E9A", "C8102E", "FFD100", "00843D", "FFFFFF", "111111", "F47920",
-                          "6A2C91", "87CEEB", "8B0000", "FF69B4", "7A5C3E", "C0C0C0", "003B49"};
-const char* kBody[] = {"none",  "stripes", "hoops",   "chevrons", "quartered",
-                       "spots", "sash",    "diamond", "cross"};
-const char* kSleeves[] = {"none", "hoops", "stripes", "armlets", "stars"};
-const char* kCaps[] = {"none", "quartered", "hoops", "spots", "star"};
-const char* kCoats[] = {"Bay", "Brown", "Chestnut", "Grey", "Black", "DarkBay"};
-const char* kHeads[] = {"none", "Star", "Blaze", "Stripe", "Snip"};
-const char* kLegs[] = {"none", "short", "long", "none"};
 constexpr int kRunners = 20;
 constexpr float kYards = 700;
 constexpr float kFenceYards = 300;
-
-QByteArray runnerList() {
-    QByteArray out = "{\"runners\":[";
-    for (int i = 0; i < kRunners; ++i) {
-        auto pick = [i](auto& list, int salt) { return list[(i * 7 + salt * 3 + i / 3) % std::size(list)]; };
-        out +=
-            QStringLiteral(
-                "%1{\"runner_id\":\"r%2\",\"number\":\"%3\",\"horse_name\":\"Runner %3\",\"colour\":\"%4\","
-                "\"head_marking\":\"%5\",\"left_fore_marking\":\"%6\",\"right_fore_marking\":\"%7\","
-                "\"left_hind_marking\":\"%8\",\"right_hind_marking\":\"none\",\"body_colour\":\"%9\","
-                "\"body_pattern\":\"%10\",\"body_pattern_colour\":\"%11\",\"sleeves_pattern\":\"%12\","
-                "\"sleeves_pattern_colour\":\"%13\",\"sleeves_colour\":\"%14\",\"cap_colour\":\"%15\","
-                "\"cap_pattern\":\"%16\",\"cap_pattern_colour\":\"%17\"}")
-                .arg(i ? "," : "")
-                .arg(i)
-                .arg(i + 1)
-                .arg(pick(kCoats, 0), pick(kHeads, 1), pick(kLegs, 2), pick(kLegs, 3), pick(kLegs, 4),
-                     kColours[i % 14], pick(kBody, 5))
-                .arg(kColours[(i + 5) % 14], pick(kSleeves, 6), kColours[(i + 9) % 14],
-                     kColours[(i + (i % 2 ? 0 : 5)) % 14], kColours[(i + 3) % 14], pick(kCaps, 7),
-                     kColours[(i + 11) % 14])
-                .toUtf8();
-    }
-    return out + "]}";
-}
 
 // Each runner keeps its own pace with a little wave in it, jumps the fence, and is pushed then whipped
 // home; one of them falls at the fence.
@@ -113,26 +76,6 @@ QByteArray simulation() {
            "],\"sounds\":[]}}";
 }
 
-// Every runner's figure stands where the race has it, not where it stood when it was made.
-bool runnersPlaced(const QQuickView& view, const ReplayScene& scene) {
-    for (int i = 0; i < scene.runnerCount(); ++i) {
-        const QObject* node = view.rootObject()->findChild<QObject*>(QStringLiteral("RunnerFigure%1").arg(i));
-        if (!node) return false;
-        const QVector3D at = node->property("position").value<QVector3D>();
-        if ((at - scene.runnerPosition(i)).length() > 0.01f) return false;
-    }
-    return true;
-}
-
-bool notBlank(const QImage& image) {
-    // Sky above, grass below and runners between: many distinct colours.
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 7)
-        for (int x = 0; x < image.width(); x += 7)
-            colours.insert(image.pixel(x, y) & 0xf0f0f0);
-    return colours.size() > 8;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -149,7 +92,7 @@ int main(int argc, char** argv) {
     in.race.direction = left ? 'L' : 'R';
     in.race.surface = 'T';
     in.simulation = {9, simulation()};
-    in.runnerList = runnerList();
+    in.runnerList = shots::runnerList(kRunners);
     run.setAspect(844.0f / 390.0f);
     QString problem;
     run.onProblem = [&](const QString& m) { problem = m; };
@@ -161,13 +104,7 @@ int main(int argc, char** argv) {
     ReplayScene scene(run);
 
     QQuickView view;
-    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    view.setInitialProperties({{QStringLiteral("scene"), QVariant::fromValue(&scene)}});
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Hoofnote/Simulation/qml/ReplayView.qml")));
-    if (view.status() != QQuickView::Ready) return 3;
-    view.resize(844, 390);
-    view.show();
+    if (!shots::showScene(view, &scene, "ReplayView.qml")) return 3;
 
     auto step = [&](double seconds) {
         for (double t = 0; t < seconds; t += 1.0 / 30) {
@@ -176,39 +113,17 @@ int main(int argc, char** argv) {
         }
     };
     int failures = 0;
-    auto shot = [&](const char* name) {
-        app.processEvents();
-        const QImage image = view.grabWindow();
-        image.save(outDir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-        if (!notBlank(image)) {
-            std::fprintf(stderr, "%s is blank\n", name);
-            ++failures;
-        }
-    };
+    auto shot = [&](const char* name) { shots::shot(view, outDir, name, failures); };
 
     if (measure) {
         step(5);
-        QElapsedTimer timer;
-        int frames = 0;
-        QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
-            ++frames;
-            clock.advance(1.0 / 60);
-            clock.runFrame();
-            view.update();
-        });
-        // The event loop sleeps between frames as the app's does, leaving the processors to the
-        // renderer.
-        QEventLoop loop;
-        QTimer::singleShot(6000, &loop, &QEventLoop::quit);
-        timer.start();
-        view.update();
-        loop.exec();
-        // A figure rate of a field left behind at the start would measure an empty course.
-        if (!runnersPlaced(view, scene)) {
+        const double fps = shots::measureFps(view, clock);
+        // A frame rate of a field left behind at the start would measure an empty course.
+        if (!shots::runnersPlaced(view, scene)) {
             std::fprintf(stderr, "the runners stayed where they were made\n");
             return 1;
         }
-        std::printf("fps %.1f\n", frames * 1000.0 / static_cast<double>(timer.elapsed()));
+        std::printf("fps %.1f\n", fps);
         return 0;
     }
 
@@ -216,7 +131,7 @@ int main(int argc, char** argv) {
     shot("start");
     step(8.0);
     shot("mid");
-    if (!runnersPlaced(view, scene)) {
+    if (!shots::runnersPlaced(view, scene)) {
         std::fprintf(stderr, "the runners stayed where they were made\n");
         ++failures;
     }

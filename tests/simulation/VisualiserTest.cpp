@@ -106,7 +106,13 @@ TEST(VisualiserRace, RunnersStepTowardsTheFeedAndTheBarFollowsIt) {
         for (double s = 0; s < seconds - 1e-9; s += Clock::kFixedStep)
             race.frame(Clock::kFixedStep, feed);
     };
+    // Standing in their lanes until the feed is ready: the race is not yet under way on screen.
+    feed.apiReady = false;
+    run(1.0);
+    EXPECT_FALSE(race.movedAt());
+    feed.apiReady = true;
     run(Clock::kFixedStep);
+    EXPECT_NEAR(race.movedAt().value_or(-1), 1.0 + Clock::kFixedStep, 1e-6);
     EXPECT_NEAR(race.runners()[0].position.x(), 22 - VisualiserRace::kBaseStep / 240, 1e-3);
     EXPECT_EQ(race.runners()[0].clip, QStringLiteral("whipping"));
     ASSERT_EQ(race.bar().size(), 2u); // unknown id and bad distance skipped
@@ -247,4 +253,29 @@ TEST(VisualiserRace, RunnersFollowThePaceLineFeedOverDrawnTrack) {
     }
     EXPECT_TRUE(race.finished());
     EXPECT_EQ(race.leader(), 0);
+}
+
+// Over jumps every runner runs slower than the feed's pace line, so every value grows: the arrows
+// still part the field into those gaining on it and those losing ground, with the middle runner level,
+// and a runner's first value shows no movement.
+TEST(VisualiserRace, ArrowsSetEachRunnerAgainstTheField) {
+    const PaceLineRace field{{15.6, 15.2, 15.0, 14.6, 14.1}, 4000};
+    VisualiserRace race(field.field());
+    race.start(QStringLiteral("Running"));
+    double t = 10, polled = t;
+    FeedState feed = field.at(t);
+    std::vector<std::vector<int>> seen; // each new bar's directions, by runner
+    for (int frame = 0; frame < 60 * 40; ++frame) {
+        race.frame(Clock::kFixedStep, feed);
+        t += Clock::kFixedStep;
+        if (t - polled >= 4) feed = field.at(polled = t);
+        std::vector<int> directions(field.yardsPerSecond.size(), -1);
+        for (const BarEntry& e : race.bar())
+            directions[static_cast<std::size_t>(e.runnerIndex)] = e.direction;
+        if (seen.empty() || seen.back() != directions) seen.push_back(directions);
+    }
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen.front(), (std::vector<int>{0, 0, 0, 0, 0}));
+    for (std::size_t k = 1; k < seen.size(); ++k)
+        EXPECT_EQ(seen[k], (std::vector<int>{2, 2, 0, 1, 1})) << "bar " << k;
 }

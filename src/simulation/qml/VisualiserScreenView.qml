@@ -22,8 +22,14 @@ Item {
         coverLeft: bar.visible ? bar.x + bar.width : 0
     }
 
+    FontMetrics {
+        id: nameMetrics
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+    }
+
     // Runner bar, in feed order. It holds as many whole rows as fit under the top menu and
-    // scrolls the rest.
+    // scrolls the rest; it is as wide as the longest name, up to a third of the screen.
     Rectangle {
         id: bar
         objectName: "VisualiserPanel"
@@ -32,15 +38,24 @@ Item {
         readonly property int padding: 6
         readonly property real room: root.height - top.height - 2 * Theme.grid - list.y - padding
         readonly property int rowsShown: Math.max(1, Math.min(root.presenter.barRows.length, Math.floor(room / rowHeight)))
+        readonly property real longestName: {
+            let widest = 0;
+            for (const row of root.presenter.barRows)
+                widest = Math.max(widest, nameMetrics.advanceWidth(row.name));
+            return Math.ceil(widest);
+        }
 
         visible: root.presenter.panelShown && root.landscape
-        width: 190
+        width: Math.max(190, Math.min(Math.round(root.width / 3), longestName + nameX + markerRoom))
         height: list.y + rowsShown * rowHeight + padding
         x: Theme.grid
         y: top.height + Theme.grid
         radius: Theme.radiusCard
-        // Opaque enough that the names read over a board or the grass behind.
-        color: "#e6141a14"
+        // Solid, so that nothing behind (a board, the rail, the sky) shows through the names.
+        color: Theme.panelDark
+        border.color: "#3d3d3d"
+        readonly property int nameX: 40
+        readonly property int markerRoom: 34
 
         Row {
             id: markers
@@ -52,7 +67,8 @@ Item {
                 width: 64
                 height: 22
                 radius: 11
-                color: root.presenter.raceRunning ? "#e53935" : "#555555"
+                // Dark enough red for the white caption to read at 4.5:1.
+                color: root.presenter.raceRunning ? "#d32f2f" : "#555555"
                 AppText {
                     anchors.centerIn: parent
                     text: root.presenter.raceRunning ? "LIVE" : "OVER"
@@ -89,8 +105,8 @@ Item {
                 }
                 AppText {
                     objectName: "HorseNameTxt"
-                    x: 40
-                    width: parent.width - 64
+                    x: bar.nameX
+                    width: parent.width - bar.nameX - bar.markerRoom
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData.name
                     color: Theme.textOnDark
@@ -101,37 +117,45 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.grid
                     anchors.verticalCenter: parent.verticalCenter
-                    // A larger value lies further behind: it lost ground; a smaller one gained.
+                    // Down in red: lost ground on the field since the last step; up in green: gained.
                     text: modelData.marker === 1 ? "▼" : modelData.marker === 0 ? "▲" : "•"
+                    font.pixelSize: Theme.fontLarge
                     color: modelData.marker === 1 ? "#ff6b5b" : modelData.marker === 0 ? "#7cd34b" : "#bbbbbb"
                 }
             }
         }
     }
 
+    // The result as a caption along the foot of the picture beside the runner bar, clear of the
+    // runners the finish shot frames at the line.
     Rectangle {
         objectName: "VisualiserOverPanel"
-        // Centred in the room beside the runner bar when the bar shows.
         readonly property real leftEdge: bar.visible ? bar.x + bar.width : 0
 
         visible: root.presenter.overPanelShown
         x: leftEdge + (root.width - leftEdge - width) / 2
-        anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(320, root.width - leftEdge - 2 * Theme.margin)
-        height: 96
+        y: root.height - height - Theme.margin
+        width: Math.min(Math.max(260, winner.implicitWidth + 2 * Theme.margin), root.width - leftEdge - 2 * Theme.margin)
+        height: 72
         radius: Theme.radiusCard
-        color: "#e61a1a1a"
+        color: Theme.panelDark
+        border.color: "#3d3d3d"
         Column {
             anchors.centerIn: parent
-            spacing: 4
+            width: parent.width - 2 * Theme.margin
+            spacing: 2
             AppText {
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
                 text: "Race over"
                 color: "#cfcfcf"
             }
             AppText {
+                id: winner
                 objectName: "HorseName"
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
                 text: root.presenter.winnerName
                 color: Theme.textOnDark
                 font.pixelSize: Theme.fontHeadline

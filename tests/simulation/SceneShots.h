@@ -1,0 +1,122 @@
+#pragma once
+// What the scenes' picture and frame-rate runs share: a big field's runner list (every runner with its
+// own coat, markings and silks, in the runner-list format the card serves), a check that a picture is
+// not blank, and the frame rate of a view driven by the race clock.
+#include "platform/Clock.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QVector3D>
+#include <cstdio>
+#include <iterator>
+
+namespace hn::sim::shots {
+
+inline const char* kColours[] = {"1F4E9A", "C8102E", "FFD100", "00843D", "FFFFFF", "111111", "F47920",
+                                 "6A2C91", "87CEEB", "8B0000", "FF69B4", "7A5C3E", "C0C0C0", "003B49"};
+inline const char* kBody[] = {"none",  "stripes", "hoops",   "chevrons", "quartered",
+                              "spots", "sash",    "diamond", "cross"};
+inline const char* kSleeves[] = {"none", "hoops", "stripes", "armlets", "stars"};
+inline const char* kCaps[] = {"none", "quartered", "hoops", "spots", "star"};
+inline const char* kCoats[] = {"Bay", "Brown", "Chestnut", "Grey", "Black", "DarkBay"};
+inline const char* kHeads[] = {"none", "Star", "Blaze", "Stripe", "Snip"};
+inline const char* kLegs[] = {"none", "short", "long", "none"};
+
+inline QByteArray runnerList(int runners) {
+    QByteArray out = "{\"runners\":[";
+    for (int i = 0; i < runners; ++i) {
+        auto pick = [i](auto& list, int salt) { return list[(i * 7 + salt * 3 + i / 3) % std::size(list)]; };
+        out +=
+            QStringLiteral(
+                "%1{\"runner_id\":\"r%2\",\"number\":\"%3\",\"horse_name\":\"Runner %3\",\"colour\":\"%4\","
+                "\"head_marking\":\"%5\",\"left_fore_marking\":\"%6\",\"right_fore_marking\":\"%7\","
+                "\"left_hind_marking\":\"%8\",\"right_hind_marking\":\"none\",\"body_colour\":\"%9\","
+                "\"body_pattern\":\"%10\",\"body_pattern_colour\":\"%11\",\"sleeves_pattern\":\"%12\","
+                "\"sleeves_pattern_colour\":\"%13\",\"sleeves_colour\":\"%14\",\"cap_colour\":\"%15\","
+                "\"cap_pattern\":\"%16\",\"cap_pattern_colour\":\"%17\"}")
+                .arg(i ? "," : "")
+                .arg(i)
+                .arg(i + 1)
+                .arg(pick(kCoats, 0), pick(kHeads, 1), pick(kLegs, 2), pick(kLegs, 3), pick(kLegs, 4),
+                     kColours[i % 14], pick(kBody, 5))
+                .arg(kColours[(i + 5) % 14], pick(kSleeves, 6), kColours[(i + 9) % 14],
+                     kColours[(i + (i % 2 ? 0 : 5)) % 14], kColours[(i + 3) % 14], pick(kCaps, 7),
+                     kColours[(i + 11) % 14])
+                .toUtf8();
+    }
+    return out + "]}";
+}
+
+// Shows a scene's view at phone size, turned: 844x390.
+inline bool showScene(QQuickView& view, QObject* scene, const char* qml) {
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view.setInitialProperties({{QStringLiteral("scene"), QVariant::fromValue(scene)}});
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Hoofnote/Simulation/qml/") + QLatin1String(qml)));
+    if (view.status() != QQuickView::Ready) return false;
+    view.resize(844, 390);
+    view.show();
+    return true;
+}
+
+// Every runner's figure stands where the race has it, not where it stood when it was made.
+template <class Scene> bool runnersPlaced(const QQuickView& view, const Scene& scene) {
+    for (int i = 0; i < scene.runnerCount(); ++i) {
+        const QObject* node = view.rootObject()->findChild<QObject*>(QStringLiteral("RunnerFigure%1").arg(i));
+        if (!node) return false;
+        const QVector3D at = node->property("position").value<QVector3D>();
+        if ((at - scene.runnerPosition(i)).length() > 0.01f) return false;
+    }
+    return true;
+}
+
+inline bool notBlank(const QImage& image) {
+    // Sky above, grass below and runners between: many distinct colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 7)
+        for (int x = 0; x < image.width(); x += 7)
+            colours.insert(image.pixel(x, y) & 0xf0f0f0);
+    return colours.size() > 8;
+}
+
+// Frames a second over six seconds, the race clock moving a sixtieth of a second each frame. The event
+// loop sleeps between frames as the app's does, leaving the processors to the renderer.
+inline double measureFps(QQuickView& view, Clock& clock) {
+    QElapsedTimer timer;
+    int frames = 0;
+    const QMetaObject::Connection c = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+        ++frames;
+        clock.advance(1.0 / 60);
+        clock.runFrame();
+        view.update();
+    });
+    QEventLoop loop;
+    QTimer::singleShot(6000, &loop, &QEventLoop::quit);
+    timer.start();
+    view.update();
+    loop.exec();
+    QObject::disconnect(c);
+    return frames * 1000.0 / static_cast<double>(timer.elapsed());
+}
+
+// Saves the view's picture as OUTPUT_DIR/NAME.png; a blank one is counted as a failure.
+inline void shot(QQuickView& view, const QString& outDir, const char* name, int& failures) {
+    QCoreApplication::processEvents();
+    const QImage image = view.grabWindow();
+    image.save(outDir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    if (!notBlank(image)) {
+        std::fprintf(stderr, "%s is blank\n", name);
+        ++failures;
+    }
+}
+
+} // namespace hn::sim::shots
