@@ -93,17 +93,18 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
     case Shot::Tracking: {
         // Side-on and close beside the leaders, as a camera car runs with them: the first few fill
         // the picture and those further back run out of it. The camera keeps its distance from the
-        // leaders' lane, not from whoever is nearest, so a leader on the far rail is as large; a
-        // runner on the near side is never closer than a figure's length and a half.
+        // leaders' lane, not from whoever is nearest, so a leader on the far rail is as large; no
+        // runner of the leading group comes closer than about two figures' lengths.
         const Extent e = extentOf(in.runners, kLeaders);
+        const Extent group = extentOf(in.runners, kGroup);
         const float half = (e.front - e.back) / 2 + 1.3f;
         const float lane = e.acrossCentre();
         const float d =
-            std::max(std::clamp(fitDistance(half, fov, aspect), 4.2f, 9.0f), e.nearSide - lane + 3.5f);
-        const float centre = e.centre() + 0.5f;
+            std::max(std::clamp(fitDistance(half, fov, aspect), 4.2f, 9.0f), group.nearSide - lane + 4.5f);
+        const float centre = e.centre() + 0.4f;
         // A little above the backs, so the far rail and some of the woods show behind the field.
         p.look = {centre, lane, 0.75f};
-        p.eye = {centre + d * 0.12f, lane + d, 1.15f + d * 0.1f};
+        p.eye = {centre + d * 0.05f, lane + d, 1.15f + d * 0.1f};
         break;
     }
     case Shot::Finish: {

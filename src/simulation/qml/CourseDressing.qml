@@ -20,8 +20,11 @@ Node {
             id: data
         }
     }
+    // Flat pictures (ground, boards, crowd, markers) are drawn as painted, without lighting: the
+    // sun falls alike on each of them, and the most of the picture they cover then costs the least.
     component Plain: DefaultMaterial {
         specularAmount: 0
+        lighting: DefaultMaterial.NoLighting
     }
     // Generated furniture carries its colours on its vertices.
     component Painted: DefaultMaterial {
