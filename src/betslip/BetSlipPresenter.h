@@ -90,8 +90,12 @@ class BetSlipPresenter : public QObject {
     Q_INVOKABLE void placeAgain();
 
     bool shown() const { return m_shown; }
-    // The session or balance changed under the slip: its values are read again.
-    void sessionChanged() { m_notify.announce(); }
+    // Signed in or out under the slip: its values are read again, and a pricing made in the session
+    // that ended is not placed; the bookmaker client has dropped it too, so the bet is priced again.
+    void sessionChanged() {
+        m_priced.reset();
+        m_notify.announce();
+    }
     bool signedIn() const;
     // The race-list row of the race bet on.
     int raceRow() const;

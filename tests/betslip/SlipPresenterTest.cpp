@@ -145,6 +145,35 @@ TEST_F(SlipFixture, APlacedBetShowsTheReceiptAndLeavesTheBalanceToTheClient) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+// A placement answered "Session Expired" keeps the slip; once signed out and in again, the pricing
+// of the ended session is not placed: the same runner's slip opens empty and is priced afresh.
+TEST_F(SlipFixture, APricingDoesNotOutliveItsSession) {
+    slip.stakeCommitted("2");
+    settle();
+    host.placeReply = PlaceReply{.message = {QStringLiteral("Session Expired"), QStringLiteral("...")}};
+    tapPlace();
+    ASSERT_EQ(host.placed.size(), 1u);
+    EXPECT_EQ(slip.stakeText(), "2");
+    slip.DismissBetSlipPanel();
+    data.Token = QString();
+    slip.sessionChanged();
+    data.Token = QStringLiteral("T2");
+    slip.sessionChanged();
+    slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
+    EXPECT_EQ(slip.stakeText(), "");
+    tapPlace();
+    EXPECT_EQ(host.placed.size(), 1u);
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().heading, "No Stake");
+    slip.stakeCommitted("2");
+    settle();
+    host.placeReply.kind = PlaceReply::Kind::Placed;
+    host.placeReply.accepted.betId = "B2";
+    tapPlace();
+    EXPECT_EQ(host.priced.size(), 2u);
+    EXPECT_EQ(host.placed.size(), 2u);
+}
+
 TEST_F(SlipFixture, ASupersededPricingIsDropped) {
     host.priceReplies = {{2.0, PriceReply{PriceReply::Kind::Priced, Pricing{.estimatedReturn = 99}, {}}},
                          {0.2, PriceReply{PriceReply::Kind::Priced, Pricing{.estimatedReturn = 27}, {}}}};

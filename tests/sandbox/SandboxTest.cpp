@@ -858,6 +858,21 @@ TEST_F(Sandbox, sandbox_everyRefusalCanBeProvoked) {
     EXPECT_EQ(subError(place(good.outcome, good.price, "1.00", 1, "1.00")->body),
               "system error: unknown bet placement error");
 
+    // A bet session ended by the control interface refuses bets as an invalid session, while the
+    // sign-in still reads the balance; a new bet session bets again.
+    signIn("punter");
+    const double before = balance();
+    auto ended = http->Delete("/_control/betsession", "{\"username\":\"Punter\"}", "application/json");
+    ASSERT_EQ(ended->status, 200) << ended->body;
+    EXPECT_GE(json::parse(ended->body)["ended"].get<int>(), 1);
+    auto gone = place(good.outcome, good.price, "1.00", 1, "1.00");
+    EXPECT_NE(gone->body.find("Platform Error: Session Invalid"), std::string::npos) << gone->body;
+    EXPECT_DOUBLE_EQ(balance(), before);
+    signIn("punter");
+    EXPECT_NE(place(good.outcome, good.price, "1.00", 1, "1.00")->body.find("receipt=\"O/"),
+              std::string::npos);
+    EXPECT_DOUBLE_EQ(balance(), before - 1);
+
     // A session left unused for long enough is forgotten.
     signIn("punter");
     control("clock", {{"advance", 21 * 60}});

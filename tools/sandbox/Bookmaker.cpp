@@ -359,6 +359,19 @@ bool Bookmaker::deposit(const std::string& username, double amount, WorldSeconds
     return true;
 }
 
+int Bookmaker::endBetSessions(const std::string& username) {
+    std::lock_guard lock(m_mutex);
+    int ended = 0;
+    for (auto& [token, s] : m_sessions) {
+        if (lower(s.username) != lower(username) || s.customerToken.empty()) continue;
+        s.customerToken.clear();
+        s.customerSignature.clear();
+        s.appToken.clear();
+        ++ended;
+    }
+    return ended;
+}
+
 std::string Bookmaker::accountsJson() const {
     std::lock_guard lock(m_mutex);
     json v = json::array();

@@ -60,6 +60,10 @@ class Bookmaker {
     HttpReply handle(const HttpRequest& req, const std::string& subPath, WorldSeconds now);
     // The deposit page's form posts here.
     bool deposit(const std::string& username, double amount, WorldSeconds now);
+    // Ends the bet-placement session of each of the user's sign-ins, as the platform's session timer
+    // does: their builds and placements are refused as a session that is no longer valid until a new
+    // bet session is asked for, while the sign-in itself goes on. The number of sign-ins it ended.
+    int endBetSessions(const std::string& username);
 
     std::string ledgerJson(WorldSeconds now) const;
     std::string accountsJson() const;

@@ -653,6 +653,10 @@ void SandboxServer::control(const httplib::Request& req, httplib::Response& res,
             }
             return ok({{"requests", list}});
         }
+        if (sub == "betsession" && req.method == "DELETE") {
+            if (!body.contains("username")) return refuse(res, 400, "username is required");
+            return ok({{"ended", m_bookmaker->endBetSessions(body["username"].get<std::string>())}});
+        }
         if (sub == "ledger" && req.method == "GET") {
             json l = json::parse(m_bookmaker->ledgerJson(m_clock.now()));
             return ok({{"ledger", l}});
