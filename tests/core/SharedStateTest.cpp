@@ -169,6 +169,7 @@ TEST_F(SharedState, AccountMenuIsFilledOnce) {
 // announces nothing.
 TEST_F(SharedState, StoresAnnounceOnlyRealChanges) {
     int busy = 0, token = 0, balance = 0, race = 0;
+    BusyFlag::Hold tap;
     QObject::connect(&data.EventTriggered, &BusyFlag::changed, [&] { ++busy; });
     QObject::connect(&data.sessionStore(), &SessionStore::tokenChanged, [&] { ++token; });
     QObject::connect(&data.sessionStore(), &SessionStore::balanceChanged, [&] { ++balance; });
@@ -179,9 +180,8 @@ TEST_F(SharedState, StoresAnnounceOnlyRealChanges) {
         int busy, token, balance, race;
     };
     const Step steps[] = {
-        {"busy", [&] { data.EventTriggered = true; }, 1, 0, 0, 0},
-        {"busy again", [&] { data.EventTriggered = true; }, 1, 0, 0, 0},
-        {"idle", [&] { data.EventTriggered = false; }, 2, 0, 0, 0},
+        {"busy", [&] { tap = data.EventTriggered.hold(); }, 1, 0, 0, 0},
+        {"idle", [&] { tap.end(); }, 2, 0, 0, 0},
         {"sign in", [&] { data.sessionStore().signIn("t", "s", "u"); }, 2, 1, 0, 0},
         {"same token", [&] { data.sessionStore().signIn("t", "s2", "u"); }, 2, 1, 0, 0},
         {"balance", [&] { data.sessionStore().setBalance("5.00", "GBP"); }, 2, 1, 1, 0},
@@ -202,6 +202,44 @@ TEST_F(SharedState, StoresAnnounceOnlyRealChanges) {
     }
     EXPECT_TRUE(data.Token.isNull());
     EXPECT_EQ(data.m_RaceCondJsIndex(), 3);
+}
+
+// The busy flag is turned only by the hold that owns it: whoever carries the work that set it, after
+// any hand-over. A stray end, or the end of a hold that was taken over, changes nothing.
+TEST(BusyFlagStore, OnlyTheHolderEndsTheFlag) {
+    BusyFlag flag;
+    int turns = 0;
+    QObject::connect(&flag, &BusyFlag::changed, [&] { ++turns; });
+    BusyFlag::Hold tap, card, other;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool busy;
+        int turns;
+    };
+    const Step steps[] = {
+        {"stray end while idle", [&] { other.end(); }, false, 0},
+        {"a tap holds", [&] { tap = flag.hold(); }, true, 1},
+        {"an end by one without the hold", [&] { other.end(); }, true, 1},
+        {"handed to the screen that ends it", [&] { card = std::move(tap); }, true, 1},
+        {"the hand-over leaves the tap nothing", [&] { tap.end(); }, true, 1},
+        {"the holder ends it", [&] { card.end(); }, false, 2},
+        {"ended twice", [&] { card.end(); }, false, 2},
+        {"held again", [&] { tap = flag.hold(); }, true, 3},
+        {"taken over while set", [&] { other = flag.hold(); }, true, 3},
+        {"the earlier hold no longer ends it", [&] { tap.end(); }, true, 3},
+        {"a dropped hold ends with its work", [&] { BusyFlag::Hold dropped = std::move(other); }, false, 4},
+        {"held by the card", [&] { card = flag.hold(); }, true, 5},
+        {"a live hold replaced ends", [&] { card = BusyFlag::Hold(); }, false, 6},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(bool(flag), step.busy) << step.what;
+        EXPECT_EQ(turns, step.turns) << step.what;
+    }
+    EXPECT_FALSE(tap.held());
+    tap = flag.hold();
+    EXPECT_TRUE(tap.held());
 }
 
 TEST(BalanceLabel, ShowsEachNewBalanceAndKeepsTheLastThroughASignOut) {
