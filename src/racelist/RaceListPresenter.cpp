@@ -89,7 +89,7 @@ QString RaceListPresenter::accountButton() const {
     if (d.IsAndroidNonBetting) return {};
     const bool saved =
         d.ZelkoSavedUserName != QLatin1String("null") && d.ZelkoSavedPassword != QLatin1String("null");
-    return !d.Token.isNull() || saved ? QStringLiteral("MyAccBtn") : QStringLiteral("ZelkoAccBtn");
+    return !d.Token().isNull() || saved ? QStringLiteral("MyAccBtn") : QStringLiteral("ZelkoAccBtn");
 }
 
 QString RaceListPresenter::footerText() const {

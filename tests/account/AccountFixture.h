@@ -186,9 +186,7 @@ class AccountTest : public ::testing::Test {
     }
 
     void signIn(int minutesAgo = 1) {
-        data().Token = "T";
-        data().Token_Signature = "S";
-        data().Username = "punter";
+        data().sessionStore().signIn("T", "S", "punter");
         data().LoginTime = data().now().addSecs(-60 * minutesAgo);
     }
 

@@ -79,9 +79,7 @@ struct HistoryFixture : ::testing::Test {
 
     HistoryFixture() {
         data.IsAndroidNonBetting = false;
-        data.Token = "T1";
-        data.Token_Signature = "S1";
-        data.Username = "punter";
+        data.sessionStore().signIn("T1", "S1", "punter");
         context.ports().account = &account;
         // The client's covers reach the same host as the presenter's.
         QObject::connect(&client, &bookmaker::BookmakerClient::coversDismissed,

@@ -33,7 +33,7 @@ TEST_F(SharedState, StartsWithTheDocumentedValues) {
     EXPECT_FALSE(data.hasSavedCredentials());
     EXPECT_FALSE(data.zelkoURLDic.has_value());
     EXPECT_TRUE(data.zelkoUrl(QStringLiteral("xmlFeedUrl")).isNull());
-    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_TRUE(data.Token().isNull());
     // The empty text and null are different values.
     EXPECT_FALSE(data.BetId.isNull());
     EXPECT_TRUE(data.BetId.isEmpty());
@@ -55,7 +55,7 @@ TEST_F(SharedState, ProductionBookmakerRootGetsThePort443) {
 }
 
 TEST_F(SharedState, SignOutClearsTheSessionAndKeepsTheSavedCredentials) {
-    data.Token = QStringLiteral("t");
+    data.sessionStore().signIn(QStringLiteral("t"), data.Token_Signature, data.Username);
     data.CustomerId = QStringLiteral("c");
     data.amount = QStringLiteral("12.00");
     data.ZelkoBalanceAmount = QStringLiteral("12.00");
@@ -70,7 +70,7 @@ TEST_F(SharedState, SignOutClearsTheSessionAndKeepsTheSavedCredentials) {
     data.BetHistoryDictionary.set(QStringLiteral("1"), QString());
     clock.advance(60);
     data.ZelkoLogOutClearing();
-    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_TRUE(data.Token().isNull());
     EXPECT_TRUE(data.CustomerId.isNull());
     EXPECT_TRUE(data.amount.isNull());
     EXPECT_EQ(data.ZelkoBalanceAmount, "12.00");
@@ -88,7 +88,7 @@ TEST_F(SharedState, SignOutClearsTheSessionAndKeepsTheSavedCredentials) {
 }
 
 TEST_F(SharedState, LastBetResetKeepsSessionOfferChoiceAndHistory) {
-    data.Token = QStringLiteral("t");
+    data.sessionStore().signIn(QStringLiteral("t"), data.Token_Signature, data.Username);
     data.Message_ID = 3;
     data.UserBetOffer = true;
     data.IsZelkoEachWaySelected = true;
@@ -102,7 +102,7 @@ TEST_F(SharedState, LastBetResetKeepsSessionOfferChoiceAndHistory) {
     EXPECT_TRUE(data.betFailureReason.isNull());
     EXPECT_EQ(data.BetTypeRef, "SGL");
     EXPECT_EQ(data.BetEstimatedReturn, 0);
-    EXPECT_EQ(data.Token, "t");
+    EXPECT_EQ(data.Token(), "t");
     EXPECT_EQ(data.Message_ID, 3);
     EXPECT_TRUE(data.UserBetOffer);
     EXPECT_TRUE(data.IsZelkoEachWaySelected);
@@ -200,7 +200,7 @@ TEST_F(SharedState, StoresAnnounceOnlyRealChanges) {
         EXPECT_EQ(balance, step.balance) << step.what;
         EXPECT_EQ(race, step.race) << step.what;
     }
-    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_TRUE(data.Token().isNull());
     EXPECT_EQ(data.m_RaceCondJsIndex(), 3);
 }
 

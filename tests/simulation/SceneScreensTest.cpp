@@ -246,14 +246,14 @@ TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutesAndOnlyWithABalance)
              "<balance><amount>9</amount><currencyCode>EUR</currencyCode></balance></balances>"};
     for (auto [seconds, good] : {std::pair{540, true}, std::pair{541, false}}) {
         SimulationScreen screen(context, host);
-        data.Token = QStringLiteral("t");
+        data.sessionStore().signIn(QStringLiteral("t"), data.Token_Signature, data.Username);
         data.LoginTime = now.addSecs(-seconds);
         TaskScope scope;
         scope.start(QStringLiteral("check"), screen.sessionCheck());
         EXPECT_EQ(screen.wasSuccess(), std::optional<bool>(good)) << seconds;
         EXPECT_EQ(data.amount,
                   good ? QStringLiteral("9") : QString()); // the last balance wins, or the session is cleared
-        EXPECT_EQ(data.Token.isNull(), !good);
+        EXPECT_EQ(data.Token().isNull(), !good);
         EXPECT_FALSE(screen.coverShown());
     }
     // Inside the nine minutes, a reply without a balance ends the session as a status 500 does.
@@ -265,12 +265,12 @@ TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutesAndOnlyWithABalance)
           {500, {}}}) {
         SimulationScreen screen(context, host);
         http.replies[QStringLiteral("balance")] = {status, body};
-        data.Token = QStringLiteral("t");
+        data.sessionStore().signIn(QStringLiteral("t"), data.Token_Signature, data.Username);
         data.LoginTime = now.addSecs(-60);
         TaskScope scope;
         scope.start(QStringLiteral("check"), screen.sessionCheck());
         EXPECT_EQ(screen.wasSuccess(), std::optional<bool>(false)) << status << body.toStdString();
-        EXPECT_TRUE(data.Token.isNull()) << status << body.toStdString();
+        EXPECT_TRUE(data.Token().isNull()) << status << body.toStdString();
         EXPECT_FALSE(screen.coverShown());
     }
     http.replies[QStringLiteral("balance")] = {-1, {}};
