@@ -64,9 +64,8 @@ void AccountPanelPresenter::DismissZelkoAccountPanel() {
 void AccountPanelPresenter::OnZelkoAccSecBtnClicked(int position) {
     SingletonDataClass& d = m_account.data();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
-    m_tasks.start(QStringLiteral("OnZelkoAccSecBtnClicked"), sectionTask(position),
-                  [this] { m_account.data().EventTriggered = false; });
+    m_busy = d.EventTriggered.hold();
+    m_tasks.start(QStringLiteral("OnZelkoAccSecBtnClicked"), sectionTask(position), [this] { m_busy.end(); });
 }
 
 Task<void> AccountPanelPresenter::sectionTask(int position) {
@@ -79,7 +78,8 @@ Task<void> AccountPanelPresenter::sectionTask(int position) {
         // and its way back, as they were.
         host.CustomEvent(kMyAccount, QStringLiteral("Bet History"));
         host.BringInLoadingCovPanel('L');
-        if (BetSlipPort* slip = m_account.ports().betSlip) slip->CallMVPMessageToGetCurrentTime(false);
+        if (BetSlipPort* slip = m_account.ports().betSlip)
+            slip->CallMVPMessageToGetCurrentTime(false, std::move(m_busy));
         co_return;
     }
     m_account.SetZelkoTopObject(10, QString(), QStringLiteral("green"));

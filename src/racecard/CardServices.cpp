@@ -121,16 +121,16 @@ void CardServices::showRaceList(int dayCode) {
     }
 }
 
-void CardServices::bringInPaddock(int runnerIndex) {
+void CardServices::bringInPaddock(int runnerIndex, BusyFlag::Hold busy) {
     PaddockPort* paddock = m_context.ports().paddock;
     if (!paddock) {
         Log::info(QStringLiteral("No paddock in this build"));
-        busy() = false;
+        busy.end();
         dismissLoadingCover();
         return;
     }
     data().m_ProRunnerIndex = runnerIndex;
-    paddock->BringInPaddockPanel(runnerIndex);
+    paddock->BringInPaddockPanel(runnerIndex, std::move(busy));
 }
 
 Task<void> CardServices::priceTap(QString horseName, QString odds, QString bmOutcomeId) {

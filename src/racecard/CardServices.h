@@ -71,7 +71,8 @@ class CardServices {
 
     // The later features.
     void showRaceList(int dayCode);
-    void bringInPaddock(int runnerIndex);
+    // The paddock ends the row tap's hold once it is in.
+    void bringInPaddock(int runnerIndex, BusyFlag::Hold busy);
     // The slip's price-tap task for a runner's price: the session check, then the slip or a silent
     // sign-in. The slip's bring-in clears the busy flag; without a slip the task only clears it.
     Task<void> priceTap(QString horseName, QString odds, QString bmOutcomeId);

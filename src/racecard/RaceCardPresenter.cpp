@@ -537,10 +537,10 @@ void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
 
 void RaceCardPresenter::OnRunCondItemBtnClicked(int row) {
     if (m_busy || row < 0 || row >= m_rows.rowCount()) return;
-    m_busy = true;
+    BusyFlag::Hold busy = m_busy.hold();
     m_app.customEvent(QStringLiteral("Racecard"), QStringLiteral("Runner Link to Paddock"));
     m_app.bringInLoadingCover('P');
-    m_app.bringInPaddock(m_rows.at(row).value("runnerIndex").toInt());
+    m_app.bringInPaddock(m_rows.at(row).value("runnerIndex").toInt(), std::move(busy));
 }
 
 // ---- status poll ---------------------------------------------------------------------------------

@@ -274,10 +274,10 @@ void SceneScreen::openPaddock() {
     }
     SingletonDataClass& d = m_context.data();
     if (UIController* ui = UIController::GetInstace()) ui->BringInLoadingCovPanel('P');
-    d.EventTriggered = true;
+    BusyFlag::Hold busy = d.EventTriggered.hold();
     d.m_ProRunnerIndex = 0;
     m_host.loadScene(SceneKind::None);
-    paddock->BringInPaddockPanel(0);
+    paddock->BringInPaddockPanel(0, std::move(busy));
 }
 
 void SceneScreen::visuTabClicked() {

@@ -342,7 +342,7 @@ struct Screens : AccountPort, RaceListPort, RaceCardPort, PaddockPort {
     void DismissFullResultPanel() override {}
     bool HasTopMenu() const override { return true; }
     void ScrollTopTabsToStart() override {}
-    void BringInPaddockPanel(int) override {}
+    void BringInPaddockPanel(int, BusyFlag::Hold) override {}
     void DismissPaddockPanel() override { log << "paddock away"; }
     bool IsPaddockPanelPresent() const override { return false; }
 };

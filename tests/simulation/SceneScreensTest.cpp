@@ -60,7 +60,11 @@ struct Host : SceneHost {
 
 struct Paddock : PaddockPort {
     QList<int> opened;
-    void BringInPaddockPanel(int runnerIndex) override { opened << runnerIndex; }
+    void BringInPaddockPanel(int runnerIndex, BusyFlag::Hold busy) override {
+        opened << runnerIndex;
+        kept = std::move(busy);
+    }
+    BusyFlag::Hold kept;
     void DismissPaddockPanel() override {}
     bool IsPaddockPanelPresent() const override { return false; }
 };
@@ -234,6 +238,7 @@ TEST_F(SceneTest, RaceCardTabRefreshesPricesThenLeavesAndAFailureKeepsTheOldList
     EXPECT_EQ(host.log, (QStringList{QStringLiteral("main"), QStringLiteral("close")}));
     EXPECT_EQ(paddock.opened, QList<int>{0});
     EXPECT_TRUE(data.EventTriggered);
+    EXPECT_TRUE(paddock.kept.held()); // the paddock ends it once it is in
     context.ports().paddock = nullptr;
 }
 
