@@ -93,8 +93,9 @@ QString CardServices::winChancePercentage(const QString& runnerId) const {
                : QStringLiteral("-");
 }
 
-bool CardServices::bringInCompute(bool form) {
+bool CardServices::bringInCompute(bool form, BusyFlag::Hold busy) {
     if (!m_compute) return false;
+    m_compute->keepBusy(std::move(busy));
     if (form)
         m_compute->BringInSuperformPanel();
     else

@@ -58,7 +58,8 @@ class CardServices {
     QString trueOdds(const QString& runnerId) const;
     QString winChancePercentage(const QString& runnerId) const;
     // Opens the model's panel on its Form view (form true) or its Compute view; false without one.
-    bool bringInCompute(bool form);
+    // False, and the tab's hold ended, when there is no Compute in this build.
+    bool bringInCompute(bool form, BusyFlag::Hold busy);
     // The card has come in over the model's panel: the panel saves and goes.
     void dismissComputePanels();
 

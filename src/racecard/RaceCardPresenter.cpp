@@ -422,7 +422,7 @@ void RaceCardPresenter::ScrollTopTabsToStart() {
 
 void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
     if (m_busy || tab == m_data.CurrentNewTopTabSelected) return;
-    m_busy = true;
+    BusyFlag::Hold busy = m_busy.hold();
     m_data.PreviousNewTopTabSelected = m_data.CurrentNewTopTabSelected;
     m_data.CurrentNewTopTabSelected = tab;
     m_notify.announce();
@@ -432,9 +432,10 @@ void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
     if (tab >= 0 && tab < 8) m_app.analytics(QString::fromLatin1(events[tab]));
     if (tab == 5 || tab == 1) {
         // The busy flag stays up while the panel is: its back button or the card's return clears it.
-        if (!m_app.bringInCompute(tab == 1)) m_busy = false;
+        m_app.bringInCompute(tab == 1, std::move(busy));
         return;
     }
+    m_loadBusy = std::move(busy);
     stopVideo();
     m_app.bringInLoadingCover('U');
     GetPricesFromZelko(kPricesOnly);

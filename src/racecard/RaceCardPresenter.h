@@ -220,6 +220,9 @@ class RaceCardPresenter : public QObject {
     BusyFlag& m_busy;
     bool m_betting;
     FullResultPresenter* m_fullResult = nullptr;
+    // The hold of the tab tap whose price reload is under way; the drawn card or the failure ends the
+    // flag.
+    BusyFlag::Hold m_loadBusy;
     TaskScope m_tasks;
     TaskHandle m_road, m_poll, m_reload, m_result;
     int m_wanted = -1; // the row the newest load is for
