@@ -143,8 +143,13 @@ bool prepareRaces(SandboxProcess& sandbox, Races* races, QByteArray* forty, QStr
 double requestsRatio() {
     std::fprintf(stderr, "journeys for the requests\n");
     int seen = 0, needed = 0;
+    bool failed = false;
     for (const bench::JourneyRequests& j : bench::measureRequests(
              QStringLiteral(HOOFNOTE_DRIVE_BINARY), QStringLiteral(HOOFNOTE_REQUEST_JOURNEYS))) {
+        if (j.failed) {
+            failed = true; // a journey cut short would make the others' ratio look whole
+            continue;
+        }
         std::fprintf(stderr, "  %s: %d requests, %d needed\n", qPrintable(j.name), j.seen, j.needed);
         for (const QString& e : j.extra)
             std::fprintf(stderr, "    extra   %s\n", qPrintable(e));
@@ -153,7 +158,7 @@ double requestsRatio() {
         seen += j.seen;
         needed += j.needed;
     }
-    return needed > 0 ? double(seen) / needed : -1;
+    return needed > 0 && !failed ? double(seen) / needed : -1;
 }
 
 struct Line {

@@ -106,11 +106,13 @@ std::vector<JourneyRequests> measureRequests(const QString& driver, const QStrin
         if (!readNeeds(readText(dir.filePath(name + QStringLiteral(".needs"))), &needs, &error) ||
             needs.empty()) {
             std::fprintf(stderr, "%s.needs: %s\n", qPrintable(name), qPrintable(error));
+            out.push_back({.name = name, .failed = true});
             continue;
         }
         std::vector<std::pair<QString, QString>> seen;
         if (!play(driver, readText(dir.filePath(file)), &seen)) {
             std::fprintf(stderr, "%s: the journey failed\n", qPrintable(name));
+            out.push_back({.name = name, .failed = true});
             continue;
         }
         JourneyRequests r = matchRequests(needs, seen);

@@ -11,6 +11,7 @@ struct JourneyRequests {
     int seen = 0;   // requests the sandbox saw during the journey
     int needed = 0; // requests its list allows
     QStringList extra, missing;
+    bool failed = false; // the journey did not play through: its requests say nothing
 };
 
 // One needed request: a method and an address (a request's path and query), which may end in `*` to
@@ -29,7 +30,8 @@ bool readNeeds(const QString& text, std::vector<Need>* needs, QString* error);
 JourneyRequests matchRequests(const std::vector<Need>& needs,
                               const std::vector<std::pair<QString, QString>>& seen);
 
-// Plays every NAME.journey of `folder` beside its NAME.needs with the driver; empty when none played.
+// Plays every NAME.journey of `folder` beside its NAME.needs with the driver; a journey that fails or has no
+// list is returned with `failed` set.
 std::vector<JourneyRequests> measureRequests(const QString& driver, const QString& folder);
 
 } // namespace bench
