@@ -89,6 +89,8 @@ class ComplianceLinks : public QObject {
     Task<void> signInLinkTask(QString label, QString key, QString testPath);
 
     AccountController& m_account;
+    // A link tap's hold on the busy flag; the page it opens ends the flag.
+    BusyFlag::Hold m_busy;
     TaskScope m_tasks;
 };
 
