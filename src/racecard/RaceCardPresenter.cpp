@@ -435,7 +435,7 @@ void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
         m_app.bringInCompute(tab == 1, std::move(busy));
         return;
     }
-    m_loadBusy = std::move(busy);
+    m_tapBusy = std::move(busy);
     stopVideo();
     m_app.bringInLoadingCover('U');
     GetPricesFromZelko(kPricesOnly);
@@ -474,7 +474,7 @@ void RaceCardPresenter::InvokingTopMenuVisuliserAni() {
 
 void RaceCardPresenter::OnRunCondHfnMenuBtnClicked() {
     if (m_busy) return;
-    m_busy = true;
+    m_tapBusy = m_busy.hold();
     m_app.bringInLoadingCover('L');
     m_app.countScreenChange();
     if (m_data.m_RaceDayCodeBeforeNextRaceOff != 100)
@@ -510,15 +510,15 @@ void RaceCardPresenter::OnRunCondShrinkOrExpand(int row) {
 
 void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
     if (m_busy || row < 0 || row >= m_rows.rowCount()) return;
-    m_busy = true;
+    m_tapBusy = m_busy.hold();
     const QString odds = m_rows.at(row).value("price").toString().trimmed();
     if (!m_betting || odds == QLatin1String("-")) {
-        m_busy = false;
+        m_tapBusy.end();
         return;
     }
     if (m_app.locationFailed()) {
         m_app.screens().showLocationDialog();
-        m_busy = false;
+        m_tapBusy.end();
         return;
     }
     const int index = m_rows.at(row).value("runnerIndex").toInt();
@@ -532,7 +532,7 @@ void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
     // The slip's bring-in clears the busy flag; a task ended early clears it here.
     m_tasks.start(QStringLiteral("OnRunPriceBtnClickedCoroutine"),
                   m_app.priceTap(str(m_card.runners.GetHorseName()), odds, outcome),
-                  [this] { m_busy = false; });
+                  [this] { m_tapBusy.end(); });
     m_app.screens().sendUsagePing(QStringLiteral("Card"), m_card.bmRaceId, outcome, odds);
 }
 
