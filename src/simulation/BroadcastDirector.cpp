@@ -91,14 +91,19 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
         break;
     }
     case Shot::Tracking: {
-        // Side-on beside the leading group, a little ahead so the leaders' heads show.
-        const Extent e = extentOf(in.runners, kGroup);
-        const float half = (e.front - e.back) / 2 + 1.8f;
-        const float d = std::clamp(fitDistance(half, fov, aspect), 5.0f, 18.0f);
-        const float centre = e.centre() + 0.8f;
-        // Low enough that the far side's woods and some sky show above the field.
-        p.look = {centre, e.acrossCentre(), 1.05f};
-        p.eye = {centre + d * 0.2f, e.nearSide + d, 0.9f + d * 0.08f};
+        // Side-on and close beside the leaders, as a camera car runs with them: the first few fill
+        // the picture and those further back run out of it. The camera keeps its distance from the
+        // leaders' lane, not from whoever is nearest, so a leader on the far rail is as large; a
+        // runner on the near side is never closer than a figure's length and a half.
+        const Extent e = extentOf(in.runners, kLeaders);
+        const float half = (e.front - e.back) / 2 + 1.3f;
+        const float lane = e.acrossCentre();
+        const float d =
+            std::max(std::clamp(fitDistance(half, fov, aspect), 4.2f, 9.0f), e.nearSide - lane + 3.5f);
+        const float centre = e.centre() + 0.5f;
+        // A little above the backs, so the far rail and some of the woods show behind the field.
+        p.look = {centre, lane, 0.75f};
+        p.eye = {centre + d * 0.12f, lane + d, 1.15f + d * 0.1f};
         break;
     }
     case Shot::Finish: {
@@ -138,11 +143,23 @@ BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
         const float tanH = std::tan(radians(p.verticalFov) / 2) * in.aspect;
         look -= right * (centre * ahead.length() * tanH);
     }
+    // A shot that runs with the field follows it at once: the camera moves with the leader and eases
+    // only the changes of the picture's shape, so that a close shot does not trail its runners.
+    float front = in.runners.empty() ? 0 : in.runners.front().x();
+    for (const QVector2D& r : in.runners)
+        front = std::max(front, r.x());
+    const float ran = front - m_front;
+    m_front = front;
     if (!m_view || m_view->shot != shot) {
         m_view = View{.position = eye, .target = look, .verticalFov = p.verticalFov, .shot = shot};
         return *m_view;
     }
     View& v = *m_view;
+    const bool runsWith = shot == Shot::Tracking || (shot == Shot::Finish && !in.post);
+    if (dt > 0 && runsWith) {
+        v.position += m_frame.forward * ran;
+        v.target += m_frame.forward * ran;
+    }
     v.position += (eye - v.position) * ease(2.5f, dt);
     v.target += (look - v.target) * ease(5.0f, dt);
     v.verticalFov += (p.verticalFov - v.verticalFov) * ease(2.0f, dt);

@@ -44,15 +44,18 @@ class BroadcastDirector {
     // The field stays framed whole for the first seconds after the off.
     static constexpr float kFieldAfterOff = 3.0f;
     // The leading group: runners within this many units of the leader (about sixteen yards, a few
-    // lengths), whom the tracking shot keeps large.
+    // lengths), whom the closing shot keeps in the picture.
     static constexpr float kGroup = 6.0f;
+    // The leaders the tracking shot fills the picture with: those within about three lengths.
+    static constexpr float kLeaders = 3.5f;
     // A figure's height with its jockey, in scene units; no shot comes so close that it is cut.
     static constexpr float kFigureHeight = 1.0f;
 
     explicit BroadcastDirector(Frame frame) : m_frame(frame) {}
 
-    // The next frame's view after `dt` seconds of the race clock: eased within a shot, cut between
-    // shots. With `dt` 0 (a paused or upright scene) the camera stands where it is.
+    // The next frame's view after `dt` seconds of the race clock: moving with the leader and eased
+    // within a shot, cut between shots. With `dt` 0 (a paused or upright scene) the camera stands
+    // where it is.
     View frame(const Input& in, float dt);
     // The shot the input calls for, before any easing.
     static Shot shotFor(const Input& in);
@@ -70,6 +73,7 @@ class BroadcastDirector {
   private:
     Frame m_frame;
     std::optional<View> m_view;
+    float m_front = 0; // the leader's distance along the course at the last frame
 };
 
 } // namespace hn::sim

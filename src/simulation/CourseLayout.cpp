@@ -29,7 +29,9 @@ CourseLayout CourseLayout::dress(const SimulationDocument& doc, char direction, 
         bz += s * 50;
         c.boards.emplace_back(boardTemplate.x(), boardTemplate.y(), bz);
     }
-    c.boards.emplace_back(boardTemplate.x(), boardTemplate.y(), s * (post - 5));
+    // The brand's board ends at the winning line, so that the closing shot, which looks back at the
+    // leaders from the line, shows it whole between the post and the runners.
+    c.boards.emplace_back(boardTemplate.x(), boardTemplate.y(), s * (post + 0.7f - kBoardLength / 2 - 0.2f));
 
     c.furlong1 = QVector3D(0, 0, s * (post - yardsConversion(220)));
     c.furlong2 = QVector3D(0, 0, s * (post - yardsConversion(440)));

@@ -22,6 +22,8 @@ struct StrideMark {
 
 struct CourseLayout {
     static constexpr float kPostStep = 26.575f;
+    // A board's length along the rail, in units.
+    static constexpr float kBoardLength = 4.4f;
     std::vector<QVector3D> posts;
     std::vector<QVector3D> boards; // board i shows board texture i % 3, the last one the brand's
     QVector3D finish, furlong1, furlong2;

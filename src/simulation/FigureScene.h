@@ -3,10 +3,13 @@
 // its painting once it is made.
 #include "simulation/horse/RunnerGeometry.h"
 
+#include <QMetaProperty>
 #include <QObject>
+#include <QPointer>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 #include <algorithm>
+#include <vector>
 
 namespace hn::sim {
 
@@ -24,6 +27,14 @@ class FigureScene : public QObject {
     Q_INVOKABLE virtual QVector3D runnerPosition(int index) const = 0;
     Q_INVOKABLE virtual float runnerYaw(int index) const = 0;
     Q_INVOKABLE virtual bool runnerHighlighted(int) const { return false; }
+    // A figure's node and its highlight ring, which the scene places, turns and shows each frame
+    // itself (a binding that only reads `frame` to be evaluated again is compiled away). A runner
+    // may have a figure in more than one view at once, as while a screen is turned.
+    Q_INVOKABLE void placeRunner(int index, QObject* node, QObject* highlight) {
+        if (index < 0 || !node) return;
+        m_placed.push_back({index, node, highlight});
+        placeAll();
+    }
 
     int frame() const { return m_frame; }
     // The director's vertical field of view, in degrees.
@@ -53,6 +64,7 @@ class FigureScene : public QObject {
     float m_aspect = 16.0f / 9.0f;
     float m_width = 0, m_coverLeft = 0, m_coverRight = 0;
     void nextFrame() {
+        placeAll();
         ++m_frame;
         emit frameChanged();
         if (m_cameraFov != m_shownFov) {
@@ -62,6 +74,25 @@ class FigureScene : public QObject {
     }
 
   private:
+    struct Placed {
+        int index;
+        QPointer<QObject> node, highlight;
+    };
+    static void write(QObject* object, const char* name, const QVariant& value) {
+        const QMetaObject* meta = object->metaObject();
+        const int i = meta->indexOfProperty(name);
+        if (i >= 0) meta->property(i).write(object, value);
+    }
+    void placeAll() {
+        std::erase_if(m_placed, [](const Placed& p) { return !p.node; });
+        for (const Placed& p : m_placed) {
+            write(p.node, "position", runnerPosition(p.index));
+            write(p.node, "eulerRotation", QVector3D(0, runnerYaw(p.index), 0));
+            if (p.highlight) write(p.highlight, "visible", runnerHighlighted(p.index));
+        }
+    }
+
+    std::vector<Placed> m_placed;
     int m_frame = 0;
     float m_shownFov = 30;
 };

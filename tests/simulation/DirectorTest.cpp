@@ -108,10 +108,14 @@ TEST(Director, FramesTheWholeFieldThenTheLeadersLarge) {
         EXPECT_GT(leader.at.x(), left + 0.05) << aspect;
         EXPECT_LT(leader.at.x(), 0.95) << aspect;
         EXPECT_LT(std::abs(leader.at.y()), 0.95) << aspect;
-        // On a turned phone the leader, on the far side of the course, stands a tenth of the
-        // picture's height.
+        // On a turned phone the leader, on the far side of the course, stands a fifth of the
+        // picture's height, and the nearest of the leading few is not cut by the picture's edge.
         if (aspect > 1) {
-            EXPECT_GT(leader.height, 0.09) << "the leader is too small";
+            EXPECT_GT(leader.height, 0.2) << "the leader is too small";
+            for (const QVector2D& r : strung) {
+                if (r.x() < strung.front().x() - BroadcastDirector::kLeaders) continue;
+                EXPECT_LT(project(track, aspect, r).height, 0.6) << "a leader too close at " << r.y();
+            }
         }
     }
 }
@@ -152,4 +156,15 @@ TEST(Director, EasesWithinAShotCutsBetweenShotsAndStandsStillWithTheClock) {
     const BroadcastDirector::Placement finish =
         BroadcastDirector::place(Shot::Finish, race(field(10, 285, 10), true, 60, aspect));
     EXPECT_EQ(cut.position, kFrame.toScene(finish.eye.x(), finish.eye.y(), finish.eye.z()));
+
+    // Run on at a gallop's pace for three seconds: the close shot keeps the leader where it was in
+    // the picture instead of letting it run away from the camera.
+    BroadcastDirector tracking(kFrame);
+    QPointF first, last;
+    for (int i = 0; i <= 30; ++i) {
+        const std::vector<QVector2D> runners = field(10, 100 + 0.7f * static_cast<float>(i), 10);
+        const BroadcastDirector::View v = tracking.frame(race(runners, true, 20, aspect), 0.1f);
+        (i == 0 ? first : last) = project(v, aspect, runners.front()).at;
+    }
+    EXPECT_NEAR(last.x(), first.x(), 0.05) << "the camera trails the leader";
 }

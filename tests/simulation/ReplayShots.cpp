@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
 #include <QtPlugin>
@@ -112,6 +113,17 @@ QByteArray simulation() {
            "],\"sounds\":[]}}";
 }
 
+// Every runner's figure stands where the race has it, not where it stood when it was made.
+bool runnersPlaced(const QQuickView& view, const ReplayScene& scene) {
+    for (int i = 0; i < scene.runnerCount(); ++i) {
+        const QObject* node = view.rootObject()->findChild<QObject*>(QStringLiteral("RunnerFigure%1").arg(i));
+        if (!node) return false;
+        const QVector3D at = node->property("position").value<QVector3D>();
+        if ((at - scene.runnerPosition(i)).length() > 0.01f) return false;
+    }
+    return true;
+}
+
 bool notBlank(const QImage& image) {
     // Sky above, grass below and runners between: many distinct colours.
     QSet<QRgb> colours;
@@ -191,6 +203,11 @@ int main(int argc, char** argv) {
         timer.start();
         view.update();
         loop.exec();
+        // A figure rate of a field left behind at the start would measure an empty course.
+        if (!runnersPlaced(view, scene)) {
+            std::fprintf(stderr, "the runners stayed where they were made\n");
+            return 1;
+        }
         std::printf("fps %.1f\n", frames * 1000.0 / static_cast<double>(timer.elapsed()));
         return 0;
     }
@@ -199,6 +216,10 @@ int main(int argc, char** argv) {
     shot("start");
     step(8.0);
     shot("mid");
+    if (!runnersPlaced(view, scene)) {
+        std::fprintf(stderr, "the runners stayed where they were made\n");
+        ++failures;
+    }
     step(16.1 - 8.4); // the leaders reach the fence
     shot("jump");
     while (run.race()->state() != StrideRace::State::Over && clock.time() < 80)

@@ -87,7 +87,7 @@ std::optional<std::string> simulationFeed(const FeedContext& c, int dayCode, con
                     {"distance", num(target, 2)},
                     {"rl", std::to_string(static_cast<int>(i % 8) +
                                           (s > strides * 2 / 3 ? 0 : static_cast<int>(i / 8)))},
-                    {"rja", s > strides * 4 / 5 ? "ridden" : "cruise"},
+                    {"rja", s > strides * 4 / 5 ? "ridden" : "still"},
                     {"rha", jump ? (r->minorType == "C" ? "jumping" : "hurdling") : "galloping"},
                     {"rs", num(speed, 1)}};
             data.push_back(st);

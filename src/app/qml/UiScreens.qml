@@ -27,24 +27,33 @@ Item {
         anchors.fill: parent
         visible: root.shell.sceneKind === 0
 
+        // Made with its presenter and gone with it, so that no view outlives the list it shows. Its
+        // types are read in the background from the start, while the window's first frame is drawn.
         Loader {
+            id: raceList
+
+            property Component type: null
+
+            function show() {
+                if (root.shell.raceList === null)
+                    raceList.source = "";
+                else
+                    raceList.setSource(Qt.resolvedUrl("RaceListScreen.qml"), {
+                            "shell": root.shell,
+                            "landscape": root.landscape
+                        });
+            }
+
             anchors.fill: parent
-            active: root.shell.raceList !== null
-            sourceComponent: RaceListView {
-                presenter: root.shell.raceList
-                settings: root.shell.settingsPage
-                landscape: root.landscape
-                topSection: TopSection {
-                    presenter: root.shell.tips
-                    landscape: root.landscape
-                }
-                bestBets: BestBetsSection {
-                    presenter: root.shell.tips
-                    landscape: root.landscape
-                }
-                tipsPage: TipsPage {
-                    presenter: root.shell.tips
-                    landscape: root.landscape
+            Component.onCompleted: {
+                type = Qt.createComponent(Qt.resolvedUrl("RaceListScreen.qml"), Component.Asynchronous);
+                show();
+            }
+
+            Connections {
+                target: root.shell
+                function onRaceListChanged() {
+                    raceList.show();
                 }
             }
         }

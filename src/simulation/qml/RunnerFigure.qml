@@ -2,22 +2,21 @@ import QtQuick
 import QtQuick3D
 import Hoofnote.Simulation
 
-// One horse and jockey, painted and posed by the scene, with its shadow on the ground.
+// One horse and jockey, painted, posed and placed by the scene, with its shadow on the ground.
 Node {
     id: root
 
     required property FigureScene scene
     required property int index
 
-    position: {
-        scene.frame;
-        return scene.runnerPosition(index);
-    }
-    eulerRotation.y: scene.runnerYaw(index)
+    objectName: "RunnerFigure" + index
     // The figure is drawn large; at this size a horse stands about sixteen hands to the course's
     // rails and fences, its withers half as high again as the running rail.
     scale: Qt.vector3d(0.8, 0.8, 0.8)
-    Component.onCompleted: scene.attachRunner(index, figure, atlas)
+    Component.onCompleted: {
+        scene.attachRunner(index, figure, atlas);
+        scene.placeRunner(index, root, ring);
+    }
 
     Model {
         y: 0.012
@@ -52,10 +51,8 @@ Node {
         }
     }
     Model {
-        visible: {
-            scene.frame;
-            return scene.runnerHighlighted(index);
-        }
+        id: ring
+        visible: false
         y: 0.015
         source: "#Cylinder"
         scale: Qt.vector3d(0.012, 0.0002, 0.012)
