@@ -44,7 +44,7 @@ Task<std::optional<bool>> AccountController::Zelko_Account_ForSessionTimeOut() {
     request.header("X-APIKey", d.APIKey.toUtf8())
         .header("X-Message-ID", QByteArray::number(d.Message_ID))
         .header("Accept", d.Content_Type.toUtf8())
-        .header("X-Token", d.Token.toUtf8())
+        .header("X-Token", d.Token().toUtf8())
         .header("X-Token-Signature", d.Token_Signature.toUtf8())
         .header("X-Username", d.Username.toUtf8());
     const HttpResult result = co_await m_ctx.services().http->send(request);

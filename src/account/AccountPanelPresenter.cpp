@@ -64,9 +64,8 @@ void AccountPanelPresenter::DismissZelkoAccountPanel() {
 void AccountPanelPresenter::OnZelkoAccSecBtnClicked(int position) {
     SingletonDataClass& d = m_account.data();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
-    m_tasks.start(QStringLiteral("OnZelkoAccSecBtnClicked"), sectionTask(position),
-                  [this] { m_account.data().EventTriggered = false; });
+    m_busy = d.EventTriggered.hold();
+    m_tasks.start(QStringLiteral("OnZelkoAccSecBtnClicked"), sectionTask(position), [this] { m_busy.end(); });
 }
 
 Task<void> AccountPanelPresenter::sectionTask(int position) {
@@ -79,7 +78,8 @@ Task<void> AccountPanelPresenter::sectionTask(int position) {
         // and its way back, as they were.
         host.CustomEvent(kMyAccount, QStringLiteral("Bet History"));
         host.BringInLoadingCovPanel('L');
-        if (BetSlipPort* slip = m_account.ports().betSlip) slip->CallMVPMessageToGetCurrentTime(false);
+        if (BetSlipPort* slip = m_account.ports().betSlip)
+            slip->CallMVPMessageToGetCurrentTime(false, std::move(m_busy));
         co_return;
     }
     m_account.SetZelkoTopObject(10, QString(), QStringLiteral("green"));
@@ -94,9 +94,8 @@ Task<void> AccountPanelPresenter::sectionTask(int position) {
 void AccountPanelPresenter::OnZelkoSignOutBtnClicked() {
     SingletonDataClass& d = m_account.data();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
-    m_tasks.start(QStringLiteral("Log Out "), signOutTask(),
-                  [this] { m_account.data().EventTriggered = false; });
+    m_busy = d.EventTriggered.hold();
+    m_tasks.start(QStringLiteral("Log Out "), signOutTask(), [this] { m_busy.end(); });
 }
 
 Task<void> AccountPanelPresenter::signOutTask() {
@@ -128,7 +127,7 @@ QString ComplianceLinks::linkUrl(const QString& button) const {
 void ComplianceLinks::OnComplianceLinkClicked(const QString& button) {
     SingletonDataClass& d = m_account.data();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_account.SetZelkoTopObject(10, QString(), QStringLiteral("green"));
     m_account.host().Call_WebView(linkUrl(button), true);
 }
@@ -136,22 +135,22 @@ void ComplianceLinks::OnComplianceLinkClicked(const QString& button) {
 void ComplianceLinks::OnZelkoTnCBtnClicked() {
     SingletonDataClass& d = m_account.data();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnZelkoTnCBtnClicked"),
                   signInLinkTask(QStringLiteral("Terms and Conditions"),
                                  QStringLiteral("TermsAndConditionsUrl"), QStringLiteral("sportsbook/terms")),
-                  [this] { m_account.data().EventTriggered = false; });
+                  [this] { m_busy.end(); });
 }
 
 void ComplianceLinks::OnZelkoResGambBtnClicked() {
     SingletonDataClass& d = m_account.data();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnZelkoResGambBtnClicked"),
                   signInLinkTask(QStringLiteral("Responsible Gambling"),
                                  QStringLiteral("ResponsibleGamblingUrl"),
                                  QStringLiteral("sportsbook/responsible_gambling")),
-                  [this] { m_account.data().EventTriggered = false; });
+                  [this] { m_busy.end(); });
 }
 
 Task<void> ComplianceLinks::signInLinkTask(QString label, QString key, QString testPath) {

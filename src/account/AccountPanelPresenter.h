@@ -3,6 +3,7 @@
 // compliance links at its foot.
 #include "account/PanelGate.h"
 #include "core/BalanceLabel.h"
+#include "core/BusyFlag.h"
 #include "core/PropertyNotifier.h"
 
 #include <QObject>
@@ -57,6 +58,8 @@ class AccountPanelPresenter : public QObject {
     QString m_userName;
     mutable BalanceLabel m_balance; // read through the property
     QStringList m_sections;
+    // A section tap's hold on the busy flag, until it is handed to the screen the section opens.
+    BusyFlag::Hold m_busy;
     TaskScope m_tasks;
 
   private:
@@ -86,6 +89,8 @@ class ComplianceLinks : public QObject {
     Task<void> signInLinkTask(QString label, QString key, QString testPath);
 
     AccountController& m_account;
+    // A link tap's hold on the busy flag; the page it opens ends the flag.
+    BusyFlag::Hold m_busy;
     TaskScope m_tasks;
 };
 

@@ -56,9 +56,8 @@ Task<void> ForgotDetailsPresenter::phoneTask(bool landscape) {
 void ForgotDetailsPresenter::OnZelkoWebSiteLinkClicked() {
     SingletonDataClass& d = m_account.data();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
-    m_tasks.start(QStringLiteral("OnZelkoWebSiteLinkClicked"), webSiteTask(),
-                  [this] { m_account.data().EventTriggered = false; });
+    m_busy = d.EventTriggered.hold();
+    m_tasks.start(QStringLiteral("OnZelkoWebSiteLinkClicked"), webSiteTask(), [this] { m_busy.end(); });
 }
 
 Task<void> ForgotDetailsPresenter::webSiteTask() {

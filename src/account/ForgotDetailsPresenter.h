@@ -3,6 +3,8 @@
 #include "account/PanelGate.h"
 #include "core/PropertyNotifier.h"
 
+#include "core/BusyFlag.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -47,6 +49,8 @@ class ForgotDetailsPresenter : public QObject {
     PanelGate m_panel;
     bool m_built = false;
     QString m_phoneCaption, m_webSiteCaption;
+    // A button tap's hold on the busy flag; the screen or page it opens ends the flag.
+    BusyFlag::Hold m_busy;
     TaskScope m_tasks;
 
   private:

@@ -214,17 +214,17 @@ void LaunchMessagesPresenter::DismissMVPOfferPanel() {
 void LaunchMessagesPresenter::OnMVPSignUpBtnClicked() {
     SingletonDataClass& d = m_account.data();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnMVPSignUpBtnClicked"), buttonTask(Button::SignUp),
-                  [this] { m_account.data().EventTriggered = false; });
+                  [this] { m_busy.end(); });
 }
 
 void LaunchMessagesPresenter::OnMVPSignInBtnClicked() {
     SingletonDataClass& d = m_account.data();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnMVPSignInBtnClicked"), buttonTask(Button::SignIn),
-                  [this] { m_account.data().EventTriggered = false; });
+                  [this] { m_busy.end(); });
 }
 
 void LaunchMessagesPresenter::OnMVPLaterBtnClicked() {

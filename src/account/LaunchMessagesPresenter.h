@@ -4,6 +4,8 @@
 // when it has not expired and its counter has reached its frequency.
 #include "platform/Task.h"
 
+#include "core/BusyFlag.h"
+
 #include <QObject>
 #include <QString>
 #include <vector>
@@ -66,6 +68,8 @@ class LaunchMessagesPresenter : public QObject {
     AccountController& m_account;
     QString m_heading, m_message, m_linkCaption, m_link;
     bool m_logoShown = false;
+    // A button tap's hold on the busy flag; the screen or page it opens ends the flag.
+    BusyFlag::Hold m_busy;
     TaskScope m_tasks;
 };
 

@@ -546,7 +546,7 @@ void BetSlipPresenter::placeBetClicked() {
     SingletonDataClass& d = data();
     // One placement at a time: both buttons stay deaf until its receipt or refusal.
     if (m_placing || d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     if (AnalyticsService* analytics = m_context.services().analytics)
         analytics->sendEvent(QStringLiteral("Betslip - Place bet button"));
     m_tasks.start(QStringLiteral("OnBetSlipSignInOrPlaceBetCorotine"), placeTask(m_signedInAtBuild),
@@ -558,7 +558,7 @@ Task<void> BetSlipPresenter::placeTask(bool signedInAtBuild) {
     co_await m_context.services().clock->endOfFrame();
     co_await m_context.services().clock->endOfFrame();
     if (m_host.locationRefused()) {
-        d.EventTriggered = false;
+        m_busy.end();
         co_return;
     }
     if (!signedInAtBuild) {
@@ -566,19 +566,19 @@ Task<void> BetSlipPresenter::placeTask(bool signedInAtBuild) {
         if (!d.signedIn()) {
             m_host.showMessage(signInMessage());
             setStakeText(QString());
-            d.EventTriggered = false;
+            m_busy.end();
             co_return;
         }
     }
     if (m_stakeText.isEmpty()) {
-        d.EventTriggered = false;
+        m_busy.end();
         m_host.showMessage(tableMessage(QStringLiteral("INVALID_STAKE")));
         co_return;
     }
     // Only the bet that was priced is placed: a stake or type changed since is priced again first.
     const SlipBet bet = betOnScreen();
     if (!m_priced || !parseStake(m_stakeText) || !m_priced->bet.pricedAs(bet)) {
-        d.EventTriggered = false;
+        m_busy.end();
         if (auto stake = parseStake(m_stakeText))
             reprice(*stake);
         else
@@ -604,7 +604,7 @@ Task<void> BetSlipPresenter::placementTask(PricedBet bet) {
     m_placing = true;
     m_notify.announce();
     m_host.showCover('B');
-    d.EventTriggered = false;
+    m_busy.end();
     const PlaceReply reply = co_await m_host.place(bet);
     Ports& ports = m_context.ports();
     switch (reply.kind) {
@@ -652,7 +652,7 @@ Task<void> BetSlipPresenter::placementTask(PricedBet bet) {
 void BetSlipPresenter::endPlacement() {
     m_host.dismissCover();
     m_placing = false;
-    data().EventTriggered = false;
+    m_busy.end();
     m_notify.announce();
 }
 
@@ -668,9 +668,9 @@ void BetSlipPresenter::placeAgain() {
 void BetSlipPresenter::accountClicked(bool landscape) {
     SingletonDataClass& d = data();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnZelkoBetSlipMyAccBtnClickedCorotine"), accountTask(landscape),
-                  [this] { data().EventTriggered = false; });
+                  [this] { m_busy.end(); });
 }
 
 Task<void> BetSlipPresenter::accountTask(bool landscape) {
@@ -678,13 +678,13 @@ Task<void> BetSlipPresenter::accountTask(bool landscape) {
     co_await m_context.services().clock->endOfFrame();
     co_await m_context.services().clock->endOfFrame();
     if (m_host.locationRefused()) {
-        d.EventTriggered = false;
+        m_busy.end();
         co_return;
     }
     std::optional<bool> session = false;
     if (d.signedIn()) session = co_await m_host.checkSession();
     if (!session) {
-        d.EventTriggered = false;
+        m_busy.end();
         co_return;
     }
     m_host.analytics(kCategory, QStringLiteral("My Account Link"));

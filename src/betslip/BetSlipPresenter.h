@@ -179,6 +179,8 @@ class BetSlipPresenter : public QObject {
     BetReceiptPresenter& m_receipt;
     std::unique_ptr<Port> m_port;
     mutable BalanceLabel m_balance; // read through the property
+    // The place or account tap's hold on the busy flag.
+    BusyFlag::Hold m_busy;
     TaskScope m_tasks;
     TaskHandle m_pricing;
     Activity::Token m_transition;

@@ -107,7 +107,7 @@ Frame BookmakerClient::frame() {
 }
 
 LoginTokens BookmakerClient::loginTokens() const {
-    return {m_data.Token, m_data.Token_Signature, m_data.Username};
+    return {m_data.Token(), m_data.Token_Signature, m_data.Username};
 }
 
 BetSession BookmakerClient::betSession() const {
@@ -366,7 +366,7 @@ bool BookmakerClient::keepBalance(const HttpResult& reply) {
 }
 
 void BookmakerClient::refreshBalance() {
-    if (m_data.Token.isNull()) return;
+    if (m_data.Token().isNull()) return;
     m_data.EventTriggered = true;
     m_tasks.start(QStringLiteral("Account Deaitl Exception  : "), refreshBalanceTask(), [this] {
         busyDone();

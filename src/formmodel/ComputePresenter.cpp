@@ -188,7 +188,7 @@ void ComputePresenter::OnSuperFormBtnClick() {
 void ComputePresenter::OnComputeBackBtnPress() {
     if (m_RowBtnClicked) return;
     FileUserWork();
-    m_Data.EventTriggered = false;
+    m_Busy.end();
     SetSpinner(true);
     m_Data.CurrentNewTopTabSelected = 0;
     if (m_RaceCard) m_Scope.start(QStringLiteral("InitiateRunnerList"), ReloadRaceCard());

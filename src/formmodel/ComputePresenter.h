@@ -3,6 +3,7 @@
 // tissue run and reset, and the Form view with its runner rows and past performances. It holds the
 // panel's state per race through the model and saves it before the panel goes.
 
+#include "core/BusyFlag.h"
 #include "core/PropertyNotifier.h"
 #include "formmodel/Compute.h"
 #include "formmodel/ComputeCells.h"
@@ -79,6 +80,9 @@ class ComputePresenter : public QObject {
 
     Q_INVOKABLE void BringInComputePanel();
     Q_INVOKABLE void BringInSuperformPanel();
+    // The card tab's hold on the busy flag: the card's other taps wait while the panel replaces the
+    // card, until the panel's back button ends it.
+    void keepBusy(hn::BusyFlag::Hold busy) { m_Busy = std::move(busy); }
     // Takes the panel away when it is shown; the model is saved first, and an open picker is closed
     // without a change.
     Q_INVOKABLE void DismissComputePanels();
@@ -260,6 +264,7 @@ class ComputePresenter : public QObject {
     // The panel's tissue run: wins per runner in ascending coefficient order, and how many are shown.
     std::vector<std::pair<int, int>> m_TissueCounts;
     std::size_t m_TissueFilled = 0;
+    hn::BusyFlag::Hold m_Busy;
     hn::TaskScope m_Scope;
 
   private:

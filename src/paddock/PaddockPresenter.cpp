@@ -53,14 +53,21 @@ void PaddockPresenter::setLatch(bool on) {
 
 // ---- opening and closing -------------------------------------------------------------------------
 
-void PaddockPresenter::BringInPaddockPanel(int runnerIndex) {
+void PaddockPresenter::BringInPaddockPanel(int runnerIndex, BusyFlag::Hold busy) {
     m_host.setTopBar(0, QStringLiteral("DETAILS"), QStringLiteral("green"));
-    if (m_present || m_tasks.isRunning(m_build)) return;
+    if (m_tasks.isRunning(m_build)) {
+        // The build under way ends the flag for both taps.
+        if (busy.held()) m_busy = std::move(busy);
+        return;
+    }
+    // Already open: nothing more will come of the tap, so its hold ends here.
+    if (m_present) return;
+    m_busy = std::move(busy);
     if (m_dismissing) endDismiss(); // a close still sliding out ends before the new pages come
     m_build = m_tasks.start(QStringLiteral("paddock"), build(runnerIndex), [this] {
         // A runner list that cannot be read opens nothing, and leaves nothing waiting.
         m_host.dismissLoadingCovers();
-        m_data.EventTriggered = false;
+        m_busy.end();
     });
 }
 
@@ -77,7 +84,7 @@ Task<void> PaddockPresenter::build(int chosen) {
     if (count <= 0 || chosen < 0 || chosen >= count) {
         Log::error(QStringLiteral("Paddock asked for runner %1 of %2").arg(chosen).arg(count));
         m_host.dismissLoadingCovers();
-        m_data.EventTriggered = false;
+        m_busy.end();
         co_return;
     }
     m_pageStates.resize(std::size_t(count));
@@ -108,7 +115,7 @@ void PaddockPresenter::bringIn() {
         m_transition.release();
         m_present = true;
         m_data.IsPaddockPanelPresent = true;
-        m_data.EventTriggered = false;
+        m_busy.end();
     });
 }
 
@@ -366,17 +373,16 @@ void PaddockPresenter::OnPaddockPeforBtnClicked(int page, int row) {
 // ---- the price -----------------------------------------------------------------------------------
 
 void PaddockPresenter::OnPaddockPriceBtnClicked(int page) {
-    BusyFlag& busy = m_data.EventTriggered;
-    if (busy || pageState(page) == Empty) return;
-    busy = true;
+    if (m_data.EventTriggered || pageState(page) == Empty) return;
+    m_busy = m_data.EventTriggered.hold();
     const QString odds = m_pages.at(page).value("price").toString().trimmed();
     if (m_data.IsAndroidNonBetting || odds == QLatin1String("-")) {
-        busy = false;
+        m_busy.end();
         return;
     }
     if (m_host.locationFailed()) {
         m_host.showLocationDialog();
-        busy = false;
+        m_busy.end();
         return;
     }
     m_data.m_ProRunnerIndex = page;
@@ -386,8 +392,7 @@ void PaddockPresenter::OnPaddockPriceBtnClicked(int page) {
     const QString horse = str(m_runners.GetHorseName());
     const QString outcome = str(m_runners.GetBmOutcomeId());
     m_tasks.start(QStringLiteral("OnRunPriceBtnClickedCoroutine"),
-                  m_host.OnRunPriceBtnClickedCoroutine(horse, odds, outcome),
-                  [this] { m_data.EventTriggered = false; });
+                  m_host.OnRunPriceBtnClickedCoroutine(horse, odds, outcome), [this] { m_busy.end(); });
     m_host.sendUsagePing(QStringLiteral("Paddock"), m_bmRaceId, outcome, odds);
 }
 

@@ -49,7 +49,7 @@ class PaddockPresenter : public QObject, public PaddockPort {
     ~PaddockPresenter() override;
 
     // The port: opened from a runner row of the card, closed by whichever screen takes over.
-    void BringInPaddockPanel(int runnerIndex) override;
+    void BringInPaddockPanel(int runnerIndex, BusyFlag::Hold busy = {}) override;
     void DismissPaddockPanel() override;
     bool IsPaddockPanelPresent() const override { return m_present; }
 
@@ -118,6 +118,7 @@ class PaddockPresenter : public QObject, public PaddockPort {
     Clock& m_clock;
     Activity& m_activity;
     PhotoFetcher m_fetcher;
+    BusyFlag::Hold m_busy; // the opening tap's or the price tap's
     TaskScope m_tasks;     // the open and the price task
     TaskScope m_pageTasks; // moves and fills, which go with the pages
     TaskHandle m_build;

@@ -93,8 +93,9 @@ QString CardServices::winChancePercentage(const QString& runnerId) const {
                : QStringLiteral("-");
 }
 
-bool CardServices::bringInCompute(bool form) {
+bool CardServices::bringInCompute(bool form, BusyFlag::Hold busy) {
     if (!m_compute) return false;
+    m_compute->keepBusy(std::move(busy));
     if (form)
         m_compute->BringInSuperformPanel();
     else
@@ -121,16 +122,16 @@ void CardServices::showRaceList(int dayCode) {
     }
 }
 
-void CardServices::bringInPaddock(int runnerIndex) {
+void CardServices::bringInPaddock(int runnerIndex, BusyFlag::Hold busy) {
     PaddockPort* paddock = m_context.ports().paddock;
     if (!paddock) {
         Log::info(QStringLiteral("No paddock in this build"));
-        busy() = false;
+        busy.end();
         dismissLoadingCover();
         return;
     }
     data().m_ProRunnerIndex = runnerIndex;
-    paddock->BringInPaddockPanel(runnerIndex);
+    paddock->BringInPaddockPanel(runnerIndex, std::move(busy));
 }
 
 Task<void> CardServices::priceTap(QString horseName, QString odds, QString bmOutcomeId) {

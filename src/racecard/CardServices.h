@@ -58,7 +58,8 @@ class CardServices {
     QString trueOdds(const QString& runnerId) const;
     QString winChancePercentage(const QString& runnerId) const;
     // Opens the model's panel on its Form view (form true) or its Compute view; false without one.
-    bool bringInCompute(bool form);
+    // False, and the tab's hold ended, when there is no Compute in this build.
+    bool bringInCompute(bool form, BusyFlag::Hold busy);
     // The card has come in over the model's panel: the panel saves and goes.
     void dismissComputePanels();
 
@@ -71,7 +72,8 @@ class CardServices {
 
     // The later features.
     void showRaceList(int dayCode);
-    void bringInPaddock(int runnerIndex);
+    // The paddock ends the row tap's hold once it is in.
+    void bringInPaddock(int runnerIndex, BusyFlag::Hold busy);
     // The slip's price-tap task for a runner's price: the session check, then the slip or a silent
     // sign-in. The slip's bring-in clears the busy flag; without a slip the task only clears it.
     Task<void> priceTap(QString horseName, QString odds, QString bmOutcomeId);

@@ -422,7 +422,7 @@ void RaceCardPresenter::ScrollTopTabsToStart() {
 
 void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
     if (m_busy || tab == m_data.CurrentNewTopTabSelected) return;
-    m_busy = true;
+    BusyFlag::Hold busy = m_busy.hold();
     m_data.PreviousNewTopTabSelected = m_data.CurrentNewTopTabSelected;
     m_data.CurrentNewTopTabSelected = tab;
     m_notify.announce();
@@ -432,9 +432,10 @@ void RaceCardPresenter::OnNewTopTabBtnClicked(int tab) {
     if (tab >= 0 && tab < 8) m_app.analytics(QString::fromLatin1(events[tab]));
     if (tab == 5 || tab == 1) {
         // The busy flag stays up while the panel is: its back button or the card's return clears it.
-        if (!m_app.bringInCompute(tab == 1)) m_busy = false;
+        m_app.bringInCompute(tab == 1, std::move(busy));
         return;
     }
+    m_tapBusy = std::move(busy);
     stopVideo();
     m_app.bringInLoadingCover('U');
     GetPricesFromZelko(kPricesOnly);
@@ -473,7 +474,7 @@ void RaceCardPresenter::InvokingTopMenuVisuliserAni() {
 
 void RaceCardPresenter::OnRunCondHfnMenuBtnClicked() {
     if (m_busy) return;
-    m_busy = true;
+    m_tapBusy = m_busy.hold();
     m_app.bringInLoadingCover('L');
     m_app.countScreenChange();
     if (m_data.m_RaceDayCodeBeforeNextRaceOff != 100)
@@ -509,15 +510,15 @@ void RaceCardPresenter::OnRunCondShrinkOrExpand(int row) {
 
 void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
     if (m_busy || row < 0 || row >= m_rows.rowCount()) return;
-    m_busy = true;
+    m_tapBusy = m_busy.hold();
     const QString odds = m_rows.at(row).value("price").toString().trimmed();
     if (!m_betting || odds == QLatin1String("-")) {
-        m_busy = false;
+        m_tapBusy.end();
         return;
     }
     if (m_app.locationFailed()) {
         m_app.screens().showLocationDialog();
-        m_busy = false;
+        m_tapBusy.end();
         return;
     }
     const int index = m_rows.at(row).value("runnerIndex").toInt();
@@ -531,16 +532,16 @@ void RaceCardPresenter::OnRunnerPriceBtnClicked(int row) {
     // The slip's bring-in clears the busy flag; a task ended early clears it here.
     m_tasks.start(QStringLiteral("OnRunPriceBtnClickedCoroutine"),
                   m_app.priceTap(str(m_card.runners.GetHorseName()), odds, outcome),
-                  [this] { m_busy = false; });
+                  [this] { m_tapBusy.end(); });
     m_app.screens().sendUsagePing(QStringLiteral("Card"), m_card.bmRaceId, outcome, odds);
 }
 
 void RaceCardPresenter::OnRunCondItemBtnClicked(int row) {
     if (m_busy || row < 0 || row >= m_rows.rowCount()) return;
-    m_busy = true;
+    BusyFlag::Hold busy = m_busy.hold();
     m_app.customEvent(QStringLiteral("Racecard"), QStringLiteral("Runner Link to Paddock"));
     m_app.bringInLoadingCover('P');
-    m_app.bringInPaddock(m_rows.at(row).value("runnerIndex").toInt());
+    m_app.bringInPaddock(m_rows.at(row).value("runnerIndex").toInt(), std::move(busy));
 }
 
 // ---- status poll ---------------------------------------------------------------------------------

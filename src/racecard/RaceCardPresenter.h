@@ -220,6 +220,9 @@ class RaceCardPresenter : public QObject {
     BusyFlag& m_busy;
     bool m_betting;
     FullResultPresenter* m_fullResult = nullptr;
+    // The hold of the tap whose work is under way: a tab's price reload, the list button or a price;
+    // the drawn card, the list, the slip or a failure ends the flag.
+    BusyFlag::Hold m_tapBusy;
     TaskScope m_tasks;
     TaskHandle m_road, m_poll, m_reload, m_result;
     int m_wanted = -1; // the row the newest load is for

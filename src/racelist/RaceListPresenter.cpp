@@ -89,7 +89,7 @@ QString RaceListPresenter::accountButton() const {
     if (d.IsAndroidNonBetting) return {};
     const bool saved =
         d.ZelkoSavedUserName != QLatin1String("null") && d.ZelkoSavedPassword != QLatin1String("null");
-    return !d.Token.isNull() || saved ? QStringLiteral("MyAccBtn") : QStringLiteral("ZelkoAccBtn");
+    return !d.Token().isNull() || saved ? QStringLiteral("MyAccBtn") : QStringLiteral("ZelkoAccBtn");
 }
 
 QString RaceListPresenter::footerText() const {
@@ -388,7 +388,7 @@ Task<void> RaceListPresenter::refreshAfterSixtySeconds() {
 void RaceListPresenter::OnRaceTabButtonClicked(int tab) {
     SingletonDataClass& d = state();
     if (d.EventTriggered || tab == d.RaceTipVibRaceScrollType || tab < 0 || tab > 6) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_host.bringInLoadingCover('L');
     d.PreRaceTipVibScrollType = d.RaceTipVibRaceScrollType;
     d.RaceTipVibRaceScrollType = tab;
@@ -400,7 +400,7 @@ void RaceListPresenter::OnRaceTabButtonClicked(int tab) {
 void RaceListPresenter::OnRaceRefreshBtnClicked() {
     SingletonDataClass& d = state();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_host.bringInLoadingCover('U');
     startCheckInternet(QStringLiteral("RaceRefresh"), 1);
 }
@@ -448,9 +448,9 @@ void RaceListPresenter::RaceDateButtonClick() {
 void RaceListPresenter::OnRaceDateBtnClicked() {
     SingletonDataClass& d = state();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    BusyFlag::Hold busy = d.EventTriggered.hold();
     RaceDateButtonClick();
-    d.EventTriggered = false;
+    busy.end();
 }
 
 void RaceListPresenter::OnDarkOverLayBtnClicked() {
@@ -478,12 +478,12 @@ void RaceListPresenter::rowTap(int raceIndex, const QString& name, const QString
                                std::function<void()> act) {
     SingletonDataClass& d = state();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     QString key;
     for (const RaceListItem& item : m_rows.items())
         if (item.type == RaceListItem::Type::Race && item.race.index == raceIndex) key = item.key();
     raceEvent(label);
-    m_tasks.start(name, pressedThen(key, std::move(act)), [this] { state().EventTriggered = false; });
+    m_tasks.start(name, pressedThen(key, std::move(act)), [this] { m_busy.end(); });
 }
 
 void RaceListPresenter::OnDefaultRaceItemBtnClicked(int raceIndex) {
@@ -518,9 +518,9 @@ void RaceListPresenter::OnFinishedRaceBtnClicked(int raceIndex) {
 void RaceListPresenter::OnNextRaceButtonClicked() {
     SingletonDataClass& d = state();
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_nextRaceTask = m_tasks.start(QStringLiteral("GetNextRaceOff"), getNextRaceOff(), [this] {
-        state().EventTriggered = false;
+        m_busy.end();
         m_host.dismissLoadingCover();
     });
 }
@@ -535,7 +535,7 @@ Task<void> RaceListPresenter::getNextRaceOff() {
     const HttpResult result = co_await m_context.services().http->send(request);
 
     auto fail = [this] {
-        state().EventTriggered = false;
+        m_busy.end();
         m_host.dismissLoadingCover();
         m_host.bringInNoInternetPanel(1);
     };

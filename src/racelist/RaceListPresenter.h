@@ -12,6 +12,8 @@
 #include "racelist/DayListModel.h"
 #include "racelist/RaceListModel.h"
 
+#include "core/BusyFlag.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -171,6 +173,9 @@ class RaceListPresenter : public QObject, public RaceListPort {
     Clock::TimerId m_refreshTimer = 0;
     TaskHandle m_refreshTask;
     TaskHandle m_nextRaceTask;
+    // The hold of a tab, refresh, row or next-race tap; the list fill or the screen it opens ends
+    // the flag.
+    BusyFlag::Hold m_busy;
     TaskScope m_tasks;
 
   private:

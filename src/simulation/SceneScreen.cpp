@@ -274,10 +274,10 @@ void SceneScreen::openPaddock() {
     }
     SingletonDataClass& d = m_context.data();
     if (UIController* ui = UIController::GetInstace()) ui->BringInLoadingCovPanel('P');
-    d.EventTriggered = true;
+    BusyFlag::Hold busy = d.EventTriggered.hold();
     d.m_ProRunnerIndex = 0;
     m_host.loadScene(SceneKind::None);
-    paddock->BringInPaddockPanel(0);
+    paddock->BringInPaddockPanel(0, std::move(busy));
 }
 
 void SceneScreen::visuTabClicked() {
@@ -326,7 +326,7 @@ Task<> SceneScreen::sessionCheck() {
     bringInLoadingCover('L');
     const bookmaker::Frame frame{d.APIKey, d.Content_Type, ++d.Message_ID};
     HttpRequest request =
-        bookmaker::balanceRequest(d.WalletBalance, frame, {d.Token, d.Token_Signature, d.Username});
+        bookmaker::balanceRequest(d.WalletBalance, frame, {d.Token(), d.Token_Signature, d.Username});
     const HttpResult result = co_await m_context.services().http->send(std::move(request));
     if (result.state != RequestState::Done) {
         dismissLoadingCover();
@@ -354,7 +354,7 @@ Task<> SceneScreen::sessionCheck() {
     } else {
         m_wasSuccess = true;
     }
-    if (d.Token.isNull()) {
+    if (d.Token().isNull()) {
         m_wasSuccess = false;
         d.LoginTime = now;
     }

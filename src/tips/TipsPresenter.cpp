@@ -431,11 +431,11 @@ void TipsPresenter::OnNewsDetailBtnClicked(int row) {
     const TipsItem* entry = m_news.at(row);
     SingletonDataClass& d = state();
     if (!entry || d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnNewsDetailsBtnClickCorotine"),
                   openLink(&m_news, row, entry->link, QStringLiteral("ARTICLES"), QStringLiteral("green"),
                            entry->video, true),
-                  [this] { state().EventTriggered = false; });
+                  [this] { m_busy.end(); });
 }
 
 // The tips feed by course ----------------------------------------------------------------------------
@@ -543,9 +543,9 @@ void TipsPresenter::OnFeedRaceClicked(int row) {
     const TipsItem* race = m_feed.at(row);
     SingletonDataClass& d = state();
     if (!race || race->raceIndex < 0 || d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnDefaultRaceItemBtnClickedCoroutine"), openRace(&m_feed, row, {}, 0),
-                  [this] { state().EventTriggered = false; });
+                  [this] { m_busy.end(); });
 }
 
 // Top-section taps --------------------------------------------------------------------------------------
@@ -560,10 +560,9 @@ void TipsPresenter::OnBigRacePreviewBtnClicked(int row) {
     const TipsItem* preview = m_top.at(row);
     SingletonDataClass& d = state();
     if (!preview || d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnBigRacePreviewBtnClickCorotine"),
-                  openLink(&m_top, row, preview->link, {}, {}, true, true),
-                  [this] { state().EventTriggered = false; });
+                  openLink(&m_top, row, preview->link, {}, {}, true, true), [this] { m_busy.end(); });
 }
 
 void TipsPresenter::OnTippingNewsBtnClicked(int row) {
@@ -579,11 +578,11 @@ Task<void> TipsPresenter::openLink(TipsListModel* list, int row, QString url, QS
     co_await pressed(*list, row);
     if (!webLink(url)) {
         Log::error(QStringLiteral("Not a web link, left closed : ") + url);
-        if (holdsBusy) state().EventTriggered = false;
+        if (holdsBusy) m_busy.end();
         co_return;
     }
     if (video) {
-        if (holdsBusy) state().EventTriggered = false;
+        if (holdsBusy) m_busy.end();
         playVideo(url);
         co_return;
     }
@@ -662,9 +661,9 @@ void TipsPresenter::OnBestBetBtnClicked(const QString& list, int row) {
     const TipsItem* bet = target ? target->at(row) : nullptr;
     SingletonDataClass& d = state();
     if (!bet || d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnBestBetBtnClickCorotine"), openRace(target, row, bet->raceId, bet->day),
-                  [this] { state().EventTriggered = false; });
+                  [this] { m_busy.end(); });
 }
 
 // Race rows
@@ -675,20 +674,20 @@ void TipsPresenter::OnNapItemClicked(int row) {
     SingletonDataClass& d = state();
     // A nap whose race is not in the day's list carries -1 and opens nothing.
     if (!nap || nap->raceIndex < 0 || d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnDefaultRaceItemBtnClickedCoroutine"), openRace(&m_page, row, {}, 0),
-                  [this] { state().EventTriggered = false; });
+                  [this] { m_busy.end(); });
 }
 
 void TipsPresenter::OnHorsesToFollowItemBtnClicked(int row) {
     const TipsItem* tip = m_page.at(row);
     SingletonDataClass& d = state();
     if (!tip || d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_context.analytics().CustomEvent(AnalyticEvents::VibesEvents::ToString(),
                                       AnalyticEvents::VibesEvents::RacecardTab);
     m_tasks.start(QStringLiteral("OnHorsesToFollowItemBtnCorotine"),
-                  openRace(&m_page, row, tip->raceId, tip->day), [this] { state().EventTriggered = false; });
+                  openRace(&m_page, row, tip->raceId, tip->day), [this] { m_busy.end(); });
 }
 
 // With a race id, the race is looked up in the loaded list and its day loaded when it is not there;
@@ -707,10 +706,9 @@ Task<void> TipsPresenter::openRace(TipsListModel* list, int row, QString raceId,
             index = dayList ? dayList->GetIndexForRaceId(raceId) : -1;
         }
     }
-    SingletonDataClass& d = state();
     if (index < 0) {
         // The loader has shown its panel on a failure; a race still missing opens nothing.
-        d.EventTriggered = false;
+        m_busy.end();
         m_host.dismissLoadingCover();
         co_return;
     }
@@ -777,10 +775,10 @@ void TipsPresenter::OnTipsDataPriceBtnClicked(QStringList texts, QList<int> numb
     if (odds == QLatin1String("-") || texts.size() < 4 || numbers.size() < 3) return;
     // A second tap while a road runs would change the selection under the slip that opens.
     if (d.EventTriggered) return;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnTipsDataPriceBtnClickedCoroutine"), priceRoad({texts, numbers}, odds),
                   [this] {
-                      state().EventTriggered = false;
+                      m_busy.end();
                       m_host.dismissLoadingCover();
                   });
 }
@@ -812,7 +810,7 @@ Task<void> TipsPresenter::priceRoad(TipPrice price, QString odds) {
     if (row == -1) {
         row = co_await LoadRaceDayFor(price.numbers[1], QString::number(price.numbers[2]));
         if (row < 0) {
-            d.EventTriggered = false;
+            m_busy.end();
             co_return;
         }
     }

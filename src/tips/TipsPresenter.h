@@ -14,6 +14,8 @@
 #include "tips/TipsListModel.h"
 #include "tips/TipsTimes.h"
 
+#include "core/BusyFlag.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <map>
@@ -148,6 +150,8 @@ class TipsPresenter : public QObject, public TipsPort {
     bool m_topHasFeature = false;
     QString m_videoUrl;
     double m_scrollFraction = 0;
+    // The hold of the tap whose work is under way; the screen or page it opens ends the flag.
+    BusyFlag::Hold m_busy;
     TaskScope m_tasks;
     // Picture downloads in flight, by picture key; dropping one aborts it.
     std::map<QString, std::unique_ptr<HttpCall>> m_pictureCalls;

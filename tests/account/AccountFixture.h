@@ -86,7 +86,7 @@ struct Recorder : AccountHost,
              " " + id + (row >= 0 ? QStringLiteral(" race %1").arg(row) : QString()));
     }
     void PlaceRefusedBetAgain() override { note("place again"); }
-    void CallMVPMessageToGetCurrentTime(bool) override { note("bet history"); }
+    void CallMVPMessageToGetCurrentTime(bool, BusyFlag::Hold) override { note("bet history"); }
     void DismissBetHistoryPanel() override { note("history away"); }
     void DismissBetReceiptPanel() override { note("receipt away"); }
 
@@ -125,7 +125,7 @@ struct Recorder : AccountHost,
     void ScrollTopTabsToStart() override {}
 
     // PaddockPort
-    void BringInPaddockPanel(int) override {}
+    void BringInPaddockPanel(int, BusyFlag::Hold) override {}
     void DismissPaddockPanel() override { note("paddock away"); }
     bool IsPaddockPanelPresent() const override { return paddockUp; }
 
@@ -186,9 +186,7 @@ class AccountTest : public ::testing::Test {
     }
 
     void signIn(int minutesAgo = 1) {
-        data().Token = "T";
-        data().Token_Signature = "S";
-        data().Username = "punter";
+        data().sessionStore().signIn("T", "S", "punter");
         data().LoginTime = data().now().addSecs(-60 * minutesAgo);
     }
 

@@ -55,7 +55,7 @@ TEST_F(MessagePanels, ActionsDepositPlaceAgainAndSignIn) {
     m.BringInZelkoTwoBtnMsgPanel("Please Sign In", "x", 3, "Sign In", "", "");
     m.OnZelkoTwoBtnMsgActiveBtnClicked();
     settle(0.4);
-    EXPECT_TRUE(data().Token.isNull());
+    EXPECT_TRUE(data().Token().isNull());
     EXPECT_TRUE(data().IsCalledSignInFromBetSlipStakeCommit);
     EXPECT_EQ(screens.log, QStringList({"slip away", "sign-in form 0"}));
     EXPECT_TRUE(http.requests.empty());

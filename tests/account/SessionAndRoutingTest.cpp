@@ -59,7 +59,7 @@ TEST_F(SessionCheck, EndsTheSessionWhenItIsOverOrTheReplyHasNoBalance) {
         data().LoginTime = data().now().addSecs(-c.secondsAgo);
         http.reply("wallet/balance", c.status, c.body);
         EXPECT_EQ(runCheck(*this, *account), std::optional<bool>(false)) << c.what;
-        EXPECT_TRUE(data().Token.isNull()) << c.what;
+        EXPECT_TRUE(data().Token().isNull()) << c.what;
         EXPECT_FALSE(screens.log.contains("no internet 1")) << c.what;
     }
 }
@@ -68,7 +68,7 @@ TEST_F(SessionCheck, NoConnectionKeepsTheSessionAndSaysSo) {
     signIn();
     http.reply("wallet/balance", -1);
     EXPECT_EQ(runCheck(*this, *account), std::nullopt);
-    EXPECT_EQ(data().Token, "T");
+    EXPECT_EQ(data().Token(), "T");
     EXPECT_TRUE(screens.log.contains("no internet 1"));
 }
 

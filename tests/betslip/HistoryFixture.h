@@ -79,9 +79,7 @@ struct HistoryFixture : ::testing::Test {
 
     HistoryFixture() {
         data.IsAndroidNonBetting = false;
-        data.Token = "T1";
-        data.Token_Signature = "S1";
-        data.Username = "punter";
+        data.sessionStore().signIn("T1", "S1", "punter");
         context.ports().account = &account;
         // The client's covers reach the same host as the presenter's.
         QObject::connect(&client, &bookmaker::BookmakerClient::coversDismissed,
@@ -98,11 +96,11 @@ struct HistoryFixture : ::testing::Test {
     void answerServerTime(const char* time = "28 Dec 2026 13:05") {
         http.answer(200, QByteArray("{\"currentTimestamp\":\"") + time + "\",\"messages\":[]}");
     }
-    // The account panel's "Bet History": bar, cover, then the fetch.
+    // The account panel's "Bet History": bar, cover, then the fetch, which takes over the tap's hold.
     void openHistory() {
-        data.EventTriggered = true;
+        BusyFlag::Hold tap = data.EventTriggered.hold();
         host.showCover('L');
-        history.CallMVPMessageToGetCurrentTime(false);
+        history.CallMVPMessageToGetCurrentTime(false, std::move(tap));
     }
     // The list's bet rows as "horse|amount|status", or "amount|status" for multiples.
     QStringList rowTexts() const {

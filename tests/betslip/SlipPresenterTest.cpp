@@ -28,8 +28,7 @@ struct SlipFixture : ::testing::Test {
 
     SlipFixture() {
         data.IsAndroidNonBetting = false;
-        data.Token = QStringLiteral("T");
-        data.Username = QStringLiteral("punter");
+        data.sessionStore().signIn(QStringLiteral("T"), data.Token_Signature, QStringLiteral("punter"));
         data.amount = QStringLiteral("250.00");
         slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
         settle();
@@ -237,7 +236,7 @@ TEST_F(SlipFixture, EveryEndingOfAPlacementRemovesTheCoverAndFreesTheButtons) {
     for (auto kind : {PlaceReply::Kind::Refused, PlaceReply::Kind::Kept, PlaceReply::Kind::Suspended,
                       PlaceReply::Kind::PriceChanged, PlaceReply::Kind::Placed}) {
         SCOPED_TRACE(int(kind));
-        data.Token = QStringLiteral("T");
+        data.sessionStore().signIn(QStringLiteral("T"), data.Token_Signature, data.Username);
         slip.DismissBetSlipPanel();
         receipt.DismissBetReceiptPanel();
         slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
@@ -372,7 +371,7 @@ struct Screens : AccountPort, RaceListPort, RaceCardPort, PaddockPort {
     void DismissFullResultPanel() override {}
     bool HasTopMenu() const override { return true; }
     void ScrollTopTabsToStart() override {}
-    void BringInPaddockPanel(int) override {}
+    void BringInPaddockPanel(int, BusyFlag::Hold) override {}
     void DismissPaddockPanel() override { log << "paddock away"; }
     bool IsPaddockPanelPresent() const override { return false; }
 };

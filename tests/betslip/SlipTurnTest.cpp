@@ -50,8 +50,8 @@ class SlipTurn : public hn::testing::WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         context.data().IsAndroidNonBetting = false;
-        context.data().Token = QStringLiteral("T");
-        context.data().Username = QStringLiteral("demo");
+        context.data().sessionStore().signIn(QStringLiteral("T"), context.data().Token_Signature,
+                                             QStringLiteral("demo"));
         context.data().amount = QStringLiteral("250.00");
         slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
         ASSERT_NE(open(kRoots, {{"slip", QVariant::fromValue<QObject*>(&slip)}}), nullptr);

@@ -30,8 +30,8 @@ TEST(SlipView, DrawsTheSlipInBothOrientations) {
     Settings settings = Settings::defaults(QStringLiteral("http://127.0.0.1:9/"));
     AppContext context{AppServices{.clock = &clock, .activity = &activity, .settings = &settings}};
     context.data().IsAndroidNonBetting = false;
-    context.data().Token = QStringLiteral("T");
-    context.data().Username = QStringLiteral("demo");
+    context.data().sessionStore().signIn(QStringLiteral("T"), context.data().Token_Signature,
+                                         QStringLiteral("demo"));
     context.data().amount = QStringLiteral("250.00");
     context.data().BetEachWayString = QStringLiteral("Each-way 1/5 odds, places 1-2-3");
     ScriptedHost host{clock};

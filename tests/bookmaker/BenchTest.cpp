@@ -48,9 +48,7 @@ struct BenchFixture : ::testing::Test {
 
 TEST_F(BenchFixture, SendsNothingUntilAskedThenOpensTheSessionWithItsOwnKey) {
     EXPECT_TRUE(http.sent.empty());
-    data.Token = "T1";
-    data.Token_Signature = "S1";
-    data.Username = "benchrider";
+    data.sessionStore().signIn("T1", "S1", "benchrider");
     bench.CallBetPlatformAPI_Session();
     ASSERT_EQ(http.sent.size(), 1u);
     const HttpRequest& sent = http.sent[0];
@@ -59,10 +57,11 @@ TEST_F(BenchFixture, SendsNothingUntilAskedThenOpensTheSessionWithItsOwnKey) {
     EXPECT_EQ(header(sent, "X-Message-ID"), "1");
     // The same headers, in the same order, as the app's own session request.
     const Frame frame{"BENCH-KEY", data.Content_Type, 1};
-    EXPECT_EQ(headerNames(sent), headerNames(sessionRequest(
-                                     "http://x/", frame, {data.Token, data.Token_Signature, data.Username})));
+    EXPECT_EQ(
+        headerNames(sent),
+        headerNames(sessionRequest("http://x/", frame, {data.Token(), data.Token_Signature, data.Username})));
     http.answer(500);
-    EXPECT_EQ(data.Token, "T1"); // a failed session changes nothing
+    EXPECT_EQ(data.Token(), "T1"); // a failed session changes nothing
 }
 
 TEST_F(BenchFixture, LoginKeepsTheTokensOfARootLoginResult) {
@@ -74,12 +73,12 @@ TEST_F(BenchFixture, LoginKeepsTheTokensOfARootLoginResult) {
     EXPECT_TRUE(http.sent[0].body.contains("<password>pw&amp;1</password>"));
     http.answer(200, "<loginresult><token>T9</token><tokenSignature>S9</tokenSignature>"
                      "<validatedUsername>benchrider</validatedUsername></loginresult>");
-    EXPECT_EQ(data.Token, "T9");
+    EXPECT_EQ(data.Token(), "T9");
     EXPECT_EQ(data.Username, "benchrider");
 }
 
 TEST_F(BenchFixture, RegistersAtTheTestPlatformAndAFailureEndsTheSession) {
-    data.Token = "T1";
+    data.sessionStore().signIn("T1", data.Token_Signature, data.Username);
     data.Message_ID = 4;
     bench.CallZelkoRESTAPI_RegisterUser();
     ASSERT_EQ(http.sent.size(), 1u);
@@ -95,7 +94,7 @@ TEST_F(BenchFixture, RegistersAtTheTestPlatformAndAFailureEndsTheSession) {
     EXPECT_FALSE(sent.body.contains("40417"));
     EXPECT_FALSE(sent.body.contains("frozen"));
     http.answer(500);
-    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_TRUE(data.Token().isNull());
     EXPECT_EQ(data.Message_ID, 0);
 }
 
@@ -103,10 +102,10 @@ TEST_F(BenchFixture, ARegistrationAddressThatIsNotSecureIsNotUsed) {
     BenchConfig open = config;
     open.platformRoot = "http://bookmaker.example/";
     PreLoading elsewhere{context, client, open};
-    data.Token = "T1";
+    data.sessionStore().signIn("T1", data.Token_Signature, data.Username);
     elsewhere.CallZelkoRESTAPI_RegisterUser();
     EXPECT_TRUE(http.sent.empty());
-    EXPECT_TRUE(data.Token.isNull()); // refused like a transport failure
+    EXPECT_TRUE(data.Token().isNull()); // refused like a transport failure
 }
 
 TEST_F(BenchFixture, LocationReadOutEndsOnTheLoadingSceneWhateverTheService) {

@@ -55,9 +55,7 @@ struct Fixture : ::testing::Test {
     BookmakerClient client{data, http, nullptr, {{}, QStringLiteral("http://127.0.0.1:9/echo/"), {}}};
 
     void signedIn() {
-        data.Token = "T1";
-        data.Token_Signature = "S1";
-        data.Username = "jo";
+        data.sessionStore().signIn("T1", "S1", "jo");
         data.CustomerId = "C7";
         data.ZelkoVPNServerIP = "10.0.0.9";
     }
@@ -98,20 +96,20 @@ TEST_F(Fixture, ManualSignInRunsThreeRequestsInOrderAndSignOutRestartsTheIds) {
     client.signOut();
     http.answer(204);
     EXPECT_EQ(out.size(), 1);
-    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_TRUE(data.Token().isNull());
     client.signIn(SignInKind::Manual, "jo", "pw");
     EXPECT_EQ(header(http.sent.back(), "X-Message-ID"), "1");
 }
 
 TEST_F(Fixture, ARefusedSignOutKeepsTheSessionAndSaysSoOnlyWhenAsked) {
     for (const bool report : {true, false}) {
-        data.Token = "T1";
+        data.sessionStore().signIn("T1", data.Token_Signature, data.Username);
         data.EventTriggered = true;
         QSignalSpy message(&client, &BookmakerClient::messageRequested);
         QSignalSpy out(&client, &BookmakerClient::signedOut);
         client.signOut(report);
         http.answer(500);
-        EXPECT_EQ(data.Token, "T1");
+        EXPECT_EQ(data.Token(), "T1");
         EXPECT_FALSE(data.EventTriggered);
         EXPECT_EQ(out.size(), 0);
         ASSERT_EQ(message.size(), report ? 1 : 0);
@@ -136,7 +134,7 @@ TEST_F(Fixture, ARefusedLoginLeavesTheSavedCredentials) {
         http.answer(c.status, c.body);
         EXPECT_EQ(data.ZelkoSavedUserName, "old") << c.body.constData();
         EXPECT_EQ(data.ZelkoSavedPassword, "secret");
-        EXPECT_TRUE(data.Token.isNull());
+        EXPECT_TRUE(data.Token().isNull());
         EXPECT_FALSE(data.EventTriggered);
         ASSERT_EQ(message.size(), 1);
         EXPECT_EQ(message[0][0].toString(), "Incorrect Details");
@@ -181,7 +179,7 @@ TEST_F(Fixture, TermsOnlyFromAWebLinkAndASessionReplyWithoutResultFails) {
     client.signIn(SignInKind::Manual, "jo", "pw");
     http.answer(200, demand);
     EXPECT_EQ(terms.size(), 0);
-    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_TRUE(data.Token().isNull());
     EXPECT_EQ(http.sent.size(), 1u);
 
     QByteArray good = demand;
@@ -196,7 +194,7 @@ TEST_F(Fixture, TermsOnlyFromAWebLinkAndASessionReplyWithoutResultFails) {
     http.answer(200, "<session/>");
     ASSERT_EQ(message.size(), 1);
     EXPECT_EQ(message[0][0].toString(), "Sign In Error");
-    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_TRUE(data.Token().isNull());
 }
 
 // Credentials go only over HTTPS (or loopback) to a host the settings allow; a sign-in refused for

@@ -89,7 +89,7 @@ TEST(BookmakerSandbox, SignsInAndPlacesOneBetOfTheRightStakeAndType) {
     QSignalSpy signedIn(&client, &BookmakerClient::signedIn);
     client.signIn(SignInKind::Manual, "punter", "Gallop&Go1");
     ASSERT_TRUE(waitFor([&] { return signedIn.size() == 1; }));
-    ASSERT_FALSE(data.Token.isNull());
+    ASSERT_FALSE(data.Token().isNull());
 
     const QByteArray races = fetch(http, (root + "data/version/4/quorvel/races/lists/0").toUtf8()).body();
     // The day's last race is still to run.

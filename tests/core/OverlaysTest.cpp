@@ -59,7 +59,7 @@ struct Overlays : CoreTest {
 
 TEST_F(Overlays, UsagePingSendsItsQueryInOrderWithEncodedValues) {
     clock.setWallNow(QDateTime(QDate(2026, 12, 28), QTime(13, 5, 7, 123), Qt::LocalTime).toUTC());
-    data.Token = QString();
+    data.sessionStore().signOut();
     context.usagePing().Send(QStringLiteral("Bet Slip"), QString(), QStringLiteral("o 7"),
                              QStringLiteral("5/2"), QStringLiteral("2.50"));
     ASSERT_EQ(http.sent.size(), 1u);

@@ -33,7 +33,7 @@ TEST_F(SharedState, StartsWithTheDocumentedValues) {
     EXPECT_FALSE(data.hasSavedCredentials());
     EXPECT_FALSE(data.zelkoURLDic.has_value());
     EXPECT_TRUE(data.zelkoUrl(QStringLiteral("xmlFeedUrl")).isNull());
-    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_TRUE(data.Token().isNull());
     // The empty text and null are different values.
     EXPECT_FALSE(data.BetId.isNull());
     EXPECT_TRUE(data.BetId.isEmpty());
@@ -55,7 +55,7 @@ TEST_F(SharedState, ProductionBookmakerRootGetsThePort443) {
 }
 
 TEST_F(SharedState, SignOutClearsTheSessionAndKeepsTheSavedCredentials) {
-    data.Token = QStringLiteral("t");
+    data.sessionStore().signIn(QStringLiteral("t"), data.Token_Signature, data.Username);
     data.CustomerId = QStringLiteral("c");
     data.amount = QStringLiteral("12.00");
     data.ZelkoBalanceAmount = QStringLiteral("12.00");
@@ -70,7 +70,7 @@ TEST_F(SharedState, SignOutClearsTheSessionAndKeepsTheSavedCredentials) {
     data.BetHistoryDictionary.set(QStringLiteral("1"), QString());
     clock.advance(60);
     data.ZelkoLogOutClearing();
-    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_TRUE(data.Token().isNull());
     EXPECT_TRUE(data.CustomerId.isNull());
     EXPECT_TRUE(data.amount.isNull());
     EXPECT_EQ(data.ZelkoBalanceAmount, "12.00");
@@ -88,7 +88,7 @@ TEST_F(SharedState, SignOutClearsTheSessionAndKeepsTheSavedCredentials) {
 }
 
 TEST_F(SharedState, LastBetResetKeepsSessionOfferChoiceAndHistory) {
-    data.Token = QStringLiteral("t");
+    data.sessionStore().signIn(QStringLiteral("t"), data.Token_Signature, data.Username);
     data.Message_ID = 3;
     data.UserBetOffer = true;
     data.IsZelkoEachWaySelected = true;
@@ -102,7 +102,7 @@ TEST_F(SharedState, LastBetResetKeepsSessionOfferChoiceAndHistory) {
     EXPECT_TRUE(data.betFailureReason.isNull());
     EXPECT_EQ(data.BetTypeRef, "SGL");
     EXPECT_EQ(data.BetEstimatedReturn, 0);
-    EXPECT_EQ(data.Token, "t");
+    EXPECT_EQ(data.Token(), "t");
     EXPECT_EQ(data.Message_ID, 3);
     EXPECT_TRUE(data.UserBetOffer);
     EXPECT_TRUE(data.IsZelkoEachWaySelected);
@@ -169,6 +169,7 @@ TEST_F(SharedState, AccountMenuIsFilledOnce) {
 // announces nothing.
 TEST_F(SharedState, StoresAnnounceOnlyRealChanges) {
     int busy = 0, token = 0, balance = 0, race = 0;
+    BusyFlag::Hold tap;
     QObject::connect(&data.EventTriggered, &BusyFlag::changed, [&] { ++busy; });
     QObject::connect(&data.sessionStore(), &SessionStore::tokenChanged, [&] { ++token; });
     QObject::connect(&data.sessionStore(), &SessionStore::balanceChanged, [&] { ++balance; });
@@ -179,9 +180,8 @@ TEST_F(SharedState, StoresAnnounceOnlyRealChanges) {
         int busy, token, balance, race;
     };
     const Step steps[] = {
-        {"busy", [&] { data.EventTriggered = true; }, 1, 0, 0, 0},
-        {"busy again", [&] { data.EventTriggered = true; }, 1, 0, 0, 0},
-        {"idle", [&] { data.EventTriggered = false; }, 2, 0, 0, 0},
+        {"busy", [&] { tap = data.EventTriggered.hold(); }, 1, 0, 0, 0},
+        {"idle", [&] { tap.end(); }, 2, 0, 0, 0},
         {"sign in", [&] { data.sessionStore().signIn("t", "s", "u"); }, 2, 1, 0, 0},
         {"same token", [&] { data.sessionStore().signIn("t", "s2", "u"); }, 2, 1, 0, 0},
         {"balance", [&] { data.sessionStore().setBalance("5.00", "GBP"); }, 2, 1, 1, 0},
@@ -200,8 +200,46 @@ TEST_F(SharedState, StoresAnnounceOnlyRealChanges) {
         EXPECT_EQ(balance, step.balance) << step.what;
         EXPECT_EQ(race, step.race) << step.what;
     }
-    EXPECT_TRUE(data.Token.isNull());
+    EXPECT_TRUE(data.Token().isNull());
     EXPECT_EQ(data.m_RaceCondJsIndex(), 3);
+}
+
+// The busy flag is turned only by the hold that owns it: whoever carries the work that set it, after
+// any hand-over. A stray end, or the end of a hold that was taken over, changes nothing.
+TEST(BusyFlagStore, OnlyTheHolderEndsTheFlag) {
+    BusyFlag flag;
+    int turns = 0;
+    QObject::connect(&flag, &BusyFlag::changed, [&] { ++turns; });
+    BusyFlag::Hold tap, card, other;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool busy;
+        int turns;
+    };
+    const Step steps[] = {
+        {"stray end while idle", [&] { other.end(); }, false, 0},
+        {"a tap holds", [&] { tap = flag.hold(); }, true, 1},
+        {"an end by one without the hold", [&] { other.end(); }, true, 1},
+        {"handed to the screen that ends it", [&] { card = std::move(tap); }, true, 1},
+        {"the hand-over leaves the tap nothing", [&] { tap.end(); }, true, 1},
+        {"the holder ends it", [&] { card.end(); }, false, 2},
+        {"ended twice", [&] { card.end(); }, false, 2},
+        {"held again", [&] { tap = flag.hold(); }, true, 3},
+        {"taken over while set", [&] { other = flag.hold(); }, true, 3},
+        {"the earlier hold no longer ends it", [&] { tap.end(); }, true, 3},
+        {"a dropped hold ends with its work", [&] { BusyFlag::Hold dropped = std::move(other); }, false, 4},
+        {"held by the card", [&] { card = flag.hold(); }, true, 5},
+        {"a live hold replaced ends", [&] { card = BusyFlag::Hold(); }, false, 6},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(bool(flag), step.busy) << step.what;
+        EXPECT_EQ(turns, step.turns) << step.what;
+    }
+    EXPECT_FALSE(tap.held());
+    tap = flag.hold();
+    EXPECT_TRUE(tap.held());
 }
 
 TEST(BalanceLabel, ShowsEachNewBalanceAndKeepsTheLastThroughASignOut) {

@@ -232,7 +232,7 @@ TEST(ComputePresenter, TheWheelStandsAtTheValueTappedAndDoneTakesIt) {
 TEST(ComputePresenter, BackButtonSavesAndReturnsToTheCard) {
     FormScreens s;
     ComputePresenter& p = *s.presenter;
-    s.context->data().EventTriggered = true;
+    p.keepBusy(s.context->data().EventTriggered.hold());
     s.context->data().CurrentNewTopTabSelected = 5;
     p.BringInComputePanel();
     p.OnComputeBackBtnPress();

@@ -69,8 +69,7 @@ class PaddockTest : public ::testing::Test {
         EXPECT_TRUE(app.context->races().SetRacesJasonFile(kDay, false, false));
         EXPECT_TRUE(app.context->runners().SetRunnerJSON(runners(count)));
         shared.PaddockURL = "http://sb/web/b2b/img/Paddock/p_";
-        busy = true;
-        paddock.BringInPaddockPanel(chosen);
+        paddock.BringInPaddockPanel(chosen, busy.hold());
     }
     // Runs `frames` frames of a sixtieth of a second each.
     void run(int frames) {
@@ -121,6 +120,10 @@ TEST_F(PaddockTest, OpensOnTheChosenRunnerOnceItsPhotoHasCome) {
     EXPECT_FALSE(busy);
     EXPECT_TRUE(paddock.IsPaddockPanelPresent());
     EXPECT_TRUE(shared.IsPaddockPanelPresent);
+    // Asked again while it is open: nothing more comes of that tap, and the screen stays tappable.
+    paddock.BringInPaddockPanel(0, busy.hold());
+    EXPECT_FALSE(busy);
+    EXPECT_EQ(paddock.currentPage(), 1);
 }
 
 TEST_F(PaddockTest, PhotoWithoutAResponseShowsThePlaceholderAndFinishesTheOpen) {

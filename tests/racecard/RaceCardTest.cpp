@@ -575,7 +575,8 @@ TEST_F(RaceCardTest, EndedSessionWithNothingSavedKeepsTheResult) {
     http.reply("result/lists/0/r3", 200, R"({"runners": []})");
     result.DownloadFullResult("r3", 2);
     settle();
-    shared.Token = "t"; // a session is held, and the check finds it ended
+    shared.sessionStore().signIn("t", shared.Token_Signature,
+                                 shared.Username); // a session is held, and the check finds it ended
     host.session = false;
     result.OnFullResultMyAccBtnClicked();
     EXPECT_TRUE(result.shown());
@@ -600,7 +601,10 @@ TEST_F(RaceCardTest, FullResultAccountButtonsOpenTheBookmakerUnderMyAccountWithT
         result.DownloadFullResult("r3", 2);
         settle();
         ASSERT_TRUE(result.shown()) << c.name;
-        shared.Token = *c.token ? QString::fromUtf8(c.token) : QString();
+        if (*c.token)
+            shared.sessionStore().signIn(QString::fromUtf8(c.token), "s", "u");
+        else
+            shared.sessionStore().signOut();
         shared.ZelkoSavedUserName = shared.ZelkoSavedPassword = QString::fromUtf8(c.saved);
         shared.IsBetSlipCalledFromRaces = shared.IsZelkoTopCalledFromFullResult = false;
         host.calls.clear();

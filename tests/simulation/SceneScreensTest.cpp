@@ -60,7 +60,11 @@ struct Host : SceneHost {
 
 struct Paddock : PaddockPort {
     QList<int> opened;
-    void BringInPaddockPanel(int runnerIndex) override { opened << runnerIndex; }
+    void BringInPaddockPanel(int runnerIndex, BusyFlag::Hold busy) override {
+        opened << runnerIndex;
+        kept = std::move(busy);
+    }
+    BusyFlag::Hold kept;
     void DismissPaddockPanel() override {}
     bool IsPaddockPanelPresent() const override { return false; }
 };
@@ -234,6 +238,7 @@ TEST_F(SceneTest, RaceCardTabRefreshesPricesThenLeavesAndAFailureKeepsTheOldList
     EXPECT_EQ(host.log, (QStringList{QStringLiteral("main"), QStringLiteral("close")}));
     EXPECT_EQ(paddock.opened, QList<int>{0});
     EXPECT_TRUE(data.EventTriggered);
+    EXPECT_TRUE(paddock.kept.held()); // the paddock ends it once it is in
     context.ports().paddock = nullptr;
 }
 
@@ -246,14 +251,14 @@ TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutesAndOnlyWithABalance)
              "<balance><amount>9</amount><currencyCode>EUR</currencyCode></balance></balances>"};
     for (auto [seconds, good] : {std::pair{540, true}, std::pair{541, false}}) {
         SimulationScreen screen(context, host);
-        data.Token = QStringLiteral("t");
+        data.sessionStore().signIn(QStringLiteral("t"), data.Token_Signature, data.Username);
         data.LoginTime = now.addSecs(-seconds);
         TaskScope scope;
         scope.start(QStringLiteral("check"), screen.sessionCheck());
         EXPECT_EQ(screen.wasSuccess(), std::optional<bool>(good)) << seconds;
         EXPECT_EQ(data.amount,
                   good ? QStringLiteral("9") : QString()); // the last balance wins, or the session is cleared
-        EXPECT_EQ(data.Token.isNull(), !good);
+        EXPECT_EQ(data.Token().isNull(), !good);
         EXPECT_FALSE(screen.coverShown());
     }
     // Inside the nine minutes, a reply without a balance ends the session as a status 500 does.
@@ -265,12 +270,12 @@ TEST_F(SceneTest, SessionCheckKeepsTheSessionUpToNineMinutesAndOnlyWithABalance)
           {500, {}}}) {
         SimulationScreen screen(context, host);
         http.replies[QStringLiteral("balance")] = {status, body};
-        data.Token = QStringLiteral("t");
+        data.sessionStore().signIn(QStringLiteral("t"), data.Token_Signature, data.Username);
         data.LoginTime = now.addSecs(-60);
         TaskScope scope;
         scope.start(QStringLiteral("check"), screen.sessionCheck());
         EXPECT_EQ(screen.wasSuccess(), std::optional<bool>(false)) << status << body.toStdString();
-        EXPECT_TRUE(data.Token.isNull()) << status << body.toStdString();
+        EXPECT_TRUE(data.Token().isNull()) << status << body.toStdString();
         EXPECT_FALSE(screen.coverShown());
     }
     http.replies[QStringLiteral("balance")] = {-1, {}};

@@ -47,8 +47,8 @@ class BetHistoryPresenter::Port : public BetSlipPort {
     void SetBetReceiptCloseShown(bool shown) override { m_slip.SetBetReceiptCloseShown(shown); }
     void BringInBetHistoryPanel() override { m_history.BringInBetHistoryPanel(); }
     void AfterBetHistoryRefreshed() override { m_history.AfterBetHistoryRefreshed(); }
-    void CallMVPMessageToGetCurrentTime(bool isRefresh) override {
-        m_history.CallMVPMessageToGetCurrentTime(isRefresh);
+    void CallMVPMessageToGetCurrentTime(bool isRefresh, BusyFlag::Hold busy) override {
+        m_history.CallMVPMessageToGetCurrentTime(isRefresh, std::move(busy));
     }
     void DismissBetHistoryPanel() override { m_history.DismissBetHistoryPanel(); }
     bool IsBetHistoryPanelPresent() const override { return m_history.shown(); }
@@ -92,10 +92,11 @@ void BetHistoryPresenter::setTopBar(int number, const QString& heading, const QS
 
 // ---- Fetching ----
 
-void BetHistoryPresenter::CallMVPMessageToGetCurrentTime(bool isRefresh) {
+void BetHistoryPresenter::CallMVPMessageToGetCurrentTime(bool isRefresh, BusyFlag::Hold busy) {
+    if (busy.held()) m_busy = std::move(busy);
     m_fetch = isRefresh ? Fetch::Refresh : Fetch::First;
     m_tasks.start(QStringLiteral("Bet history server time"), serverTimeTask(isRefresh), [this] {
-        data().EventTriggered = false;
+        m_busy.end();
         m_fetch = Fetch::None;
         m_host.dismissCover();
         m_host.showNoInternet(1);
@@ -126,7 +127,7 @@ Task<void> BetHistoryPresenter::serverTimeTask(bool isRefresh) {
     }
     if (!window) {
         // Nothing is asked of the bookmaker; the panel, the list, the stored bets and the bar stay.
-        d.EventTriggered = false;
+        m_busy.end();
         m_fetch = Fetch::None;
         m_host.dismissCover();
         m_host.showNoInternet(1);
@@ -179,7 +180,7 @@ Task<void> BetHistoryPresenter::bringInTask() {
     m_transition = m_context.services().activity->begin(QStringLiteral("bet history"));
     co_await m_context.services().clock->wait(kTransitionSeconds);
     m_transition.release();
-    data().EventTriggered = false;
+    m_busy.end();
 }
 
 void BetHistoryPresenter::DismissBetHistoryPanel() {
@@ -258,16 +259,15 @@ void BetHistoryPresenter::setScrollFraction(double fraction) {
 
 void BetHistoryPresenter::refreshClicked() {
     if (data().EventTriggered) return;
-    data().EventTriggered = true;
+    m_busy = data().EventTriggered.hold();
     m_tasks.start(QStringLiteral("OnBetHistoryRefreshBtnClicked"), pressedTask(true),
-                  [this] { data().EventTriggered = false; });
+                  [this] { m_busy.end(); });
 }
 
 void BetHistoryPresenter::moreClicked() {
     if (data().EventTriggered) return;
-    data().EventTriggered = true;
-    m_tasks.start(QStringLiteral("OnBetHistoryMoreBtnClicked"), pressedTask(false),
-                  [this] { data().EventTriggered = false; });
+    m_busy = data().EventTriggered.hold();
+    m_tasks.start(QStringLiteral("OnBetHistoryMoreBtnClicked"), pressedTask(false), [this] { m_busy.end(); });
 }
 
 // The pressed state stands for a frame, then one more frame passes before the tap acts.

@@ -3,6 +3,7 @@
 // bookmaker's fetches for a first look, a refresh and "Show More", and the list whose rows open into
 // their details and close again.
 #include "betslip/history/BetHistoryListModel.h"
+#include "core/BusyFlag.h"
 #include "core/PropertyNotifier.h"
 #include "platform/Activity.h"
 #include "platform/Task.h"
@@ -45,8 +46,9 @@ class BetHistoryPresenter : public QObject {
     // The port that earlier folders see: the slip's own operations go to `slip`, the history's here.
     BetSlipPort& port(BetSlipPort& slip);
 
-    // Reads the server time and fetches the window; a refresh rebuilds the shown list.
-    void CallMVPMessageToGetCurrentTime(bool isRefresh);
+    // Reads the server time and fetches the window; a refresh rebuilds the shown list. The history
+    // keeps the tap's hold on the busy flag and ends it when the panel is in or the read has failed.
+    void CallMVPMessageToGetCurrentTime(bool isRefresh, BusyFlag::Hold busy = {});
     void BringInBetHistoryPanel();
     void DismissBetHistoryPanel();
     void AfterBetHistoryRefreshed();
@@ -102,6 +104,7 @@ class BetHistoryPresenter : public QObject {
     Fetch m_fetch = Fetch::None;
 
     Activity::Token m_transition;
+    BusyFlag::Hold m_busy;
     TaskScope m_tasks;
 
   private:

@@ -71,7 +71,7 @@ Task<void> PreLoading::RestAPI_Login(QString user, QString pass) {
 
 Task<void> PreLoading::sessionTask() {
     const SingletonDataClass& data = m_context.data();
-    const LoginTokens login{data.Token, data.Token_Signature, data.Username};
+    const LoginTokens login{data.Token(), data.Token_Signature, data.Username};
     HttpRequest request =
         sessionRequest(m_config.betRoot + QStringLiteral("betplacement/session"), frame(), login);
     if (!isAllowedUrl(request.url)) co_return;

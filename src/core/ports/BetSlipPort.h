@@ -1,5 +1,6 @@
 #pragma once
 // What earlier folders ask of the bet slip, the receipt and the bet history.
+#include "core/BusyFlag.h"
 #include "platform/Task.h"
 
 #include <QString>
@@ -39,7 +40,11 @@ class BetSlipPort {
     virtual void AfterBetHistoryRefreshed() = 0;
     // The account panel's "Bet History": reads the server time and fetches the last seven days; the
     // caller has shown the "BET HISTORY" bar and the loading cover. Nothing where there is no history.
-    virtual void CallMVPMessageToGetCurrentTime(bool isRefresh) { (void)isRefresh; }
+    // `busy` is the tap's hold on the busy flag; the history ends it.
+    virtual void CallMVPMessageToGetCurrentTime(bool isRefresh, BusyFlag::Hold busy = {}) {
+        (void)isRefresh;
+        (void)busy;
+    }
     // Back from the history or from the full history page.
     virtual void DismissBetHistoryPanel() {}
     virtual bool IsBetHistoryPanelPresent() const { return false; }

@@ -1,13 +1,16 @@
 #pragma once
-// The bookmaker session and the saved credentials. Signed in means `Token` is not null. The token,
-// its signature, the user name and the balance are written only through SessionStore.
+// The bookmaker session and the saved credentials. Signed in means `Token()` is not null. The token,
+// its signature, the user name and the balance are written only through SessionStore; the token can be
+// written nowhere else.
 #include <QDateTime>
 #include <QString>
 
 namespace hn {
 
+class SessionStore;
+
 struct BookmakerSession {
-    QString Token;
+    const QString& Token() const { return m_token; }
     QString Token_Signature;
     QString Username;
     QString CustomerSessionToken;
@@ -28,10 +31,14 @@ struct BookmakerSession {
     bool IsZelkoUserNameSavedSelected = true;
     bool IsZelkoPassSavedSelected = true;
 
-    bool signedIn() const { return !Token.isNull(); }
+    bool signedIn() const { return !m_token.isNull(); }
     bool hasSavedCredentials() const {
         return ZelkoSavedUserName != QLatin1String("null") && ZelkoSavedPassword != QLatin1String("null");
     }
+
+  private:
+    friend class SessionStore;
+    QString m_token;
 };
 
 } // namespace hn
