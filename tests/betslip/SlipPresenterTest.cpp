@@ -154,9 +154,9 @@ TEST_F(SlipFixture, APricingDoesNotOutliveItsSession) {
     ASSERT_EQ(host.placed.size(), 1u);
     EXPECT_EQ(slip.stakeText(), "2");
     slip.DismissBetSlipPanel();
-    data.Token = QString();
+    data.sessionStore().signOut();
     slip.sessionChanged();
-    data.Token = QStringLiteral("T2");
+    data.sessionStore().signIn(QStringLiteral("T2"), data.Token_Signature, QStringLiteral("punter"));
     slip.sessionChanged();
     slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
     EXPECT_EQ(slip.stakeText(), "");
