@@ -157,6 +157,7 @@ TEST_F(SlipFixture, APricingDoesNotOutliveItsSession) {
     data.sessionStore().signOut();
     slip.sessionChanged();
     data.sessionStore().signIn(QStringLiteral("T2"), data.Token_Signature, QStringLiteral("punter"));
+    data.amount = QStringLiteral("250.00"); // the sign-in's balance read
     slip.sessionChanged();
     slip.BringInBetSlipPanel("Harrow Gold", "7/2", "OUT1");
     EXPECT_EQ(slip.stakeText(), "");
