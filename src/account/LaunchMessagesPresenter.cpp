@@ -13,6 +13,7 @@
 #include "platform/json/Json.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace hn {
 
@@ -57,6 +58,8 @@ void LaunchMessagesPresenter::raise(const QString& name, const std::vector<Choic
     panel.message = m_message;
     panel.card = true;
     panel.logo = m_logoShown;
+    panel.wayOutOnly = !choices.empty() && std::all_of(choices.begin(), choices.end(),
+                                                       [](const Choice& choice) { return choice.wayOut; });
     for (const Choice& choice : choices) {
         panel.buttons << choice.caption;
         panel.buttonNames << choice.objectName;
@@ -163,7 +166,7 @@ void LaunchMessagesPresenter::BringInLaunchMVPPanel() {
                          {QStringLiteral("Sign In"), QStringLiteral("SignInBtn"),
                           &LaunchMessagesPresenter::OnMVPSignInBtnClicked},
                          {QStringLiteral("Later"), QStringLiteral("LaunchMessageCloseBtn"),
-                          &LaunchMessagesPresenter::OnMVPLaterBtnClicked}});
+                          &LaunchMessagesPresenter::OnMVPLaterBtnClicked, true}});
 }
 
 void LaunchMessagesPresenter::DismissLaunchMVPPanel() {
@@ -180,7 +183,7 @@ void LaunchMessagesPresenter::BringInMVPAndroidBetPanel() {
         choices.push_back({m_linkCaption, QStringLiteral("UpgradeBtn"),
                            &LaunchMessagesPresenter::OnMVPAndroidBetOKBtnClicked});
     choices.push_back({QStringLiteral("Later"), QStringLiteral("LaterBtn"),
-                       &LaunchMessagesPresenter::OnMVPAndroidBetLaterBtnClicked});
+                       &LaunchMessagesPresenter::OnMVPAndroidBetLaterBtnClicked, true});
     raise(kUpgradePanel, choices);
 }
 

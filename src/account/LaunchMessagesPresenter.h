@@ -55,6 +55,8 @@ class LaunchMessagesPresenter : public QObject {
         QString caption;
         QString objectName;
         void (LaunchMessagesPresenter::*handler)();
+        // It only closes the card.
+        bool wayOut = false;
     };
     Task<void> buttonTask(Button which);
     void readTexts();

@@ -26,12 +26,13 @@ void AppShell::windowResized(int width, int height) {
                                             : DeviceService::Orientation::Portrait);
     const bool wide = width > height;
     if (!m_extents) return;
+    const bool notched = m_device->windowUnderStatusBar() && ThisPlatform::IsIphoneX(width, height);
     const QSize size(width, height);
     if (size != m_measured && size.transposed() != m_measured) {
-        ScreenFit::Measure(*m_extents, width, height, wide);
+        ScreenFit::Measure(*m_extents, width, height, wide, notched);
         m_measured = size;
     }
-    m_fit = ScreenFit::Frame(*m_extents, wide, width, height, kTopBarPoints);
+    m_fit = ScreenFit::Frame(*m_extents, wide, width, height, kTopBarPoints, notched);
     m_notify.announce();
 }
 

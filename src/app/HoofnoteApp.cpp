@@ -19,6 +19,7 @@
 #include "core/PictureProvider.h"
 #include "core/Pictures.h"
 #include "core/SceneFlow.h"
+#include "core/ScreenFit.h"
 #include "core/SingletonDataClass.h"
 #include "core/StartUp.h"
 #include "core/UIController.h"
@@ -264,7 +265,8 @@ void HoofnoteApp::enterScene() {
         const qreal ratio = m_window ? m_window->devicePixelRatio() : 1;
         const int width = m_window ? int(m_window->width() * ratio) : 390;
         const int height = m_window ? int(m_window->height() * ratio) : 844;
-        p.loading->Start(width, height, p.device.isLandscape() || (width > height));
+        p.loading->Start(width, height, p.device.isLandscape() || (width > height),
+                         p.device.windowUnderStatusBar() && ThisPlatform::IsIphoneX(width, height));
         // The screens are fitted to what the loading step has just measured.
         if (m_window) p.shell->windowResized(m_window->width(), m_window->height());
     } else if (scene == SceneFlow::kMain) {

@@ -14,9 +14,9 @@ Loading::Loading(SingletonDataClass* data, SceneFlow* scenes, QObject* parent)
     m_data->IsThisDeviceWithIphone5Resolution = false;
 }
 
-void Loading::Start(int widthPx, int heightPx, bool landscape) {
+void Loading::Start(int widthPx, int heightPx, bool landscape, bool notched) {
     if (!m_ExecuteOnce) {
-        ScreenFit::Measure(*m_data, widthPx, heightPx, landscape);
+        ScreenFit::Measure(*m_data, widthPx, heightPx, landscape, notched);
         m_ExecuteOnce = true;
     }
     Log::info(QStringLiteral("Loading   :   ") + logTime(m_data->now()));

@@ -17,7 +17,8 @@ class Loading : public QObject {
   public:
     Loading(SingletonDataClass* data, SceneFlow* scenes, QObject* parent = nullptr);
     // Measures a window of these pixels (once per loading step) and loads the main screens.
-    void Start(int widthPx, int heightPx, bool landscape);
+    // `notched`: the window reaches under a notch, whose bands the screens leave free.
+    void Start(int widthPx, int heightPx, bool landscape, bool notched);
 
   private:
     SingletonDataClass* m_data;

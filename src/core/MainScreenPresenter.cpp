@@ -49,6 +49,9 @@ MainScreenPresenter::MainScreenPresenter(AppContext* context, MessagePopUp* mess
 
 MainScreenPresenter::~MainScreenPresenter() {
     m_tasks.stopAll();
+    // The privacy page stands with the consent question, which the next main screens ask again: left
+    // open, it would stay without its buttons while a reload fails.
+    if (m_consentShown) m_web->CloseWebView();
     if (m_pictures) m_pictures->remove(QStringLiteral("splash"));
 }
 

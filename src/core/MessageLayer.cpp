@@ -131,6 +131,8 @@ QVariant MessageLayer::data(const QModelIndex& index, int role) const {
         return slot.panel.card;
     case LogoRole:
         return slot.panel.logo;
+    case WayOutOnlyRole:
+        return slot.panel.wayOutOnly;
     default:
         return {};
     }
@@ -140,7 +142,7 @@ QHash<int, QByteArray> MessageLayer::roleNames() const {
     return {{NameRole, "name"},       {HeadingRole, "heading"}, {MessageRole, "message"},
             {ButtonsRole, "buttons"}, {PrefixRole, "prefix"},   {ShownRole, "shown"},
             {FootRole, "foot"},       {OrderRole, "order"},     {ButtonNamesRole, "buttonNames"},
-            {CardRole, "card"},       {LogoRole, "logo"}};
+            {CardRole, "card"},       {LogoRole, "logo"},       {WayOutOnlyRole, "wayOutOnly"}};
 }
 
 } // namespace hn

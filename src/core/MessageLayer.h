@@ -31,6 +31,9 @@ struct MessagePanel {
     // as the main action; with `logo` the bookmaker's logo stands in place of the heading.
     bool card = false;
     bool logo = false;
+    // Every button only closes the card (an upgrade message with no link): none is drawn as the
+    // main action.
+    bool wayOutOnly = false;
 };
 
 class MessageLayer : public QAbstractListModel {
@@ -51,7 +54,8 @@ class MessageLayer : public QAbstractListModel {
         OrderRole,
         ButtonNamesRole,
         CardRole,
-        LogoRole
+        LogoRole,
+        WayOutOnlyRole
     };
     Q_ENUM(Role)
 

@@ -26,11 +26,10 @@ struct Camera {
 };
 } // namespace
 
-void ScreenFit::Measure(ScreenExtents& d, int widthPx, int heightPx, bool landscape) {
+void ScreenFit::Measure(ScreenExtents& d, int widthPx, int heightPx, bool landscape, bool notched) {
     const float aspect = heightPx > 0 ? float(widthPx) / float(heightPx) : 1.f;
     const Camera L{kLandscapeHalfHeight, aspect};
     const Camera P{kPortraitHalfHeight, aspect};
-    const bool notched = ThisPlatform::IsIphoneX(widthPx, heightPx);
     if (landscape) {
         d.I5CamLandNewMinX = notched ? L.x(0.00410509f) : L.x(0);
         d.I5CamLandNewMaxX = notched ? L.x(0.9441708f) : L.x(1);
@@ -67,7 +66,7 @@ void ScreenFit::Measure(ScreenExtents& d, int widthPx, int heightPx, bool landsc
 }
 
 FrameFit ScreenFit::Frame(ScreenExtents& extents, bool landscape, double widthPx, double heightPx,
-                          double barPoints) {
+                          double barPoints, bool notched) {
     FrameFit fit;
     if (widthPx <= 0 || heightPx <= 0) return fit;
     const float designPoints = landscape ? kLandscapeDesignPoints : kPortraitDesignPoints;
@@ -83,7 +82,7 @@ FrameFit ScreenFit::Frame(ScreenExtents& extents, bool landscape, double widthPx
     frame.ownButtonHeight = float(barPoints) * worldPerPoint;
     frame.children.push_back({0, 0, 0, {}, {}, QSizeF(designWorld, 0)});
     AnchoringEzElemant anchoring;
-    anchoring.Fit(frame, extents, ThisPlatform::IsIphoneX(int(widthPx), int(heightPx)));
+    anchoring.Fit(frame, extents, notched);
 
     const double pxPerWorld = heightPx / (2.0 * halfHeight);
     const double s = frame.localScale.y();

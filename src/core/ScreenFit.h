@@ -34,11 +34,12 @@ struct ScreenFit {
     static constexpr float kLandscapeDesignPoints = 693.f;
 
     // Measures a window of the given pixels, held as `landscape` says, into the shared extents.
-    static void Measure(ScreenExtents& extents, int widthPx, int heightPx, bool landscape);
+    // `notched`: the window reaches under a notch and status bar, whose bands are kept free.
+    static void Measure(ScreenExtents& extents, int widthPx, int heightPx, bool landscape, bool notched);
     // Fits the frame of one orientation, with a top bar of `barPoints`, to the measured extents as
     // a window of the given pixels shows them. The bar publishes where it ends into the extents.
     static FrameFit Frame(ScreenExtents& extents, bool landscape, double widthPx, double heightPx,
-                          double barPoints);
+                          double barPoints, bool notched);
 };
 
 } // namespace hn

@@ -95,6 +95,12 @@ class DeviceService : public QObject {
     QStringList openedUrls() const { return m_opened; }
     void setOpensForReal(bool on) { m_forReal = on; }
 
+    // Whether the app's window reaches under the status bar, so that a screen of a notched phone's
+    // aspect keeps the notch's bands free. Only on iOS: a desktop window has no status bar, and
+    // Android lays the window out below its own.
+    bool windowUnderStatusBar() const { return m_underStatusBar; }
+    void setWindowUnderStatusBar(bool under) { m_underStatusBar = under; }
+
     // On Android the back and menu keys leave the app; elsewhere they are only reported.
     void setAndroid(bool android) { m_android = android; }
     // Reports the back and menu keys that reach the window (or any object); the keys go on as before.
@@ -115,6 +121,11 @@ class DeviceService : public QObject {
     Orientation m_orientation = Orientation::Portrait;
     QStringList m_opened;
     bool m_forReal = false;
+#ifdef Q_OS_IOS
+    bool m_underStatusBar = true;
+#else
+    bool m_underStatusBar = false;
+#endif
 #ifdef Q_OS_ANDROID
     bool m_android = true;
 #else

@@ -214,6 +214,10 @@ void RaceListPresenter::SetRacePanelProperties() {
     if (!m_shown) {
         m_shown = true;
         emit shownChanged();
+        if (!m_drawn) {
+            m_drawn = true;
+            emit drawnChanged();
+        }
         m_tasks.start(QStringLiteral("OnRacePanelBringIn"),
                       transition(QStringLiteral("race panel"), [this] { state().EventTriggered = false; }));
     }

@@ -27,6 +27,8 @@ class RaceListPresenter : public QObject, public RaceListPort {
     QML_ELEMENT
     QML_UNCREATABLE("made by the app")
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    // The list has been drawn since the main screens loaded: until then no screen stands under a message.
+    Q_PROPERTY(bool drawn READ drawn NOTIFY drawnChanged)
     Q_PROPERTY(int pageTab READ pageTab NOTIFY pageTabChanged)
     Q_PROPERTY(QStringList tabNames READ tabNames NOTIFY tabNamesChanged)
     Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY dayLabelChanged)
@@ -50,6 +52,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
     ~RaceListPresenter() override;
 
     bool shown() const { return m_shown; }
+    bool drawn() const { return m_drawn; }
     int pageTab() const { return m_pageTab; }
     QStringList tabNames() const;
     QString dayLabel() const { return m_dayLabel; }
@@ -111,6 +114,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
   signals:
     void portraitDayLabelChanged();
     void shownChanged();
+    void drawnChanged();
     void pageTabChanged();
     void tabNamesChanged();
     void dayLabelChanged();
@@ -156,6 +160,7 @@ class RaceListPresenter : public QObject, public RaceListPort {
     DayListModel m_days;
     RaceCourseIndex m_courses;
     bool m_shown = false;
+    bool m_drawn = false;
     bool m_pickerOpen = false;
     int m_pageTab = 0;
     QString m_dayLabel;

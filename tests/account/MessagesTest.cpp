@@ -61,12 +61,13 @@ TEST_F(MessagePanels, ActionsDepositPlaceAgainAndSignIn) {
     EXPECT_TRUE(http.requests.empty());
 }
 
-QByteArray feed(const QString& messageType, const QString& url, const QString& expiry = "31 Dec 2026 23:59") {
+QByteArray feed(const QString& messageType, const QString& url, const QString& expiry = "31 Dec 2026 23:59",
+                const QString& caption = "Go") {
     return QString::fromUtf8(
                R"J({"currentTimestamp":"28 Dec 2026 13:05","zelko_url":"javascript:alert(1)","messages":[
         {"userStatus":"Signed Out","type":"Android: betting","version":"2.78","title":" ",
-         "description":"Bet &pound;10","expiry":"%1","frequency":" 2 ","messageType":"%2","urlDesc":"Go","url":"%3"}]})J")
-        .arg(expiry, messageType, url)
+         "description":"Bet &pound;10","expiry":"%1","frequency":" 2 ","messageType":"%2","urlDesc":"%4","url":"%3"}]})J")
+        .arg(expiry, messageType, url, caption)
         .toUtf8();
 }
 
@@ -97,6 +98,7 @@ TEST_F(LaunchMessages, ShownOnceTheCounterReachesTheFrequency) {
     EXPECT_TRUE(card.card && card.logo);
     EXPECT_EQ(card.buttons, (QStringList{"Sign Up", "Sign In", "Later"}));
     EXPECT_EQ(card.buttonNames, (QStringList{"SignUpBtn", "SignInBtn", "LaunchMessageCloseBtn"}));
+    EXPECT_FALSE(card.wayOutOnly);
     layer.press(QStringLiteral("LaunchMVPPanel"), 2);
     EXPECT_FALSE(launch.launchShown());
     data().MVPSignOutNormalMsgCount = 5;
@@ -105,10 +107,22 @@ TEST_F(LaunchMessages, ShownOnceTheCounterReachesTheFrequency) {
     EXPECT_TRUE(launch.link().isEmpty()); // a link that is not a web page counts as none
     EXPECT_EQ(layer.panel(QStringLiteral("MVPAndroidBetPanel")).buttonNames,
               (QStringList{"UpgradeBtn", "LaterBtn"}));
+    EXPECT_FALSE(layer.panel(QStringLiteral("MVPAndroidBetPanel")).wayOutOnly);
     layer.press(QStringLiteral("MVPAndroidBetPanel"), 0);
     settle(0.3);
     EXPECT_FALSE(launch.upgradeShown());
     EXPECT_FALSE(screens.log.filter("web ").size());
+
+    // With no link caption, the lone "Later" is the way out, not a main action.
+    data().MVPSignOutNormalMsgCount = 5;
+    fetch(feed("2", "https://example.com/app", "31 Dec 2026 23:59", ""));
+    EXPECT_TRUE(launch.upgradeShown());
+    const MessagePanel later = layer.panel(QStringLiteral("MVPAndroidBetPanel"));
+    EXPECT_EQ(later.buttonNames, (QStringList{"LaterBtn"}));
+    EXPECT_TRUE(later.wayOutOnly);
+    layer.press(QStringLiteral("MVPAndroidBetPanel"), 0);
+    settle(0.3);
+    EXPECT_FALSE(launch.upgradeShown());
 
     data().MVPSignOutNormalMsgCount = 5;
     fetch(feed("3", "", "28 Dec 2026 13:05")); // expiry equal to now: not shown

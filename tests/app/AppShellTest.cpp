@@ -15,11 +15,21 @@ bool same(const ScreenExtents& a, const ScreenExtents& b) {
            a.I5CamLandNewMaxX == b.I5CamLandNewMaxX;
 }
 
-TEST(AppShell, FitsTheWindowToItsMeasurementAndKeepsItThroughATurn) {
+// A shell over its own device and extents; `underStatusBar` as a phone's window, or a desktop's.
+struct Fitted {
+    explicit Fitted(bool underStatusBar) {
+        device.setWindowUnderStatusBar(underStatusBar);
+        shell.setExtents(&extents);
+    }
     DeviceService device;
-    AppShell shell(&device, false);
+    AppShell shell{&device, false};
     ScreenExtents extents;
-    shell.setExtents(&extents);
+};
+
+TEST(AppShell, FitsTheWindowToItsMeasurementAndKeepsItThroughATurn) {
+    Fitted f(true);
+    AppShell& shell = f.shell;
+    ScreenExtents& extents = f.extents;
 
     shell.windowResized(390, 844);
     EXPECT_FALSE(shell.landscape());
@@ -48,6 +58,19 @@ TEST(AppShell, FitsTheWindowToItsMeasurementAndKeepsItThroughATurn) {
     EXPECT_NEAR(shell.fitScale(), 768.0 / 390, 1e-3);
     EXPECT_NEAR(shell.frameTop(), 0, 1e-3);
     EXPECT_NEAR(shell.layoutHeight() * shell.fitScale(), 1024, 0.5);
+}
+
+// A desktop window of a notched phone's shape has no status bar over it: the screens start at its
+// top, with no empty band above the bar.
+TEST(AppShell, AWindowWithNoStatusBarOverItKeepsNoBand) {
+    Fitted f(false);
+    AppShell& shell = f.shell;
+    for (const QSize size : {QSize(390, 844), QSize(844, 390), QSize(1080, 2340)}) {
+        shell.windowResized(size.width(), size.height());
+        EXPECT_NEAR(shell.frameTop(), 0, 1e-3) << size.width() << "x" << size.height();
+        EXPECT_NEAR(shell.layoutHeight() * shell.fitScale(), size.height(), 0.5) << size.width();
+        EXPECT_NEAR(shell.barEnd(), 58, 1e-3);
+    }
 }
 
 } // namespace

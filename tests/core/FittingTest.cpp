@@ -215,11 +215,11 @@ TEST(ScreenFit, TheFrameFitsEveryScreenInBothOrientations) {
             ScreenExtents e;
             const int w0 = startWide ? screen.height : screen.width;
             const int h0 = startWide ? screen.width : screen.height;
-            ScreenFit::Measure(e, w0, h0, startWide);
+            ScreenFit::Measure(e, w0, h0, startWide, screen.notched);
             for (bool wide : {false, true}) {
                 const double w = wide ? screen.height : screen.width;
                 const double h = wide ? screen.width : screen.height;
-                const FrameFit fit = ScreenFit::Frame(e, wide, w, h, 58);
+                const FrameFit fit = ScreenFit::Frame(e, wide, w, h, 58, screen.notched);
                 const QString at = QStringLiteral("%1x%2 %3, measured %4")
                                        .arg(w)
                                        .arg(h)
@@ -241,8 +241,8 @@ TEST(ScreenFit, TheFrameFitsEveryScreenInBothOrientations) {
     }
     // A 16:9 phone upright: the frame is the window, one design point a pixel at 390 wide.
     ScreenExtents e;
-    ScreenFit::Measure(e, 390, 693, false);
-    const FrameFit phone = ScreenFit::Frame(e, false, 390, 693, 58);
+    ScreenFit::Measure(e, 390, 693, false, false);
+    const FrameFit phone = ScreenFit::Frame(e, false, 390, 693, 58, false);
     EXPECT_NEAR(phone.scale, 1, 1e-3);
     EXPECT_NEAR(phone.height, 693, 0.5);
     EXPECT_NEAR(phone.listHeight, 693 - 58, 0.5);

@@ -155,7 +155,7 @@ TEST_F(StartUpTest, ClosingWithNoPageOpenStillFreesTheScreensAndPutsBackTheBar) 
 }
 
 TEST_F(StartUpTest, MeasurementOfAPortraitPhone) {
-    ScreenFit::Measure(data, 1080, 1920, false);
+    ScreenFit::Measure(data, 1080, 1920, false, false);
     EXPECT_NEAR(data.I5CamPortNewMaxX - data.I5CamPortNewMinX, AnchoringEzElemant::PORTRAIT_CAM_AREA_WIDTH,
                 2);
     EXPECT_FLOAT_EQ(data.I5CamPortNewMaxY, 1584);

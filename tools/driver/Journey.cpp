@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -383,6 +384,14 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         if (seen == (verb == QLatin1String("see"))) return true;
         *error = verb == QLatin1String("see") ? QStringLiteral("\"%1\" is not on the screen").arg(text)
                                               : QStringLiteral("\"%1\" is still on the screen").arg(text);
+        return false;
+    }
+    if (verb == QLatin1String("whole")) {
+        const QString target = w.join(QLatin1Char(' '));
+        const QList<QQuickItem*> found = scene::find(window, target);
+        if (std::any_of(found.begin(), found.end(), scene::isWhole)) return true;
+        *error = found.isEmpty() ? QStringLiteral("\"%1\" is not on the screen").arg(target)
+                                 : QStringLiteral("\"%1\" is cut off or partly out of view").arg(target);
         return false;
     }
     if (verb == QLatin1String("texts")) {

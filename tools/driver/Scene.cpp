@@ -91,6 +91,13 @@ bool isShown(QQuickItem* item) {
     return rect.width() > 0.5 && rect.height() > 0.5;
 }
 
+bool isWhole(QQuickItem* item) {
+    if (!isShown(item)) return false;
+    const QRectF full = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF seen = clipped(item) & QRectF(0, 0, item->window()->width(), item->window()->height());
+    return seen.width() >= full.width() - 1 && seen.height() >= full.height() - 1;
+}
+
 QStringList texts(QQuickWindow* window) {
     QList<QQuickItem*> items;
     collect(window->contentItem(), items);

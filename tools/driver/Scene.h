@@ -14,6 +14,8 @@ namespace scene {
 
 // Visible on screen: shown, not transparent, and at least partly inside the window and its clips.
 bool isShown(QQuickItem* item);
+// Shown whole: inside the window and every clip, nothing of it scrolled or cut away.
+bool isWhole(QQuickItem* item);
 // Texts drawn in the window, top to bottom and left to right.
 QStringList texts(QQuickWindow* window);
 // Items whose objectName or drawn text equals `target`, in reading order.

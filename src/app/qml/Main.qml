@@ -87,6 +87,7 @@ Window {
                     service: window.shell.messages
                     bookmakerBarShown: window.shell.account.topBar.shown
                     sceneOpen: window.shell.sceneKind !== 0
+                    bare: window.shell.raceList === null || !window.shell.raceList.drawn
                 }
             }
 
@@ -107,6 +108,7 @@ Window {
                 MessagePanels {
                     anchors.fill: parent
                     messageLayer: window.shell.messages.layer
+                    bare: true
                 }
             }
 

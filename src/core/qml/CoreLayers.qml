@@ -16,6 +16,8 @@ Item {
     property bool bookmakerBarShown: false
     // A 3D scene has taken the place of the main screens.
     property bool sceneOpen: false
+    // No screen has been drawn yet under these layers.
+    property bool bare: false
 
     // The race-off notice belongs to the main screens: a 3D scene's own panels stay on top of the
     // scene, so the notice waits, still raised, until the main screens are back.
@@ -103,5 +105,6 @@ Item {
 
         anchors.fill: parent
         messageLayer: root.service.layer
+        bare: root.bare
     }
 }

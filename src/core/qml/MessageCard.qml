@@ -12,6 +12,8 @@ Item {
     property string heading
     property string message
     property bool logo: false
+    // The buttons only close the card: none is drawn as the main action.
+    property bool wayOutOnly: false
     property var buttons: []
     property var buttonNames: []
     property string buttonObjectPrefix
@@ -118,7 +120,7 @@ Item {
                                 Accessible.name: modelData
                                 width: grid.cell
                                 height: card.compact ? 52 : implicitHeight
-                                kind: index === 0 ? "primary" : (quiet && !card.compact ? "quiet" : "secondary")
+                                kind: index === 0 && !root.wayOutOnly ? "primary" : (quiet && !card.compact ? "quiet" : "secondary")
                                 text: modelData
                                 onClicked: root.buttonClicked(index)
                             }

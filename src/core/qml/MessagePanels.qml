@@ -10,6 +10,9 @@ Item {
     id: root
 
     required property MessageLayer messageLayer
+    // No screen is drawn under the panels yet (a first start): a full-screen message stands on the
+    // app's page and bar rather than dimming a blank window.
+    property bool bare: false
     // The height the foot panel takes, for a page to leave free.
     readonly property real footHeight: root.messageLayer.footShown && footPanel() ? footPanel().barHeight : 0
 
@@ -79,6 +82,7 @@ Item {
             required property var buttonNames
             required property bool card
             required property bool logo
+            required property bool wayOutOnly
             // The buttons that Return and Escape answer.
             readonly property int main: card ? 0 : buttons.length - 1
             readonly property int away: card ? buttons.length - 1 : 0
@@ -96,6 +100,7 @@ Item {
                 message: slot.message
                 buttons: slot.card ? [] : slot.buttons
                 buttonObjectPrefix: slot.prefix
+                backdropTitle: root.bare ? qsTr("The Hoofnote") : ""
                 onButtonClicked: index => root.messageLayer.press(slot.name, index)
             }
 
@@ -106,6 +111,7 @@ Item {
                 heading: slot.heading
                 message: slot.message
                 logo: slot.logo
+                wayOutOnly: slot.wayOutOnly
                 buttons: slot.card ? slot.buttons : []
                 buttonNames: slot.buttonNames
                 buttonObjectPrefix: slot.prefix

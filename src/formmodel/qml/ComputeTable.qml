@@ -32,6 +32,8 @@ ListView {
         }
         function onScrollToEndRequested() {
             root.positionViewAtEnd();
+            // Rows made on the way are laid out only after this first pass: the end is found again.
+            Qt.callLater(root.positionViewAtEnd);
         }
     }
 

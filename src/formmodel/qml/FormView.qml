@@ -34,6 +34,9 @@ ListView {
         }
         function onScrollToEndRequested() {
             root.positionViewAtEnd();
+            // Rows made on the way are laid out only after this first pass, with heights that the
+            // view had estimated: once they stand, the end is found again.
+            Qt.callLater(root.positionViewAtEnd);
         }
     }
 

@@ -10,6 +10,9 @@ Item {
     property string message
     property var buttons: [qsTr("OK")]
     property string buttonObjectPrefix: "DialogBtn"
+    // With nothing drawn under the panel yet, it stands on the app's own page under a bar with this
+    // title instead of dimming a blank window; empty: over the screen it came from, dimmed.
+    property string backdropTitle
 
     signal buttonClicked(int index)
     signal broughtIn
@@ -18,16 +21,33 @@ Item {
     // Up from the moment it is shown until its dismissal has faded out.
     visible: shown || panel.progress > 0
 
+    Rectangle {
+        objectName: "DialogBackdrop"
+        anchors.fill: parent
+        visible: root.backdropTitle.length > 0
+        opacity: panel.progress
+        color: Theme.page
+
+        TopBar {
+            title: root.backdropTitle
+            showRefresh: false
+            showAccount: false
+        }
+    }
+
     Cover {
         id: cover
         anchors.fill: parent
         active: root.visible
         opacity: panel.progress
+        color: root.backdropTitle.length > 0 ? "transparent" : Theme.scrim
     }
 
     Panel {
         id: panel
         anchors.fill: parent
+        // On the bare page the card stands in the middle of the page, under its bar.
+        anchors.topMargin: root.backdropTitle.length > 0 ? Theme.topBarHeight : 0
         edge: "fade"
         shown: root.shown
         onBroughtIn: root.broughtIn()
@@ -35,6 +55,9 @@ Item {
 
         Card {
             anchors.centerIn: parent
+            // On the bare page the card keeps an edge of its own.
+            border.width: root.backdropTitle.length > 0 ? 1 : 0
+            border.color: Theme.divider
             width: Math.min(parent.width - 4 * Theme.margin, 360)
             height: column.implicitHeight + 2 * Theme.margin + 8
 
