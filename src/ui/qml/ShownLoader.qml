@@ -39,8 +39,15 @@ Loader {
         bringIn = true;
         build();
     } else if (shown) {
-        // Shown while still being made ahead: the rest is made now.
+        // Shown while still being made ahead: the rest is made now. A loader turned synchronous
+        // while its file is still being read drops the properties it was given and makes nothing,
+        // so that read is given up and the screen made from its address again.
+        const reading = status === Loader.Loading && progress < 1 && screen.toString() !== "";
+        if (reading)
+            source = "";
         asynchronous = false;
+        if (reading)
+            setSource(screen, screenProperties);
     }
 
     Timer {
