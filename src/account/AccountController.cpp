@@ -27,7 +27,7 @@ Ports& AccountController::ports() {
 }
 
 void AccountController::start(const QString& name, Task<void> task) {
-    m_tasks.start(name, std::move(task), [this] { data().EventTriggered = false; });
+    m_tasks.start(name, std::move(task), [this] { data().EventTriggered.endAny(); });
 }
 
 void AccountController::setClickBlocked(bool blocked) {
@@ -177,7 +177,7 @@ void AccountController::OnZelkoBackButtonPressed(int no) {
         m_topBar.UnsetZelkoTopObjectOnly();
         break;
     default:
-        d.EventTriggered = false;
+        d.EventTriggered.endAny();
         break;
     }
 }
@@ -190,7 +190,7 @@ void AccountController::OnWebPageLoadFailed() {
 // Sign-in screen shell: the form itself belongs to the bookmaker client.
 void AccountController::BringInZelkoSignInPanel() {
     if (m_IsZelkoSignInPanelPresent) {
-        data().EventTriggered = false;
+        data().EventTriggered.endAny();
         return;
     }
     m_IsZelkoSignInPanelPresent = true;

@@ -152,6 +152,7 @@ class AccountController : public QObject, public AccountPort {
     ComplianceLinks m_compliance;
     bool m_IsZelkoSignInPanelPresent = false;
     bool m_clickBlocked = false;
+    BusyFlag::Hold m_entryBusy; // an account button's tap, ended when its entry work ends
     TaskScope m_tasks;
 };
 

@@ -31,7 +31,7 @@ bool AccountController::passLocationGate() {
         QStringLiteral(
             "In order to bet with the app, your location is required to comply with gambling restrictions."),
         QStringLiteral("Don\u2019t Allow"), QStringLiteral("Allow"));
-    data().EventTriggered = false;
+    data().EventTriggered.endAny();
     return false;
 }
 
@@ -83,25 +83,25 @@ Task<std::optional<bool>> AccountController::Zelko_Account_ForSessionTimeOut() {
 
 void AccountController::OnRaceZelkoAccBtnClicked() {
     if (data().EventTriggered) return;
-    data().EventTriggered = true;
+    m_entryBusy = data().EventTriggered.hold();
     start(QStringLiteral("OnZelkoAccBtnOnRaceTopMenuClicked"), entryTask(EntryButton::RaceAccount));
 }
 
 void AccountController::OnRaceZelkoMyAccBtnClicked() {
     if (data().EventTriggered) return;
-    data().EventTriggered = true;
+    m_entryBusy = data().EventTriggered.hold();
     start(QStringLiteral("OnZelkoMyAccBtnOnRaceTopMenuClicked"), entryTask(EntryButton::RaceMyAccount));
 }
 
 void AccountController::OnRunCondZelkoAccLogBtnClicked() {
     if (data().EventTriggered) return;
-    data().EventTriggered = true;
+    m_entryBusy = data().EventTriggered.hold();
     start(QStringLiteral("TopMenuZelkoAccLogBtnStateChange"), entryTask(EntryButton::CardAccount));
 }
 
 void AccountController::OnRunCondZelkoMyAccLogBtnClicked() {
     if (data().EventTriggered) return;
-    data().EventTriggered = true;
+    m_entryBusy = data().EventTriggered.hold();
     start(QStringLiteral("TopMenuZelkoMyAccLogBtnStateChange"), entryTask(EntryButton::CardMyAccount));
 }
 
@@ -125,7 +125,7 @@ Task<void> AccountController::entryTask(EntryButton which) {
     wasSuccess = false;
     if (d.signedIn()) co_await Zelko_Account_ForSessionTimeOut();
     if (!wasSuccess.has_value()) {
-        d.EventTriggered = false;
+        d.EventTriggered.endAny();
         co_return;
     }
     const bool valid = *wasSuccess;
@@ -175,7 +175,7 @@ Task<void> AccountController::entryTask(EntryButton which) {
         } else if (canSignInSilently) {
             silentSignIn(QStringLiteral("TopMyAccount"));
         } else {
-            d.EventTriggered = false;
+            d.EventTriggered.endAny();
         }
         break;
     case EntryButton::CardAccount: {
@@ -194,7 +194,7 @@ Task<void> AccountController::entryTask(EntryButton which) {
         } else if (canSignInSilently) {
             silentSignIn(QStringLiteral("RunCondTopMyAcc"));
         } else {
-            d.EventTriggered = false;
+            d.EventTriggered.endAny();
         }
         break;
     }
@@ -276,7 +276,7 @@ Task<void> AccountController::tipsRouting() {
         // A race that is not in the fetched list ends as a failed fetch does (the panel is shown
         // once, whoever asks first).
         if (raceIndex < 0) {
-            d.EventTriggered = false;
+            d.EventTriggered.endAny();
             m_host.BringInNoInterntPanel(1);
             co_return;
         }

@@ -45,7 +45,7 @@ void AccountPanelPresenter::BringInZelkoAccountPanel() {
     SingletonDataClass& d = m_account.data();
     if (m_panel.shown()) {
         // The screen is already there: nothing else will end the tap that asked for it.
-        d.EventTriggered = false;
+        d.EventTriggered.endAny();
         return;
     }
     if (!m_built) {
@@ -53,7 +53,7 @@ void AccountPanelPresenter::BringInZelkoAccountPanel() {
         m_sections = d.ZelkoAccountSectList;
     }
     m_userName = d.Username;
-    m_panel.bringIn([this] { m_account.data().EventTriggered = false; });
+    m_panel.bringIn([this] { m_account.data().EventTriggered.endAny(); });
     m_account.host().CustomEvent(kMyAccount, QString());
 }
 

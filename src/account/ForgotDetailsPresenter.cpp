@@ -18,7 +18,7 @@ ForgotDetailsPresenter::ForgotDetailsPresenter(AccountController& account, QObje
 void ForgotDetailsPresenter::BringInZelkoForgotPanel() {
     SingletonDataClass& d = m_account.data();
     if (m_panel.shown()) {
-        d.EventTriggered = false;
+        d.EventTriggered.endAny();
         return;
     }
     if (!m_built) {
@@ -26,7 +26,7 @@ void ForgotDetailsPresenter::BringInZelkoForgotPanel() {
         m_phoneCaption = d.ZelkoPhoneNo;
         m_webSiteCaption = d.ZelkoWebSite;
     }
-    m_panel.bringIn([this] { m_account.data().EventTriggered = false; });
+    m_panel.bringIn([this] { m_account.data().EventTriggered.endAny(); });
 }
 
 void ForgotDetailsPresenter::DismissZelkoForgotPanel() {

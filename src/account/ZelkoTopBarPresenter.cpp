@@ -96,7 +96,7 @@ void ZelkoTopBarPresenter::OnZelkoBckBtnClicked() {
         m_account.host().OnSignInBackBtnPressed();
         return;
     }
-    data.EventTriggered = true;
+    m_busy = data.EventTriggered.hold();
     m_account.OnZelkoBackButtonPressed(m_backNumber);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The bookmaker top bar: a heading and a back control whose number says where back leads. Every
 // screen that shows it chooses the number; the account controller's dispatcher acts on it.
+#include "core/BusyFlag.h"
 #include "core/PropertyNotifier.h"
 
 #include <QObject>
@@ -68,6 +69,7 @@ class ZelkoTopBarPresenter : public QObject {
     QString m_backCaption;
     bool m_raceTopMenuShown = true;
     bool m_paddockBar = false;
+    BusyFlag::Hold m_busy; // the back tap's, ended by the screen the back leads to
 
   private:
     PropertyNotifier m_notify{

@@ -35,7 +35,7 @@ void AppRaceListHost::openRaceCard(RaceRequest race) {
     RaceCardPort* card = m_context->ports().raceCard;
     if (!card) {
         m_covers->DismissLoadingCovPanel();
-        m_context->data().EventTriggered = false;
+        m_context->data().EventTriggered.endAny();
         return;
     }
     // A row tap always loads the race's runners: the card last shown may be another race's.
@@ -49,7 +49,7 @@ void AppRaceListHost::openFullResult(const QString&, int row) {
         return;
     }
     m_covers->DismissLoadingCovPanel();
-    m_context->data().EventTriggered = false;
+    m_context->data().EventTriggered.endAny();
 }
 
 void AppRaceListHost::dismissRaceCardAndResult() {
@@ -112,14 +112,14 @@ void AppRaceListHost::tipPriceClicked(const QString& horse, const QString& odds,
 void AppRaceListHost::accountClicked(bool myAccount) {
     AccountPort* account = m_context->ports().account;
     if (!account) {
-        m_context->data().EventTriggered = false;
+        m_context->data().EventTriggered.endAny();
         return;
     }
     // The account screens' own entry: location gate, session check, then the screen or a silent
     // sign-in, with the bar that leads back here.
     auto* screens = dynamic_cast<AccountController*>(account);
     if (!screens) {
-        m_context->data().EventTriggered = false;
+        m_context->data().EventTriggered.endAny();
         return;
     }
     if (myAccount)

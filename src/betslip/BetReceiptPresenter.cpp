@@ -42,7 +42,7 @@ Task<void> BetReceiptPresenter::bringInTask() {
     m_transition = m_context.services().activity->begin(QStringLiteral("receipt"));
     co_await m_context.services().clock->wait(kTransitionSeconds);
     m_transition.release();
-    m_context.data().EventTriggered = false;
+    m_context.data().EventTriggered.endAny();
     if (AnalyticsService* analytics = m_context.services().analytics)
         analytics->sendEvent(QStringLiteral("Viewed Bet Receipt page"));
 }

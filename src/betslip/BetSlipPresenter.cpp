@@ -191,7 +191,7 @@ void BetSlipPresenter::transition() {
         self->m_transition = self->m_context.services().activity->begin(QStringLiteral("bet slip"));
         co_await self->m_context.services().clock->wait(kTransitionSeconds);
         self->m_transition.release();
-        self->data().EventTriggered = false;
+        self->data().EventTriggered.endAny();
     }(this));
 }
 
@@ -209,7 +209,7 @@ Task<void> BetSlipPresenter::OnRunPriceBtnClickedCoroutine(PriceTapFrom from, QS
     std::optional<bool> session = false;
     if (d.signedIn()) session = co_await m_host.checkSession();
     if (!session) {
-        d.EventTriggered = false;
+        d.EventTriggered.endAny();
         co_return;
     }
     // A session found over has been signed out by the check.
@@ -302,7 +302,7 @@ void BetSlipPresenter::BringInBetSlipPanel(const QString& horseName, const QStri
     }
     m_signedInAtBuild = d.signedIn();
     m_host.analytics(kCategory, QString());
-    d.EventTriggered = false;
+    d.EventTriggered.endAny();
     transition();
     m_notify.announce();
 }
@@ -475,12 +475,12 @@ Task<void> BetSlipPresenter::pricingTask(SlipBet bet) {
     case PriceReply::Kind::Refused:
         m_host.showMessage(reply.message);
         ClearStakeFields();
-        d.EventTriggered = false;
+        d.EventTriggered.endAny();
         break;
     case PriceReply::Kind::SessionExpired:
     case PriceReply::Kind::Failed:
         m_host.showMessage(reply.message);
-        d.EventTriggered = false;
+        d.EventTriggered.endAny();
         break;
     }
     m_notify.announce();

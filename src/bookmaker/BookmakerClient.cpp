@@ -136,7 +136,7 @@ Task<HttpResult> BookmakerClient::send(HttpRequest request, QString operation) {
 }
 
 void BookmakerClient::busyDone() {
-    m_data.EventTriggered = false;
+    m_data.EventTriggered.endAny();
 }
 
 void BookmakerClient::saveCredentials(const QString& user, const QString& password) {
@@ -367,7 +367,8 @@ bool BookmakerClient::keepBalance(const HttpResult& reply) {
 
 void BookmakerClient::refreshBalance() {
     if (m_data.Token().isNull()) return;
-    m_data.EventTriggered = true;
+    // A read started over work in flight joins it rather than taking the flag over.
+    if (!m_data.EventTriggered) m_busy = m_data.EventTriggered.hold();
     m_tasks.start(QStringLiteral("Account Deaitl Exception  : "), refreshBalanceTask(), [this] {
         busyDone();
         emit coversDismissed();

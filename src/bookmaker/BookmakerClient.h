@@ -5,6 +5,7 @@
 // draw them.
 #include "bookmaker/BookmakerReplies.h"
 #include "bookmaker/BookmakerRequests.h"
+#include "core/BusyFlag.h"
 #include "platform/Http.h"
 #include "platform/Task.h"
 
@@ -170,6 +171,7 @@ class BookmakerClient : public QObject {
     BetSession betSession() const;
     Task<HttpResult> send(HttpRequest request, QString operation);
     void busyDone();
+    BusyFlag::Hold m_busy; // a balance read's own, when nothing else held the flag
     void saveCredentials(const QString& user, const QString& password);
 
     Task<void> signInFlow(SignInKind kind, QString user, QString password);

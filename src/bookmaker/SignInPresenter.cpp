@@ -36,7 +36,7 @@ bool SignInPresenter::savePassword() const {
 bool SignInPresenter::latch() {
     SingletonDataClass& d = data();
     if (d.EventTriggered) return false;
-    d.EventTriggered = true;
+    m_busy = d.EventTriggered.hold();
     return true;
 }
 
@@ -58,7 +58,7 @@ void SignInPresenter::BringInSignInPanel(int backNo) {
     m_password = d.ZelkoSavedPassword != kNull ? d.ZelkoSavedPassword : QString();
     m_passwordSaved = !m_password.isEmpty();
     m_notify.announce();
-    d.EventTriggered = false;
+    d.EventTriggered.endAny();
     m_shown = true;
     m_notify.announce();
 }
@@ -105,7 +105,7 @@ void SignInPresenter::passwordEdited(const QString& text) {
 void SignInPresenter::signInClicked() {
     if (!latch()) return;
     if (m_host.locationRefused()) {
-        data().EventTriggered = false;
+        m_busy.end();
         return;
     }
     // The client raises the "Signing In" overlay for a manual sign-in.
@@ -183,7 +183,7 @@ void SignInPresenter::termsLinkClicked() {
     const SingletonDataClass& d = data();
     openPage(d.UseTestZelkoData ? testPage(QStringLiteral("TermsUrl"))
                                 : d.zelkoUrl(QStringLiteral("TermsAndConditionsUrl")));
-    data().EventTriggered = false;
+    m_busy.end();
 }
 
 void SignInPresenter::complianceClicked(const QString& link) {
@@ -198,7 +198,7 @@ void SignInPresenter::complianceClicked(const QString& link) {
         url = d.zelkoUrl(link);
     // A link the configuration lacks opens nothing.
     if (!url.isEmpty()) openPage(url);
-    data().EventTriggered = false;
+    m_busy.end();
 }
 
 void SignInPresenter::termsAccepted() {

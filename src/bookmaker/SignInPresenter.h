@@ -2,6 +2,7 @@
 // The bookmaker sign-in form on both orientations: the two fields with their save switches, the
 // sign-in, open-account and in-app registration buttons, the terms panel a login can demand, and
 // the links that open in the in-app web page.
+#include "core/BusyFlag.h"
 #include "core/PropertyNotifier.h"
 #include "platform/Task.h"
 
@@ -103,6 +104,8 @@ class SignInPresenter : public QObject {
     bool m_passwordSaved = false;
     int m_backNo = 0;
     QString m_userName, m_password, m_offerText;
+    // The hold of the form's own tap (sign in, forgotten details, open account).
+    BusyFlag::Hold m_busy;
 
   private:
     PropertyNotifier m_notify{

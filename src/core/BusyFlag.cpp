@@ -33,17 +33,8 @@ BusyFlag::Hold BusyFlag::hold() {
     return Hold(this, m_owner);
 }
 
-BusyFlag& BusyFlag::operator=(bool busy) {
-    if (busy) {
-        if (m_owner == 0) {
-            m_owner = m_next++;
-            emit changed();
-        }
-    } else if (m_owner != 0) {
-        m_owner = 0;
-        emit changed();
-    }
-    return *this;
+void BusyFlag::endAny() {
+    release(m_owner);
 }
 
 void BusyFlag::release(quint64 id) {

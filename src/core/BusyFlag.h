@@ -42,9 +42,10 @@ class BusyFlag : public QObject {
     // takes the flag over (no change is announced) and the earlier hold's end does nothing.
     [[nodiscard]] Hold hold();
 
-    // Writes from code that does not yet carry a hold: true takes an ownerless claim, false clears the
-    // flag whoever owns it.
-    BusyFlag& operator=(bool busy);
+    // Clears the flag whichever hold owns it. Only for the finishes that end every piece of work in
+    // flight: a screen's bring-in, a page or panel closing, the bookmaker client's operations. The
+    // hold that set the flag is left empty of the flag; its later end does nothing.
+    void endAny();
 
   signals:
     void changed();

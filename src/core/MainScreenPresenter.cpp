@@ -280,7 +280,7 @@ void MainScreenPresenter::OnSplashActionBtnPressed(int index) {
         return;
     }
     if (button.actionCall == QLatin1String("play")) {
-        data.EventTriggered = false;
+        data.EventTriggered.endAny();
         // The feed's video plays on the full-screen player; an address that is not http(s) counts
         // as no video.
         if (WebPageViewer::IsWebAddress(button.targetUrl)) {

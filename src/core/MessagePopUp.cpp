@@ -120,7 +120,7 @@ void MessagePopUp::OnTryAgainBtnClicked() {
         m_beforeRetry = {};
         DismissNoInternetPanel();
     }
-    m_data->EventTriggered = false;
+    m_data->EventTriggered.endAny();
 }
 
 void MessagePopUp::ShowDialogAppPopUp(const QString& head, const QString& body, const QString& yes,

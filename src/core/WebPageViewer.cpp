@@ -66,7 +66,7 @@ void WebPageViewer::Call_WebView(const QString& url, bool restore) {
     if (BetSlipPort* slip = m_context->ports().betSlip) slip->SetBetReceiptCloseShown(false);
     m_restore = restore;
     BringInWebLoadingCovPanel();
-    data.EventTriggered = false;
+    data.EventTriggered.endAny();
     if (!IsLoadable(url)) {
         Log::error(QStringLiteral("Web page not loaded : ") + url);
         // What the page's own close does, so the screen below is usable again.
@@ -141,7 +141,7 @@ void WebPageViewer::close(Close kind) {
     m_shown = false;
     m_loading = false;
     m_url = QUrl();
-    data.EventTriggered = false;
+    data.EventTriggered.endAny();
     if (kind == Close::Full) {
         // A page opened without a bar to go back to keeps the bar it was shown under.
         if (m_restore && data.BeforeWebViewOpenBackBtnNo != -1) {

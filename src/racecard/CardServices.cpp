@@ -117,7 +117,7 @@ void CardServices::showRaceList(int dayCode) {
     if (RaceListPort* list = m_context.ports().raceList) {
         list->SetPropertiesBeforeBringingRace(dayCode);
     } else {
-        busy() = false;
+        busy().endAny();
         dismissLoadingCover();
     }
 }
@@ -142,7 +142,7 @@ Task<void> CardServices::priceTap(QString horseName, QString odds, QString bmOut
         co_return;
     }
     Log::info(QStringLiteral("No bet slip in this build"));
-    busy() = false;
+    busy().endAny();
 }
 
 bool CardServices::coversCard() const {
@@ -171,7 +171,7 @@ void CardServices::openBookmakerFromFullResult(bool account) {
 void CardServices::silentSignInFromFullResult() {
     BookmakerPort* bookmaker = m_context.ports().bookmaker;
     if (!bookmaker) {
-        busy() = false;
+        busy().endAny();
         return;
     }
     data().IsBetSlipCalledFromRaces = true;

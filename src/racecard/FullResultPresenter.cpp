@@ -33,7 +33,7 @@ void FullResultPresenter::DownloadFullResult(const QString& raceId, int wanted) 
 void FullResultPresenter::OpenFullResult(bool isResult, int row) {
     m_data.IsLoadingFullResult = isResult;
     if (m_shown && m_shownRow == row) {
-        m_busy = false;
+        m_busy.endAny();
         m_notify.announce();
         return;
     }
@@ -125,7 +125,7 @@ void FullResultPresenter::BringInFullResultPanel(bool isResult) {
     m_bringIn = m_clock.after(kTransition, [this] {
         m_bringIn = 0;
         m_transition.release();
-        m_busy = false;
+        m_busy.endAny();
         m_app.races().SetIndex(m_shownRow);
     });
 }

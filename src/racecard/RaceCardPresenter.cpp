@@ -173,7 +173,7 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext, RaceRequest wanted) {
         next.silksMissing = fullyTransparent(next.silks);
     } else if (next.runners.GetDataCount() <= 0) {
         m_app.dismissLoadingCover();
-        m_busy = false;
+        m_busy.endAny();
         co_return;
     }
     if (next.raceIndex != m_wanted) co_return; // no longer the race wanted
@@ -197,7 +197,7 @@ Task<bool> RaceCardPresenter::readStatus(RaceCardRace& race) {
 }
 
 void RaceCardPresenter::loadFailed() {
-    m_busy = false;
+    m_busy.endAny();
     m_app.bringInNoInternet(1);
     m_app.dismissLoadingCover();
 }
@@ -248,7 +248,7 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     }
     m_app.customEvent(QStringLiteral("Racecard"));
     m_app.dismissLoadingCover();
-    m_busy = false;
+    m_busy.endAny();
     m_notify.announce();
     // Every draw comes in again; when it has, the media strip is filled and the poll armed.
     if (m_bringIn) m_clock.cancel(m_bringIn);
@@ -354,7 +354,7 @@ QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
 }
 
 void RaceCardPresenter::bringInEnded() {
-    m_busy = false;
+    m_busy.endAny();
     if (!m_videoPlayCalled) fillMediaStrip();
     armPoll();
 }
@@ -832,13 +832,13 @@ Task<void> RaceCardPresenter::reloadAndStep(bool right) {
     Log::info(QStringLiteral("Races List URL : ") + url);
     const HttpResult reply = co_await m_http.send(jsonGet(url));
     if (reply.failed()) {
-        m_busy = false;
+        m_busy.endAny();
         m_app.bringInNoInternet(1);
         co_return;
     }
     RacesJS& races = m_app.races();
     if (!races.SetRacesJasonFile(reply.text(), false, !m_betting)) {
-        m_busy = false;
+        m_busy.endAny();
         m_app.bringInNoInternet(1);
         co_return;
     }

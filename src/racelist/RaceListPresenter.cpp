@@ -175,7 +175,7 @@ Task<void> RaceListPresenter::getRacesList() {
         co_return;
     }
     SingletonDataClass& d = state();
-    d.EventTriggered = false;
+    d.EventTriggered.endAny();
     m_host.dismissLoadingCover();
     // The rows of the previous day would open races the model no longer holds.
     m_courses.clear();
@@ -190,7 +190,7 @@ Task<void> RaceListPresenter::getRacesList() {
 void RaceListPresenter::loadFailed() {
     stopRefresh();
     m_host.dismissLoadingCover();
-    state().EventTriggered = false;
+    state().EventTriggered.endAny();
     // The screen the load came from stays, dimmed, under the panel; the card, the result and the
     // list go only when the user tries again, just before loading starts over.
     QPointer<RaceListPresenter> self(this);
@@ -219,7 +219,7 @@ void RaceListPresenter::SetRacePanelProperties() {
             emit drawnChanged();
         }
         m_tasks.start(QStringLiteral("OnRacePanelBringIn"),
-                      transition(QStringLiteral("race panel"), [this] { state().EventTriggered = false; }));
+                      transition(QStringLiteral("race panel"), [this] { state().EventTriggered.endAny(); }));
     }
     armRefresh();
 }
@@ -236,7 +236,7 @@ void RaceListPresenter::SetRacesScroll() {
     if (tab == kSearchTab) m_host.openRunnerSearch();
     setPageTab(tab);
     if (tab != kSearchTab) rebuildRows();
-    d.EventTriggered = false;
+    d.EventTriggered.endAny();
 }
 
 void RaceListPresenter::setPageTab(int tab) {

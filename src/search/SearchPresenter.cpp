@@ -44,7 +44,7 @@ void SearchPresenter::BringInVexlor() {
     if (m_tasks.isRunning(m_openTask)) return;
     m_openTask = m_tasks.start(QStringLiteral("CallVexlorAPI"), CallVexlorAPI(), [this] {
         m_host.dismissLoadingCover();
-        state().EventTriggered = false;
+        state().EventTriggered.endAny();
     });
 }
 

@@ -97,7 +97,7 @@ Task<bool> VisualiserScreen::loadRunnerList(int raceId) {
     request.header("Accept", "application/json");
     const HttpResult result = co_await m_context.services().http->send(std::move(request));
     if (result.failed()) {
-        m_context.data().EventTriggered = false;
+        m_context.data().EventTriggered.endAny();
         quitRace();
         bringInNoInternetPanel(3);
         co_return false;

@@ -736,7 +736,7 @@ Task<int> TipsPresenter::LoadRaceDayFor(int day, QString raceId) {
 Task<std::optional<RacesJS>> TipsPresenter::fetchRaceDay(int day) {
     SingletonDataClass& d = state();
     m_host.bringInLoadingCover('L');
-    d.EventTriggered = true;
+    if (!d.EventTriggered) m_dayBusy = d.EventTriggered.hold();
     HttpRequest request = HttpRequest::get(racesUrl(day));
     request.header("Accept", "application/json");
     Log::info(QStringLiteral("Races List URL : ") + QString::fromUtf8(request.url));
@@ -744,7 +744,7 @@ Task<std::optional<RacesJS>> TipsPresenter::fetchRaceDay(int day) {
     m_host.dismissLoadingCover();
     RacesJS list = m_model;
     if (result.failed() || !list.SetRacesJasonFile(result.text(), false, d.IsAndroidNonBetting)) {
-        d.EventTriggered = false;
+        d.EventTriggered.endAny();
         m_host.bringInNoInternetPanel(1);
         co_return std::nullopt;
     }

@@ -152,6 +152,7 @@ class TipsPresenter : public QObject, public TipsPort {
     double m_scrollFraction = 0;
     // The hold of the tap whose work is under way; the screen or page it opens ends the flag.
     BusyFlag::Hold m_busy;
+    BusyFlag::Hold m_dayBusy; // another day's list read, when no tap held the flag
     TaskScope m_tasks;
     // Picture downloads in flight, by picture key; dropping one aborts it.
     std::map<QString, std::unique_ptr<HttpCall>> m_pictureCalls;

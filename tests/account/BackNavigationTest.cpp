@@ -102,13 +102,13 @@ TEST_F(BackNavigation, OnTheSearchTabTheRaceListAloneReopensTheSearch) {
 
 TEST_F(BackNavigation, TheBusyFlagEndsWhenTheTargetIsUpOrThereIsNone) {
     account->SetZelkoTopObject(7, "MY ACCOUNT", "green");
-    data().EventTriggered = false;
+    data().EventTriggered.endAny();
     account->topBar()->OnZelkoBckBtnClicked();
     EXPECT_FALSE(data().EventTriggered); // 7 leads nowhere
 
     // Back 1 finds the sign-in screen already up: nothing else would clear the flag.
     account->BringInZelkoSignInPanel();
-    data().EventTriggered = true;
+    auto tap = data().EventTriggered.hold();
     account->OnZelkoBackButtonPressed(1);
     EXPECT_FALSE(data().EventTriggered);
     account->DismissZelkoSignInPanel();
@@ -175,7 +175,7 @@ TEST_F(BackNavigation, ThePaddocksBarCarriesTheAccountButtons) {
     EXPECT_FALSE(bar.accountButton()); // the "MY ACCOUNT" bar has none
     account->DismissZelkoSignInPanel();
     screens.log.clear();
-    data().EventTriggered = false;
+    data().EventTriggered.endAny();
     bar.OnZelkoBckBtnClicked();
     EXPECT_EQ(screens.log, QStringList({"cover P", "prices pricesOnly"}));
 

@@ -83,7 +83,7 @@ TEST_F(SessionCheck, AccountButtonsFollowTheCheck) {
 
     // An expired session with saved credentials signs in silently from the race card.
     account->DismissZelkoSignInPanel();
-    data().EventTriggered = false;
+    data().EventTriggered.endAny();
     signIn(10);
     data().ZelkoSavedUserName = "punter";
     data().ZelkoSavedPassword = "pw";
@@ -163,7 +163,7 @@ TEST_F(Routing, ATipSignsInSilentlyAndItsSlipFollowsOnItsOwnDay) {
 TEST_F(Routing, ATipWhoseDayFailsOrLacksTheRaceOpensNoSlip) {
     account->PriceBtnClickedFrom = "Tips";
     account->m_TempPriceDataObj = {{"Quiet Harbour", "9/1", "88", "BM999"}, {-1, 1, 999}};
-    data().EventTriggered = true;
+    auto tap = data().EventTriggered.hold();
     account->BringBetSlipAfterAutoSignIn();
     settle(0.3);
     EXPECT_TRUE(screens.log.contains("load day 1 for 999"));

@@ -104,7 +104,7 @@ TEST_F(Fixture, ManualSignInRunsThreeRequestsInOrderAndSignOutRestartsTheIds) {
 TEST_F(Fixture, ARefusedSignOutKeepsTheSessionAndSaysSoOnlyWhenAsked) {
     for (const bool report : {true, false}) {
         data.sessionStore().signIn("T1", data.Token_Signature, data.Username);
-        data.EventTriggered = true;
+        auto tap = data.EventTriggered.hold();
         QSignalSpy message(&client, &BookmakerClient::messageRequested);
         QSignalSpy out(&client, &BookmakerClient::signedOut);
         client.signOut(report);
@@ -128,7 +128,7 @@ TEST_F(Fixture, ARefusedLoginLeavesTheSavedCredentials) {
     for (const Case& c : cases) {
         data.ZelkoSavedUserName = "old";
         data.ZelkoSavedPassword = "secret";
-        data.EventTriggered = true;
+        auto tap = data.EventTriggered.hold();
         QSignalSpy message(&client, &BookmakerClient::formMessageRequested);
         client.signIn(SignInKind::Manual, "new", "wrong");
         http.answer(c.status, c.body);
@@ -208,7 +208,7 @@ TEST_F(Fixture, CredentialsGoOnlyToAnAllowedHostOverHttps) {
         QSignalSpy form(&client, &BookmakerClient::formMessageRequested);
         QSignalSpy panel(&client, &BookmakerClient::messageRequested);
         for (SignInKind kind : {SignInKind::Manual, SignInKind::Silent, SignInKind::AfterRegistration}) {
-            data.EventTriggered = true;
+            auto tap = data.EventTriggered.hold();
             client.signIn(kind, "jo", "pw");
             EXPECT_FALSE(data.EventTriggered);
         }
@@ -319,7 +319,7 @@ TEST_F(Fixture, EveryRefusalRemovesTheCover) {
 TEST_F(Fixture, AHistoryWindowWithoutBetsEmptiesTheList) {
     signedIn();
     data.BetHistoryDictionary.insert("old", "");
-    data.EventTriggered = true;
+    auto tap = data.EventTriggered.hold();
     QSignalSpy ready(&client, &BookmakerClient::historyReady);
     client.loadHistory("2026-12-21+13:06:00", "2026-12-28+13:06:00", false);
     http.answer(200, "<response/>");

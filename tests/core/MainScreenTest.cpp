@@ -144,7 +144,7 @@ TEST_F(MainScreen, PlayButtonOpensTheFullScreenPlayerOnlyForAWebAddress) {
         {"buttonStyle":"solid","buttonText":"Local","actionCall":"play","targetUrl":"file:///etc/hosts"}]})"));
     start();
     ASSERT_EQ(presenter.splashKind(), "interactive");
-    data.EventTriggered = true;
+    auto tap = data.EventTriggered.hold();
     presenter.OnSplashActionBtnPressed(0);
     EXPECT_EQ(presenter.splashVideo(), "http://sandbox.test/clip.avi");
     EXPECT_FALSE(presenter.raceLoadingShown());

@@ -231,6 +231,12 @@ TEST(BusyFlagStore, OnlyTheHolderEndsTheFlag) {
         {"a dropped hold ends with its work", [&] { BusyFlag::Hold dropped = std::move(other); }, false, 4},
         {"held by the card", [&] { card = flag.hold(); }, true, 5},
         {"a live hold replaced ends", [&] { card = BusyFlag::Hold(); }, false, 6},
+        {"a finish that ends any work, while idle", [&] { flag.endAny(); }, false, 6},
+        {"held for a page", [&] { tap = flag.hold(); }, true, 7},
+        {"the page's finish ends it for its holder", [&] { flag.endAny(); }, false, 8},
+        {"held by the next tap", [&] { card = flag.hold(); }, true, 9},
+        {"the page's old hold cannot end the next", [&] { tap.end(); }, true, 9},
+        {"the next tap ends its own", [&] { card.end(); }, false, 10},
     };
     for (const Step& step : steps) {
         step.act();

@@ -48,7 +48,7 @@ TEST_F(StartUpTest, NoInternetPanelKeepsItsFirstModeAndRetriesByIt) {
     data.MVPAndroidNonBetMsgCount = 2;
     messages.BringInNoInterntPanel(3);
     messages.BringInNoInterntPanel(1);
-    data.EventTriggered = true;
+    auto tap = data.EventTriggered.hold();
     messages.OnTryAgainBtnClicked();
     EXPECT_FALSE(messages.noInternetShown());
     EXPECT_FALSE(data.EventTriggered);
@@ -120,7 +120,7 @@ TEST_F(StartUpTest, APackagedPageOpensWithItsScriptAndPicture) {
 
 TEST_F(StartUpTest, ARefusedAddressClosesAsThePageWould) {
     data.BeforeWebViewOpenBackBtnNo = 4;
-    data.EventTriggered = true;
+    auto tap = data.EventTriggered.hold();
     web.Call_WebView(QStringLiteral("file:///etc/hosts"), true);
     EXPECT_FALSE(web.shown());
     EXPECT_EQ(web.closes(), 1);
@@ -142,13 +142,13 @@ TEST_F(StartUpTest, ClosingWithNoPageOpenStillFreesTheScreensAndPutsBackTheBar) 
     // No page up now; a bar put up since is the one the next close restores.
     data.BeforeWebViewOpenBackBtnNo = 4;
     data.BeforeWebViewOpenZelkoHeading = QStringLiteral("MY ACCOUNT");
-    data.EventTriggered = true;
+    auto tap = data.EventTriggered.hold();
     web.CloseWebView();
     EXPECT_EQ(bar.drawn, QStringList{QStringLiteral("4 MY ACCOUNT")});
     EXPECT_EQ(data.BeforeWebViewOpenBackBtnNo, -1);
     EXPECT_FALSE(data.EventTriggered);
     EXPECT_EQ(web.closes(), 1); // only the page that was open counts as closed
-    data.EventTriggered = true;
+    tap = data.EventTriggered.hold();
     web.CloseWebviewOnTermsAndCondition();
     EXPECT_FALSE(data.EventTriggered);
     context.ports().account = nullptr;

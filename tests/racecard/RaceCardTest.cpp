@@ -37,7 +37,7 @@ class RaceCardTest : public ::testing::Test {
         http.reply("streaming/race/" + race, 200, status(""));
         http.reply("runners/lists/0/" + race, 200, runnerList(names));
         http.reply("hfn_" + race, 200, silks.isEmpty() ? pngStrip(int(names.size())) : silks);
-        busy = true;
+        auto tap = busy.hold();
         card.InitiateRunnerList("runnerList", row);
         settle();
     }
@@ -383,7 +383,7 @@ TEST_F(RaceCardTest, SignInAndOutTurnTheAccountButtons) {
 TEST_F(RaceCardTest, UnreadableRunnerListTakesTheFailurePath) {
     http.reply("prices/0/b1", 200, "<oxip");
     http.reply("runners/lists/0/r1", 200, "{\"runners\": [");
-    busy = true;
+    auto tap = busy.hold();
     card.InitiateRunnerList("runnerList", 0);
     settle();
     EXPECT_FALSE(card.shown());
@@ -463,7 +463,7 @@ TEST_F(RaceCardTest, OnlyTheFixedNamedEventsReachTheAnalyticsService) {
     load(0, "b1", "r1", {"2/1"}, {"X"});
     card.OnRunCondShrinkOrExpand(0);
     card.OnRunnerPriceBtnClicked(0);
-    busy = false;
+    busy.endAny();
     card.OnNewTopTabBtnClicked(2);
     // The category events (the card's bring-in, "Bet Button") go to the hook that sends nothing.
     EXPECT_EQ(app.analytics.events(), QStringList({"Racecard - expand runner row", "Racecard - price button",

@@ -81,7 +81,7 @@ TEST_F(Loaded, ADayWithoutRacesSaysSoAndLeavesNoRowsToTap) {
     for (const auto& c : cases) {
         host.log.clear();
         data.RaceTipVibRaceScrollType = c.tab;
-        data.EventTriggered = true;
+        auto tap = data.EventTriggered.hold();
         http.reply("/", 200, kNoRaces);
         presenter.SetPropertiesBeforeBringingRace(c.day);
         settle();
@@ -93,7 +93,7 @@ TEST_F(Loaded, ADayWithoutRacesSaysSoAndLeavesNoRowsToTap) {
 
 TEST_F(Loaded, AFailedLoadKeepsTheScreenUnderThePanelUntilTriedAgain) {
     http.reply("races/lists/1/", 500);
-    data.EventTriggered = true;
+    auto tap = data.EventTriggered.hold();
     presenter.SetPropertiesBeforeBringingRace(1);
     settle();
     EXPECT_EQ(host.log, (QStringList{"cover gone", "no internet 3"}));
@@ -170,7 +170,7 @@ TEST_F(Loaded, ATabTapReloadsAndAFailedProbeKeepsTheOldPage) {
     EXPECT_TRUE(data.EventTriggered);
     EXPECT_EQ(analytics.events(), QStringList{"Settings tab"});
 
-    data.EventTriggered = false;
+    data.EventTriggered.endAny();
     http.reply("probe/", 200);
     http.reply("races/lists/0/", 200, kDay);
     presenter.OnRaceRefreshBtnClicked();
@@ -219,7 +219,7 @@ TEST_F(Loaded, RowTapsOpenTheCardOrTheResult) {
     EXPECT_EQ(data.CurrentNewTopTabSelected, 7);
     EXPECT_EQ(data.PreviousNewTopTabSelected, 3);
 
-    data.EventTriggered = false;
+    data.EventTriggered.endAny();
     data.IsLoadingFullResult = false;
     presenter.OnFinishedRaceBtnClicked(0);
     clock.runFrame();
@@ -228,7 +228,7 @@ TEST_F(Loaded, RowTapsOpenTheCardOrTheResult) {
     EXPECT_TRUE(data.IsLoadingFullResult);
 
     // A tips row whose race is not in the day's list leaves the flag clear.
-    data.EventTriggered = false;
+    data.EventTriggered.endAny();
     presenter.OnDefaultRaceItemBtnClicked(-1);
     EXPECT_FALSE(data.EventTriggered);
 }
@@ -304,7 +304,7 @@ TEST_F(Loaded, AFailedNextRaceOffLeavesTheListUsable) {
     for (const QByteArray& body : {QByteArray(), QByteArray(R"({"nextrace":[]})"),
                                    QByteArray(R"({"nextrace":[{"race_id":"8","day_value":"x"}]})")}) {
         host.log.clear();
-        data.EventTriggered = false;
+        data.EventTriggered.endAny();
         http.reply("nextrace/lists/0", body.isEmpty() ? 500 : 200, body);
         presenter.OnNextRaceButtonClicked();
         settle();

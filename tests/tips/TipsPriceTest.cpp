@@ -120,7 +120,7 @@ TEST_F(Price, RowAndBestBetTapsOpenTheirRaceLoadingItsDayWhenNeeded) {
     EXPECT_TRUE(data.EventTriggered); // the card clears it when it is up
 
     // A best bet whose race the loaded day lacks: its day is loaded; still missing, nothing opens.
-    data.EventTriggered = false;
+    data.EventTriggered.endAny();
     tipsHost.log.clear();
     load(kToday, 0);
     tips.OnBestBetBtnClicked("bestBets", rowOf(tips.bestBets(), "bestBet"));

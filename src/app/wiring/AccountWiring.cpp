@@ -95,7 +95,7 @@ class AppAccountHost : public AccountHost {
     }
     void absent(const QString& what) {
         note(what);
-        m_context.data().EventTriggered = false;
+        m_context.data().EventTriggered.endAny();
     }
     template <typename Getter> QString runner(int index, Getter getter) {
         try {

@@ -479,7 +479,7 @@ void BettingWiring::Parts::connectClient() {
             if (account) account->BringInZelkoAccountPanel();
             break;
         }
-        data().EventTriggered = false;
+        data().EventTriggered.endAny();
     });
     QObject::connect(&client, &BookmakerClient::signedOut, to, [this] { signedOutLocally(); });
     QObject::connect(&client, &BookmakerClient::silentSignInEnded, to, [this] {

@@ -76,7 +76,7 @@ class AppPaddockHost : public PaddockHost {
   private:
     Task<void> noSlip() {
         Log::info(QStringLiteral("No bet slip in this build"));
-        m_context.data().EventTriggered = false;
+        m_context.data().EventTriggered.endAny();
         co_return;
     }
 

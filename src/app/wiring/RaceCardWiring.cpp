@@ -31,7 +31,7 @@ class AppRaceCardHost : public RaceCardHost {
     void bringInLoadingCover(char code) override { m_covers.BringInLoadingCovPanel(code); }
     void dismissLoadingCover() override { m_covers.DismissLoadingCovPanel(); }
     void bringInNoInternet(int mode) override {
-        m_context.data().EventTriggered = false;
+        m_context.data().EventTriggered.endAny();
         m_messages.BringInNoInterntPanel(mode);
     }
     void bringInRaceOffPopUp() override { m_covers.BringInRaceOffPopUp(); }

@@ -28,7 +28,7 @@ class AppSearchHost : public search::SearchHost {
     void bringInLoadingCover(char code) override { m_covers.BringInLoadingCovPanel(code); }
     void dismissLoadingCover() override { m_covers.DismissLoadingCovPanel(); }
     void bringInNoInternetPanel(int mode) override {
-        m_context.data().EventTriggered = false;
+        m_context.data().EventTriggered.endAny();
         m_messages.BringInNoInterntPanel(mode);
     }
     void usagePing(const QString& page, const QString& eventId, const QString& horseId, const QString& odds,

@@ -44,12 +44,12 @@ class AppTipsHost : public TipsHost {
         RaceCardPort* card = m_context.ports().raceCard;
         if (!card) {
             note(QStringLiteral("race card"));
-            m_context.data().EventTriggered = false;
+            m_context.data().EventTriggered.endAny();
             return;
         }
         m_tasks.start(QStringLiteral("InitiateRunnerList"),
                       card->InitiateRunnerList(QStringLiteral("runnerList"), std::move(race)),
-                      [this] { m_context.data().EventTriggered = false; });
+                      [this] { m_context.data().EventTriggered.endAny(); });
     }
     void openBetSlip(const QString& horse, const QString& odds, const QString& outcomeId,
                      int raceRow) override {
@@ -58,7 +58,7 @@ class AppTipsHost : public TipsHost {
             return;
         }
         note(QStringLiteral("bet slip for ") + horse + QLatin1Char(' ') + odds);
-        m_context.data().EventTriggered = false;
+        m_context.data().EventTriggered.endAny();
     }
     void signInSilently(const TipPrice& price, const QString& odds) override {
         if (AccountPort* account = m_context.ports().account) {
@@ -66,7 +66,7 @@ class AppTipsHost : public TipsHost {
             return;
         }
         note(QStringLiteral("silent sign-in for ") + price.texts.value(0) + QLatin1Char(' ') + odds);
-        m_context.data().EventTriggered = false;
+        m_context.data().EventTriggered.endAny();
     }
     void sendUsagePing(const QString& page, const QString& eventId, const QString& horseId,
                        const QString& odds, const QString& stake) override {

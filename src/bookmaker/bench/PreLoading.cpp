@@ -46,7 +46,7 @@ Frame PreLoading::frame() {
 
 void PreLoading::CallBetPlatformAPI_Session() {
     m_tasks.start(QStringLiteral("BetPlatform Session Exception  : "), sessionTask(),
-                  [this] { m_context.data().EventTriggered = false; });
+                  [this] { m_context.data().EventTriggered.endAny(); });
 }
 
 void PreLoading::CallZelkoRESTAPI_RegisterUser() {
