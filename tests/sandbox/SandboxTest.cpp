@@ -418,6 +418,7 @@ TEST_F(Sandbox, sandbox_keyStatsAndStoriesComeFromTheDaysRaces) {
         const std::string text = card["key_stats"][0]["text"];
         headings.insert(card["key_stats"][0]["heading"].get<std::string>());
         texts.insert(text);
+        EXPECT_EQ(text.find(" 1 winners"), std::string::npos) << text;
         bool named = text.find(race["course"].get<std::string>()) != std::string::npos;
         for (const auto& r : card["runners"])
             for (const char* key : {"horse_name", "jockey_name", "trainer_name"})
