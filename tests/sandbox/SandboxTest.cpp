@@ -201,6 +201,13 @@ TEST_F(Sandbox, sandbox_feedsAgreeOnIdsNamesAndPrices) {
             EXPECT_EQ(it->second.second, tip["odds"]);
         }
         EXPECT_EQ(runners["hfnSilksUrl"], server->base() + "web/b2b/img/Silks/hfn_" + id + ".png");
+        // The tips chart lists the tipped runners only, the top tip first, so that its first page
+        // names the wedges.
+        const json& pie = runners["runners_pie_chart"];
+        ASSERT_FALSE(pie.empty()) << id;
+        EXPECT_EQ(pie[0]["top_tip"], "true") << id;
+        for (const auto& e : pie)
+            EXPECT_GT(std::stoi(e["no_of_tips"].get<std::string>()), 0) << e["horse_name"];
     }
     EXPECT_GE(courses.size(), 4u);
     // The 3D scenes tell the all-weather ground by this exact spelling.
@@ -418,6 +425,7 @@ TEST_F(Sandbox, sandbox_keyStatsAndStoriesComeFromTheDaysRaces) {
         const std::string text = card["key_stats"][0]["text"];
         headings.insert(card["key_stats"][0]["heading"].get<std::string>());
         texts.insert(text);
+        EXPECT_EQ(text.find(" 1 winners"), std::string::npos) << text;
         bool named = text.find(race["course"].get<std::string>()) != std::string::npos;
         for (const auto& r : card["runners"])
             for (const char* key : {"horse_name", "jockey_name", "trainer_name"})

@@ -93,6 +93,8 @@ bool isShown(QQuickItem* item) {
 
 bool isWhole(QQuickItem* item) {
     if (!isShown(item)) return false;
+    // A text cut short by its own elide is not whole either, wherever it stands.
+    if (item->property("truncated").toBool()) return false;
     const QRectF full = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     const QRectF seen = clipped(item) & QRectF(0, 0, item->window()->width(), item->window()->height());
     return seen.width() >= full.width() - 1 && seen.height() >= full.height() - 1;

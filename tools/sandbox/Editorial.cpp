@@ -28,6 +28,11 @@ std::string fromOf(int wins, int runs) {
     return std::to_string(wins) + " from " + std::to_string(runs);
 }
 
+// "1 winner", "3 winners".
+std::string counted(int n, const std::string& noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
+}
+
 std::string lower(std::string s) {
     for (char& ch : s)
         ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -253,9 +258,8 @@ KeyStat keyStat(const World& w, const Race& r) {
         return {"Trainer at the course",
                 h.trainer + " is " + fromOf(wins, runs) + " at " + course.name + " this season"};
     case 1:
-        return {"Jockey in form", h.jockey + " has ridden " + std::to_string(std::max(1, wins - 1)) +
-                                      " winners from " + std::to_string(runs) +
-                                      " rides in the last fortnight"};
+        return {"Jockey in form", h.jockey + " has ridden " + counted(std::max(1, wins - 1), "winner") +
+                                      " from " + std::to_string(runs) + " rides in the last fortnight"};
     case 2:
         return {"Course form", h.name + " has won " + std::to_string(won) + " of " + std::to_string(starts) +
                                    " starts at " + course.name};

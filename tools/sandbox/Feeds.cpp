@@ -794,13 +794,19 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
         // Win probabilities are fractions of 1; "probability_0" is the current one, each next half an hour
         // older.
         double prob = 1.0 / World::decimalOdds(w.price(r, h, c.now));
-        pie.push_back({{"horse_name", h.name},
+        // The chart's list holds the tipped runners only, the most tipped first.
+        const int tips = h.chance == "Selection" ? 6 : h.chance.empty() ? 0 : 2;
+        if (tips > 0) {
+            json entry{{"horse_name", h.name},
                        {"tip_colour", h.silks.bodyColour},
-                       {"no_of_tips", str(h.chance == "Selection" ? 6
-                                          : h.chance.empty()      ? 0
-                                                                  : 2)},
+                       {"no_of_tips", str(tips)},
                        {"top_tip", h.chance == "Selection" ? "true" : "false"},
-                       {"probability_0", str(prob, 3)}});
+                       {"probability_0", str(prob, 3)}};
+            if (h.chance == "Selection")
+                pie.insert(pie.begin(), entry);
+            else
+                pie.push_back(entry);
+        }
         json t{{"horse_name", h.name}, {"trading_colour", h.silks.bodyColour}};
         for (int k = 0; k <= 6; ++k)
             t["probability_" + str(k)] = str(1.0 / World::decimalOdds(w.price(r, h, c.now - k * 1800)), 3);

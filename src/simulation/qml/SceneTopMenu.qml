@@ -49,6 +49,10 @@ Rectangle {
             color: Theme.textOnDark
             font.pixelSize: Theme.fontLarge
             font.weight: Font.Bold
+            // Turned with the account button too, the time and course keep their letters by
+            // setting a little smaller rather than cut the course short.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontBody - 1
             elide: Text.ElideRight
         }
         AppText {
