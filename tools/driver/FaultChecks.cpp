@@ -351,7 +351,7 @@ QString Journey::acknowledge() {
     QString ignored;
     settle(&ignored);
     static const QRegularExpression answers(
-        QStringLiteral("^(TryAgainBtn|MessagePanelOkBtn|ZelkoErrorOKBtn|RegErrorBtn)\\d*$"));
+        QStringLiteral("^(TryAgainBtn|MessagePanelOkBtn|ZelkoErrorOKBtn|RegErrorBtn|RegResponseBtn)\\d*$"));
     QList<QQuickItem*> stack{m_app->window()->contentItem()};
     QStringList shown;
     while (!stack.isEmpty()) {
