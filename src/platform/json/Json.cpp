@@ -392,6 +392,17 @@ std::string Value::dump() const {
 
 namespace {
 
+// The reader sizes a document's tape for the worst case, eight bytes for every byte of text, and a
+// document is kept as long as any value read from it: it keeps only the places its values take.
+void keepUsedTape(simdjson::dom::document& dom) {
+    // The root's marker holds the place of the closing root marker, the tape's last.
+    const std::size_t used = std::size_t(dom.tape[0] & simdjson::internal::JSON_VALUE_MASK) + 1;
+    auto tape = std::unique_ptr<std::uint64_t[]>(new (std::nothrow) std::uint64_t[used]);
+    if (!tape) return; // the full tape stays
+    std::memcpy(tape.get(), dom.tape.get(), used * sizeof(std::uint64_t));
+    dom.tape = std::move(tape);
+}
+
 // Reads `size` bytes at `bytes`; `padded` says that SIMDJSON_PADDING readable bytes follow them,
 // otherwise the reader copies the text into its own padded buffer first.
 Parsed read(const char* bytes, std::size_t size, bool padded) {
@@ -405,6 +416,7 @@ Parsed read(const char* bytes, std::size_t size, bool padded) {
         const simdjson::error_code error =
             reader().parse_into_document(doc->dom, bytes, size, !padded).error();
         if (error != simdjson::SUCCESS) return {Value(), simdjson::error_message(error)};
+        keepUsedTape(doc->dom);
         return {Access::root(std::move(doc)), {}};
     } catch (const std::bad_alloc&) {
         return {Value(), "out of memory"};
