@@ -194,10 +194,13 @@ int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int lim
     int count = 0;
     const bool still = shot == Shot::Field || (shot == Shot::Finish && in.post);
     if (still) {
-        for (const QVector2D& b : in.boards)
-            if ((count += seen(m, m_frame, b, {kBoardLength / 2, 0.1f}, kBoardHeight, left, right) ==
-                          Seen::Cut) >= limit)
-                return count;
+        // Boards far down the course stand small on the horizon; only those near the shot count.
+        const float at = QVector3D::dotProduct(v.target - m_frame.origin, m_frame.forward);
+        for (const QVector2D& b : in.boards) {
+            if (std::abs(b.x() - at) >= kBoardReach) continue;
+            count += seen(m, m_frame, b, {kBoardLength / 2, 0.1f}, kBoardHeight, left, right) == Seen::Cut;
+            if (count >= limit) return count;
+        }
     }
     if (shot == Shot::Field) {
         // Every runner whole.

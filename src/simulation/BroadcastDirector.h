@@ -58,6 +58,8 @@ class BroadcastDirector {
     static constexpr float kFigureHalfLength = 0.65f, kFigureHalfWidth = 0.25f;
     // A board's length along the rail and its height, in units.
     static constexpr float kBoardLength = 4.4f, kBoardHeight = 1.2f;
+    // How far along the course from what a still shot looks at its boards are kept whole.
+    static constexpr float kBoardReach = 30.0f;
 
     explicit BroadcastDirector(Frame frame) : m_frame(frame) {}
 
