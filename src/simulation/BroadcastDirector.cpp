@@ -1,7 +1,11 @@
 #include "simulation/BroadcastDirector.h"
 
+#include <QMatrix4x4>
+#include <QVector4D>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace hn::sim {
 
@@ -53,6 +57,34 @@ float fitDistance(float half, float verticalFov, float aspect) {
 float ease(float rate, float dt) {
     return 1.0f - std::exp(-rate * dt);
 }
+
+enum class Seen { Whole, Out, Cut };
+
+// Where a box standing on the ground, `half` along and across about `at` and `height` tall, lands
+// in a picture: whole between `left` and `right` (and the top and bottom), wholly beyond one edge
+// or behind the camera, or cut by an edge.
+Seen seen(const QMatrix4x4& m, const BroadcastDirector::Frame& f, QVector2D at, QVector2D half, float height,
+          float left, float right) {
+    // Out when every corner lies beyond the same side of the view, tested in clip space so that
+    // corners beside or behind the camera count too.
+    bool whole = true;
+    std::array<bool, 5> beyond{true, true, true, true, true}; // left, right, below, above, behind
+    for (int i = 0; i < 8; ++i) {
+        const QVector3D p = f.toScene(at.x() + ((i & 1) ? half.x() : -half.x()),
+                                      at.y() + ((i & 2) ? half.y() : -half.y()), (i & 4) ? height : 0);
+        const QVector4D c = m * QVector4D(p, 1);
+        const float w = c.w();
+        whole = whole && w > 0.01f && c.x() >= left * w && c.x() <= right * w && std::abs(c.y()) <= 0.97f * w;
+        beyond[0] = beyond[0] && c.x() < -w;
+        beyond[1] = beyond[1] && c.x() > w;
+        beyond[2] = beyond[2] && c.y() < -w;
+        beyond[3] = beyond[3] && c.y() > w;
+        beyond[4] = beyond[4] && w <= 0.01f;
+    }
+    if (whole) return Seen::Whole;
+    if (std::ranges::any_of(beyond, [](bool b) { return b; })) return Seen::Out;
+    return Seen::Cut;
+}
 } // namespace
 
 float BroadcastDirector::verticalFovFor(float aspect) {
@@ -70,7 +102,8 @@ BroadcastDirector::Shot BroadcastDirector::shotFor(const Input& in) {
     return Shot::Tracking;
 }
 
-BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in) {
+BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, float lift, float pan,
+                                                    float back) {
     const float fov = verticalFovFor(in.aspect);
     Placement p{.eye = {}, .look = {}, .verticalFov = fov};
     // The shape of the picture left between the plates.
@@ -128,12 +161,14 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
         break;
     }
     }
+    // Moved along the course, back from what it looks at, and up and looking further down, so that
+    // the picture's foot reaches the ground nearer the camera.
+    p.eye = p.look + (p.eye - p.look) * back + QVector3D(pan, 0, lift / 2);
+    p.look += QVector3D(pan, 0, -lift);
     return p;
 }
 
-BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
-    const Shot shot = shotFor(in);
-    const Placement p = place(shot, in);
+BroadcastDirector::View BroadcastDirector::sceneView(const Placement& p, const Input& in, Shot shot) const {
     const QVector3D eye = m_frame.toScene(p.eye.x(), p.eye.y(), p.eye.z());
     QVector3D look = m_frame.toScene(p.look.x(), p.look.y(), p.look.z());
     // Turn the camera so that what the shot looks at lands in the middle of the uncovered picture.
@@ -144,6 +179,89 @@ BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
         const float tanH = std::tan(radians(p.verticalFov) / 2) * in.aspect;
         look -= right * (centre * ahead.length() * tanH);
     }
+    return View{.position = eye, .target = look, .verticalFov = p.verticalFov, .shot = shot};
+}
+
+int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int limit) const {
+    QMatrix4x4 m;
+    m.perspective(v.verticalFov, in.aspect, 0.3f, 700);
+    m.lookAt(v.position, v.target, {0, 1, 0});
+    // The picture the plates leave, a little inside its edges.
+    const float left = -1 + 2 * std::clamp(in.coverLeft, 0.0f, 0.6f) + 0.02f;
+    const float right = 1 - 2 * std::clamp(in.coverRight, 0.0f, 0.6f) - 0.02f;
+    const QVector2D figure(kFigureHalfLength, kFigureHalfWidth);
+    const float tall = kFigureHeight * 1.05f;
+    int count = 0;
+    const bool still = shot == Shot::Field || (shot == Shot::Finish && in.post);
+    if (still) {
+        // Boards far down the course stand small on the horizon; only those near the shot count.
+        const float at = QVector3D::dotProduct(v.target - m_frame.origin, m_frame.forward);
+        for (const QVector2D& b : in.boards) {
+            if (std::abs(b.x() - at) >= kBoardReach) continue;
+            count += seen(m, m_frame, b, {kBoardLength / 2, 0.1f}, kBoardHeight, left, right) == Seen::Cut;
+            if (count >= limit) return count;
+        }
+    }
+    if (shot == Shot::Field) {
+        // Every runner whole.
+        for (const QVector2D& r : in.runners)
+            if ((count += 4 * (seen(m, m_frame, r, figure, tall, left, right) != Seen::Whole)) >= limit)
+                return count;
+        return count;
+    }
+    // The closing shot holds the line and lets the runners run through its picture.
+    if (still) return count;
+    // Running: the leaders whole in the picture the plates leave; the rest of the leading group, and
+    // whoever runs nearer the camera than the leaders, whole or out of the picture. The picture's
+    // edge under a plate does not show, so it slices nobody.
+    const float edgeLeft = in.coverLeft > 0 ? -1e6f : -0.98f, edgeRight = in.coverRight > 0 ? 1e6f : 0.98f;
+    const Extent leaders = extentOf(in.runners, kLeaders);
+    for (const QVector2D& r : in.runners) {
+        const bool leading = r.x() >= leaders.front - kLeaders;
+        const bool group = r.x() >= leaders.front - kGroup;
+        const bool nearer = r.y() > leaders.nearSide + 0.5f;
+        if (!group && !nearer) continue;
+        if (leading)
+            count += 4 * (seen(m, m_frame, r, figure, tall, left, right) != Seen::Whole);
+        else
+            count += seen(m, m_frame, r, figure, tall, edgeLeft, edgeRight) == Seen::Cut;
+        if (count >= limit) return count;
+    }
+    return count;
+}
+
+BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in) const {
+    // The shot as placed, then moved a little at a time, up, along and back, until nothing it frames
+    // is sliced; the least move that does it, or failing one the placement that slices least.
+    static constexpr float kBacks[] = {1.0f, 0.95f, 1.05f, 0.9f, 1.1f, 1.15f,
+                                       1.2f, 1.3f,  1.4f,  1.6f, 1.8f, 2.1f};
+    static constexpr float kLifts[] = {0.0f, 0.3f, 0.6f, 0.9f};
+    std::optional<Placement> best;
+    int fewest = 0;
+    for (const float back : kBacks) {
+        for (const float lift : kLifts) {
+            // Along the course a tenth of a unit at a time, either way in turn, up to three units.
+            for (int step = 0; step <= 60; ++step) {
+                const float pan = 0.1f * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+                const Placement p = aim(shot, in, lift, pan, back);
+                const int n =
+                    slices(shot, in, sceneView(p, in, shot), best ? fewest : std::numeric_limits<int>::max());
+                if (n == 0) return p;
+                if (!best || n < fewest) {
+                    best = p;
+                    fewest = n;
+                }
+            }
+        }
+    }
+    return *best;
+}
+
+BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
+    const Shot shot = shotFor(in);
+    const Placement p = place(shot, in);
+    const View wanted = sceneView(p, in, shot);
+    const QVector3D eye = wanted.position, look = wanted.target;
     // A shot that runs with the field follows it at once: the camera moves with the leader and eases
     // only the changes of the picture's shape, so that a close shot does not trail its runners.
     float front = in.runners.empty() ? 0 : in.runners.front().x();

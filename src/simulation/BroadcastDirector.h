@@ -32,6 +32,9 @@ class BroadcastDirector {
         // Fractions of the view's width at its left and right edges that plates cover; the shots
         // frame the runners in the picture between them.
         float coverLeft = 0, coverRight = 0;
+        // The centres of the boards along the rails, (along, across): a shot that holds still shows
+        // each one whole or not at all.
+        std::vector<QVector2D> boards;
     };
     struct View {
         QVector3D position, target;
@@ -50,6 +53,13 @@ class BroadcastDirector {
     static constexpr float kLeaders = 3.5f;
     // A figure's height with its jockey, in scene units; no shot comes so close that it is cut.
     static constexpr float kFigureHeight = 1.0f;
+    // Half a figure's length nose to tail and half its width, in scene units: the box a shot keeps
+    // whole in the picture or wholly out of it.
+    static constexpr float kFigureHalfLength = 0.65f, kFigureHalfWidth = 0.25f;
+    // A board's length along the rail and its height, in units.
+    static constexpr float kBoardLength = 4.4f, kBoardHeight = 1.2f;
+    // How far along the course from what a still shot looks at its boards are kept whole.
+    static constexpr float kBoardReach = 30.0f;
 
     explicit BroadcastDirector(Frame frame) : m_frame(frame) {}
 
@@ -64,13 +74,22 @@ class BroadcastDirector {
         QVector3D eye, look;
         float verticalFov;
     };
-    static Placement place(Shot shot, const Input& in);
+    // The shot's placement, moved as little as it takes for no runner it frames, nor a board in a
+    // shot that holds still, to be sliced by the picture's edge.
+    Placement place(Shot shot, const Input& in) const;
     // The vertical field of view for a screen's shape: upright screens keep a wide horizontal view.
     static float verticalFovFor(float aspect);
     // Starts the next frame afresh, with a cut.
     void reset() { m_view.reset(); }
 
   private:
+    // The shot's placement before it is fitted to what it must not slice.
+    static Placement aim(Shot shot, const Input& in, float lift, float pan, float back);
+    // The view a placement gives in the scene, turned towards the picture the plates leave.
+    View sceneView(const Placement& p, const Input& in, Shot shot) const;
+    // How many of the things a shot frames its picture slices, counted up to `limit`.
+    int slices(Shot shot, const Input& in, const View& v, int limit) const;
+
     Frame m_frame;
     std::optional<View> m_view;
     float m_front = 0; // the leader's distance along the course at the last frame

@@ -199,6 +199,8 @@ void ReplayScene::updateFrame() {
     in.aspect = aspect();
     in.coverLeft = coverLeft();
     in.coverRight = coverRight();
+    for (const QVector3D& b : m_course.boards)
+        in.boards.emplace_back(s * b.z(), b.x());
     m_run.setAspect(aspect());
     const double now = m_run.clock().time();
     const float dt = m_lastFrame < 0 ? 0.0f : static_cast<float>(now - m_lastFrame);

@@ -63,6 +63,9 @@ void VisualiserScene::update(float dt) {
     in.aspect = aspect();
     in.coverLeft = coverLeft();
     in.coverRight = coverRight();
+    // The board behind the far rail of each section drawn around the rig.
+    for (float x : VisualiserRace::sectionsAround(rig.x()))
+        in.boards.emplace_back(-x, laneCentre() - 8.5f);
     if (in.runners.empty()) {
         // No field yet: the stand's view of the empty track by the rig.
         in.runners.emplace_back(-rig.x(), laneCentre());

@@ -1,6 +1,7 @@
 #include "simulation/BroadcastDirector.h"
 
 #include <QMatrix4x4>
+#include <QVector4D>
 #include <gtest/gtest.h>
 
 using namespace hn::sim;
@@ -34,6 +35,25 @@ OnScreen project(const BroadcastDirector::View& v, float aspect, QVector2D runne
     const QVector3D head = m.map(kFrame.toScene(runner.x(), runner.y(), 1.1f));
     const QVector3D low = m.map(foot);
     return {{body.x(), body.y()}, (head.y() - low.y()) / 2};
+}
+
+// How many corners of a runner's figure (nose to tail, both flanks, hooves to cap) land in the
+// picture: all eight when it is whole, none when it is out of it, and any other count when the
+// picture's edge slices it. The edge under a plate on the left does not show and slices nobody.
+int cornersInPicture(const BroadcastDirector::View& v, float aspect, QVector2D runner, bool plateLeft) {
+    QMatrix4x4 m;
+    m.perspective(v.verticalFov, aspect, 0.3f, 700);
+    m.lookAt(v.position, v.target, {0, 1, 0});
+    int in = 0;
+    for (const float along : {-BroadcastDirector::kFigureHalfLength, BroadcastDirector::kFigureHalfLength})
+        for (const float across : {-BroadcastDirector::kFigureHalfWidth, BroadcastDirector::kFigureHalfWidth})
+            for (const float height : {0.0f, BroadcastDirector::kFigureHeight}) {
+                const QVector4D c =
+                    m * QVector4D(kFrame.toScene(runner.x() + along, runner.y() + across, height), 1);
+                in +=
+                    c.w() > 0 && (plateLeft || c.x() >= -c.w()) && c.x() <= c.w() && std::abs(c.y()) <= c.w();
+            }
+    return in;
 }
 
 BroadcastDirector::Input race(std::vector<QVector2D> runners, bool off, float sinceOff, float aspect) {
@@ -117,6 +137,29 @@ TEST(Director, FramesTheWholeFieldThenTheLeadersLarge) {
                 EXPECT_LT(project(track, aspect, r).height, 0.6) << "a leader too close at " << r.y();
             }
         }
+
+        // Strung out or bunched, the picture's edge slices no runner of the leading group and none
+        // running nearer the camera than the leaders: each is whole in the picture or out of it
+        // (a runner beside or behind the camera is out of it).
+        for (const std::vector<QVector2D>& runners : {strung, field(20, 150, 8)}) {
+            BroadcastDirector::Input in = race(runners, true, 30, aspect);
+            in.coverLeft = c.cover;
+            const BroadcastDirector::View v = BroadcastDirector(kFrame).frame(in, 0);
+            ASSERT_EQ(v.shot, Shot::Tracking);
+            const float front = runners.front().x();
+            float leadersNear = -1e9f;
+            for (const QVector2D& r : runners)
+                if (r.x() >= front - BroadcastDirector::kLeaders) leadersNear = std::max(leadersNear, r.y());
+            for (const QVector2D& r : runners) {
+                // Beside a plate the picture is narrow: there only the leading group is held to it.
+                const bool nearer = r.y() > leadersNear + 0.5f && c.cover == 0;
+                if (r.x() < front - BroadcastDirector::kGroup && !nearer) continue;
+                const int seen = cornersInPicture(v, aspect, r, c.cover > 0);
+                EXPECT_TRUE(seen == 0 || seen == 8)
+                    << aspect << " cover " << c.cover << ": the runner at " << r.x() << "," << r.y()
+                    << " is sliced (" << seen << " of 8 corners in the picture)";
+            }
+        }
     }
 }
 
@@ -133,9 +176,9 @@ TEST(Director, ClosesOnTheLineAndHoldsItOnceTheLeadersArePast) {
         fov = v.verticalFov;
     }
     const BroadcastDirector::Placement past =
-        BroadcastDirector::place(Shot::Finish, race(field(8, 310, 6), true, 70, aspect));
+        director.place(Shot::Finish, race(field(8, 310, 6), true, 70, aspect));
     const BroadcastDirector::Placement at =
-        BroadcastDirector::place(Shot::Finish, race(field(8, 300, 6), true, 70, aspect));
+        director.place(Shot::Finish, race(field(8, 300, 6), true, 70, aspect));
     EXPECT_EQ(past.look, at.look) << "the camera holds the line";
     EXPECT_NEAR(past.eye.x(), 300, 2) << "the camera stands at the line";
 }
@@ -148,13 +191,13 @@ TEST(Director, EasesWithinAShotCutsBetweenShotsAndStandsStillWithTheClock) {
     EXPECT_EQ(still.position, a.position) << "a stopped clock moves no camera";
     const BroadcastDirector::View eased = director.frame(race(field(10, 110, 10), true, 20, aspect), 0.1f);
     const BroadcastDirector::Placement wanted =
-        BroadcastDirector::place(Shot::Tracking, race(field(10, 110, 10), true, 20, aspect));
+        director.place(Shot::Tracking, race(field(10, 110, 10), true, 20, aspect));
     const QVector3D goal = kFrame.toScene(wanted.eye.x(), wanted.eye.y(), wanted.eye.z());
     EXPECT_LT((eased.position - goal).length(), (a.position - goal).length());
     EXPECT_GT((eased.position - goal).length(), 0.1f) << "a shot eases, it does not jump";
     const BroadcastDirector::View cut = director.frame(race(field(10, 285, 10), true, 60, aspect), 0.1f);
     const BroadcastDirector::Placement finish =
-        BroadcastDirector::place(Shot::Finish, race(field(10, 285, 10), true, 60, aspect));
+        director.place(Shot::Finish, race(field(10, 285, 10), true, 60, aspect));
     EXPECT_EQ(cut.position, kFrame.toScene(finish.eye.x(), finish.eye.y(), finish.eye.z()));
 
     // Run on at a gallop's pace for three seconds: the close shot keeps the leader where it was in
