@@ -90,6 +90,11 @@ class ComputePresenter : public QObject {
     Q_INVOKABLE void OnComputeBtnClick();
     Q_INVOKABLE void OnSuperFormBtnClick();
     Q_INVOKABLE void OnComputeBackBtnPress();
+    // Upright the value wheel cannot be seen or closed, so the bar's back closes it, unchosen, first.
+    Q_INVOKABLE void OnUprightBackBtnPress() {
+        ClosePicker();
+        OnComputeBackBtnPress();
+    }
     Q_INVOKABLE void OnColoumnSelected(int column);
     // A value cell: `column` 1 to 9; from a Form row with the row's runner index.
     Q_INVOKABLE void OnRowBtnClicked(int computeIndex, int column, bool fromForm, int runIndex);

@@ -191,7 +191,7 @@ Item {
                 backName: "ComputeBackBtn"
                 showRefresh: false
                 showAccount: false
-                onBackClicked: root.presenter.OnComputeBackBtnPress()
+                onBackClicked: root.presenter.OnUprightBackBtnPress()
             }
 
             Column {
