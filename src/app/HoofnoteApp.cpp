@@ -39,7 +39,6 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUuid>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -119,36 +118,22 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.http = std::make_unique<CountingHttpClient>(&p.network, &p.activity);
     p.prefs = std::make_unique<FilePreferences>(QDir(p.profile).filePath(QStringLiteral("preferences.ini")));
     // The store's key lies in the platform's keystore, never in the profile. A temporary profile goes
-    // with the run, and its store with it: it needs no key kept anywhere. The keystore answers over
-    // the session bus, in tens of milliseconds on a first start, so it is asked on a thread of its
-    // own while the screens are made; nothing reads the store before it is opened, below.
+    // with the run, and its store with it: it needs no key kept anywhere.
     StoreSecret secret;
-    // Waited for on every way out, so that the thread never outlives what it writes.
-    const auto join = [](QThread* thread) {
-        thread->wait();
-        delete thread;
-    };
-    std::unique_ptr<QThread, decltype(join)> secretLookup(nullptr, join);
     if (p.tempProfile) {
         secret = StoreSecret{QByteArray(20, 't'), QByteArray(12, 't'), false};
     } else {
-        secretLookup.reset(
-            QThread::create([&secret, profile = p.profile,
-                             password = p.settings.text(QStringLiteral("storePassword")).toUtf8(),
-                             salt = p.settings.text(QStringLiteral("storeSalt")).toUtf8()] {
-                SystemKeyStore keys(QStringLiteral("The Hoofnote"));
-                secret = findStoreSecret(keys, profile, password, salt);
-            }));
-        secretLookup->start();
+        SystemKeyStore keys(QStringLiteral("The Hoofnote"));
+        secret = findStoreSecret(keys, p.profile, p.settings.text(QStringLiteral("storePassword")).toUtf8(),
+                                 p.settings.text(QStringLiteral("storeSalt")).toUtf8());
     }
-    const auto openStore = [&] {
-        if (secretLookup) secretLookup->wait();
-        p.store->open(secret.persistent ? QDir(p.profile).filePath(QStringLiteral("store.bin")) : QString(),
-                      secret.password, secret.salt);
-        if (!p.store->ok()) m_error = p.store->error();
-        return p.store->ok();
-    };
-    p.store = std::make_unique<SecureStore>();
+    p.store = std::make_unique<SecureStore>(
+        secret.persistent ? QDir(p.profile).filePath(QStringLiteral("store.bin")) : QString(),
+        secret.password, secret.salt);
+    if (!p.store->ok()) {
+        m_error = p.store->error();
+        return;
+    }
     p.analytics.setPreferences(p.prefs.get());
     p.analytics.setPrivacyPage(p.settings.text(QStringLiteral("analyticsPrivacyUrl")));
     QString deviceId = p.prefs->getString(QStringLiteral("deviceId"));
@@ -242,7 +227,6 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     connect(m_window, &QWindow::heightChanged, this, resized);
     resized();
 
-    if (!openStore()) return;
     p.store->load();
     p.startUp = std::make_unique<StartUp>(p.context.get(), p.scenes.get());
     p.startUp->Start();
