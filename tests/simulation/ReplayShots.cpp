@@ -117,24 +117,14 @@ int main(int argc, char** argv) {
 
     if (measure) {
         step(5);
-        const double fps = shots::measureFps(view, clock);
-        // A frame rate of a field left behind at the start would measure an empty course.
-        if (!shots::runnersPlaced(view, scene)) {
-            std::fprintf(stderr, "the runners stayed where they were made\n");
-            return 1;
-        }
-        std::printf("fps %.1f\n", fps);
-        return 0;
+        return shots::printFps(view, clock, scene);
     }
 
     step(4.4);
     shot("start");
     step(8.0);
     shot("mid");
-    if (!shots::runnersPlaced(view, scene)) {
-        std::fprintf(stderr, "the runners stayed where they were made\n");
-        ++failures;
-    }
+    shots::checkPlaced(view, scene, failures);
     step(16.1 - 8.4); // the leaders reach the fence
     shot("jump");
     while (run.race()->state() != StrideRace::State::Over && clock.time() < 80)

@@ -109,6 +109,24 @@ inline double measureFps(QQuickView& view, Clock& clock) {
 }
 
 // Saves the view's picture as OUTPUT_DIR/NAME.png; a blank one is counted as a failure.
+// Counts a failure, with a line saying why, where the figures stand where they were made.
+template <class Scene> void checkPlaced(const QQuickView& view, const Scene& scene, int& failures) {
+    if (runnersPlaced(view, scene)) return;
+    std::fprintf(stderr, "the runners stayed where they were made\n");
+    ++failures;
+}
+
+// Prints the frame rate as "fps N" and returns the exit code: a field left behind at the start would
+// measure an empty course, so then no figure is printed.
+template <class Scene> int printFps(QQuickView& view, Clock& clock, const Scene& scene) {
+    const double fps = measureFps(view, clock);
+    int failures = 0;
+    checkPlaced(view, scene, failures);
+    if (failures) return 1;
+    std::printf("fps %.1f\n", fps);
+    return 0;
+}
+
 inline void shot(QQuickView& view, const QString& outDir, const char* name, int& failures) {
     QCoreApplication::processEvents();
     const QImage image = view.grabWindow();

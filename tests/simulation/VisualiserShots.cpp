@@ -88,23 +88,13 @@ int main(int argc, char** argv) {
 
     if (measure) {
         step(20);
-        const double fps = shots::measureFps(view, clock);
-        // A frame rate of a field left behind at the start would measure an empty course.
-        if (!shots::runnersPlaced(view, scene)) {
-            std::fprintf(stderr, "the runners stayed where they were made\n");
-            return 1;
-        }
-        std::printf("fps %.1f\n", fps);
-        return 0;
+        return shots::printFps(view, clock, scene);
     }
     step(0.5);
     shot("visualiser_start");
     step(30);
     shot("visualiser_mid");
-    if (!shots::runnersPlaced(view, scene)) {
-        std::fprintf(stderr, "the runners stayed where they were made\n");
-        ++failures;
-    }
+    shots::checkPlaced(view, scene, failures);
     step(200);
     shot("visualiser_finish");
     if (!race.finished()) {
