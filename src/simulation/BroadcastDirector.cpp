@@ -1,11 +1,13 @@
 #include "simulation/BroadcastDirector.h"
 
 #include <QMatrix4x4>
+#include <QRectF>
 #include <QVector4D>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace hn::sim {
 
@@ -85,6 +87,23 @@ Seen seen(const QMatrix4x4& m, const BroadcastDirector::Frame& f, QVector2D at, 
     if (std::ranges::any_of(beyond, [](bool b) { return b; })) return Seen::Out;
     return Seen::Cut;
 }
+// The rectangle of the picture, in clip coordinates, that such a box covers; empty when any of it
+// lies behind the camera.
+QRectF pictureOf(const QMatrix4x4& m, const BroadcastDirector::Frame& f, QVector2D at, QVector2D half,
+                 float height) {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+        const QVector3D p = f.toScene(at.x() + ((i & 1) ? half.x() : -half.x()),
+                                      at.y() + ((i & 2) ? half.y() : -half.y()), (i & 4) ? height : 0);
+        const QVector4D c = m * QVector4D(p, 1);
+        if (c.w() <= 0.01f) return {};
+        left = std::min(left, c.x() / c.w());
+        right = std::max(right, c.x() / c.w());
+        bottom = std::min(bottom, c.y() / c.w());
+        top = std::max(top, c.y() / c.w());
+    }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
 } // namespace
 
 float BroadcastDirector::verticalFovFor(float aspect) {
@@ -110,10 +129,11 @@ BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, 
     const float aspect = in.aspect * std::max(0.4f, 1 - in.coverLeft - in.coverRight);
     switch (shot) {
     case Shot::Field: {
-        // From ahead of the field and outside it, about forty degrees off the course, as a camera
-        // by the start sees the runners lined up across the track: every runner in the picture.
+        // From ahead of the field and well outside it, nearly sixty degrees off the course, as a
+        // camera by the start sees the runners lined up across the track: the line runs away into
+        // the picture, the nearest runners large, every runner in it.
         const Extent e = extentOf(in.runners, std::nullopt);
-        constexpr float kAngle = 0.7f;
+        constexpr float kAngle = 1.0f;
         const float acrossHalf = (e.nearSide - e.farSide) / 2 + 1.5f;
         const float alongHalf = (e.front - e.back) / 2 + 2.0f;
         const float width = acrossHalf * std::cos(kAngle) + alongHalf * std::sin(kAngle);
@@ -203,10 +223,21 @@ int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int lim
         }
     }
     if (shot == Shot::Field) {
-        // Every runner whole.
-        for (const QVector2D& r : in.runners)
+        // Every runner whole, and no board standing behind one, where its lettering would run through
+        // the runners' heads.
+        std::vector<QRectF> figures;
+        for (const QVector2D& r : in.runners) {
             if ((count += 4 * (seen(m, m_frame, r, figure, tall, left, right) != Seen::Whole)) >= limit)
                 return count;
+            figures.push_back(pictureOf(m, m_frame, r, figure, tall));
+        }
+        for (const QVector2D& b : in.boards) {
+            const QRectF board = pictureOf(m, m_frame, b, {kBoardLength / 2, 0.1f}, kBoardHeight);
+            if (board.isEmpty()) continue;
+            if ((count += std::ranges::count_if(
+                     figures, [&](const QRectF& f) { return f.intersects(board); })) >= limit)
+                return count;
+        }
         return count;
     }
     // The closing shot holds the line and lets the runners run through its picture.
@@ -232,17 +263,24 @@ int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int lim
 
 BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in) const {
     // The shot as placed, then moved a little at a time, up, along and back, until nothing it frames
-    // is sliced; the least move that does it, or failing one the placement that slices least.
+    // is sliced; the least move that does it, or failing one the placement that slices least. The
+    // field at the start is framed from as close as it is whole: from near its fit, then back.
     static constexpr float kBacks[] = {1.0f, 0.95f, 1.05f, 0.9f, 1.1f, 1.15f,
                                        1.2f, 1.3f,  1.4f,  1.6f, 1.8f, 2.1f};
+    static constexpr float kFieldBacks[] = {0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f,
+                                            0.9f, 1.0f,  1.1f, 1.2f,  1.4f, 1.6f,  1.8f, 2.1f};
     static constexpr float kLifts[] = {0.0f, 0.3f, 0.6f, 0.9f};
     std::optional<Placement> best;
     int fewest = 0;
-    for (const float back : kBacks) {
+    const std::span<const float> backs = shot == Shot::Field ? std::span<const float>(kFieldBacks) : kBacks;
+    for (const float back : backs) {
         for (const float lift : kLifts) {
-            // Along the course a tenth of a unit at a time, either way in turn, up to three units.
-            for (int step = 0; step <= 60; ++step) {
-                const float pan = 0.1f * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+            // Along the course a tenth of a unit at a time, either way in turn, up to three units; the
+            // standing field, which no edge runs through, half a unit at a time.
+            const float stride = shot == Shot::Field ? 0.5f : 0.1f;
+            const int steps = shot == Shot::Field ? 12 : 60;
+            for (int step = 0; step <= steps; ++step) {
+                const float pan = stride * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
                 const Placement p = aim(shot, in, lift, pan, back);
                 const int n =
                     slices(shot, in, sceneView(p, in, shot), best ? fewest : std::numeric_limits<int>::max());
@@ -259,7 +297,13 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
 
 BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
     const Shot shot = shotFor(in);
-    const Placement p = place(shot, in);
+    // A field standing at the start is framed once, not searched for again every frame.
+    const bool standing = m_standing && shot == Shot::Field && m_standing->runners == in.runners &&
+                          m_standing->aspect == in.aspect && m_standing->coverLeft == in.coverLeft &&
+                          m_standing->coverRight == in.coverRight && m_standing->boards == in.boards;
+    const Placement p = standing ? m_standing->placement : place(shot, in);
+    if (shot == Shot::Field && !standing)
+        m_standing = Standing{in.runners, in.boards, in.aspect, in.coverLeft, in.coverRight, p};
     const View wanted = sceneView(p, in, shot);
     const QVector3D eye = wanted.position, look = wanted.target;
     // A shot that runs with the field follows it at once: the camera moves with the leader and eases

@@ -80,7 +80,10 @@ class BroadcastDirector {
     // The vertical field of view for a screen's shape: upright screens keep a wide horizontal view.
     static float verticalFovFor(float aspect);
     // Starts the next frame afresh, with a cut.
-    void reset() { m_view.reset(); }
+    void reset() {
+        m_view.reset();
+        m_standing.reset();
+    }
 
   private:
     // The shot's placement before it is fitted to what it must not slice.
@@ -92,6 +95,13 @@ class BroadcastDirector {
 
     Frame m_frame;
     std::optional<View> m_view;
+    // The last standing field's framing, and what it was framed for.
+    struct Standing {
+        std::vector<QVector2D> runners, boards;
+        float aspect, coverLeft, coverRight;
+        Placement placement;
+    };
+    std::optional<Standing> m_standing;
     float m_front = 0; // the leader's distance along the course at the last frame
 };
 
