@@ -8,11 +8,14 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace hn::sim {
 
 namespace {
 constexpr float kPi = 3.14159265f;
+// The narrowest lens the tracking shot closes in with, in degrees upright.
+constexpr float kNarrowestFov = 12.0f;
 float radians(float degrees) {
     return degrees * kPi / 180.0f;
 }
@@ -77,8 +80,8 @@ Seen seen(const QMatrix4x4& m, const BroadcastDirector::Frame& f, QVector2D at, 
         const QVector4D c = m * QVector4D(p, 1);
         const float w = c.w();
         whole = whole && w > 0.01f && c.x() >= left * w && c.x() <= right * w && std::abs(c.y()) <= 0.97f * w;
-        beyond[0] = beyond[0] && c.x() < -w;
-        beyond[1] = beyond[1] && c.x() > w;
+        beyond[0] = beyond[0] && c.x() < std::max(left, -1.0f) * w;
+        beyond[1] = beyond[1] && c.x() > std::min(right, 1.0f) * w;
         beyond[2] = beyond[2] && c.y() < -w;
         beyond[3] = beyond[3] && c.y() > w;
         beyond[4] = beyond[4] && w <= 0.01f;
@@ -103,6 +106,11 @@ QRectF pictureOf(const QMatrix4x4& m, const BroadcastDirector::Frame& f, QVector
         top = std::max(top, c.y() / c.w());
     }
     return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+// The picture the plates leave, a little inside its edges, from left to right in clip coordinates.
+std::pair<float, float> uncovered(const BroadcastDirector::Input& in) {
+    return {-1 + 2 * std::clamp(in.coverLeft, 0.0f, 0.6f) + 0.02f,
+            1 - 2 * std::clamp(in.coverRight, 0.0f, 0.6f) - 0.02f};
 }
 } // namespace
 
@@ -152,8 +160,14 @@ BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, 
         const Extent group = extentOf(in.runners, kGroup);
         const float half = (e.front - e.back) / 2 + 1.3f;
         const float lane = e.acrossCentre();
-        const float d =
-            std::max(std::clamp(fitDistance(half, fov, aspect), 4.2f, 9.0f), group.nearSide - lane + 4.5f);
+        const float close =
+            std::max(std::clamp(fitDistance(half, fov, aspect), 4.2f, 9.0f), e.nearSide - lane + 4.5f);
+        const float d = std::max(close, group.nearSide - lane + 4.5f);
+        // Kept out beyond runners of the group nearer than the leaders, the camera closes in with its
+        // lens instead, as a broadcast's long lens does, so that leaders on the far side stand as large.
+        if (d > close)
+            p.verticalFov =
+                std::max(kNarrowestFov, 2 * std::atan(std::tan(radians(fov) / 2) * close / d) * 180.0f / kPi);
         const float centre = e.centre() + 0.4f;
         // A little above the backs, so the far rail and some of the woods show behind the field.
         p.look = {centre, lane, 0.75f};
@@ -202,13 +216,22 @@ BroadcastDirector::View BroadcastDirector::sceneView(const Placement& p, const I
     return View{.position = eye, .target = look, .verticalFov = p.verticalFov, .shot = shot};
 }
 
+int BroadcastDirector::edgeCuts(const Input& in, const View& v) const {
+    QMatrix4x4 m;
+    m.perspective(v.verticalFov, in.aspect, 0.3f, 700);
+    m.lookAt(v.position, v.target, {0, 1, 0});
+    const auto [left, right] = uncovered(in);
+    return static_cast<int>(std::ranges::count_if(in.runners, [&](const QVector2D& r) {
+        return seen(m, m_frame, r, {kFigureHalfLength, kFigureHalfWidth}, kFigureHeight * 1.05f, left,
+                    right) == Seen::Cut;
+    }));
+}
+
 int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int limit) const {
     QMatrix4x4 m;
     m.perspective(v.verticalFov, in.aspect, 0.3f, 700);
     m.lookAt(v.position, v.target, {0, 1, 0});
-    // The picture the plates leave, a little inside its edges.
-    const float left = -1 + 2 * std::clamp(in.coverLeft, 0.0f, 0.6f) + 0.02f;
-    const float right = 1 - 2 * std::clamp(in.coverRight, 0.0f, 0.6f) - 0.02f;
+    const auto [left, right] = uncovered(in);
     const QVector2D figure(kFigureHalfLength, kFigureHalfWidth);
     const float tall = kFigureHeight * 1.05f;
     int count = 0;
@@ -284,7 +307,7 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
                 const Placement p = aim(shot, in, lift, pan, back);
                 const int n =
                     slices(shot, in, sceneView(p, in, shot), best ? fewest : std::numeric_limits<int>::max());
-                if (n == 0) return p;
+                if (n == 0) return shot == Shot::Tracking ? clearOfEdges(p, in, lift, pan, back) : p;
                 if (!best || n < fewest) {
                     best = p;
                     fewest = n;
@@ -293,6 +316,26 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
         }
     }
     return *best;
+}
+
+BroadcastDirector::Placement BroadcastDirector::clearOfEdges(const Placement& p, const Input& in, float lift,
+                                                             float pan, float back) const {
+    // The runners further back leave the picture across its edge, and a plate's edge may fall across
+    // a runner; moved a little along the course, the edges may fall between runners instead, the
+    // picture holding all it must.
+    Placement chosen = p;
+    int fewest = edgeCuts(in, sceneView(p, in, Shot::Tracking));
+    for (int step = 1; step <= 30 && fewest > 0; ++step) {
+        const float along = pan + 0.1f * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+        const Placement q = aim(Shot::Tracking, in, lift, along, back);
+        const View v = sceneView(q, in, Shot::Tracking);
+        if (slices(Shot::Tracking, in, v, 1) > 0) continue;
+        if (const int n = edgeCuts(in, v); n < fewest) {
+            fewest = n;
+            chosen = q;
+        }
+    }
+    return chosen;
 }
 
 BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {

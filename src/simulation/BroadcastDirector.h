@@ -92,6 +92,12 @@ class BroadcastDirector {
     View sceneView(const Placement& p, const Input& in, Shot shot) const;
     // How many of the things a shot frames its picture slices, counted up to `limit`.
     int slices(Shot shot, const Input& in, const View& v, int limit) const;
+    // How many runners the edges of the picture the plates leave slice, where no rule forbids it: the
+    // runners further back leaving the picture, anyone passing under a plate.
+    int edgeCuts(const Input& in, const View& v) const;
+    // A tracking placement that slices nothing it must hold, moved along as little as it takes for
+    // its edges to slice the fewest runners.
+    Placement clearOfEdges(const Placement& p, const Input& in, float lift, float pan, float back) const;
 
     Frame m_frame;
     std::optional<View> m_view;

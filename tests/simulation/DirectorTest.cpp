@@ -306,16 +306,26 @@ TEST(Director, FillsThePictureWithAFieldInLanes) {
         }
     }
 
-    // Mid-race: a field strung out with the near lanes ahead, and two a live feed gave, the leaders on
-    // the far side with runners close behind them nearer the camera.
-    const std::vector<std::vector<float>> fields = {
-        {1.0f, 0.0f, 1.3f, 4.0f,  4.9f,  3.6f, 2.9f, 4.6f,  7.2f,  7.7f,
-         6.2f, 5.9f, 8.0f, 10.3f, 10.3f, 8.9f, 8.9f, 11.3f, 13.4f, 13.0f},
-        {0.0f, 1.8f, 4.5f, 4.6f, 7.9f, 3.8f, 2.8f, 0.4f, 1.3f, 4.6f, 6.5f},
-        {3.3f, 10.3f, 14.5f, 6.4f, 25.8f, 13.6f, 18.0f, 4.8f, 0.0f, 8.2f, 16.7f},
+    // Mid-race: a field strung out with the near lanes ahead; two a live feed gave, the leaders on the
+    // far side with runners close behind them nearer the camera; and twenty bunched, the far lanes
+    // ahead, where the camera stays out beyond the near lanes and closes in with its lens. The least
+    // height of the leader in the picture for each.
+    std::vector<float> bunched;
+    for (int i = 0; i < 20; ++i)
+        bunched.push_back(0.3f * static_cast<float>(19 - i) + 0.7f * static_cast<float>(i % 3));
+    const struct {
+        std::vector<float> behind;
+        float height;
+    } fields[] = {
+        {{1.0f, 0.0f, 1.3f, 4.0f,  4.9f,  3.6f, 2.9f, 4.6f,  7.2f,  7.7f,
+          6.2f, 5.9f, 8.0f, 10.3f, 10.3f, 8.9f, 8.9f, 11.3f, 13.4f, 13.0f},
+         0.2f},
+        {{0.0f, 1.8f, 4.5f, 4.6f, 7.9f, 3.8f, 2.8f, 0.4f, 1.3f, 4.6f, 6.5f}, 0.2f},
+        {{3.3f, 10.3f, 14.5f, 6.4f, 25.8f, 13.6f, 18.0f, 4.8f, 0.0f, 8.2f, 16.7f}, 0.2f},
+        {bunched, 0.135f},
     };
-    for (std::size_t f = 0; f < fields.size(); ++f) {
-        const std::vector<QVector2D> runners = inLanes(fields[f], 400);
+    for (std::size_t f = 0; f < std::size(fields); ++f) {
+        const std::vector<QVector2D> runners = inLanes(fields[f].behind, 400);
         BroadcastDirector::Input in;
         in.runners = runners;
         in.off = true;
@@ -325,7 +335,8 @@ TEST(Director, FillsThePictureWithAFieldInLanes) {
         const BroadcastDirector::View v = BroadcastDirector(kLive).frame(in, 0);
         ASSERT_EQ(v.shot, Shot::Tracking);
         const auto lead = std::ranges::max_element(runners, {}, &QVector2D::x);
-        EXPECT_GT(figureBox(v, aspect, *lead).height(), 0.2f) << "field " << f << ": the leader is too small";
+        EXPECT_GT(figureBox(v, aspect, *lead).height(), fields[f].height)
+            << "field " << f << ": the leader is too small";
         for (const QVector2D& r : runners) {
             const Box b = figureBox(v, aspect, r);
             const bool in = !b.behind && b.left > left && b.right < 1 && b.bottom > -1 && b.top < 1;
