@@ -65,13 +65,6 @@ bool hasResult(const World& w, const Race& r, WorldSeconds now) {
     return w.state(r, now) == RaceState::Result;
 }
 
-// A tip colour per label, as the race list shows it.
-std::string tipColour(const std::string& chance) {
-    if (chance == "Selection") return "47750f";
-    if (chance == "Alternative") return "1F4E9A";
-    return "F47920";
-}
-
 json raceObject(const FeedContext& c, const Race& r) {
     const World& w = c.world;
     const Course& course = courseOf(w, r);
@@ -408,6 +401,12 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
 }
 
 } // namespace
+
+std::string tipColour(const std::string& chance) {
+    if (chance == "Selection") return "67A519";
+    if (chance == "Alternative") return "34ACB7";
+    return "FE2020";
+}
 
 std::string raceTime(const Race& r) {
     return clockTime(r.off);
