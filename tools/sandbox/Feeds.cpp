@@ -300,17 +300,22 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     o["promotions"] = promos;
     o["promotionsNonBetting"] = promosNb;
 
-    // Trainers in form: trainers with runners today, each with their runners.
+    // Trainers in form: trainers with runners still to run today, each with those runners; once the
+    // day's racing is over (or on a past day), the day's runners.
+    std::vector<int> toRun;
+    for (int i : d.races)
+        if (w.offAt(w.races[static_cast<size_t>(i)]) > c.now) toRun.push_back(i);
+    const std::vector<int>& tfiRaces = toRun.empty() ? d.races : toRun;
     json tfi = json::array();
     std::vector<std::string> seen;
-    for (int i : d.races) {
+    for (int i : tfiRaces) {
         const Race& r = w.races[static_cast<size_t>(i)];
         for (const Runner& h : r.runners) {
             if (tfi.size() >= 5) break;
             if (h.trainerForm < 20 || std::find(seen.begin(), seen.end(), h.trainer) != seen.end()) continue;
             seen.push_back(h.trainer);
             json runners = json::array();
-            for (int j : d.races) {
+            for (int j : tfiRaces) {
                 const Race& r2 = w.races[static_cast<size_t>(j)];
                 for (const Runner& h2 : r2.runners)
                     if (h2.trainer == h.trainer)
