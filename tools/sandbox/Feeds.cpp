@@ -702,11 +702,16 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
             p["jockey_name"] = h.jockey;
             p["weightCarriedStLbs"] = h.weight;
             p["OR"] = str(h.officialRating + rng.range(-4, 2));
-            p["tacticsColourFlag"] = rng.chance(0.5) ? "G" : "";
-            p["spColourFlag"] = fin == 1 ? "G" : "";
-            p["goingColourFlag"] = going == r.going ? "G" : "";
+            // Marks in green what the app's Form key names: today's distance, today's going, a
+            // winning SP. Tactics are the same in every run and stay unmarked; their draw stays, so
+            // that the figures after it do not move.
+            static const std::string kMark = "47750f";
+            rng.chance(0.5);
+            p["tacticsColourFlag"] = "";
+            p["spColourFlag"] = fin == 1 ? kMark : "";
+            p["goingColourFlag"] = going == r.going ? kMark : "";
             p["principalHeadGear"] = rng.chance(0.2) ? "b" : "";
-            p["distanceColourFlag"] = fur == r.furlongs ? "G" : "";
+            p["distanceColourFlag"] = fur == r.furlongs ? kMark : "";
             perfs.push_back(p);
         }
         x["runnerPerformances"] = perfs;
