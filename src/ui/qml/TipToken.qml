@@ -15,7 +15,9 @@ Rectangle {
     readonly property color wash: Qt.tint(ground, Qt.rgba(colour.r, colour.g, colour.b, 0.16))
 
     visible: text.length > 0
-    implicitWidth: visible ? Math.max(implicitHeight, label.implicitWidth + 12) : 0
+    // A word ("BANKER") sits in a pill with room either side; a letter in a round token.
+    readonly property bool word: text.length > 2
+    implicitWidth: visible ? Math.max(implicitHeight, label.implicitWidth + (word ? 18 : 12)) : 0
     implicitHeight: 22
     radius: height / 2
     color: wash
@@ -31,7 +33,8 @@ Rectangle {
         anchors.centerIn: parent
         text: root.text
         color: Contrast.tint(root.colour, root.wash)
-        font.pixelSize: root.text.length > 1 ? Theme.fontSmall - 2 : Theme.fontSmall - 1
+        font.pixelSize: root.text.length === 2 ? Theme.fontSmall - 2 : Theme.fontSmall - 1
         font.weight: Font.Bold
+        font.letterSpacing: root.word ? 0.5 : 0
     }
 }
