@@ -435,6 +435,27 @@ TEST_F(Sandbox, sandbox_tipsRowsGiveTimesOnTheTwelveHourClock) {
     EXPECT_TRUE(afternoon); // so that some row reads differently on the two clocks
 }
 
+// The trading report follows the six likeliest runners, the likeliest first, each line in its own
+// colour, so that every line drawn has its name beside the chart.
+TEST_F(Sandbox, sandbox_tradingReportFollowsTheSixLikeliest) {
+    const json list = getJson("/data/version/4/quorvel/races/lists/0/");
+    for (const auto& race : list["races"]) {
+        const json card =
+            getJson("/data/version/4/quorvel/runners/lists/0/" + race["race_id"].get<std::string>());
+        const json& report = card["runners_trading_report"];
+        EXPECT_EQ(report.size(), std::min<size_t>(6, card["runners"].size()));
+        std::set<std::string> colours;
+        for (size_t k = 0; k < report.size(); ++k) {
+            colours.insert(report[k]["trading_colour"].get<std::string>());
+            if (k > 0) {
+                EXPECT_GE(std::stod(report[k - 1]["probability_0"].get<std::string>()),
+                          std::stod(report[k]["probability_0"].get<std::string>()));
+            }
+        }
+        EXPECT_EQ(colours.size(), report.size());
+    }
+}
+
 // The words around the races vary: key stats differ from race to race and name the race's own
 // runners, people or course, and every tipping story opens as a page under its headline.
 TEST_F(Sandbox, sandbox_keyStatsAndStoriesComeFromTheDaysRaces) {

@@ -816,7 +816,21 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
             else
                 pie.push_back(entry);
         }
-        json t{{"horse_name", h.name}, {"trading_colour", h.silks.bodyColour}};
+    }
+    // The trading report follows the six runners the market likes best, the likeliest first, each line
+    // in a colour of its own: the app lists six and draws a line for every runner it is sent, so a
+    // longer list would draw lines that no name explains.
+    static const char* const kLines[] = {"66A518", "F47920", "4FC3F7", "E879F9", "FFD100", "F5F5F5"};
+    std::vector<const Runner*> liked;
+    for (const Runner& h : r.runners)
+        liked.push_back(&h);
+    const auto chance = [&](const Runner* h) { return 1.0 / World::decimalOdds(w.price(r, *h, c.now)); };
+    std::stable_sort(liked.begin(), liked.end(),
+                     [&](const Runner* a, const Runner* b) { return chance(a) > chance(b); });
+    liked.resize(std::min<size_t>(liked.size(), std::size(kLines)));
+    for (size_t n = 0; n < liked.size(); ++n) {
+        const Runner& h = *liked[n];
+        json t{{"horse_name", h.name}, {"trading_colour", kLines[n]}};
         for (int k = 0; k <= 6; ++k)
             t["probability_" + str(k)] = str(1.0 / World::decimalOdds(w.price(r, h, c.now - k * 1800)), 3);
         trading.push_back(t);
