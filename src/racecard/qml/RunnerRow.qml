@@ -196,6 +196,7 @@ Rectangle {
                 Row {
                     spacing: Theme.grid
                     Repeater {
+                        id: runs
                         model: row.performances
                         delegate: Rectangle {
                             required property var modelData
@@ -215,11 +216,21 @@ Rectangle {
                             }
                         }
                     }
-                    AppText {
-                        objectName: "RatingVal"
-                        text: "Rating " + row.rating
+                    // The rating, and what the runs' colours say about it.
+                    Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        font.pixelSize: Theme.fontSmall
+                        AppText {
+                            objectName: "RatingVal"
+                            text: "Rating " + row.rating
+                            font.pixelSize: Theme.fontSmall
+                        }
+                        AppText {
+                            objectName: "RatingKey"
+                            visible: runs.count > 0
+                            text: qsTr("runs rated at or above it in green")
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontSmall - 1
+                        }
                     }
                 }
                 Row {
