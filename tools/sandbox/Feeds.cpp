@@ -677,7 +677,12 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
                 rng.pick(names::raceSponsors()) + " " + rng.pick(names::raceKinds(course.jumps));
             p["distance"] = str(fur) + "f";
             p["surface"] = pc.surface;
-            p["tactics"] = h.tactics;
+            // How the run was ridden, in the words the app abbreviates: a front-runner led, the others
+            // raced where they finished.
+            p["tactics"] = h.tactics == "Leader" ? "led"
+                           : fin <= 3            ? "prominent"
+                           : 2 * fin <= ran      ? "midfield"
+                                                 : "rear";
             p["performance"] = positionText(fin) + ", beaten " + str(rng.range(0, 12)) + " lengths";
             p["insight"] = ins;
             p["course"] = pc.name;
@@ -685,11 +690,12 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
             p["class"] = str(rng.range(1, 6));
             p["going"] = going;
             p["observation"] = ins;
-            p["pace"] = rng.pick(std::vector<std::string>{"Slow", "Even", "Strong"});
+            p["pace"] = rng.pick(std::vector<std::string>{"very strongly run", "strongly run", "steadily run",
+                                                          "slowly run", "very slowly run"});
             p["runners"] = str(ran);
             p["rating"] = str(rat);
             p["race_code"] = str(70000 + rng.range(0, 9999));
-            p["distance_furlongs"] = str(fur);
+            p["distance_furlongs"] = str(fur) + "f";
             p["abbreviated_going"] = going == "Good"       ? "G"
                                      : going == "Soft"     ? "S"
                                      : going == "Standard" ? "Std"
