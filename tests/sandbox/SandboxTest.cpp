@@ -376,6 +376,27 @@ TEST_F(Sandbox, sandbox_buzzAndHorsesToFollowLookAhead) {
     }
 }
 
+// Trainers in form list the runners still to come; after the day's last race, the day's runners.
+TEST_F(Sandbox, sandbox_trainersInFormListRunnersStillToCome) {
+    std::map<std::string, std::string> offOf; // race id -> ISO off
+    for (const auto& r : todaysRaces())
+        offOf[r["race_id"]] = r["off"];
+    auto offs = [&] {
+        std::vector<std::string> all;
+        const json list = getJson("/data/version/4/quorvel/races/lists/0/");
+        for (const auto& trainer : list["trainersInForm"])
+            for (const auto& runner : trainer["trainerRunners"])
+                all.push_back(offOf[runner["race_id"]]);
+        return all;
+    };
+    const auto ahead = offs();
+    ASSERT_FALSE(ahead.empty());
+    for (const auto& off : ahead)
+        EXPECT_GT(off, "2026-12-28T14:05:00");
+    control("clock", {{"now", "2026-12-28T23:00:00"}});
+    EXPECT_FALSE(offs().empty());
+}
+
 // The tips rows give their race's time on the 12-hour clock with no day-half ("2:09"), as the app's
 // race-off test reads them; the race rows keep the 24-hour time ("14:09").
 TEST_F(Sandbox, sandbox_tipsRowsGiveTimesOnTheTwelveHourClock) {
@@ -412,6 +433,27 @@ TEST_F(Sandbox, sandbox_tipsRowsGiveTimesOnTheTwelveHourClock) {
         afternoon = afternoon || off > "13:00";
     }
     EXPECT_TRUE(afternoon); // so that some row reads differently on the two clocks
+}
+
+// The trading report follows the six likeliest runners, the likeliest first, each line in its own
+// colour, so that every line drawn has its name beside the chart.
+TEST_F(Sandbox, sandbox_tradingReportFollowsTheSixLikeliest) {
+    const json list = getJson("/data/version/4/quorvel/races/lists/0/");
+    for (const auto& race : list["races"]) {
+        const json card =
+            getJson("/data/version/4/quorvel/runners/lists/0/" + race["race_id"].get<std::string>());
+        const json& report = card["runners_trading_report"];
+        EXPECT_EQ(report.size(), std::min<size_t>(6, card["runners"].size()));
+        std::set<std::string> colours;
+        for (size_t k = 0; k < report.size(); ++k) {
+            colours.insert(report[k]["trading_colour"].get<std::string>());
+            if (k > 0) {
+                EXPECT_GE(std::stod(report[k - 1]["probability_0"].get<std::string>()),
+                          std::stod(report[k]["probability_0"].get<std::string>()));
+            }
+        }
+        EXPECT_EQ(colours.size(), report.size());
+    }
 }
 
 // The words around the races vary: key stats differ from race to race and name the race's own
