@@ -505,7 +505,7 @@ TEST_F(Sandbox, sandbox_picturesAreTheReplaySceneStills) {
     const Canvas* field = still(lastKind, Shot::Poster);
     ASSERT_TRUE(poster && field);
     EXPECT_EQ(body(web + "img/preview/" + last.raceId + ".png"), poster->png());
-    EXPECT_EQ(poster->get(60, 64), 0x47750FFFu); // the kicker's plate, in the app's green
+    EXPECT_EQ(poster->get(60, 74), 0x47750FFFu); // the kicker's plate, in the app's green
     bool worded = false, kept = true;
     for (int y = 0; y < field->height(); ++y)
         for (int x = 0; x < field->width(); ++x)

@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
     // The field idles for the pre-race wait, then runs the race as the 3D tab plays it.
     const double off = SimulationRun::kPreRaceWait;
     const Timing timing = raceTimes(chosen->inputs);
+    const bool jumps = std::string(argv[2]) == "jumps";
     const double length = timing.length;
     const double clip = kFrames * kStep;
     std::vector<Clip> wanted = {
@@ -192,8 +193,9 @@ int main(int argc, char** argv) {
         {"preview", off + 4.5, "break", kFrames / 2, {}, {}},
         {"predictor", off + length * 0.45, "gallop", kFrames / 2, {}, {}},
         {"live", off + std::max(0.0, length * 0.86 - clip), nullptr, -1, {}, {}},
-        // The leaders at the post.
-        {nullptr, off + timing.leaderHome - 0.2, "finish", 1, {}, {}},
+        // The leaders at the post; over jumps a few strides before it, where the director still runs
+        // beside them rather than showing the whole run-in.
+        {nullptr, off + timing.leaderHome - (jumps ? 3.0 : 0.0), "finish", 1, {}, {}},
     };
     std::stable_sort(wanted.begin(), wanted.end(),
                      [](const Clip& a, const Clip& b) { return a.from < b.from; });

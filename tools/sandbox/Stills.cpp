@@ -178,7 +178,7 @@ std::optional<Canvas> previewPoster(const World& w, const Race& r) {
     // on a shade, and say what the card's headline does not.
     shade(c, true, 0.55, 0.6);
     const int left = 32, width = c.width() * 60 / 100;
-    int y = 62;
+    int y = 72;
     const std::string kicker = "BIG RACE PREVIEW";
     const Face& k = face(Type::Kicker);
     const int pillH = k.ascent + k.descent + 12;
@@ -192,7 +192,7 @@ std::optional<Canvas> previewPoster(const World& w, const Race& r) {
     setText(c, left, y, Type::Line, fitText(Type::Line, facts, width), 0xFFFFFFFF);
     // The field: each runner's silks in saddle-cloth order, as many as the line holds.
     y += line.descent + 6;
-    const int silk = 30, step = 32, room = width / step;
+    const int silk = 34, step = 38, room = width / step;
     const int shown =
         static_cast<int>(r.runners.size()) <= room ? static_cast<int>(r.runners.size()) : room - 1;
     for (int i = 0; i < shown; ++i)
