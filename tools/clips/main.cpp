@@ -1,8 +1,9 @@
 // hoofnote-clips: writes the sandbox's video clips of one kind of race by playing one of its races
 // of that kind in the app's own replay scene and grabbing the frames: the field idling before the
 // off (paddock), breaking from the start (preview), racing mid-way (predictor) and coming to the line
-// (live). From the same run it grabs one larger still of each moment (start, break, gallop, finish)
-// for the pictures the sandbox serves. Needs a GL display (Xvfb will do).
+// (live). From the same run it grabs one larger still of each moment (start, break, gallop, finish at
+// the post), and from a short run of a five-runner race one of its field at the start (poster), for the
+// pictures the sandbox serves. Needs a GL display (Xvfb will do).
 // Usage: hoofnote-clips OUTPUT_DIR KIND (flat-turf, flat-aw or jumps); the files go into OUTPUT_DIR/KIND.
 #include "Avi.h"
 
@@ -199,7 +200,7 @@ int main(int argc, char** argv) {
     };
     std::stable_sort(wanted.begin(), wanted.end(),
                      [](const Clip& a, const Clip& b) { return a.from < b.from; });
-    // A big race's small field at the start, for its poster.
+    // A field of a big race's size at the start, for its poster.
     std::vector<Clip> poster = {{nullptr, 0.5, "poster", 2, {}, {}}};
     if (!play(chosen->inputs, wanted) || !play(small->inputs, poster)) {
         std::fprintf(stderr, "hoofnote-clips: the replay did not start\n");
