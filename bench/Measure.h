@@ -11,6 +11,8 @@ double percentile(std::vector<double> values, double fraction);
 // Peak and current resident memory of this process, in kB.
 long peakMemoryKb();
 long currentMemoryKb();
+// Processor time of the calling thread, in milliseconds.
+double threadCpuMs();
 
 // The main thread's own work in each frame of a window: the processor time this thread used between
 // two of the window's animation steps. Time spent blocked (waiting for events, or for the render
