@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace hn::sim {
 
@@ -23,18 +25,119 @@ QImage noisy(QSize size, QColor base, int spread, quint32 seed) {
     return img;
 }
 
-// Grass as seen from a camera: blades in two greens at several sizes, so no tile shows.
-QImage grass(QSize size, QColor base, quint32 seed) {
-    QImage img = noisy(size, base, 6, seed);
+// Smooth random variation that repeats across a square picture: `cells` random values on a side,
+// joined with a smooth step, so a tiled ground shows no seam.
+class TiledNoise {
+  public:
+    TiledNoise(int cells, quint32 seed) : m_cells(cells), m_values(static_cast<std::size_t>(cells * cells)) {
+        QRandomGenerator rng(seed);
+        for (float& v : m_values)
+            v = static_cast<float>(rng.generateDouble());
+    }
+    // At (u, v) in [0, 1), from 0 to 1.
+    float at(float u, float v) const {
+        const float x = u * static_cast<float>(m_cells), y = v * static_cast<float>(m_cells);
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+        const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+        const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+        auto value = [this](int i, int j) {
+            i = ((i % m_cells) + m_cells) % m_cells;
+            j = ((j % m_cells) + m_cells) % m_cells;
+            return m_values[static_cast<std::size_t>(j * m_cells + i)];
+        };
+        const float top = value(x0, y0) + (value(x0 + 1, y0) - value(x0, y0)) * sx;
+        const float bottom = value(x0, y0 + 1) + (value(x0 + 1, y0 + 1) - value(x0, y0 + 1)) * sx;
+        return top + (bottom - top) * sy;
+    }
+
+  private:
+    int m_cells;
+    std::vector<float> m_values;
+};
+
+// Several octaves of tiled noise, from broad patches down to fine grain, centred on 0 (about ±0.5).
+class Ground {
+  public:
+    explicit Ground(quint32 seed) {
+        for (int i = 0; i < 5; ++i)
+            m_octaves.emplace_back(4 << i, seed + static_cast<quint32>(i) * 101);
+    }
+    float at(float u, float v, float coarse, float fine) const {
+        float sum = 0, weight = coarse;
+        const float step = std::pow(fine / coarse, 1.0f / 4);
+        for (const TiledNoise& n : m_octaves) {
+            sum += (n.at(u, v) - 0.5f) * weight;
+            weight *= step;
+        }
+        return sum;
+    }
+
+  private:
+    std::vector<TiledNoise> m_octaves;
+};
+
+QRgb shaded(float r, float g, float b, float light) {
+    auto channel = [light](float c) { return std::clamp(static_cast<int>(c * light + 0.5f), 0, 255); };
+    return qRgba(channel(r), channel(g), channel(b), 255);
+}
+
+// Close-cut grass as a camera sees it: a fine grain of lighter and darker blades over broad patches
+// of colour, all repeating without a seam. `bands` mown bands run across the picture (0 for none),
+// light and dark by the way the mower laid the grass, each fading into the next.
+QImage grass(int side, QColor light, QColor dark, int bands, quint32 seed) {
+    QImage img(side, side, QImage::Format_ARGB32);
+    const Ground patches(seed);
+    QRandomGenerator rng(seed + 7);
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(side);
+        float mix = 0.5f;
+        if (bands > 0) {
+            const float wave = std::cos(2 * static_cast<float>(M_PI) * v * static_cast<float>(bands));
+            mix = std::clamp(0.5f + wave * 1.6f, 0.0f, 1.0f);
+        }
+        const float r = static_cast<float>(dark.red() + (light.red() - dark.red()) * mix);
+        const float g = static_cast<float>(dark.green() + (light.green() - dark.green()) * mix);
+        const float b = static_cast<float>(dark.blue() + (light.blue() - dark.blue()) * mix);
+        for (int x = 0; x < side; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(side);
+            const float blade = static_cast<float>(rng.generateDouble()) - 0.5f;
+            const float light = 1 + patches.at(u, v, 0.12f, 0.07f) + blade * 0.22f;
+            // Greener where a blade catches the light, yellower where the grass is thin.
+            const float tint = patches.at(v, u, 0.08f, 0.01f);
+            line[x] = shaded(r * (1 + tint), g, b * (1 - tint), light);
+        }
+    }
+    // A few longer blades in both directions break up the grain.
     QPainter p(&img);
-    QRandomGenerator rng(seed + 1);
-    for (int i = 0; i < size.width() * size.height() / 10; ++i) {
-        const int x = static_cast<int>(rng.bounded(size.width()));
-        const int y = static_cast<int>(rng.bounded(size.height()));
-        const int shade = static_cast<int>(rng.bounded(40)) - 20;
-        p.setPen(QColor(std::clamp(base.red() + shade, 0, 255), std::clamp(base.green() + shade + 8, 0, 255),
-                        std::clamp(base.blue() + shade / 2, 0, 255), 150));
-        p.drawLine(x, y, x + static_cast<int>(rng.bounded(3)) - 1, y + 2);
+    for (int i = 0; i < side * side / 24; ++i) {
+        const int x = static_cast<int>(rng.bounded(side)), y = static_cast<int>(rng.bounded(side));
+        const bool bright = rng.bounded(2) == 0;
+        p.setPen(bright ? QColor(230, 245, 200, 26) : QColor(10, 30, 0, 34));
+        p.drawLine(x, y, x + static_cast<int>(rng.bounded(3)) - 1, y + static_cast<int>(rng.bounded(3)) + 1);
+    }
+    return img;
+}
+
+// A synthetic all-weather surface: a fine dark fibre and sand mix, harrowed into faint lines along
+// the course and kicked up into paler patches.
+QImage allWeather(int side, quint32 seed) {
+    QImage img(side, side, QImage::Format_ARGB32);
+    const Ground patches(seed);
+    QRandomGenerator rng(seed + 3);
+    const QColor base(0x7a5f48);
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(side);
+        for (int x = 0; x < side; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(side);
+            const float grain = static_cast<float>(rng.generateDouble()) - 0.5f;
+            const float harrow =
+                0.05f * std::sin(u * 2 * static_cast<float>(M_PI) * 48 + 3 * patches.at(u, v, 0.3f, 0.1f));
+            const float light = 1 + patches.at(u, v, 0.16f, 0.05f) + grain * 0.28f + harrow;
+            line[x] = shaded(static_cast<float>(base.red()), static_cast<float>(base.green()),
+                             static_cast<float>(base.blue()), light);
+        }
     }
     return img;
 }
@@ -57,18 +160,14 @@ QImage board(QColor background, QColor text, const QString& words) {
 
 QImage coursePicture(CoursePicture picture) {
     switch (picture) {
-    case CoursePicture::Turf: {
-        // Mown in bands across the course, light and dark, with the grass showing through.
-        QImage img = grass({256, 256}, QColor(0x4f8a2b), 7);
-        QPainter p(&img);
-        p.fillRect(QRect(0, 0, 256, 128), QColor(255, 255, 240, 18));
-        p.fillRect(QRect(0, 128, 256, 128), QColor(0, 20, 0, 14));
-        return img;
-    }
+    case CoursePicture::Turf:
+        // Mown in bands across the course, one light and one dark in each picture.
+        return grass(512, QColor(0x79a04a), QColor(0x577f33), 1, 7);
     case CoursePicture::AllWeather:
-        return noisy({128, 128}, QColor(0x8d7259), 14, 11);
+        return allWeather(512, 11);
     case CoursePicture::Grass:
-        return grass({256, 256}, QColor(0x467a2a), 13);
+        // The grass beyond the rails, cut less often: no bands, darker and patchier.
+        return grass(512, QColor(0x5c8536), QColor(0x5c8536), 0, 13);
     case CoursePicture::Sky: {
         // Wraps once round the camera: sky and clouds above, the far hills and woods on the horizon
         // (the middle row), and a green haze below that meets the grass.

@@ -12,10 +12,13 @@ Node {
     readonly property real middle: (scene.courseEnd + scene.courseStart) / 2
     readonly property real trackWidth: scene.outerRailX - scene.innerRailX
 
-    // The built-in meshes run their texture rows bottom up.
+    // The built-in meshes run their texture rows bottom up. Each picture is filtered down with the
+    // distance, so fine grass and crowds settle into their colour rather than shimmering.
     component Picture: Texture {
         property alias picture: data.picture
         flipV: true
+        generateMipmaps: true
+        mipFilter: Texture.Linear
         textureData: AtlasTexture {
             id: data
         }
