@@ -142,6 +142,107 @@ QImage allWeather(int side, quint32 seed) {
     return img;
 }
 
+// The far woods as seen across the course: a hazy line of hills' woods behind, then the nearer edge
+// of woodland, oaks, firs and poplars against the sky, in shadow below. Transparent above, and it
+// repeats seamlessly from side to side. The eye's level is about halfway down, the near treetops
+// at it and the far woods above.
+QImage woodline() {
+    constexpr int kW = 2048, kH = 256;
+    QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const TiledNoise hills(6, 51), edge(24, 53);
+    auto wrapped = [&](auto draw, double x) {
+        for (double shift : {-static_cast<double>(kW), 0.0, static_cast<double>(kW)})
+            draw(x + shift);
+    };
+    // The far line, blue with distance.
+    QRandomGenerator rng(57);
+    for (int x = 0; x < kW; x += 5) {
+        const double top = 22 + 40 * hills.at(static_cast<float>(x) / kW, 0.3f);
+        const double r = 8 + rng.bounded(8.0);
+        const QColor c = QColor(0x8ea69f).darker(100 + static_cast<int>(rng.bounded(10)));
+        wrapped(
+            [&](double at) {
+                p.setBrush(c);
+                p.drawEllipse(QPointF(at, top + r), r * 1.2, r);
+                p.drawRect(QRectF(at - r * 1.2, top + r, r * 2.4, kH));
+            },
+            x);
+    }
+    // The near edge: crowns lit from above, a darker green for each step back.
+    const QColor greens[] = {QColor(0x587a4c), QColor(0x5f8053), QColor(0x516f46), QColor(0x668656)};
+    for (int x = 0; x < kW;) {
+        const double base = 112 + 30 * edge.at(static_cast<float>(x) / kW, 0.6f);
+        const int kind = static_cast<int>(rng.bounded(10));
+        const QColor c = greens[rng.bounded(4)];
+        if (kind == 0) { // a fir: a narrow spire
+            const double w = 9 + rng.bounded(5.0), h = 30 + rng.bounded(16.0);
+            wrapped(
+                [&](double at) {
+                    QLinearGradient g(0, base - h, 0, base);
+                    g.setColorAt(0, QColor(0x4a684a));
+                    g.setColorAt(1, QColor(0x3a553c));
+                    p.setBrush(g);
+                    p.drawPolygon(QPolygonF(
+                        {QPointF(at, base - h), QPointF(at + w, base + 4), QPointF(at - w, base + 4)}));
+                },
+                x);
+            x += static_cast<int>(w);
+        } else if (kind == 1) { // a poplar: tall and slim
+            const double w = 6 + rng.bounded(3.0), h = 38 + rng.bounded(14.0);
+            wrapped(
+                [&](double at) {
+                    QLinearGradient g(0, base - h, 0, base);
+                    g.setColorAt(0, c.lighter(115));
+                    g.setColorAt(1, c.darker(130));
+                    p.setBrush(g);
+                    p.drawEllipse(QRectF(at - w, base - h, 2 * w, h + 8));
+                },
+                x);
+            x += static_cast<int>(w);
+        } else { // a broadleaf: a rounded crown of a few clumps
+            const double r = 10 + rng.bounded(12.0);
+            const int clumps = 3 + static_cast<int>(rng.bounded(3));
+            std::vector<QRectF> parts;
+            for (int k = 0; k < clumps; ++k) {
+                const double dx = (k - (clumps - 1) / 2.0) * r * 0.6 + rng.bounded(4.0) - 2;
+                const double rr = r * (0.55 + rng.bounded(0.35));
+                const double dy = -r * 0.6 - (k % 2 ? rr * 0.5 : 0) - rng.bounded(r * 0.4);
+                parts.emplace_back(dx - rr, dy - rr * 0.85, 2 * rr, 1.7 * rr);
+            }
+            wrapped(
+                [&](double at) {
+                    for (const QRectF& part : parts) {
+                        const QRectF r2 = part.translated(at, base);
+                        QLinearGradient g(0, r2.top(), 0, r2.bottom());
+                        g.setColorAt(0, c.lighter(118));
+                        g.setColorAt(1, c.darker(125));
+                        p.setBrush(g);
+                        p.drawEllipse(r2);
+                    }
+                },
+                x);
+            x += static_cast<int>(r * 0.9);
+        }
+        // The woods below the crowns, in shadow down to the ground.
+        wrapped(
+            [&](double at) {
+                QLinearGradient g(0, base - 4, 0, kH);
+                g.setColorAt(0, QColor(0x4a6740));
+                g.setColorAt(0.5, QColor(0x34502f));
+                g.setColorAt(1, QColor(0x2e4a2a));
+                p.setBrush(g);
+                p.drawRect(QRectF(at - 14, base - 4, 28, kH));
+            },
+            x);
+    }
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+}
+
 QImage board(QColor background, QColor text, const QString& words) {
     QImage img(256, 64, QImage::Format_RGBA8888);
     img.fill(background);
@@ -225,6 +326,8 @@ QImage coursePicture(CoursePicture picture) {
         }
         return img;
     }
+    case CoursePicture::Woodline:
+        return woodline();
     case CoursePicture::Crowd: {
         // Eight rows of people on the terrace, front row at the bottom: shirts, coats and hats in
         // a racegoer's colours over the dark of the steps.

@@ -57,6 +57,7 @@ void AtlasTexture::setPicture(const QString& name) {
         {"AllWeather", CoursePicture::AllWeather},
         {"Grass", CoursePicture::Grass},
         {"Sky", CoursePicture::Sky},
+        {"Woodline", CoursePicture::Woodline},
         {"BrandBoard", CoursePicture::BrandBoard},
         {"BookmakerBoard", CoursePicture::BookmakerBoard},
         {"ThirdBoard", CoursePicture::ThirdBoard},
