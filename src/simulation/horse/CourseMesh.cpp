@@ -181,9 +181,10 @@ void crowd(Builder& b, float length) {
     const float half = length / 2;
     const QVector3D front(CourseMesh::kTerraceFrontX, CourseMesh::kTerraceFrontY, 0);
     const QVector3D back(CourseMesh::kTerraceBackX, CourseMesh::kTerraceBackY, 0);
-    // The picture holds a strip of people eight rows deep; it repeats every four units along.
+    // The picture holds a strip of people eight rows deep, some fifty to a row; it repeats every
+    // twelve units along, so each stands a shoulder's width.
     b.quad({front.x(), front.y(), half}, {front.x(), front.y(), -half}, {back.x(), back.y(), -half},
-           {back.x(), back.y(), half}, Qt::white, length / 4.0f, 1);
+           {back.x(), back.y(), half}, Qt::white, length / 12.0f, 1);
 }
 
 // A steeplechase fence: packed birch on a sloping face, dressed on top, an orange take-off board

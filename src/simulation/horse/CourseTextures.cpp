@@ -329,34 +329,58 @@ QImage coursePicture(CoursePicture picture) {
     case CoursePicture::Woodline:
         return woodline();
     case CoursePicture::Crowd: {
-        // Eight rows of people on the terrace, front row at the bottom: shirts, coats and hats in
-        // a racegoer's colours over the dark of the steps.
-        constexpr int kW = 256, kH = 128, kRows = 8;
-        QImage img(kW, kH, QImage::Format_RGBA8888);
-        img.fill(QColor(0x4a4640));
+        // Eight rows of people standing on the terrace's steps, front row at the bottom: heads and
+        // shoulders in a racegoer's coats, shirts and hats, each row half hidden behind the one in
+        // front, an arm up here and there. Drawn from the back row forwards.
+        constexpr int kW = 512, kH = 256, kRows = 8, kStep = kH / kRows;
+        QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0x3e3a35));
         QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
         QRandomGenerator rng(41);
         const QColor clothes[] = {QColor(0x1f2a44), QColor(0x2c2c2c), QColor(0x6b4e2e), QColor(0x8a8a84),
                                   QColor(0xb23a33), QColor(0xe8e4da), QColor(0x3f5f8a), QColor(0x5a6b3a),
                                   QColor(0xc9a227), QColor(0x7a2f5a), QColor(0xd8cfc0), QColor(0x2f4f4f)};
         const QColor skin[] = {QColor(0xe8c4a0), QColor(0xd9a77e), QColor(0xa9744f), QColor(0x7a4e32)};
-        for (int row = 0; row < kRows; ++row) {
-            const int step = kH / kRows;
-            const int top = kH - (row + 1) * step; // texture rows run bottom up on the terrace
-            p.fillRect(QRect(0, top + step - 3, kW, 3), QColor(0x9a958a)); // the step's edge
-            for (int x = static_cast<int>(rng.bounded(4)); x < kW - 2;
-                 x += 4 + static_cast<int>(rng.bounded(3))) {
-                if (rng.bounded(10) == 0) continue; // a gap in the crowd
-                const QColor body = clothes[rng.bounded(static_cast<int>(std::size(clothes)))];
-                const int h = 8 + static_cast<int>(rng.bounded(4));
-                p.fillRect(QRect(x, top + step - 2 - h + 4, 4, h - 3), body);
-                p.fillRect(QRect(x + 1, top + step - 2 - h, 3, 4), skin[rng.bounded(4)]);
-                if (rng.bounded(6) == 0)
-                    p.fillRect(QRect(x, top + step - 3 - h, 5, 2),
-                               clothes[rng.bounded(static_cast<int>(std::size(clothes)))]);
+        const QColor hair[] = {QColor(0x2a211a), QColor(0x5a4330), QColor(0x8a8378), QColor(0xb89a62)};
+        auto pick = [&rng](const auto& list) { return list[rng.bounded(static_cast<int>(std::size(list)))]; };
+        for (int row = kRows - 1; row >= 0; --row) {
+            const int foot = kH - row * kStep; // texture rows run bottom up on the terrace
+            p.fillRect(QRect(0, foot - kStep, kW, 4), QColor(0x8f8a80)); // the step's edge
+            for (int x = static_cast<int>(rng.bounded(6)); x < kW;
+                 x += 9 + static_cast<int>(rng.bounded(4))) {
+                if (rng.bounded(12) == 0) continue; // a gap in the crowd
+                const QColor coat = pick(clothes), face = pick(skin), head = pick(hair), hat = pick(clothes);
+                const double w = 9 + rng.bounded(3.0), h = 26 + rng.bounded(8.0);
+                const bool cheering = rng.bounded(9) == 0, hatted = rng.bounded(7) == 0;
+                const double top = foot - h;
+                for (double shift : {-static_cast<double>(kW), 0.0, static_cast<double>(kW)}) {
+                    const double cx = x + shift;
+                    QLinearGradient g(0, top + 7, 0, foot);
+                    g.setColorAt(0, coat.lighter(115));
+                    g.setColorAt(1, coat.darker(140));
+                    p.setBrush(g);
+                    p.drawRoundedRect(QRectF(cx - w / 2, top + 8, w, h), 3.5, 3.5);
+                    if (cheering) { // an arm raised to the finish
+                        p.setBrush(coat);
+                        p.drawRoundedRect(QRectF(cx + w / 2 - 3, top - 4, 3, 14), 1.5, 1.5);
+                    }
+                    p.setBrush(face);
+                    p.drawEllipse(QRectF(cx - 4, top - 1, 8, 10));
+                    if (hatted) { // a hat with a brim
+                        p.setBrush(hat);
+                        p.drawRect(QRectF(cx - 5.5, top, 11, 2));
+                        p.drawRect(QRectF(cx - 4, top - 3.5, 8, 4));
+                    } else {
+                        p.setBrush(head);
+                        p.drawChord(QRectF(cx - 4.1, top - 1.3, 8.2, 5.5), 0, 180 * 16);
+                    }
+                }
             }
         }
-        return img;
+        p.end();
+        return img.convertToFormat(QImage::Format_ARGB32);
     }
     case CoursePicture::BrandBoard:
         return board(QColor(0x47750f), Qt::white, QStringLiteral("QUORVEL"));
