@@ -41,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtQml/qqmlextensionplugin.h>
+#include <future>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_CorePlugin)
@@ -118,22 +119,24 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.http = std::make_unique<CountingHttpClient>(&p.network, &p.activity);
     p.prefs = std::make_unique<FilePreferences>(QDir(p.profile).filePath(QStringLiteral("preferences.ini")));
     // The store's key lies in the platform's keystore, never in the profile. A temporary profile goes
-    // with the run, and its store with it: it needs no key kept anywhere.
-    StoreSecret secret;
+    // with the run, and its store with it: it needs no key kept anywhere. The keystore answers over
+    // the session bus, in tens of milliseconds on a first start, so it is asked on its own thread
+    // while the screens are made; the store stays closed, reading and writing nothing, until the
+    // answer has come and the store is opened with it, below.
+    std::future<StoreSecret> secretFound;
     if (p.tempProfile) {
-        secret = StoreSecret{QByteArray(20, 't'), QByteArray(12, 't'), false};
+        std::promise<StoreSecret> temporary;
+        temporary.set_value(StoreSecret{QByteArray(20, 't'), QByteArray(12, 't'), false});
+        secretFound = temporary.get_future();
     } else {
-        SystemKeyStore keys(QStringLiteral("The Hoofnote"));
-        secret = findStoreSecret(keys, p.profile, p.settings.text(QStringLiteral("storePassword")).toUtf8(),
-                                 p.settings.text(QStringLiteral("storeSalt")).toUtf8());
+        secretFound = onKeystoreThread<StoreSecret>(
+            [profile = p.profile, password = p.settings.text(QStringLiteral("storePassword")).toUtf8(),
+             salt = p.settings.text(QStringLiteral("storeSalt")).toUtf8()] {
+                SystemKeyStore keys(QStringLiteral("The Hoofnote"));
+                return findStoreSecret(keys, profile, password, salt);
+            });
     }
-    p.store = std::make_unique<SecureStore>(
-        secret.persistent ? QDir(p.profile).filePath(QStringLiteral("store.bin")) : QString(),
-        secret.password, secret.salt);
-    if (!p.store->ok()) {
-        m_error = p.store->error();
-        return;
-    }
+    p.store = std::make_unique<SecureStore>();
     p.analytics.setPreferences(p.prefs.get());
     p.analytics.setPrivacyPage(p.settings.text(QStringLiteral("analyticsPrivacyUrl")));
     QString deviceId = p.prefs->getString(QStringLiteral("deviceId"));
@@ -227,6 +230,13 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     connect(m_window, &QWindow::heightChanged, this, resized);
     resized();
 
+    const StoreSecret secret = secretFound.get();
+    p.store->open(secret.persistent ? QDir(p.profile).filePath(QStringLiteral("store.bin")) : QString(),
+                  secret.password, secret.salt);
+    if (!p.store->ok()) {
+        m_error = p.store->error();
+        return;
+    }
     p.store->load();
     p.startUp = std::make_unique<StartUp>(p.context.get(), p.scenes.get());
     p.startUp->Start();

@@ -2,7 +2,7 @@
 // The platform's keystore, where secrets that must not lie in the profile are kept: one secret by
 // name, read, written or deleted. A desktop keeps them in the Secret Service; a phone's keystore
 // plugs in behind the same calls. The calls answer before they return: the app asks only while it
-// starts, before anything is drawn.
+// starts.
 #include <QByteArray>
 #include <QString>
 

@@ -27,9 +27,20 @@ unsigned char* bytes(QByteArray& data) {
 }
 } // namespace
 
+SecureStore::SecureStore(QString path, QByteArray password, QByteArray salt) {
+    open(std::move(path), std::move(password), std::move(salt));
+}
+
+SecureStore::SecureStore() : m_error(QStringLiteral("the encrypted store is not open")) {}
+
 // The key is a fast keyed hash of password and salt (the salt is the hash's key, so at most 64
 // bytes); the password itself is a random or deployment secret.
-SecureStore::SecureStore(QString path, QByteArray password, QByteArray salt) : m_path(std::move(path)) {
+void SecureStore::open(QString path, QByteArray password, QByteArray salt) {
+    if (!m_key.isEmpty()) sodium_memzero(m_key.data(), size_t(m_key.size()));
+    m_key.clear();
+    m_values.clear();
+    m_error.clear();
+    m_path = std::move(path);
     if (sodium_init() < 0) {
         m_error = QStringLiteral("the encrypted store cannot start libsodium");
     } else {

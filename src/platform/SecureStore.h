@@ -14,6 +14,11 @@ class SecureStore {
   public:
     // An empty `path` keeps the values in memory only.
     SecureStore(QString path, QByteArray password, QByteArray salt);
+    // A store not yet opened: it reads and writes nothing until `open`, so that its key may be
+    // looked up while the objects that will use it are made.
+    SecureStore();
+    // Forgets what it holds and takes a file and key; `load` then reads the file.
+    void open(QString path, QByteArray password, QByteArray salt);
     ~SecureStore();
     SecureStore(const SecureStore&) = delete;
     SecureStore& operator=(const SecureStore&) = delete;

@@ -4,6 +4,8 @@
 #include "platform/KeyStore.h"
 
 #include <functional>
+#include <future>
+#include <memory>
 
 namespace QKeychain {
 class Job;
@@ -23,10 +25,27 @@ class SystemKeyStore : public KeyStore {
     QString lastError() const { return m_lastError; }
 
   private:
-    Status run(QKeychain::Job* job, const QString& name, const std::function<void(QKeychain::Job&)>& take);
+    Status runHere(QKeychain::Job* job, const QString& name,
+                   const std::function<void(QKeychain::Job&)>& take);
+    Status run(const std::function<QKeychain::Job*()>& make, const QString& name,
+               const std::function<void(QKeychain::Job&)>& take);
     QString m_service;
     int m_timeoutSeconds;
     QString m_lastError;
 };
+
+// The Secret Service's client library keeps what it has connected to the thread that first spoke
+// to it: a call from another thread later waits out its time-out, or crashes. So every keystore
+// call of the process is made on one thread of the keystore's own, started by the first call and
+// stopped as the application ends. `work` runs there, after any work given before it.
+void postToKeystoreThread(std::function<void()> work);
+
+// `work`'s result, ready once it has run on the keystore's thread; the caller goes on meanwhile.
+template <typename T> std::future<T> onKeystoreThread(std::function<T()> work) {
+    auto promise = std::make_shared<std::promise<T>>();
+    std::future<T> result = promise->get_future();
+    postToKeystoreThread([promise, work = std::move(work)] { promise->set_value(work()); });
+    return result;
+}
 
 } // namespace hn

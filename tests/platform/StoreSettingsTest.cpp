@@ -24,6 +24,32 @@ TEST(SecureStore, RoundTripsAndKeepsTheFilePrivate) {
     EXPECT_EQ(reread.get("ZelkoPassword"), QStringLiteral("s3cret"));
 }
 
+// The app makes its store before the keystore has answered: until then it must write no file under
+// no key, and what it was given then is not carried into the opened store.
+TEST(SecureStore, NotYetOpenedItWritesNothingAndOpeningStartsClean) {
+    SecureStore store;
+    EXPECT_FALSE(store.ok());
+    store.set("ZelkoPassword", "early");
+    EXPECT_FALSE(store.save());
+    EXPECT_FALSE(store.load());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("store");
+    store.open(path, "pw", "salt");
+    ASSERT_TRUE(store.ok());
+    EXPECT_FALSE(store.has("ZelkoPassword"));
+    store.set("ZelkoUserName", "demo");
+    ASSERT_TRUE(store.save());
+    SecureStore reread(path, "pw", "salt");
+    ASSERT_TRUE(reread.load());
+    EXPECT_EQ(reread.keys(), QStringList{QStringLiteral("ZelkoUserName")});
+
+    store.open(path, "pw", QByteArray(65, 's')); // a salt too long for the hash
+    EXPECT_FALSE(store.ok());
+    EXPECT_FALSE(store.has("ZelkoUserName"));
+    EXPECT_FALSE(store.save());
+}
+
 TEST(SecureStore, DamagedOrForeignFilesReadAsEmpty) {
     QTemporaryDir dir;
     SecureStore store(dir.filePath("store"), "pw", "salt");

@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QUuid>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace hn;
 
@@ -35,6 +37,32 @@ TEST(SystemKeyStore, KeepsReplacesAndDeletesASecret) {
     EXPECT_EQ(keys.remove(name), KeyStore::Status::Ok);
     EXPECT_EQ(keys.read(name).status, KeyStore::Status::NotFound);
     EXPECT_EQ(keys.remove(name), KeyStore::Status::Ok);
+}
+
+// The app asks the keystore from a thread of its own on every start, and a process may start it more
+// than once: each of those threads, and the main thread before them, is answered at once.
+TEST(SystemKeyStore, AnswersEveryThreadOfOneProcess) {
+    app();
+    const QString name = QStringLiteral("store key /profile/") + QUuid::createUuid().toString();
+    SystemKeyStore here(QStringLiteral("The Hoofnote test"));
+    ASSERT_EQ(here.write(name, "kept"), KeyStore::Status::Ok) << here.lastError().toStdString();
+    for (int start = 0; start < 3; ++start) {
+        KeyStore::Read read;
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            SystemKeyStore keys(QStringLiteral("The Hoofnote test"), 5);
+            read = keys.read(name);
+            error = keys.lastError();
+        }));
+        thread->start();
+        thread->wait();
+        EXPECT_EQ(read.status, KeyStore::Status::Ok) << "start " << start << ": " << error.toStdString();
+        EXPECT_EQ(read.secret, QByteArray("kept"));
+        EXPECT_LT(timer.elapsed(), 4000);
+    }
+    EXPECT_EQ(here.remove(name), KeyStore::Status::Ok);
 }
 
 TEST(SystemKeyStore, WithoutAKeystoreAnswersUnavailableAtOnce) {

@@ -1,11 +1,5 @@
 import QtQuick
 import Hoofnote.UI
-import Hoofnote.RaceCard
-import Hoofnote.FormModel
-import Hoofnote.RaceList
-import Hoofnote.Paddock
-import Hoofnote.Search
-import Hoofnote.Tips
 import Hoofnote.Account
 import Hoofnote.App
 
