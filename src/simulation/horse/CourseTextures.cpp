@@ -163,12 +163,13 @@ QImage woodline() {
     for (int x = 0; x < kW; x += 5) {
         const double top = 22 + 40 * hills.at(static_cast<float>(x) / kW, 0.3f);
         const double r = 8 + rng.bounded(8.0);
-        const QColor c = QColor(0x8ea69f).darker(100 + static_cast<int>(rng.bounded(10)));
+        const QColor c = QColor(0x88a196).darker(100 + static_cast<int>(rng.bounded(6)));
         wrapped(
             [&](double at) {
                 p.setBrush(c);
                 p.drawEllipse(QPointF(at, top + r), r * 1.2, r);
-                p.drawRect(QRectF(at - r * 1.2, top + r, r * 2.4, kH));
+                p.setBrush(QColor(0x829b90));
+                p.drawRect(QRectF(at - r * 1.2, top + r * 1.6, r * 2.4, kH));
             },
             x);
     }
