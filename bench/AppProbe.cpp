@@ -250,7 +250,8 @@ int runApp(const QString& root, const QStringList& arguments) {
                 return fail("a card did not open or close");
             if (i == 50) at50 = currentMemoryKb();
             if (arguments.contains(QStringLiteral("--trace")) && i % 50 == 0)
-                std::fprintf(stderr, "card %d: %.1f MB\n", i, double(currentMemoryKb()) / 1024);
+                std::fprintf(stderr, "card %d: %.1f MB (%s)\n", i, double(currentMemoryKb()) / 1024,
+                             memoryParts().c_str());
         }
         say("growth_percent", 100.0 * double(currentMemoryKb() - at50) / double(at50));
         say("growth_kb_per_card", double(currentMemoryKb() - at50) / 450);

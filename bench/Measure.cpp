@@ -8,7 +8,9 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <simdjson.h>
 
 namespace bench {
@@ -40,6 +42,15 @@ long peakMemoryKb() {
 }
 long currentMemoryKb() {
     return statusField("VmRSS:");
+}
+
+std::string memoryParts() {
+    const struct mallinfo2 heap = mallinfo2();
+    char text[160];
+    std::snprintf(text, sizeof text, "anonymous %.1f MB, files %.1f MB, heap in use %.1f MB of %.1f MB",
+                  double(statusField("RssAnon:")) / 1024, double(statusField("RssFile:")) / 1024,
+                  double(heap.uordblks + heap.hblkhd) / 1048576, double(heap.arena + heap.hblkhd) / 1048576);
+    return text;
 }
 
 namespace {

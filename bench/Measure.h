@@ -2,6 +2,7 @@
 // Small measuring helpers shared by the bench's modes: medians, memory of this process, and the
 // main thread's busy time per frame.
 #include <QObject>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -11,6 +12,8 @@ double percentile(std::vector<double> values, double fraction);
 // Peak and current resident memory of this process, in kB.
 long peakMemoryKb();
 long currentMemoryKb();
+// The resident memory's parts (anonymous, file-backed) and the heap in use, for a trace.
+std::string memoryParts();
 
 // The main thread's own work in each frame of a window: the processor time this thread used between
 // two of the window's animation steps. Time spent blocked (waiting for events, or for the render

@@ -304,7 +304,6 @@ QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
                           : chance.contains(QLatin1String("Each-way"))    ? QStringLiteral("EW")
                                                                           : QString();
     row["badge"] = badge;
-    row["badgeSmall"] = badge == QLatin1String("EW");
     row["badgeColour"] = HexToColor(r.GetChanceColor());
     row["stars"] = r.GetStarRating() / 5.0;
     const QString preference = m_app.cardPreference();

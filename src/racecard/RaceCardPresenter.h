@@ -234,12 +234,12 @@ class RaceCardPresenter : public QObject {
     bool m_showTitle = false;
     QString m_simText;
     bool m_left = false, m_right = false;
-    RowsModel m_rows{{"runnerIndex", "expanded",       "number",        "draw",          "horse",
-                      "jockey",      "trainer",        "weight",        "badge",         "badgeColour",
-                      "badgeSmall",  "stars",          "figureShown",   "figureCaption", "figure",
-                      "price",       "silkCell",       "summary",       "performances",  "rating",
-                      "jockeyStars", "trainerStars",   "distanceFrame", "goingFrame",    "distanceSign",
-                      "goingSign",   "distanceColour", "goingColour"}};
+    RowsModel m_rows{{"runnerIndex",    "expanded",      "number",        "draw",         "horse",
+                      "jockey",         "trainer",       "weight",        "badge",        "badgeColour",
+                      "stars",          "figureShown",   "figureCaption", "figure",       "price",
+                      "silkCell",       "summary",       "performances",  "rating",       "jockeyStars",
+                      "trainerStars",   "distanceFrame", "goingFrame",    "distanceSign", "goingSign",
+                      "distanceColour", "goingColour"}};
     BettingPanels m_panels;
 
     QString m_stillSource;

@@ -1,16 +1,21 @@
 #include "simulation/BroadcastDirector.h"
 
 #include <QMatrix4x4>
+#include <QRectF>
 #include <QVector4D>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <utility>
 
 namespace hn::sim {
 
 namespace {
 constexpr float kPi = 3.14159265f;
+// The narrowest lens the tracking shot closes in with, in degrees upright.
+constexpr float kNarrowestFov = 12.0f;
 float radians(float degrees) {
     return degrees * kPi / 180.0f;
 }
@@ -75,8 +80,8 @@ Seen seen(const QMatrix4x4& m, const BroadcastDirector::Frame& f, QVector2D at, 
         const QVector4D c = m * QVector4D(p, 1);
         const float w = c.w();
         whole = whole && w > 0.01f && c.x() >= left * w && c.x() <= right * w && std::abs(c.y()) <= 0.97f * w;
-        beyond[0] = beyond[0] && c.x() < -w;
-        beyond[1] = beyond[1] && c.x() > w;
+        beyond[0] = beyond[0] && c.x() < std::max(left, -1.0f) * w;
+        beyond[1] = beyond[1] && c.x() > std::min(right, 1.0f) * w;
         beyond[2] = beyond[2] && c.y() < -w;
         beyond[3] = beyond[3] && c.y() > w;
         beyond[4] = beyond[4] && w <= 0.01f;
@@ -84,6 +89,28 @@ Seen seen(const QMatrix4x4& m, const BroadcastDirector::Frame& f, QVector2D at, 
     if (whole) return Seen::Whole;
     if (std::ranges::any_of(beyond, [](bool b) { return b; })) return Seen::Out;
     return Seen::Cut;
+}
+// The rectangle of the picture, in clip coordinates, that such a box covers; empty when any of it
+// lies behind the camera.
+QRectF pictureOf(const QMatrix4x4& m, const BroadcastDirector::Frame& f, QVector2D at, QVector2D half,
+                 float height) {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (int i = 0; i < 8; ++i) {
+        const QVector3D p = f.toScene(at.x() + ((i & 1) ? half.x() : -half.x()),
+                                      at.y() + ((i & 2) ? half.y() : -half.y()), (i & 4) ? height : 0);
+        const QVector4D c = m * QVector4D(p, 1);
+        if (c.w() <= 0.01f) return {};
+        left = std::min(left, c.x() / c.w());
+        right = std::max(right, c.x() / c.w());
+        bottom = std::min(bottom, c.y() / c.w());
+        top = std::max(top, c.y() / c.w());
+    }
+    return QRectF(QPointF(left, bottom), QPointF(right, top));
+}
+// The picture the plates leave, a little inside its edges, from left to right in clip coordinates.
+std::pair<float, float> uncovered(const BroadcastDirector::Input& in) {
+    return {-1 + 2 * std::clamp(in.coverLeft, 0.0f, 0.6f) + 0.02f,
+            1 - 2 * std::clamp(in.coverRight, 0.0f, 0.6f) - 0.02f};
 }
 } // namespace
 
@@ -110,10 +137,11 @@ BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, 
     const float aspect = in.aspect * std::max(0.4f, 1 - in.coverLeft - in.coverRight);
     switch (shot) {
     case Shot::Field: {
-        // From ahead of the field and outside it, about forty degrees off the course, as a camera
-        // by the start sees the runners lined up across the track: every runner in the picture.
+        // From ahead of the field and well outside it, nearly sixty degrees off the course, as a
+        // camera by the start sees the runners lined up across the track: the line runs away into
+        // the picture, the nearest runners large, every runner in it.
         const Extent e = extentOf(in.runners, std::nullopt);
-        constexpr float kAngle = 0.7f;
+        constexpr float kAngle = 1.0f;
         const float acrossHalf = (e.nearSide - e.farSide) / 2 + 1.5f;
         const float alongHalf = (e.front - e.back) / 2 + 2.0f;
         const float width = acrossHalf * std::cos(kAngle) + alongHalf * std::sin(kAngle);
@@ -132,8 +160,14 @@ BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, 
         const Extent group = extentOf(in.runners, kGroup);
         const float half = (e.front - e.back) / 2 + 1.3f;
         const float lane = e.acrossCentre();
-        const float d =
-            std::max(std::clamp(fitDistance(half, fov, aspect), 4.2f, 9.0f), group.nearSide - lane + 4.5f);
+        const float close =
+            std::max(std::clamp(fitDistance(half, fov, aspect), 4.2f, 9.0f), e.nearSide - lane + 4.5f);
+        const float d = std::max(close, group.nearSide - lane + 4.5f);
+        // Kept out beyond runners of the group nearer than the leaders, the camera closes in with its
+        // lens instead, as a broadcast's long lens does, so that leaders on the far side stand as large.
+        if (d > close)
+            p.verticalFov =
+                std::max(kNarrowestFov, 2 * std::atan(std::tan(radians(fov) / 2) * close / d) * 180.0f / kPi);
         const float centre = e.centre() + 0.4f;
         // A little above the backs, so the far rail and some of the woods show behind the field.
         p.look = {centre, lane, 0.75f};
@@ -182,13 +216,22 @@ BroadcastDirector::View BroadcastDirector::sceneView(const Placement& p, const I
     return View{.position = eye, .target = look, .verticalFov = p.verticalFov, .shot = shot};
 }
 
+int BroadcastDirector::edgeCuts(const Input& in, const View& v) const {
+    QMatrix4x4 m;
+    m.perspective(v.verticalFov, in.aspect, 0.3f, 700);
+    m.lookAt(v.position, v.target, {0, 1, 0});
+    const auto [left, right] = uncovered(in);
+    return static_cast<int>(std::ranges::count_if(in.runners, [&](const QVector2D& r) {
+        return seen(m, m_frame, r, {kFigureHalfLength, kFigureHalfWidth}, kFigureHeight * 1.05f, left,
+                    right) == Seen::Cut;
+    }));
+}
+
 int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int limit) const {
     QMatrix4x4 m;
     m.perspective(v.verticalFov, in.aspect, 0.3f, 700);
     m.lookAt(v.position, v.target, {0, 1, 0});
-    // The picture the plates leave, a little inside its edges.
-    const float left = -1 + 2 * std::clamp(in.coverLeft, 0.0f, 0.6f) + 0.02f;
-    const float right = 1 - 2 * std::clamp(in.coverRight, 0.0f, 0.6f) - 0.02f;
+    const auto [left, right] = uncovered(in);
     const QVector2D figure(kFigureHalfLength, kFigureHalfWidth);
     const float tall = kFigureHeight * 1.05f;
     int count = 0;
@@ -203,10 +246,21 @@ int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int lim
         }
     }
     if (shot == Shot::Field) {
-        // Every runner whole.
-        for (const QVector2D& r : in.runners)
+        // Every runner whole, and no board standing behind one, where its lettering would run through
+        // the runners' heads.
+        std::vector<QRectF> figures;
+        for (const QVector2D& r : in.runners) {
             if ((count += 4 * (seen(m, m_frame, r, figure, tall, left, right) != Seen::Whole)) >= limit)
                 return count;
+            figures.push_back(pictureOf(m, m_frame, r, figure, tall));
+        }
+        for (const QVector2D& b : in.boards) {
+            const QRectF board = pictureOf(m, m_frame, b, {kBoardLength / 2, 0.1f}, kBoardHeight);
+            if (board.isEmpty()) continue;
+            if ((count += std::ranges::count_if(
+                     figures, [&](const QRectF& f) { return f.intersects(board); })) >= limit)
+                return count;
+        }
         return count;
     }
     // The closing shot holds the line and lets the runners run through its picture.
@@ -232,21 +286,28 @@ int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int lim
 
 BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in) const {
     // The shot as placed, then moved a little at a time, up, along and back, until nothing it frames
-    // is sliced; the least move that does it, or failing one the placement that slices least.
+    // is sliced; the least move that does it, or failing one the placement that slices least. The
+    // field at the start is framed from as close as it is whole: from near its fit, then back.
     static constexpr float kBacks[] = {1.0f, 0.95f, 1.05f, 0.9f, 1.1f, 1.15f,
                                        1.2f, 1.3f,  1.4f,  1.6f, 1.8f, 2.1f};
+    static constexpr float kFieldBacks[] = {0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f,
+                                            0.9f, 1.0f,  1.1f, 1.2f,  1.4f, 1.6f,  1.8f, 2.1f};
     static constexpr float kLifts[] = {0.0f, 0.3f, 0.6f, 0.9f};
     std::optional<Placement> best;
     int fewest = 0;
-    for (const float back : kBacks) {
+    const std::span<const float> backs = shot == Shot::Field ? std::span<const float>(kFieldBacks) : kBacks;
+    for (const float back : backs) {
         for (const float lift : kLifts) {
-            // Along the course a tenth of a unit at a time, either way in turn, up to three units.
-            for (int step = 0; step <= 60; ++step) {
-                const float pan = 0.1f * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+            // Along the course a tenth of a unit at a time, either way in turn, up to three units; the
+            // standing field, which no edge runs through, half a unit at a time.
+            const float stride = shot == Shot::Field ? 0.5f : 0.1f;
+            const int steps = shot == Shot::Field ? 12 : 60;
+            for (int step = 0; step <= steps; ++step) {
+                const float pan = stride * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
                 const Placement p = aim(shot, in, lift, pan, back);
                 const int n =
                     slices(shot, in, sceneView(p, in, shot), best ? fewest : std::numeric_limits<int>::max());
-                if (n == 0) return p;
+                if (n == 0) return shot == Shot::Tracking ? clearOfEdges(p, in, lift, pan, back) : p;
                 if (!best || n < fewest) {
                     best = p;
                     fewest = n;
@@ -257,9 +318,35 @@ BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in
     return *best;
 }
 
+BroadcastDirector::Placement BroadcastDirector::clearOfEdges(const Placement& p, const Input& in, float lift,
+                                                             float pan, float back) const {
+    // The runners further back leave the picture across its edge, and a plate's edge may fall across
+    // a runner; moved a little along the course, the edges may fall between runners instead, the
+    // picture holding all it must.
+    Placement chosen = p;
+    int fewest = edgeCuts(in, sceneView(p, in, Shot::Tracking));
+    for (int step = 1; step <= 30 && fewest > 0; ++step) {
+        const float along = pan + 0.1f * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+        const Placement q = aim(Shot::Tracking, in, lift, along, back);
+        const View v = sceneView(q, in, Shot::Tracking);
+        if (slices(Shot::Tracking, in, v, 1) > 0) continue;
+        if (const int n = edgeCuts(in, v); n < fewest) {
+            fewest = n;
+            chosen = q;
+        }
+    }
+    return chosen;
+}
+
 BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
     const Shot shot = shotFor(in);
-    const Placement p = place(shot, in);
+    // A field standing at the start is framed once, not searched for again every frame.
+    const bool standing = m_standing && shot == Shot::Field && m_standing->runners == in.runners &&
+                          m_standing->aspect == in.aspect && m_standing->coverLeft == in.coverLeft &&
+                          m_standing->coverRight == in.coverRight && m_standing->boards == in.boards;
+    const Placement p = standing ? m_standing->placement : place(shot, in);
+    if (shot == Shot::Field && !standing)
+        m_standing = Standing{in.runners, in.boards, in.aspect, in.coverLeft, in.coverRight, p};
     const View wanted = sceneView(p, in, shot);
     const QVector3D eye = wanted.position, look = wanted.target;
     // A shot that runs with the field follows it at once: the camera moves with the leader and eases

@@ -80,7 +80,10 @@ class BroadcastDirector {
     // The vertical field of view for a screen's shape: upright screens keep a wide horizontal view.
     static float verticalFovFor(float aspect);
     // Starts the next frame afresh, with a cut.
-    void reset() { m_view.reset(); }
+    void reset() {
+        m_view.reset();
+        m_standing.reset();
+    }
 
   private:
     // The shot's placement before it is fitted to what it must not slice.
@@ -89,9 +92,22 @@ class BroadcastDirector {
     View sceneView(const Placement& p, const Input& in, Shot shot) const;
     // How many of the things a shot frames its picture slices, counted up to `limit`.
     int slices(Shot shot, const Input& in, const View& v, int limit) const;
+    // How many runners the edges of the picture the plates leave slice, where no rule forbids it: the
+    // runners further back leaving the picture, anyone passing under a plate.
+    int edgeCuts(const Input& in, const View& v) const;
+    // A tracking placement that slices nothing it must hold, moved along as little as it takes for
+    // its edges to slice the fewest runners.
+    Placement clearOfEdges(const Placement& p, const Input& in, float lift, float pan, float back) const;
 
     Frame m_frame;
     std::optional<View> m_view;
+    // The last standing field's framing, and what it was framed for.
+    struct Standing {
+        std::vector<QVector2D> runners, boards;
+        float aspect, coverLeft, coverRight;
+        Placement placement;
+    };
+    std::optional<Standing> m_standing;
     float m_front = 0; // the leader's distance along the course at the last frame
 };
 

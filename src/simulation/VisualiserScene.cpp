@@ -65,7 +65,7 @@ void VisualiserScene::update(float dt) {
     in.coverRight = coverRight();
     // The board behind the far rail of each section drawn around the rig.
     for (float x : VisualiserRace::sectionsAround(rig.x()))
-        in.boards.emplace_back(-x, laneCentre() - 8.5f);
+        in.boards.emplace_back(-(x + kBoardOffset), laneCentre() - 8.5f);
     if (in.runners.empty()) {
         // No field yet: the stand's view of the empty track by the rig.
         in.runners.emplace_back(-rig.x(), laneCentre());

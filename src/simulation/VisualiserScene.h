@@ -23,6 +23,7 @@ class VisualiserScene : public FigureScene {
     Q_PROPERTY(QQuaternion cameraRotation READ cameraRotation NOTIFY cameraRotationChanged)
     Q_PROPERTY(QList<QVector3D> sections READ sections NOTIFY sectionsChanged)
     Q_PROPERTY(float laneCentre READ laneCentre NOTIFY laneCentreChanged)
+    Q_PROPERTY(float boardOffset READ boardOffset CONSTANT)
   public:
     explicit VisualiserScene(QObject* parent = nullptr) : FigureScene(parent) { m_notify.start(); }
 
@@ -40,6 +41,10 @@ class VisualiserScene : public FigureScene {
     QQuaternion cameraRotation() const { return m_cameraRotation; }
     QList<QVector3D> sections() const { return m_sections; }
     float laneCentre() const;
+    // Where a section's board stands along it: at its end, so that none stands at the start, behind
+    // the runners lined up there.
+    static constexpr float kBoardOffset = VisualiserRace::kSection / 2;
+    float boardOffset() const { return kBoardOffset; }
     static QVector3D toScene(QVector3D v) { return {v.x(), v.y(), -v.z()}; }
 
   signals:

@@ -14,10 +14,13 @@ double linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
+// Rounded to eight bits a channel, as a text item keeps its colour, so that the contrast measured here
+// is the one drawn.
 QColor mix(const QColor& from, const QColor& to, double t) {
-    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
-                            float(from.greenF() + (to.greenF() - from.greenF()) * t),
-                            float(from.blueF() + (to.blueF() - from.blueF()) * t));
+    return QColor(QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * t),
+                                   float(from.greenF() + (to.greenF() - from.greenF()) * t),
+                                   float(from.blueF() + (to.blueF() - from.blueF()) * t))
+                      .rgb());
 }
 
 } // namespace
@@ -44,7 +47,7 @@ QColor TextOn(const QColor& background) {
 }
 
 QColor ReadableTint(const QColor& colour, const QColor& background) {
-    const QColor solid = colour.toRgb();
+    const QColor solid = QColor(colour.rgb());
     if (ContrastRatio(solid, background) >= kTextContrast) return solid;
     const QColor target = TextOn(background);
     // Twenty steps are finer than the eye can tell apart at text size.

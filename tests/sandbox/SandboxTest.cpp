@@ -2,7 +2,11 @@
 // a ledger, and bad requests are refused without harm.
 
 #include "Bookmaker.h"
+#include "Clips.h"
+#include "Editorial.h"
 #include "Server.h"
+#include "Stills.h"
+#include "Type.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -376,6 +380,27 @@ TEST_F(Sandbox, sandbox_buzzAndHorsesToFollowLookAhead) {
     }
 }
 
+// Trainers in form list the runners still to come; after the day's last race, the day's runners.
+TEST_F(Sandbox, sandbox_trainersInFormListRunnersStillToCome) {
+    std::map<std::string, std::string> offOf; // race id -> ISO off
+    for (const auto& r : todaysRaces())
+        offOf[r["race_id"]] = r["off"];
+    auto offs = [&] {
+        std::vector<std::string> all;
+        const json list = getJson("/data/version/4/quorvel/races/lists/0/");
+        for (const auto& trainer : list["trainersInForm"])
+            for (const auto& runner : trainer["trainerRunners"])
+                all.push_back(offOf[runner["race_id"]]);
+        return all;
+    };
+    const auto ahead = offs();
+    ASSERT_FALSE(ahead.empty());
+    for (const auto& off : ahead)
+        EXPECT_GT(off, "2026-12-28T14:05:00");
+    control("clock", {{"now", "2026-12-28T23:00:00"}});
+    EXPECT_FALSE(offs().empty());
+}
+
 // The tips rows give their race's time on the 12-hour clock with no day-half ("2:09"), as the app's
 // race-off test reads them; the race rows keep the 24-hour time ("14:09").
 TEST_F(Sandbox, sandbox_tipsRowsGiveTimesOnTheTwelveHourClock) {
@@ -412,6 +437,27 @@ TEST_F(Sandbox, sandbox_tipsRowsGiveTimesOnTheTwelveHourClock) {
         afternoon = afternoon || off > "13:00";
     }
     EXPECT_TRUE(afternoon); // so that some row reads differently on the two clocks
+}
+
+// The trading report follows the six likeliest runners, the likeliest first, each line in its own
+// colour, so that every line drawn has its name beside the chart.
+TEST_F(Sandbox, sandbox_tradingReportFollowsTheSixLikeliest) {
+    const json list = getJson("/data/version/4/quorvel/races/lists/0/");
+    for (const auto& race : list["races"]) {
+        const json card =
+            getJson("/data/version/4/quorvel/runners/lists/0/" + race["race_id"].get<std::string>());
+        const json& report = card["runners_trading_report"];
+        EXPECT_EQ(report.size(), std::min<size_t>(6, card["runners"].size()));
+        std::set<std::string> colours;
+        for (size_t k = 0; k < report.size(); ++k) {
+            colours.insert(report[k]["trading_colour"].get<std::string>());
+            if (k > 0) {
+                EXPECT_GE(std::stod(report[k - 1]["probability_0"].get<std::string>()),
+                          std::stod(report[k]["probability_0"].get<std::string>()));
+            }
+        }
+        EXPECT_EQ(colours.size(), report.size());
+    }
 }
 
 // The words around the races vary: key stats differ from race to race and name the race's own
@@ -451,6 +497,115 @@ TEST_F(Sandbox, sandbox_keyStatsAndStoriesComeFromTheDaysRaces) {
     EXPECT_NE(list["tippingNews"][0]["title"].get<std::string>().find(list["races"].back()["title"]),
               std::string::npos);
     EXPECT_EQ(http->Get("/web/stories/2026-12-28-9.html")->status, 404);
+}
+
+// The card's video slot, the stories and the big race's poster show the replay scene's stills: each
+// story the moment of its own story on its race's kind of course, the feature a finish once its race
+// is run; the poster its words over a field of the big race's size, the picture untouched below them.
+TEST_F(Sandbox, sandbox_picturesAreTheReplaySceneStills) {
+    using namespace sandbox;
+    auto body = [&](const std::string& url) {
+        auto r = http->Get(url.substr(url.find("/web/")).c_str());
+        EXPECT_TRUE(r && r->status == 200) << url;
+        return r ? r->body : std::string();
+    };
+    const std::string web = server->base() + "web/";
+    EXPECT_EQ(body(web + "img/still/no-simulation.png"), stillPicture("flat-turf", Shot::Start)->png());
+    EXPECT_EQ(body(web + "img/still/race-off.png"), stillPicture("flat-turf", Shot::Gallop)->png());
+
+    const WorldSeconds start = *Clock::parseIso("2026-12-28T14:05:00");
+    const World world(11, start);
+    auto stories = [&](WorldSeconds now) {
+        json list = getJson("/data/version/4/quorvel/races/lists/0/");
+        std::vector<std::pair<Story, std::string>> out;
+        for (const auto& item : list["tippingNews"]) {
+            auto story = storyBySlug(world, now, item["newsId"]);
+            EXPECT_TRUE(story) << item["newsId"];
+            if (story) out.emplace_back(*story, body(item["imageUrl"]));
+        }
+        return out;
+    };
+    const Race& last = world.races[static_cast<size_t>(world.dayByCode(0)->races.back())];
+    const std::string lastKind = clipKind(world.courses[static_cast<size_t>(last.courseIndex)]);
+    std::set<std::string> pictures;
+    for (const auto& [story, picture] : stories(start)) {
+        EXPECT_EQ(picture, stillPicture(story.kind, story.shot, story.sky)->png()) << story.headline;
+        pictures.insert(picture);
+    }
+    EXPECT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(stories(start).front().first.shot, Shot::Start);
+    EXPECT_EQ(stories(start).front().first.kind, lastKind);
+    const WorldSeconds late = *Clock::parseIso("2026-12-28T23:00:00");
+    control("clock", {{"now", "2026-12-28T23:00:00"}});
+    const auto after = stories(late);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front().first.shot, Shot::Finish);
+    EXPECT_EQ(after.front().second, stillPicture(lastKind, Shot::Finish)->png());
+    EXPECT_EQ(http->Get("/web/img/news/2026-12-28-9.png")->status, 404);
+
+    const std::optional<Canvas> poster = previewPoster(world, last);
+    const Canvas* field = still(lastKind, Shot::Poster);
+    ASSERT_TRUE(poster && field);
+    EXPECT_EQ(body(web + "img/preview/" + last.raceId + ".png"), poster->png());
+    EXPECT_EQ(poster->get(60, 74), 0x47750FFFu); // the kicker's plate, in the app's green
+    bool worded = false, kept = true;
+    for (int y = 0; y < field->height(); ++y)
+        for (int x = 0; x < field->width(); ++x)
+            if (y < 200)
+                worded |= poster->get(x, y) == 0xFFFFFFFFu && field->get(x, y) != 0xFFFFFFFFu;
+            else
+                kept &= poster->get(x, y) == field->get(x, y);
+    EXPECT_TRUE(worded);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(http->Get("/web/img/preview/nosuchrace.png")->status, 404);
+}
+
+// A still's file reads back as it was written, and one cut short, of an absurd size or not packed is
+// refused; the weather of a story darkens a picture under rain and leaves it under a clear sky.
+TEST(SandboxPictures, sandbox_stillsReadBackAndTakeTheirWeather) {
+    using namespace sandbox;
+    const std::string rgb = std::string("\x10\x20\x30\xff\x00\x80", 6) + std::string(12, '\x7f');
+    const std::string bytes = encodeStill(3, 2, rgb);
+    const std::optional<Canvas> back = decodeStill(bytes);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width(), 3);
+    EXPECT_EQ(back->get(0, 0), 0x102030FFu);
+    EXPECT_EQ(back->get(1, 0), 0xFF0080FFu);
+    EXPECT_EQ(back->get(2, 1), 0x7F7F7FFFu);
+    EXPECT_TRUE(encodeStill(3, 3, rgb).empty());
+    for (const std::string& bad : {bytes.substr(0, bytes.size() - 3), bytes.substr(0, 6),
+                                   std::string("\x00\x01\x00\x00\x00\x00\x00\x02", 8) + bytes.substr(8),
+                                   bytes.substr(0, 8) + "not packed"})
+        EXPECT_FALSE(decodeStill(bad));
+
+    const Canvas plain = *stillPicture("jumps", Shot::Gallop);
+    auto light = [](const Canvas& c) {
+        double sum = 0;
+        for (int y = 0; y < c.height(); y += 4)
+            for (int x = 0; x < c.width(); x += 4)
+                sum += 0.299 * ((c.get(x, y) >> 24) & 0xFF) + 0.587 * ((c.get(x, y) >> 16) & 0xFF) +
+                       0.114 * ((c.get(x, y) >> 8) & 0xFF);
+        return sum;
+    };
+    EXPECT_EQ(stillPicture("jumps", Shot::Gallop, Sky::Clear)->png(), plain.png());
+    EXPECT_LT(light(*stillPicture("jumps", Shot::Gallop, Sky::Rain)), light(plain) * 0.9);
+    EXPECT_FALSE(stillPicture("steeplechase", Shot::Gallop));
+}
+
+// Words set in the app's type are measured as drawn and cut to a width at a word, with an ellipsis.
+TEST(SandboxPictures, sandbox_typeFitsItsWidth) {
+    using namespace sandbox;
+    EXPECT_EQ(textWidth(Type::Line, ""), 0);
+    EXPECT_GT(textWidth(Type::Line, "\u00a3"), 0);
+    EXPECT_EQ(textWidth(Type::Line, "a\xff"), textWidth(Type::Line, "a")); // a stray byte draws nothing
+    EXPECT_GT(textWidth(Type::Kicker, "BIG RACE"), textWidth(Type::Kicker, "BIG"));
+    const std::string line = "15:19 \u00b7 1m 4f \u00b7 5 runners";
+    const int full = textWidth(Type::Line, line);
+    EXPECT_EQ(fitText(Type::Line, line, full), line);
+    const std::string cut = fitText(Type::Line, line, full * 3 / 4);
+    EXPECT_LE(textWidth(Type::Line, cut), full * 3 / 4);
+    EXPECT_EQ(cut, "15:19 \u00b7 1m 4f \u00b7 5\u2026");
+    EXPECT_EQ(fitText(Type::Line, line, 2), "\u2026");
 }
 
 // Every day of the world has fields of five to twenty (one of forty), small fields offered win only,

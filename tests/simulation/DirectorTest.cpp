@@ -211,3 +211,144 @@ TEST(Director, EasesWithinAShotCutsBetweenShotsAndStandsStillWithTheClock) {
     }
     EXPECT_NEAR(last.x(), first.x(), 0.05) << "the camera trails the leader";
 }
+
+namespace {
+
+// The live scene's frame: the course along -x, the cameras on +z.
+const BroadcastDirector::Frame kLive{.origin = {}, .forward = {-1, 0, 0}, .side = {0, 0, 1}};
+
+// Where a runner's figure lands in the picture, -1..1 each way; `whole` when all of it is inside.
+struct Box {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    bool behind = false;
+    float height() const { return (top - bottom) / 2; }
+    bool overlaps(const Box& o) const {
+        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+    }
+};
+Box boxOf(const BroadcastDirector::View& v, float aspect, QVector2D at, QVector2D half, float height) {
+    QMatrix4x4 m;
+    m.perspective(v.verticalFov, aspect, 0.3f, 700);
+    m.lookAt(v.position, v.target, {0, 1, 0});
+    Box b;
+    for (int i = 0; i < 8; ++i) {
+        const QVector4D c =
+            m * QVector4D(kLive.toScene(at.x() + ((i & 1) ? half.x() : -half.x()),
+                                        at.y() + ((i & 2) ? half.y() : -half.y()), (i & 4) ? height : 0),
+                          1);
+        if (c.w() <= 0.01f) {
+            b.behind = true;
+            continue;
+        }
+        b.left = std::min(b.left, c.x() / c.w());
+        b.right = std::max(b.right, c.x() / c.w());
+        b.bottom = std::min(b.bottom, c.y() / c.w());
+        b.top = std::max(b.top, c.y() / c.w());
+    }
+    return b;
+}
+Box figureBox(const BroadcastDirector::View& v, float aspect, QVector2D runner) {
+    return boxOf(v, aspect, runner,
+                 {BroadcastDirector::kFigureHalfLength, BroadcastDirector::kFigureHalfWidth},
+                 BroadcastDirector::kFigureHeight);
+}
+
+// Runners side by side in lanes 0.6 units apart from the near rail outwards, as the live scene keeps
+// them, each `behind[i]` units behind `front`.
+std::vector<QVector2D> inLanes(std::vector<float> behind, float front) {
+    std::vector<QVector2D> out;
+    for (std::size_t i = 0; i < behind.size(); ++i)
+        out.emplace_back(front - behind[i], 3.0f - 0.6f * static_cast<float>(i));
+    return out;
+}
+
+} // namespace
+
+// The live scene's fields stand and run in narrow lanes across the whole course. On a turned phone with
+// the runner bar over the left of the picture: before the off the line of runners fills the picture
+// whole, large, with no board behind it; running, the leader stands a fifth of the picture's height, as
+// in the replay, and no runner is sliced where the field runs into the picture.
+TEST(Director, FillsThePictureWithAFieldInLanes) {
+    const float aspect = 844.0f / 390, cover = 0.3f;
+    const float left = -1 + 2 * cover;
+    // The runners' mean height in the picture, which a longer line makes smaller.
+    const struct {
+        int count;
+        float height;
+    } lines[] = {{11, 0.25f}, {20, 0.18f}};
+    for (const auto [count, height] : lines) {
+        const std::vector<QVector2D> line =
+            inLanes(std::vector<float>(static_cast<std::size_t>(count), 0.0f), 0);
+        BroadcastDirector::Input in;
+        in.runners = line;
+        in.aspect = aspect;
+        in.coverLeft = cover;
+        const float farRail = 3.0f - 0.6f * static_cast<float>(count - 1) - 2.8f;
+        for (const float at : {-45.0f, -15.0f, 15.0f, 45.0f})
+            in.boards.emplace_back(at, farRail);
+        const BroadcastDirector::View v = BroadcastDirector(kLive).frame(in, 0);
+        float sum = 0;
+        std::vector<Box> boxes;
+        for (const QVector2D& r : line) {
+            const Box b = figureBox(v, aspect, r);
+            EXPECT_TRUE(!b.behind && b.left > left && b.right < 1 && b.bottom > -1 && b.top < 1)
+                << count << " runners: the runner in the lane at " << r.y() << " is not whole";
+            sum += b.height();
+            boxes.push_back(b);
+        }
+        EXPECT_GT(sum / static_cast<float>(count), height) << count << " runners stand too small";
+        for (const QVector2D& board : in.boards) {
+            const Box b = boxOf(v, aspect, board, {BroadcastDirector::kBoardLength / 2, 0.1f},
+                                BroadcastDirector::kBoardHeight);
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                EXPECT_FALSE(!b.behind && b.overlaps(boxes[i]))
+                    << count << " runners: the board at " << board.x() << " stands behind a runner";
+        }
+    }
+
+    // Mid-race: a field strung out with the near lanes ahead; two a live feed gave, the leaders on the
+    // far side with runners close behind them nearer the camera; and twenty bunched, the far lanes
+    // ahead, where the camera stays out beyond the near lanes and closes in with its lens. The least
+    // height of the leader in the picture for each.
+    std::vector<float> bunched;
+    for (int i = 0; i < 20; ++i)
+        bunched.push_back(0.3f * static_cast<float>(19 - i) + 0.7f * static_cast<float>(i % 3));
+    const struct {
+        std::vector<float> behind;
+        float height;
+    } fields[] = {
+        {{1.0f, 0.0f, 1.3f, 4.0f,  4.9f,  3.6f, 2.9f, 4.6f,  7.2f,  7.7f,
+          6.2f, 5.9f, 8.0f, 10.3f, 10.3f, 8.9f, 8.9f, 11.3f, 13.4f, 13.0f},
+         0.2f},
+        {{0.0f, 1.8f, 4.5f, 4.6f, 7.9f, 3.8f, 2.8f, 0.4f, 1.3f, 4.6f, 6.5f}, 0.2f},
+        {{3.3f, 10.3f, 14.5f, 6.4f, 25.8f, 13.6f, 18.0f, 4.8f, 0.0f, 8.2f, 16.7f}, 0.2f},
+        {bunched, 0.135f},
+    };
+    for (std::size_t f = 0; f < std::size(fields); ++f) {
+        const std::vector<QVector2D> runners = inLanes(fields[f].behind, 400);
+        BroadcastDirector::Input in;
+        in.runners = runners;
+        in.off = true;
+        in.sinceOff = 40;
+        in.aspect = aspect;
+        in.coverLeft = cover;
+        const BroadcastDirector::View v = BroadcastDirector(kLive).frame(in, 0);
+        ASSERT_EQ(v.shot, Shot::Tracking);
+        const auto lead = std::ranges::max_element(runners, {}, &QVector2D::x);
+        EXPECT_GT(figureBox(v, aspect, *lead).height(), fields[f].height)
+            << "field " << f << ": the leader is too small";
+        for (const QVector2D& r : runners) {
+            const Box b = figureBox(v, aspect, r);
+            const bool in = !b.behind && b.left > left && b.right < 1 && b.bottom > -1 && b.top < 1;
+            const bool out = b.behind || b.left > 1 || b.right < left;
+            // The tail may run out of the picture behind; nobody is sliced where the field runs into it.
+            EXPECT_FALSE(!b.behind && b.left < left && b.right > left)
+                << "field " << f << ": the runner at " << r.x() << "," << r.y()
+                << " is cut at the leading edge";
+            if (r.x() >= lead->x() - BroadcastDirector::kGroup) {
+                EXPECT_TRUE(in || out) << "field " << f << ": the runner at " << r.x() << "," << r.y()
+                                       << " of the leading group is cut";
+            }
+        }
+    }
+}

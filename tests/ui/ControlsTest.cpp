@@ -1,6 +1,7 @@
 // Loads the shared controls offscreen and checks the behaviour screens rely on; any QML warning fails.
 
 #include "support/ViewHarness.h"
+#include "ui/Contrast.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -281,6 +282,26 @@ TEST_F(Controls, PictureShowsPlaceholderUntilLoaded) {
     EXPECT_TRUE(broken->property("showingPlaceholder").toBool());
     // The failed load's own warning is expected; nothing else may complain.
     hn::testing::warnings().removeIf([](const QString& w) { return w.contains("none.png"); });
+}
+
+// A tip's token keeps its colour as its ring and writes its letter so that it reads, on the tips'
+// colours that white text cannot stand on (a plain green, a teal, a red) and on a feed's near-white.
+TEST_F(Controls, TipTokenReadsInEveryColour) {
+    for (const char* colour : {"#67a519", "#34acb7", "#fe2020", "#47750f", "#fafafa"}) {
+        SCOPED_TRACE(colour);
+        show(QStringLiteral(R"(TipToken { objectName: "Token"; text: "EW"; colour: "%1" })").arg(colour));
+        QQuickItem* token = find("Token");
+        QQuickItem* label = find("ChanceTxt");
+        ASSERT_TRUE(token && label);
+        const QColor fill = token->property("color").value<QColor>();
+        EXPECT_GE(hoofnote::ui::ContrastRatio(label->property("color").value<QColor>(), fill),
+                  hoofnote::ui::kTextContrast);
+        const QColor ring = token->property("border").value<QObject*>()->property("color").value<QColor>();
+        EXPECT_GE(hoofnote::ui::ContrastRatio(ring, QColor(Qt::white)), 1.5);
+        if (QColor(colour) != QColor("#fafafa")) {
+            EXPECT_EQ(ring, QColor(colour));
+        }
+    }
 }
 
 TEST_F(Controls, DialogButtonsReportTheirIndex) {

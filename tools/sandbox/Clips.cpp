@@ -21,6 +21,16 @@ const std::string& clipKind(const Course& course) {
     return course.jumps ? kinds[2] : course.surface == "All-weather" ? kinds[1] : kinds[0];
 }
 
+std::optional<std::string> renderedFile(const std::string& name) {
+    const std::string path = std::string(HOOFNOTE_CLIPS_DIR) + "/" + name;
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    if (file) return bytes.str();
+    std::fprintf(stderr, "sandbox: no file at %s (hoofnote-clips makes it)\n", path.c_str());
+    return std::nullopt;
+}
+
 const std::string& clip(const std::string& kind, const std::string& name) {
     static std::mutex mutex;
     static std::map<std::string, std::string> read;
@@ -31,14 +41,7 @@ const std::string& clip(const std::string& kind, const std::string& name) {
     const std::string key = kind + "/" + name;
     std::lock_guard lock(mutex);
     auto it = read.find(key);
-    if (it == read.end()) {
-        const std::string path = std::string(HOOFNOTE_CLIPS_DIR) + "/" + key + ".avi";
-        std::ifstream file(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        if (!file) std::fprintf(stderr, "sandbox: no clip at %s (hoofnote-clips makes it)\n", path.c_str());
-        it = read.emplace(key, file ? bytes.str() : std::string()).first;
-    }
+    if (it == read.end()) it = read.emplace(key, renderedFile(key + ".avi").value_or(std::string())).first;
     return it->second;
 }
 

@@ -1,6 +1,7 @@
 #include "Editorial.h"
 
 #include "Bookmaker.h"
+#include "Clips.h"
 
 #include "Feeds.h"
 #include "Pages.h"
@@ -89,6 +90,8 @@ Story featureStory(const World& w, const Race& r, WorldSeconds now) {
     const Runner* alt = tipped(r, "Alternative");
     const Runner* ew = tipped(r, "Each-way");
     if (!top) return s;
+    s.kind = clipKind(course);
+    s.shot = result ? Shot::Finish : Shot::Start; // home at the line, or going to post
     if (result) {
         const Runner& winner = r.runners[static_cast<size_t>(r.finishOrder.front())];
         s.headline = winner.name + " lands the " + r.title;
@@ -125,6 +128,8 @@ Story goingStory(const World& w, const Day& d, Rng& rng) {
     const Race& lead = *firsts[static_cast<size_t>(rng.range(0, static_cast<int>(firsts.size()) - 1))];
     const Course& course = courseOf(w, lead);
     s.headline = "Going report: " + lead.going + " at " + course.name;
+    s.kind = clipKind(course);
+    s.shot = Shot::Start; // the course and its ground before racing
     s.sky = lead.goingShort == "S" || lead.goingShort == "Hy"    ? Sky::Rain
             : lead.goingShort == "GS" || lead.goingShort == "SS" ? Sky::Overcast
                                                                  : Sky::Clear;
@@ -187,7 +192,17 @@ Story trainerStory(const World& w, const Day& d, WorldSeconds now, Rng& rng) {
             }
     }
     rows += "</table>";
-    s.sky = Sky::Evening; // the string on the gallops at first light
+    // The string on the gallops at first light, on the ground of the trainer's first runner.
+    s.sky = Sky::Evening;
+    s.shot = Shot::Gallop;
+    for (int i : d.races) {
+        const Race& r = w.races[static_cast<size_t>(i)];
+        if (std::any_of(r.runners.begin(), r.runners.end(),
+                        [&](const Runner& h) { return h.trainer == trainer; })) {
+            s.kind = clipKind(courseOf(w, r));
+            break;
+        }
+    }
     s.headline =
         trainer + "'s yard is flying: " + std::to_string(formOf[trainer]) + "% winners this fortnight";
     s.standfirst = "The stable sends " + std::to_string(count) + (count == 1 ? " runner" : " runners") +
@@ -234,6 +249,8 @@ Story jockeyStory(const World& w, const Day& d, WorldSeconds now) {
     const auto best = std::min_element(list.begin(), list.end(), [&](const auto& a, const auto& b) {
         return w.ladderIndex(*a.first, *a.second, now) < w.ladderIndex(*b.first, *b.second, now);
     });
+    s.kind = clipKind(courseOf(w, *best->first));
+    s.shot = Shot::Finish; // riding one home
     s.bodyHtml = para("The pick of the book is " + best->second->name + " for " + best->second->trainer +
                       " in the " + raceTime(*best->first) + " at " + courseOf(w, *best->first).name + ".") +
                  "<h2>The rides</h2>" + rows;

@@ -3,6 +3,7 @@
 // from the races themselves, so that they name real runners and differ from race to race and day to day.
 
 #include "Pictures.h"
+#include "Stills.h"
 #include "World.h"
 
 #include <optional>
@@ -22,7 +23,10 @@ struct Story {
     std::string slug; // "2026-12-28-1": the day's date and the story's place in it
     std::string headline, standfirst;
     std::string bodyHtml; // paragraphs and a table of runners, escaped
-    Sky sky = Sky::Clear; // the weather of its picture
+    // Its picture: a still of its race's kind at a moment that fits it, under the weather of the story.
+    std::string kind = "flat-turf";
+    Shot shot = Shot::Start;
+    Sky sky = Sky::Clear;
     std::int64_t day = 0;
 };
 

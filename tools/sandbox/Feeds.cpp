@@ -65,13 +65,6 @@ bool hasResult(const World& w, const Race& r, WorldSeconds now) {
     return w.state(r, now) == RaceState::Result;
 }
 
-// A tip colour per label, as the race list shows it.
-std::string tipColour(const std::string& chance) {
-    if (chance == "Selection") return "47750f";
-    if (chance == "Alternative") return "1F4E9A";
-    return "F47920";
-}
-
 json raceObject(const FeedContext& c, const Race& r) {
     const World& w = c.world;
     const Course& course = courseOf(w, r);
@@ -307,17 +300,22 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
     o["promotions"] = promos;
     o["promotionsNonBetting"] = promosNb;
 
-    // Trainers in form: trainers with runners today, each with their runners.
+    // Trainers in form: trainers with runners still to run today, each with those runners; once the
+    // day's racing is over (or on a past day), the day's runners.
+    std::vector<int> toRun;
+    for (int i : d.races)
+        if (w.offAt(w.races[static_cast<size_t>(i)]) > c.now) toRun.push_back(i);
+    const std::vector<int>& tfiRaces = toRun.empty() ? d.races : toRun;
     json tfi = json::array();
     std::vector<std::string> seen;
-    for (int i : d.races) {
+    for (int i : tfiRaces) {
         const Race& r = w.races[static_cast<size_t>(i)];
         for (const Runner& h : r.runners) {
             if (tfi.size() >= 5) break;
             if (h.trainerForm < 20 || std::find(seen.begin(), seen.end(), h.trainer) != seen.end()) continue;
             seen.push_back(h.trainer);
             json runners = json::array();
-            for (int j : d.races) {
+            for (int j : tfiRaces) {
                 const Race& r2 = w.races[static_cast<size_t>(j)];
                 for (const Runner& h2 : r2.runners)
                     if (h2.trainer == h.trainer)
@@ -408,6 +406,12 @@ json homeLists(const FeedContext& c, const Day& d, json& o) {
 }
 
 } // namespace
+
+std::string tipColour(const std::string& chance) {
+    if (chance == "Selection") return "67A519";
+    if (chance == "Alternative") return "34ACB7";
+    return "FE2020";
+}
 
 std::string raceTime(const Race& r) {
     return clockTime(r.off);
@@ -673,7 +677,12 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
                 rng.pick(names::raceSponsors()) + " " + rng.pick(names::raceKinds(course.jumps));
             p["distance"] = str(fur) + "f";
             p["surface"] = pc.surface;
-            p["tactics"] = h.tactics;
+            // How the run was ridden, in the words the app abbreviates: a front-runner led, the others
+            // raced where they finished.
+            p["tactics"] = h.tactics == "Leader" ? "led"
+                           : fin <= 3            ? "prominent"
+                           : 2 * fin <= ran      ? "midfield"
+                                                 : "rear";
             p["performance"] = positionText(fin) + ", beaten " + str(rng.range(0, 12)) + " lengths";
             p["insight"] = ins;
             p["course"] = pc.name;
@@ -681,11 +690,12 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
             p["class"] = str(rng.range(1, 6));
             p["going"] = going;
             p["observation"] = ins;
-            p["pace"] = rng.pick(std::vector<std::string>{"Slow", "Even", "Strong"});
+            p["pace"] = rng.pick(std::vector<std::string>{"very strongly run", "strongly run", "steadily run",
+                                                          "slowly run", "very slowly run"});
             p["runners"] = str(ran);
             p["rating"] = str(rat);
             p["race_code"] = str(70000 + rng.range(0, 9999));
-            p["distance_furlongs"] = str(fur);
+            p["distance_furlongs"] = str(fur) + "f";
             p["abbreviated_going"] = going == "Good"       ? "G"
                                      : going == "Soft"     ? "S"
                                      : going == "Standard" ? "Std"
@@ -698,11 +708,16 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
             p["jockey_name"] = h.jockey;
             p["weightCarriedStLbs"] = h.weight;
             p["OR"] = str(h.officialRating + rng.range(-4, 2));
-            p["tacticsColourFlag"] = rng.chance(0.5) ? "G" : "";
-            p["spColourFlag"] = fin == 1 ? "G" : "";
-            p["goingColourFlag"] = going == r.going ? "G" : "";
+            // Marks in green what the app's Form key names: today's distance, today's going, a
+            // winning SP. Tactics are the same in every run and stay unmarked; their draw stays, so
+            // that the figures after it do not move.
+            static const std::string kMark = "47750f";
+            rng.chance(0.5);
+            p["tacticsColourFlag"] = "";
+            p["spColourFlag"] = fin == 1 ? kMark : "";
+            p["goingColourFlag"] = going == r.going ? kMark : "";
             p["principalHeadGear"] = rng.chance(0.2) ? "b" : "";
-            p["distanceColourFlag"] = fur == r.furlongs ? "G" : "";
+            p["distanceColourFlag"] = fur == r.furlongs ? kMark : "";
             perfs.push_back(p);
         }
         x["runnerPerformances"] = perfs;
@@ -807,7 +822,21 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
             else
                 pie.push_back(entry);
         }
-        json t{{"horse_name", h.name}, {"trading_colour", h.silks.bodyColour}};
+    }
+    // The trading report follows the six runners the market likes best, the likeliest first, each line
+    // in a colour of its own: the app lists six and draws a line for every runner it is sent, so a
+    // longer list would draw lines that no name explains.
+    static const char* const kLines[] = {"66A518", "F47920", "4FC3F7", "E879F9", "FFD100", "F5F5F5"};
+    std::vector<const Runner*> liked;
+    for (const Runner& h : r.runners)
+        liked.push_back(&h);
+    const auto chance = [&](const Runner* h) { return 1.0 / World::decimalOdds(w.price(r, *h, c.now)); };
+    std::stable_sort(liked.begin(), liked.end(),
+                     [&](const Runner* a, const Runner* b) { return chance(a) > chance(b); });
+    liked.resize(std::min<size_t>(liked.size(), std::size(kLines)));
+    for (size_t n = 0; n < liked.size(); ++n) {
+        const Runner& h = *liked[n];
+        json t{{"horse_name", h.name}, {"trading_colour", kLines[n]}};
         for (int k = 0; k <= 6; ++k)
             t["probability_" + str(k)] = str(1.0 / World::decimalOdds(w.price(r, h, c.now - k * 1800)), 3);
         trading.push_back(t);

@@ -26,6 +26,10 @@ struct FeedContext {
     const Variants& variants;
 };
 
+// A tip's colour by its label, the colours the race list gives a result's tips: the card, the tips
+// rows and the search results send the same.
+std::string tipColour(const std::string& chance);
+
 std::string configFeed(const FeedContext& c);
 std::string raceListFeed(const FeedContext& c, int dayCode);
 std::string nextRaceFeed(const FeedContext& c, int dayCode);

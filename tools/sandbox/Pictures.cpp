@@ -121,17 +121,24 @@ void Canvas::text(int x, int y, const std::string& s, int scale, std::uint32_t r
     }
 }
 
+// An opaque picture is written as RGB; each row is filtered by its left neighbour ("Sub"), which packs
+// rendered scenes and gradients much smaller than the plain bytes do.
 std::string Canvas::png() const {
+    const bool opaque =
+        std::all_of(m_px.begin(), m_px.end(), [](std::uint32_t p) { return (p & 0xFF) == 0xFF; });
+    const int bytes = opaque ? 3 : 4;
     std::string raw;
-    raw.reserve(static_cast<size_t>((m_w * 4 + 1) * m_h));
+    raw.reserve(static_cast<size_t>((m_w * bytes + 1) * m_h));
     for (int y = 0; y < m_h; ++y) {
-        raw.push_back(0);
+        raw.push_back(1);
+        std::uint32_t before = 0;
         for (int x = 0; x < m_w; ++x) {
-            std::uint32_t p = m_px[static_cast<size_t>(y * m_w + x)];
-            raw.push_back(static_cast<char>(p >> 24));
-            raw.push_back(static_cast<char>(p >> 16));
-            raw.push_back(static_cast<char>(p >> 8));
-            raw.push_back(static_cast<char>(p));
+            const std::uint32_t p = m_px[static_cast<size_t>(y * m_w + x)];
+            for (int b = 0; b < bytes; ++b) {
+                const int shift = 24 - 8 * b;
+                raw.push_back(static_cast<char>(((p >> shift) - (before >> shift)) & 0xFF));
+            }
+            before = p;
         }
     }
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
@@ -144,7 +151,7 @@ std::string Canvas::png() const {
     std::string ihdr;
     put32(ihdr, static_cast<std::uint32_t>(m_w));
     put32(ihdr, static_cast<std::uint32_t>(m_h));
-    ihdr += std::string("\x08\x06\x00\x00\x00", 5); // 8-bit RGBA
+    ihdr += std::string(opaque ? "\x08\x02\x00\x00\x00" : "\x08\x06\x00\x00\x00", 5); // 8-bit RGB or RGBA
     chunk(out, "IHDR", ihdr);
     chunk(out, "IDAT", z);
     chunk(out, "IEND", "");
@@ -262,23 +269,13 @@ void gallopingHorse(Canvas& c, int x, int y, int size, std::uint32_t rgba, doubl
 
 // A racecourse scene for promotions, previews, news and stills: sky, downs, the rail and a field of
 // runners in silhouette, laid out from the picture's name.
-std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed, Sky sky) {
+std::string namedPicture(int w, int h, std::uint64_t seed) {
     Canvas c(w, h);
     Rng rng(seed);
-    (void)title;
-    const bool evening = rng.chance(0.3);
-    if (sky == Sky::Any) sky = evening ? Sky::Evening : Sky::Clear;
-    switch (sky) {
-    case Sky::Evening:
+    if (rng.chance(0.3))
         c.gradient(0xF2B36BFF, 0x7E5A8CFF);
-        break;
-    case Sky::Overcast:
-    case Sky::Rain:
-        c.gradient(0x8E9AA3FF, 0xCBD2D6FF);
-        break;
-    default:
+    else
         c.gradient(0x8FC3EAFF, 0xDCEFF8FF);
-    }
     const int horizon = h * 55 / 100;
     for (int k = 0; k < 4; ++k) // the downs behind the course
         c.ellipse(rng.range(0, w), horizon + h / 12, rng.range(w / 4, w / 2), rng.range(h / 10, h / 5),
@@ -299,12 +296,6 @@ std::string namedPicture(const std::string& title, int w, int h, std::uint64_t s
         gallopingHorse(c, x, y, size, 0x2A1C12FF, rng.range(0, 628) / 100.0);
         x += size * 3 + rng.range(0, size * 2);
     }
-    if (sky == Sky::Rain) // slanting streaks over the whole scene
-        for (int k = 0; k < w * h / 900; ++k) {
-            const int x0 = rng.range(0, w), y0 = rng.range(0, h), len = rng.range(h / 30, h / 12);
-            for (int t = 0; t < len; ++t)
-                c.set(x0 - t / 3, y0 + t, 0xFFFFFF60);
-        }
     for (int y = h - h / 3; y < h; ++y) { // a darker foot for titles drawn over the picture
         const auto alpha = static_cast<std::uint32_t>((y - (h - h / 3)) * 150 / std::max(1, h / 3)) & 0xFF;
         for (int px = 0; px < w; ++px)

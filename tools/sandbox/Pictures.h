@@ -35,8 +35,10 @@ std::string silksStrip(const Race& race);
 void drawSilk(Canvas& c, int x0, int y0, int size, const Silks& s);
 // A promotion's banner ("1", "2", "3"), drawn at build time; empty for any other name.
 std::string promotionBanner(const std::string& name);
+// The weather a picture is shown under.
 enum class Sky { Any, Clear, Evening, Overcast, Rain };
-// Any other picture: a racecourse under a sky drawn from the seed, or under the one asked for.
-std::string namedPicture(const std::string& title, int w, int h, std::uint64_t seed, Sky sky = Sky::Any);
+// Any other picture (splashes, the card key, verdicts, the panels' placeholders): a racecourse drawn
+// under a sky chosen by the seed.
+std::string namedPicture(int w, int h, std::uint64_t seed);
 
 } // namespace sandbox

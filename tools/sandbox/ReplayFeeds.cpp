@@ -175,9 +175,7 @@ std::string searchFeed(const FeedContext& c) {
                      {"bookmakerCompetitorId", std::to_string(h.bmOutcomeId)},
                      {"bookmakerEventId", std::to_string(r.bmRaceId)},
                      {"chance", h.chance},
-                     {"chance_colour", h.chance == "Selection" ? "47750f"
-                                       : h.chance.empty()      ? "FFF"
-                                                               : "#F47920"},
+                     {"chance_colour", h.chance.empty() ? "FFF" : tipColour(h.chance)},
                      {"summary", h.summary},
                      {"starRating", std::to_string(std::clamp(static_cast<int>(std::lround(h.stars)), 1, 5))},
                      {"oddsLength", dec == 0   ? "N"

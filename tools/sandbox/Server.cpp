@@ -5,6 +5,7 @@
 #include "Editorial.h"
 #include "Pages.h"
 #include "Pictures.h"
+#include "Stills.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -134,6 +137,7 @@ void SandboxServer::reset(std::uint64_t seed, WorldSeconds now) {
     m_faults.clear();
     m_overrides.clear();
     m_silkStrips.clear();
+    m_pictures.clear();
     m_log.clear();
 }
 
@@ -470,18 +474,50 @@ void SandboxServer::web(const httplib::Request& req, httplib::Response& res, con
         if (startsWith(name, "promo/"))
             if (std::string banner = promotionBanner(name.substr(6)); !banner.empty())
                 return reply(res, 200, banner, "image/png");
-        std::string title = name.substr(name.find_last_of('/') + 1);
-        for (char& ch : title)
-            if (ch == '-' || ch == '_') ch = ' ';
+        // The card's video slot, the big race's poster and the stories show the replay scene's stills.
+        static const std::map<std::string, std::pair<std::string, Shot>> stills{
+            {"still/no-simulation", {"flat-turf", Shot::Start}}, // the Live tab before the off
+            {"still/race-off", {"flat-turf", Shot::Gallop}},     // running, with no stream
+            {"still/preview", {"flat-turf", Shot::Break}},
+            {"still/no-preview", {"flat-turf", Shot::Break}},
+            {"still/no-paddock", {"flat-turf", Shot::Start}},
+            {"still/paddock", {"flat-turf", Shot::Start}},
+            {"still/result", {"flat-turf", Shot::Finish}},
+            {"preview/expired", {"flat-turf", Shot::Break}},
+        };
+        // Each is made once for what it shows: a story's picture changes with its story.
+        std::string key;
+        std::function<std::optional<Canvas>()> make;
+        if (auto it = stills.find(name); it != stills.end()) {
+            key = name;
+            make = [kind = it->second.first, shot = it->second.second] { return stillPicture(kind, shot); };
+        } else if (startsWith(name, "preview/")) {
+            const Race* r = m_world->raceById(name.substr(8));
+            if (!r) return reply(res, 404, notFoundPage(req.path), "text/html");
+            key = name;
+            make = [this, r] { return previewPoster(*m_world, *r); };
+        } else if (startsWith(name, "news/")) {
+            const auto story = storyBySlug(*m_world, m_clock.now(), name.substr(5));
+            if (!story) return reply(res, 404, notFoundPage(req.path), "text/html");
+            key = story->kind + "/" + shotName(story->shot) + "/" +
+                  std::to_string(static_cast<int>(story->sky));
+            make = [story] { return stillPicture(story->kind, story->shot, story->sky); };
+        }
+        if (make) {
+            auto made = m_pictures.find(key);
+            if (made == m_pictures.end()) {
+                const std::optional<Canvas> picture = make();
+                // Without the build's stills there is nothing to show.
+                if (!picture) return reply(res, 404, notFoundPage(req.path), "text/html");
+                made = m_pictures.emplace(key, picture->png()).first;
+            }
+            return reply(res, 200, made->second, "image/png");
+        }
         int w = 640, h = 360;
         if (startsWith(name, "splash/")) w = 720, h = 1280;
         if (startsWith(name, "key/")) w = 600, h = 80;
         std::uint64_t seed = std::hash<std::string>{}(name);
-        // A story's picture has the weather of its story.
-        Sky sky = Sky::Any;
-        if (startsWith(name, "news/"))
-            if (auto story = storyBySlug(*m_world, m_clock.now(), name.substr(5))) sky = story->sky;
-        return reply(res, 200, namedPicture(title, w, h, seed, sky), "image/png");
+        return reply(res, 200, namedPicture(w, h, seed), "image/png");
     }
     if (sub == "pages/deposit" && req.method == "POST") {
         std::string user = req.get_param_value("username");

@@ -89,6 +89,8 @@ class SandboxServer {
     std::map<std::string, Override> m_overrides;
     // Each race's silks strip as served: drawing and packing one takes tens of milliseconds.
     std::map<std::string, std::string> m_silkStrips;
+    // The pictures made from the scene's stills, as PNG, by what they show.
+    std::map<std::string, std::string> m_pictures;
     std::vector<std::string> m_log; // one JSON object per request
     std::atomic<std::uint64_t> m_requestCount{0};
     std::atomic<std::uint64_t> m_keptReplies{0};

@@ -11,6 +11,7 @@
 #include "core/ports/PaddockPort.h"
 #include "core/ports/Ports.h"
 #include "core/ports/RaceListPort.h"
+#include "platform/MemoryRelease.h"
 #include "racecard/RaceCardFeature.h"
 #include "racecard/RaceCardHost.h"
 
@@ -89,8 +90,15 @@ class AppRaceCardHost : public RaceCardHost {
 
 struct RaceCardWiring::Parts {
     Parts(AppContext& context, MessagePopUp& messages, UIController& covers)
-        : host(context, messages, covers), feature(context, host) {}
+        : host(context, messages, covers), release(*context.services().clock), feature(context, host) {
+        // The card is the screen opened and closed most: what its rows and pictures freed goes back.
+        RaceCardPresenter* card = &feature.card();
+        QObject::connect(card, &RaceCardPresenter::shownChanged, card, [this, card] {
+            if (!card->shown()) release.soon();
+        });
+    }
     AppRaceCardHost host;
+    MemoryRelease release; // outlives the card, which may announce itself down as it goes
     RaceCardFeature feature;
 };
 

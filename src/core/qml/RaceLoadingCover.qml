@@ -120,7 +120,7 @@ Item {
                                     width: Math.min(implicitWidth, parent.parent.width - 2 * Theme.margin)
                                     elide: Text.ElideRight
                                     text: slot.modelData.text
-                                    color: slot.modelData.colour
+                                    color: Contrast.tint(slot.modelData.colour, Theme.surface)
                                     font.pixelSize: Theme.fontLarge
                                 }
                                 MouseArea {

@@ -124,7 +124,7 @@ ListView {
             color: Theme.textSecondary
             font.pixelSize: Theme.fontSmall
             lineHeight: 1.25
-            text: qsTr("How to read Form. The runners stand best first by coefficient. Each shows its trainer's recent form (RTF%), its jockey's uplift, its sire and dam, the rating of the dam's best runner and any sale price, then the nine factor values, which you can change as on the Compute table: the list keeps its order until the view is built again, and a change clears the last forecast. Below stand the runner's past performances. Tap Date, Dist, Going, Class, Pace, Tactics or Rating to sort every runner's list by it, and tap a performance to grey it out while you weigh the others; tap it again to bring it back. A coloured distance, going, tactics, SP or rating marks how that run bears on today's race.")
+            text: qsTr("How to read Form. The runners stand best first by coefficient. Each shows its trainer's recent form (RTF%), its jockey's uplift, its sire and dam, the rating of the dam's best runner and any sale price, then the nine factor values, which you can change as on the Compute table: the list keeps its order until the view is built again, and a change clears the last forecast. Below stand the runner's past performances. Tap Date, Dist, Going, Class, Pace, Tactics or Rating to sort every runner's list by it, and tap a performance to grey it out while you weigh the others; tap it again to bring it back. In a past performance, a distance or going in green matches today's race and an SP in green won; a rating is green where the run reached the runner's rating today and red where it fell short.")
         }
     }
 }

@@ -45,7 +45,9 @@ Rectangle {
                 width: root.widths[cell.index]
                 height: 22
                 text: root.performance.cells[cell.modelData].text
-                color: root.performance.cells[cell.modelData].color
+                // A feed's colour is taken only as dark as it must be to read; a marked row keeps
+                // its grey.
+                color: root.performance.marked ? root.performance.cells[cell.modelData].color : Contrast.tint(root.performance.cells[cell.modelData].color, root.color)
                 font.pixelSize: Theme.fontSmall
             }
         }

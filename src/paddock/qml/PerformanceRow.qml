@@ -158,7 +158,7 @@ Rectangle {
         height: parent.height
         verticalAlignment: Text.AlignVCenter
         text: value
-        color: row.run.colour
+        color: Contrast.tint(row.run.colour, Theme.surface)
         font.pixelSize: Theme.fontSmall + 1
     }
 }

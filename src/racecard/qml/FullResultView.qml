@@ -191,6 +191,24 @@ Rectangle {
                 }
             }
         }
+        // What the rating's colour says, under the last runner.
+        footer: Item {
+            width: results.width
+            height: results.count > 0 ? key.implicitHeight + 2 * Theme.margin : 0
+            AppText {
+                id: key
+                objectName: "RatingKey"
+                visible: results.count > 0
+                x: Theme.margin
+                y: Theme.margin
+                width: parent.width - 2 * Theme.margin
+                wrapMode: Text.WordWrap
+                elide: Text.ElideNone
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontSmall
+                text: qsTr("Rating: the figure each runner ran to, green where it reached the race's standard (the field's average rating) and red where it fell short.")
+            }
+        }
         delegate: Rectangle {
             required property string position
             required property string horse

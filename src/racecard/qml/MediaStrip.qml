@@ -10,8 +10,13 @@ Rectangle {
     required property RaceCardPresenter presenter
     property bool landscape: false
 
+    readonly property real videoHeight: Math.round(width * 9 / 16)
+    // Upright, a panel of a few lines of text (the key stat) takes only the height it needs, rather
+    // than a video's, so that the runners come up under it.
+    readonly property real textPanelHeight: panel.item && panel.item.fittedHeight !== undefined ? Math.min(videoHeight, panel.item.fittedHeight) : 0
+
     objectName: "RunnerVideo"
-    implicitHeight: Math.round(width * 9 / 16)
+    implicitHeight: !landscape && textPanelHeight > 0 ? textPanelHeight : videoHeight
     color: "#000000"
     clip: true
 
@@ -60,6 +65,7 @@ Rectangle {
         visible: strip.presenter.videoLoading
     }
     Loader {
+        id: panel
         // Slides in from the left and out again at the presenter's pace, gaining speed as it goes.
         property real offset: strip.presenter.panels.inPlace ? 0 : 1
 
@@ -93,9 +99,12 @@ Rectangle {
         id: stats
         Rectangle {
             objectName: strip.presenter.panels.panel === "KeyStats" ? "KeyStatsPanel" : "MarketMoversPanel"
+            readonly property real fittedHeight: Math.max(2 * Theme.touch, lines.implicitHeight + 2 * (Theme.margin + Theme.grid))
+
             color: Theme.panelDark
             // Centred in the strip, clear of the arrows at its top corners.
             Column {
+                id: lines
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter

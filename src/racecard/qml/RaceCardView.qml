@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Hoofnote.UI
 import Hoofnote.RaceCard
 

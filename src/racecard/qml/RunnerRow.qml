@@ -18,7 +18,6 @@ Rectangle {
     required property string weight
     required property string badge
     required property color badgeColour
-    required property bool badgeSmall
     required property real stars
     required property bool figureShown
     required property string figureCaption
@@ -116,23 +115,11 @@ Rectangle {
                         elide: Text.ElideRight
                         width: Math.min(implicitWidth, parent.width - 40)
                     }
-                    Rectangle {
+                    TipToken {
                         objectName: "ChanceBack"
-                        visible: row.badge !== ""
-                        width: 28
-                        height: 20
-                        radius: 4
-                        color: row.badgeColour
-                        border.color: Contrast.outline(row.badgeColour, Theme.surface)
                         anchors.verticalCenter: parent.verticalCenter
-                        AppText {
-                            objectName: "ChanceTxt"
-                            anchors.centerIn: parent
-                            text: row.badge
-                            color: Contrast.textOn(row.badgeColour)
-                            font.pixelSize: row.badgeSmall ? 10 : Theme.fontSmall
-                            font.weight: Font.Bold
-                        }
+                        text: row.badge
+                        colour: row.badgeColour
                     }
                 }
                 AppText {
@@ -209,6 +196,7 @@ Rectangle {
                 Row {
                     spacing: Theme.grid
                     Repeater {
+                        id: runs
                         model: row.performances
                         delegate: Rectangle {
                             required property var modelData
@@ -228,11 +216,21 @@ Rectangle {
                             }
                         }
                     }
-                    AppText {
-                        objectName: "RatingVal"
-                        text: "Rating " + row.rating
+                    // The rating, and what the runs' colours say about it.
+                    Column {
                         anchors.verticalCenter: parent.verticalCenter
-                        font.pixelSize: Theme.fontSmall
+                        AppText {
+                            objectName: "RatingVal"
+                            text: "Rating " + row.rating
+                            font.pixelSize: Theme.fontSmall
+                        }
+                        AppText {
+                            objectName: "RatingKey"
+                            visible: runs.count > 0
+                            text: qsTr("runs rated at or above it in green")
+                            color: Theme.textSecondary
+                            font.pixelSize: Theme.fontSmall - 1
+                        }
                     }
                 }
                 Row {

@@ -152,7 +152,7 @@ Item {
                         width: Math.min(implicitWidth, body.width - 56 - 34 - 60)
                         text: resultLine.modelData.horse
                     }
-                    TipBadge {
+                    TipToken {
                         anchors.verticalCenter: parent.verticalCenter
                         text: resultLine.modelData.badge
                         colour: resultLine.modelData.badgeColour
@@ -177,7 +177,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: Theme.grid
 
-                        TipBadge {
+                        TipToken {
                             objectName: "ChanceBack"
                             anchors.verticalCenter: parent.verticalCenter
                             text: tipLine.modelData.badge

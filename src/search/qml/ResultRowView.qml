@@ -65,24 +65,12 @@ Item {
                     font.pixelSize: Theme.fontLarge + 1
                     font.weight: Font.DemiBold
                 }
-                Rectangle {
+                TipToken {
                     id: tagChip
                     objectName: "ChanceBack"
-                    visible: root.tag.length > 0
                     anchors.verticalCenter: name.verticalCenter
-                    width: Math.max(20, tagText.implicitWidth + 10)
-                    height: 20
-                    radius: 10
-                    color: root.tagColour
-
-                    AppText {
-                        id: tagText
-                        anchors.centerIn: parent
-                        text: root.tag
-                        color: Theme.textOnPrice
-                        font.pixelSize: Theme.fontSmall - 1
-                        font.weight: Font.Bold
-                    }
+                    text: root.tag
+                    colour: root.tagColour
                 }
             }
             AppText {

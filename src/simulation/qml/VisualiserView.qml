@@ -138,7 +138,7 @@ View3D {
             }
             Model {
                 source: "#Rectangle"
-                position: Qt.vector3d(0, 0.55, root.outerZ - 1.5)
+                position: Qt.vector3d(root.scene.boardOffset, 0.55, root.outerZ - 1.5)
                 scale: Qt.vector3d(0.044, 0.011, 1)
                 materials: DefaultMaterial {
                     specularAmount: 0

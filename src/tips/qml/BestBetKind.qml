@@ -1,7 +1,8 @@
 import QtQuick
 import Hoofnote.UI
 
-// The caption of one best-bet kind ("BANKER", "VALUE", "EACH-WAY"): a pill in the kind's colour.
+// The caption of one best-bet kind ("BANKER", "VALUE", "EACH-WAY"): a token in the kind's colour,
+// drawn as the tips' letters are.
 Rectangle {
     id: root
 
@@ -12,23 +13,11 @@ Rectangle {
     implicitHeight: 28
     color: Theme.surface
 
-    Rectangle {
+    TipToken {
         x: Theme.margin
         anchors.bottom: parent.bottom
-        width: caption.implicitWidth + 16
-        height: 20
-        radius: 10
-        color: root.tint
-
-        AppText {
-            id: caption
-            objectName: "BestBetTxt"
-            anchors.centerIn: parent
-            text: root.title
-            color: Theme.textOnPrice
-            font.pixelSize: Theme.fontSmall - 1
-            font.weight: Font.Bold
-            font.letterSpacing: 1
-        }
+        text: root.title
+        colour: root.tint
+        labelName: "BestBetTxt"
     }
 }

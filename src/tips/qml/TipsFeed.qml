@@ -209,7 +209,7 @@ RecycledList {
                                     objectName: "ChannelTxt"
                                     visible: text !== ""
                                     text: entry.extra
-                                    color: entry.colour
+                                    color: Contrast.tint(entry.colour, Theme.surface)
                                     font.pixelSize: Theme.fontSmall + 1
                                     font.weight: Font.DemiBold
                                 }
@@ -242,7 +242,7 @@ RecycledList {
                                     width: parent.width
                                     elide: Text.ElideRight
                                     text: line.modelData.tip
-                                    color: line.modelData.colour
+                                    color: Contrast.tint(line.modelData.colour, Theme.surface)
                                     font.pixelSize: Theme.fontSmall + 1
                                     font.weight: Font.DemiBold
                                 }

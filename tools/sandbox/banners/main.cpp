@@ -1,5 +1,6 @@
 // Draws the promotion banners that the sandbox serves, in the app's type and colours, and writes them
-// as a C++ source that holds each PNG, so that the server needs no files at run time.
+// as a C++ source that holds each PNG, so that the server needs no files at run time. The same source
+// holds the app's type at the sizes the sandbox sets words in over its pictures, glyph by glyph.
 //
 //   hoofnote-banners FONT_DIR OUT.cpp
 
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -112,6 +114,51 @@ QImage draw(const Banner& b) {
     return image;
 }
 
+// One face of the type as coverage masks, cropped to their ink, for the characters feed text uses.
+QByteArray typeFace(const char* name, const QFont& f) {
+    const QFontMetricsF metrics(f);
+    const int ascent = qRound(metrics.ascent()), descent = qRound(metrics.descent());
+    QString chars;
+    for (char32_t c = 0x20; c < 0x7F; ++c)
+        chars += QChar(c);
+    chars += QStringLiteral("\u00a3\u00b7\u2019\u2013\u00e9\u2026");
+    QByteArray alpha, glyphs;
+    const int pad = 4, box = ascent + descent + 2 * pad;
+    for (QChar c : chars) {
+        const int advance = qRound(metrics.horizontalAdvance(c));
+        QImage image(advance + box, box, QImage::Format_Alpha8);
+        image.fill(0);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setFont(f);
+        p.setPen(Qt::black);
+        p.drawText(QPointF(pad, pad + ascent), QString(c));
+        p.end();
+        int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.constScanLine(y)[x]) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        if (x1 < 0) x0 = y0 = pad, x1 = y1 = pad - 1; // a space: no ink, only its advance
+        glyphs += "        {" + QByteArray::number(c.unicode()) + ", " + QByteArray::number(advance) + ", " +
+                  QByteArray::number(x0 - pad) + ", " + QByteArray::number(y0 - pad - ascent) + ", " +
+                  QByteArray::number(x1 - x0 + 1) + ", " + QByteArray::number(y1 - y0 + 1) + ", " +
+                  QByteArray::number(alpha.size()) + "},\n";
+        for (int y = y0; y <= y1; ++y)
+            alpha.append(reinterpret_cast<const char*>(image.constScanLine(y)) + x0, x1 - x0 + 1);
+    }
+    QByteArray out = "static const unsigned char " + QByteArray(name) + "Alpha[] = {";
+    for (int i = 0; i < alpha.size(); ++i)
+        out += (i % 32 ? "" : "\n    ") + QByteArray::number(static_cast<unsigned char>(alpha[i])) + ',';
+    out += "\n};\nstatic const Glyph " + QByteArray(name) + "Glyphs[] = {\n" + glyphs + "};\n";
+    out += "static const Face " + QByteArray(name) + "Face{" + QByteArray::number(ascent) + ", " +
+           QByteArray::number(descent) + ", " + QByteArray(name) + "Glyphs, sizeof " + name +
+           "Glyphs / sizeof(Glyph), " + name + "Alpha};\n\n";
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -135,8 +182,12 @@ int main(int argc, char** argv) {
         {"3", QColor("#333333"), QColor("#121212"), "THE HOOFNOTE", "Follow the form",
          "Ratings, tips and every race in 3D", "See today's tips", "3D", "EVERY RACE", dark, ""},
     };
-    QByteArray out = "// Made by hoofnote-banners; do not edit.\n#include <string>\n\nnamespace sandbox {\n\n"
-                     "std::string promotionBanner(const std::string& name) {\n";
+    QByteArray out = "// Made by hoofnote-banners; do not edit.\n#include \"Type.h\"\n\n#include <string>\n\n"
+                     "namespace sandbox {\n\n";
+    out += typeFace("kicker", font(20, QFont::Bold, 1.5));
+    out += typeFace("line", font(22, QFont::Medium));
+    out += "const Face& face(Type type) {\n    return type == Type::Kicker ? kickerFace : lineFace;\n}\n\n";
+    out += "std::string promotionBanner(const std::string& name) {\n";
     for (const Banner& b : banners) {
         QByteArray png;
         QBuffer buffer(&png);
