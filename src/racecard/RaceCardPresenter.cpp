@@ -206,8 +206,8 @@ void RaceCardPresenter::loadFailed() {
 
 void RaceCardPresenter::draw(RaceCardRace next) {
     const bool newSilks = next.silks.cacheKey() != m_card.silks.cacheKey();
-    // Another race, or one brought in again, shows its list from the top: the other orientation's
-    // list takes the same place on a turn.
+    // Another race, or one brought in again, shows its list from the top and its tab strip on the
+    // active tab: the other orientation's list and strip take the same places on a turn.
     const bool newCard = !m_shown || next.raceId != m_card.raceId;
     m_card = std::move(next);
     if (newSilks) m_notify.announce();
@@ -238,7 +238,10 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     for (int i : CardOrder(keys))
         rows.push_back(buildRow(i, false));
     m_rows.reset(std::move(rows));
-    if (newCard) setScrollFraction(0);
+    if (newCard) {
+        setScrollFraction(0);
+        setTabScrollFraction(-1);
+    }
 
     const bool wasShown = m_shown;
     m_shown = true;
