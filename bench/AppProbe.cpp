@@ -114,6 +114,16 @@ class Probe {
         double road = -1; // from the end of the waits to the rows put in the runner model
     };
 
+    // The race rows of the day's list, its section heads left out.
+    int raceRows() {
+        const hn::RaceListModel& rows = *list().races();
+        int count = 0;
+        for (int row = 0; row < rows.rowCount(); ++row)
+            count += rows.data(rows.index(row), hn::RaceListModel::ItemTypeRole).toString() !=
+                     QLatin1String("section");
+        return count;
+    }
+
     // The race behind the n-th race row of the list (from 1), counted as a user counts them: course
     // headers are not race rows. -1 when there is no such row or its tap opens a result or a live race
     // rather than a card.
@@ -266,16 +276,17 @@ int runApp(const QString& root, const QStringList& arguments) {
     const int longCard = argument(arguments, QStringLiteral("--long-card"));
     const bool growth = arguments.contains(QStringLiteral("--growth"));
 
-    // Races 4 to 7 of the list in turn, each a different card, as a user reads down the day.
+    // Every race of the list still to run in turn, each a different card, as a user reads down the day.
     if (growth) {
         std::vector<int> races;
-        for (int row = 4; row <= 7; ++row)
-            races.push_back(probe.raceRow(row));
-        if (std::count(races.begin(), races.end(), -1))
-            return fail("races 4 to 7 of the list do not open cards");
+        for (int row = 1; row <= probe.raceRows(); ++row)
+            if (const int race = probe.raceRow(row); race >= 0) races.push_back(race);
+        if (races.size() < 4) return fail("fewer than four races of the list open cards");
+        std::fprintf(stderr, "growth over %zu races\n", races.size());
         long at50 = 0;
         for (int i = 1; i <= 500; ++i) {
-            if (probe.openCard(races[std::size_t((i - 1) % 4)], 1).fromWaits < 0 || !probe.closeCard())
+            if (probe.openCard(races[std::size_t(i - 1) % races.size()], 1).fromWaits < 0 ||
+                !probe.closeCard())
                 return fail("a card did not open or close");
             if (i == 50) at50 = currentMemoryKb();
             if (arguments.contains(QStringLiteral("--trace")) && i % 50 == 0)

@@ -140,26 +140,20 @@ bool prepareRaces(SandboxProcess& sandbox, Races* races, QByteArray* forty, QStr
 }
 
 // The main journeys' requests over the requests their screens need, each journey on standard error
-// with what it sent beyond its list and what it left out; -1 when none was played.
+// with what it sent beyond its list and what it left out; -1 when it cannot be read (see Requests.h).
 double requestsRatio() {
     std::fprintf(stderr, "journeys for the requests\n");
-    int seen = 0, needed = 0;
-    bool failed = false;
-    for (const bench::JourneyRequests& j : bench::measureRequests(
-             QStringLiteral(HOOFNOTE_DRIVE_BINARY), QStringLiteral(HOOFNOTE_REQUEST_JOURNEYS))) {
-        if (j.failed) {
-            failed = true; // a journey cut short would make the others' ratio look whole
-            continue;
-        }
+    const std::vector<bench::JourneyRequests> journeys = bench::measureRequests(
+        QStringLiteral(HOOFNOTE_DRIVE_BINARY), QStringLiteral(HOOFNOTE_REQUEST_JOURNEYS));
+    for (const bench::JourneyRequests& j : journeys) {
+        if (j.failed) continue; // measureRequests said why
         std::fprintf(stderr, "  %s: %d requests, %d needed\n", qPrintable(j.name), j.seen, j.needed);
         for (const QString& e : j.extra)
             std::fprintf(stderr, "    extra   %s\n", qPrintable(e));
         for (const QString& m : j.missing)
             std::fprintf(stderr, "    missing %s\n", qPrintable(m));
-        seen += j.seen;
-        needed += j.needed;
     }
-    return needed > 0 && !failed ? double(seen) / needed : -1;
+    return bench::requestsRatio(journeys);
 }
 
 struct Line {

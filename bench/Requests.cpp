@@ -122,4 +122,14 @@ std::vector<JourneyRequests> measureRequests(const QString& driver, const QStrin
     return out;
 }
 
+double requestsRatio(const std::vector<JourneyRequests>& journeys) {
+    int seen = 0, needed = 0;
+    for (const JourneyRequests& j : journeys) {
+        if (j.failed || !j.missing.isEmpty()) return -1;
+        seen += j.seen;
+        needed += j.needed;
+    }
+    return needed > 0 ? double(seen) / needed : -1;
+}
+
 } // namespace bench

@@ -3,6 +3,8 @@
 // app sent beside the requests that their screens need, as listed beside each journey.
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace bench {
 
@@ -33,5 +35,10 @@ JourneyRequests matchRequests(const std::vector<Need>& needs,
 // Plays every NAME.journey of `folder` beside its NAME.needs with the driver; a journey that fails or has no
 // list is returned with `failed` set.
 std::vector<JourneyRequests> measureRequests(const QString& driver, const QString& folder);
+
+// The requests sent over the requests needed, summed over the journeys; -1 (not measured) when none was
+// played, when one failed, or when one left out a request it needs: a request missing would otherwise
+// hide one sent twice, and the figure would read whole.
+double requestsRatio(const std::vector<JourneyRequests>& journeys);
 
 } // namespace bench
