@@ -249,6 +249,11 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.store->load();
     p.startUp = std::make_unique<StartUp>(p.context.get(), p.scenes.get());
     p.startUp->Start();
+    // The window's first frame holds this thread for tens of milliseconds while the GL context is
+    // made. The start's queued steps run first: the scenes up to the main screen, and the
+    // configuration's answer when it is in already, so that the requests that follow it travel
+    // while that frame is drawn.
+    QCoreApplication::sendPostedEvents();
 }
 
 void HoofnoteApp::enterScene() {
