@@ -13,6 +13,7 @@
 #include "app/wiring/SimulationWiring.h"
 #include "app/wiring/TipsWiring.h"
 #include "core/AppContext.h"
+#include "core/ConfigurationFeed.h"
 #include "core/Loading.h"
 #include "core/MainScreenPresenter.h"
 #include "core/MessagePopUp.h"
@@ -26,6 +27,7 @@
 #include "core/WebPageViewer.h"
 #include "platform/Activity.h"
 #include "platform/ClockDriver.h"
+#include "platform/HeadStartHttpClient.h"
 #include "platform/Log.h"
 #include "platform/QtHttpClient.h"
 #include "platform/StoreSecret.h"
@@ -58,6 +60,7 @@ struct HoofnoteApp::Parts {
     Activity activity;
     QtHttpClient network;
     std::unique_ptr<CountingHttpClient> http;
+    std::unique_ptr<HeadStartHttpClient> headStart;
     std::unique_ptr<FilePreferences> prefs;
     std::unique_ptr<SecureStore> store;
     LocationService location;
@@ -117,6 +120,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
 
     p.network.setReplyLimit(qint64(p.settings.number(QStringLiteral("maxReplyMegabytes"))) << 20);
     p.http = std::make_unique<CountingHttpClient>(&p.network, &p.activity);
+    p.headStart = std::make_unique<HeadStartHttpClient>(p.http.get());
     p.prefs = std::make_unique<FilePreferences>(QDir(p.profile).filePath(QStringLiteral("preferences.ini")));
     // The store's key lies in the platform's keystore, never in the profile. A temporary profile goes
     // with the run, and its store with it: it needs no key kept anywhere. The keystore answers over
@@ -152,7 +156,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     services.clock = &p.clock;
     services.random = &p.random;
     services.activity = &p.activity;
-    services.http = p.http.get();
+    services.http = p.headStart.get();
     services.prefs = p.prefs.get();
     services.store = p.store.get();
     services.settings = &p.settings;
@@ -161,6 +165,11 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     services.analytics = &p.analytics;
     services.device = &p.device;
     p.context = std::make_unique<AppContext>(services);
+    // The first thing the main screen asks for is the configuration, and every other request of the
+    // start waits on its answer; it goes out now, so that it travels while the screens and the window
+    // are made, and the main screen's own request takes its answer.
+    p.headStart->sendAhead(ConfigurationFeed::Request(p.settings.text(QStringLiteral("dataRoot")),
+                                                      p.context->data().IsAndroidNonBetting));
     p.driver = std::make_unique<ClockDriver>(&p.clock);
     p.shell = std::make_unique<AppShell>(&p.device, p.settings.betting());
     p.shell->setExtents(&p.context->data());
@@ -240,6 +249,11 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     p.store->load();
     p.startUp = std::make_unique<StartUp>(p.context.get(), p.scenes.get());
     p.startUp->Start();
+    // The window's first frame holds this thread for tens of milliseconds while the GL context is
+    // made. The start's queued steps run first: the scenes up to the main screen, and the
+    // configuration's answer when it is in already, so that the requests that follow it travel
+    // while that frame is drawn.
+    QCoreApplication::sendPostedEvents();
 }
 
 void HoofnoteApp::enterScene() {

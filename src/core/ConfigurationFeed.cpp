@@ -85,6 +85,12 @@ QString ConfigurationFeed::Path(bool nonBetting) {
                       : QStringLiteral("version/4/quorvel/config/lists/0/");
 }
 
+HttpRequest ConfigurationFeed::Request(const QString& dataRoot, bool nonBetting) {
+    HttpRequest request = HttpRequest::get((dataRoot + Path(nonBetting)).toUtf8());
+    request.header("Accept", "application/json");
+    return request;
+}
+
 std::optional<ConfigDocument> ConfigurationFeed::Parse(const QByteArray& body, QString* error) {
     try {
         const json::Parsed parsed = json::parse(body);

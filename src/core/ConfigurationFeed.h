@@ -1,6 +1,8 @@
 #pragma once
 // The configuration feed: its reading into plain values, and the writing of those values into the
 // shared state. A feed that is not what the format says is refused whole.
+#include "platform/Http.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -50,6 +52,8 @@ class ConfigurationFeed {
   public:
     // The request path under the data service's web root, by edition.
     static QString Path(bool nonBetting);
+    // The configuration's GET under `dataRoot`, with its headers: one request, wherever it is sent from.
+    static HttpRequest Request(const QString& dataRoot, bool nonBetting);
     // Reads a reply; nothing, with `error` set, when the reply is not a configuration document.
     static std::optional<ConfigDocument> Parse(const QByteArray& body, QString* error);
     // The bookmaker URL item: the map and the nine fields copied from it.

@@ -100,11 +100,9 @@ Task<void> MainScreenPresenter::GetRaceDayCoroutine() {
     m_loadAnimation = true;
     m_notify.announce();
 
-    const QString url =
-        s.settings->text(QStringLiteral("dataRoot")) + ConfigurationFeed::Path(data.IsAndroidNonBetting);
-    Log::info(QStringLiteral("Config URL : ") + url);
-    HttpRequest request = HttpRequest::get(url.toUtf8());
-    request.header("Accept", "application/json");
+    const HttpRequest request =
+        ConfigurationFeed::Request(s.settings->text(QStringLiteral("dataRoot")), data.IsAndroidNonBetting);
+    Log::info(QStringLiteral("Config URL : ") + QString::fromUtf8(request.url));
     const HttpResult result = co_await s.http->send(request);
 
     data.KeyFlagDic.reset();
