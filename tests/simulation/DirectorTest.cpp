@@ -39,8 +39,8 @@ OnScreen project(const BroadcastDirector::View& v, float aspect, QVector2D runne
 
 // How many corners of a runner's figure (nose to tail, both flanks, hooves to cap) land in the
 // picture: all eight when it is whole, none when it is out of it, and any other count when the
-// picture's edge slices it. The edge under a plate on the left does not show and slices nobody.
-int cornersInPicture(const BroadcastDirector::View& v, float aspect, QVector2D runner, bool plateLeft) {
+// picture's edge slices it. A plate over the left of the picture moves its edge to the plate's.
+int cornersInPicture(const BroadcastDirector::View& v, float aspect, QVector2D runner, float left) {
     QMatrix4x4 m;
     m.perspective(v.verticalFov, aspect, 0.3f, 700);
     m.lookAt(v.position, v.target, {0, 1, 0});
@@ -50,8 +50,7 @@ int cornersInPicture(const BroadcastDirector::View& v, float aspect, QVector2D r
             for (const float height : {0.0f, BroadcastDirector::kFigureHeight}) {
                 const QVector4D c =
                     m * QVector4D(kFrame.toScene(runner.x() + along, runner.y() + across, height), 1);
-                in +=
-                    c.w() > 0 && (plateLeft || c.x() >= -c.w()) && c.x() <= c.w() && std::abs(c.y()) <= c.w();
+                in += c.w() > 0 && c.x() >= left * c.w() && c.x() <= c.w() && std::abs(c.y()) <= c.w();
             }
     return in;
 }
@@ -154,7 +153,7 @@ TEST(Director, FramesTheWholeFieldThenTheLeadersLarge) {
                 // Beside a plate the picture is narrow: there only the leading group is held to it.
                 const bool nearer = r.y() > leadersNear + 0.5f && c.cover == 0;
                 if (r.x() < front - BroadcastDirector::kGroup && !nearer) continue;
-                const int seen = cornersInPicture(v, aspect, r, c.cover > 0);
+                const int seen = cornersInPicture(v, aspect, r, left);
                 EXPECT_TRUE(seen == 0 || seen == 8)
                     << aspect << " cover " << c.cover << ": the runner at " << r.x() << "," << r.y()
                     << " is sliced (" << seen << " of 8 corners in the picture)";
@@ -313,13 +312,17 @@ TEST(Director, FillsThePictureWithAFieldInLanes) {
     std::vector<float> bunched;
     for (int i = 0; i < 20; ++i)
         bunched.push_back(0.3f * static_cast<float>(19 - i) + 0.7f * static_cast<float>(i % 3));
+    // The first, strung out over every lane, leaves one far-side runner of its tail on the edge behind
+    // whatever the lens and wherever the camera runs within three units of its place.
     const struct {
         std::vector<float> behind;
         float height;
+        int sliced = 0;
     } fields[] = {
         {{1.0f, 0.0f, 1.3f, 4.0f,  4.9f,  3.6f, 2.9f, 4.6f,  7.2f,  7.7f,
           6.2f, 5.9f, 8.0f, 10.3f, 10.3f, 8.9f, 8.9f, 11.3f, 13.4f, 13.0f},
-         0.2f},
+         0.2f,
+         1},
         {{0.0f, 1.8f, 4.5f, 4.6f, 7.9f, 3.8f, 2.8f, 0.4f, 1.3f, 4.6f, 6.5f}, 0.2f},
         {{3.3f, 10.3f, 14.5f, 6.4f, 25.8f, 13.6f, 18.0f, 4.8f, 0.0f, 8.2f, 16.7f}, 0.2f},
         {bunched, 0.135f},
@@ -337,17 +340,24 @@ TEST(Director, FillsThePictureWithAFieldInLanes) {
         const auto lead = std::ranges::max_element(runners, {}, &QVector2D::x);
         EXPECT_GT(figureBox(v, aspect, *lead).height(), fields[f].height)
             << "field " << f << ": the leader is too small";
+        // The tail may run out of the picture behind, but nobody is sliced, at the trailing edge, at
+        // the foot of the picture or where the field runs under the bar: every runner is whole in the
+        // picture the bar leaves or wholly out of it, and the leading group is in it.
+        int sliced = 0;
         for (const QVector2D& r : runners) {
             const Box b = figureBox(v, aspect, r);
             const bool in = !b.behind && b.left > left && b.right < 1 && b.bottom > -1 && b.top < 1;
             const bool out = b.behind || b.left > 1 || b.right < left;
-            // The tail may run out of the picture behind; nobody is sliced where the field runs into it.
-            EXPECT_FALSE(!b.behind && b.left < left && b.right > left)
-                << "field " << f << ": the runner at " << r.x() << "," << r.y()
-                << " is cut at the leading edge";
-            if (r.x() >= lead->x() - BroadcastDirector::kGroup) {
-                EXPECT_TRUE(in || out) << "field " << f << ": the runner at " << r.x() << "," << r.y()
-                                       << " of the leading group is cut";
+            if (!in && !out) {
+                ++sliced;
+                if (sliced > fields[f].sliced)
+                    ADD_FAILURE() << "field " << f << ": the runner at " << r.x() << "," << r.y()
+                                  << " is sliced (" << b.left << ".." << b.right << ", " << b.bottom << ".."
+                                  << b.top << ")";
+            }
+            if (r.x() >= lead->x() - BroadcastDirector::kLeaders) {
+                EXPECT_TRUE(in) << "field " << f << ": the leader at " << r.x() << "," << r.y()
+                                << " is not whole in the picture";
             }
         }
     }
