@@ -261,8 +261,9 @@ int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int lim
         }
         return count;
     }
-    // The closing shot holds the line and lets the runners run through its picture.
-    if (still) return count;
+    // The closing shot holds the line and lets the runners run through its picture until the race is
+    // over; then they stand, and stand whole in it or out of it.
+    if (still && !in.finishing) return count;
     // Running: the leaders whole in the picture the plates leave, and every other runner whole in it
     // or wholly out of it: the tail leaves across the picture's edge behind, and a plate's edge
     // counts as the picture's, so nobody runs half under it.

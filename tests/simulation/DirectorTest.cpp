@@ -261,6 +261,17 @@ std::vector<QVector2D> inLanes(std::vector<float> behind, float front) {
     return out;
 }
 
+// A live field under way `sinceOff` seconds on a turned phone, the bar over `cover` of the picture.
+BroadcastDirector::Input liveRace(std::vector<QVector2D> runners, float sinceOff, float aspect, float cover) {
+    BroadcastDirector::Input in;
+    in.runners = std::move(runners);
+    in.off = true;
+    in.sinceOff = sinceOff;
+    in.aspect = aspect;
+    in.coverLeft = cover;
+    return in;
+}
+
 } // namespace
 
 // The live scene's fields stand and run in narrow lanes across the whole course. On a turned phone with
@@ -329,13 +340,8 @@ TEST(Director, FillsThePictureWithAFieldInLanes) {
     };
     for (std::size_t f = 0; f < std::size(fields); ++f) {
         const std::vector<QVector2D> runners = inLanes(fields[f].behind, 400);
-        BroadcastDirector::Input in;
-        in.runners = runners;
-        in.off = true;
-        in.sinceOff = 40;
-        in.aspect = aspect;
-        in.coverLeft = cover;
-        const BroadcastDirector::View v = BroadcastDirector(kLive).frame(in, 0);
+        const BroadcastDirector::View v =
+            BroadcastDirector(kLive).frame(liveRace(runners, 40, aspect, cover), 0);
         ASSERT_EQ(v.shot, Shot::Tracking);
         const auto lead = std::ranges::max_element(runners, {}, &QVector2D::x);
         EXPECT_GT(figureBox(v, aspect, *lead).height(), fields[f].height)
@@ -359,6 +365,32 @@ TEST(Director, FillsThePictureWithAFieldInLanes) {
                 EXPECT_TRUE(in) << "field " << f << ": the leader at " << r.x() << "," << r.y()
                                 << " is not whole in the picture";
             }
+        }
+    }
+}
+
+// A live race over: the runners stand where they pulled up, the winner on the line the scene draws
+// where it stood. The camera closes on the winner there, large, with no runner sliced by the
+// picture's edge or the bar's.
+TEST(Director, ClosesOnTheWinnerAtTheLineWhenALiveRaceIsOver) {
+    const float aspect = 844.0f / 390, cover = 0.3f;
+    const float left = -1 + 2 * cover;
+    const std::vector<QVector2D> runners =
+        inLanes({0.0f, 1.8f, 4.5f, 4.6f, 7.9f, 3.8f, 2.8f, 0.4f, 1.3f, 4.6f, 6.5f}, 900);
+    BroadcastDirector::Input in = liveRace(runners, 300, aspect, cover);
+    in.finishing = true;
+    in.post = 900;
+    const BroadcastDirector::View v = BroadcastDirector(kLive).frame(in, 0);
+    ASSERT_EQ(v.shot, Shot::Finish);
+    const Box winner = figureBox(v, aspect, runners.front());
+    EXPECT_GT(winner.height(), 0.2) << "the winner is too small";
+    for (const QVector2D& r : runners) {
+        const Box b = figureBox(v, aspect, r);
+        const bool whole = !b.behind && b.left > left && b.right < 1 && b.bottom > -1 && b.top < 1;
+        const bool out = b.behind || b.left > 1 || b.right < left;
+        EXPECT_TRUE(whole || out) << "the runner at " << r.x() << "," << r.y() << " is sliced";
+        if (r == runners.front()) {
+            EXPECT_TRUE(whole) << "the winner is not in the picture";
         }
     }
 }
