@@ -62,7 +62,7 @@ void runFor(int ms) {
 
 class Probe {
   public:
-    Probe(const QString& root) {
+    Probe(const QString& root, bool trace) : m_trace(trace) {
         hn::AppOptions options;
         // The app starts as a deployment does, from a settings file: the sandbox's, for its port.
         options.settingsFile = m_profile.filePath(QStringLiteral("settings.json"));
@@ -140,6 +140,20 @@ class Probe {
         hn::Clock& clock = m_app->clock();
         QElapsedTimer timer;
         timer.start();
+        // With --trace, each frame of the open on standard error: when its animation step ran and the
+        // main thread's work since the tap, so that the time can be placed.
+        const double cpuAtTap = threadCpuMs();
+        std::vector<QMetaObject::Connection> traced;
+        auto mark = [&](const char* what) {
+            std::fprintf(stderr, "  %-9s at %6.1f ms, main thread %5.1f ms\n", what,
+                         double(timer.nsecsElapsed()) / 1e6, threadCpuMs() - cpuAtTap);
+        };
+        if (m_trace) {
+            traced.push_back(
+                QObject::connect(m_app->window(), &QQuickWindow::afterAnimating, [&] { mark("frame"); }));
+            traced.push_back(
+                QObject::connect(card().runners(), &QAbstractItemModel::modelReset, [&] { mark("rows"); }));
+        }
         qint64 waitsEnded = -1;
         bool roadAfterWaits = false;
         hn::Clock::TimerId second = 0;
@@ -152,6 +166,7 @@ class Probe {
         const hn::Clock::TimerId first = clock.onEndOfFrame([&] {
             second = clock.onNextFrame([&] {
                 waitsEnded = timer.nsecsElapsed();
+                if (m_trace) mark("waits end");
                 roadAfterWaits = !m_app->activity().describe().contains(QLatin1String("race card load"));
             });
         });
@@ -161,6 +176,9 @@ class Probe {
         clock.cancel(first);
         if (second) clock.cancel(second);
         QObject::disconnect(rows);
+        for (const auto& c : traced)
+            QObject::disconnect(c);
+        if (m_trace) mark("drawn");
         if (!drawn) return {};
         if (waitsEnded < 0 || !roadAfterWaits) {
             fail("the card's road started before the row tap's waits had ended");
@@ -193,10 +211,21 @@ class Probe {
             runFor(600);
         }
         work.stop();
+        if (m_trace) {
+            const auto& frames = work.frames();
+            int over = 0;
+            for (double f : frames)
+                over += f > 4.0;
+            std::fprintf(stderr, "  %s: %d of %zu frames over 4 ms:", qPrintable(name), over, frames.size());
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                if (frames[i] > 4.0) std::fprintf(stderr, " #%zu %.1f", i, frames[i]);
+            std::fprintf(stderr, "\n");
+        }
         return work.frames();
     }
 
   private:
+    bool m_trace;
     QTemporaryDir m_profile;
     std::unique_ptr<hn::HoofnoteApp> m_app;
     std::atomic<int> m_swaps{0};
@@ -225,7 +254,7 @@ int runEmptyWindow() {
 }
 
 int runApp(const QString& root, const QStringList& arguments) {
-    Probe probe(root);
+    Probe probe(root, arguments.contains(QStringLiteral("--trace")));
     if (!probe.ok()) return fail("the app did not start");
     if (!waitFor([&] { return probe.raceListShown(); }) || !probe.nextFrame()) return fail("no race list");
     std::printf("drawn\n");
@@ -260,6 +289,7 @@ int runApp(const QString& root, const QStringList& arguments) {
 
     std::vector<double> work = probe.fling(QStringLiteral("RaceScroll1"), 3000);
     if (work.empty()) return fail("the race list did not scroll");
+    say("race_list_scroll_p99_ms", percentile(work, 0.99));
     if (card >= 0) {
         const auto times = probe.openCard(card, 20);
         if (times.fromWaits < 0) return fail("the 20-runner card was not drawn");

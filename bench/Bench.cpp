@@ -4,8 +4,8 @@
 // beside its floor, `--memory` only the peak memory figure, the same way, with the time of the card it is
 // taken on, `--growth` only the memory growth over 500 cards (with the memory at every 50th on standard
 // error), `--requests` only the requests of the main journeys beside those their screens need, `--card` only
-// the card's open time and the scroll frames, `--forecast` only the forecast and the list load beside their
-// floors; each prints its figure and writes no file.
+// the card's open time and the scroll frames (with `--trace`, each open's frames), `--forecast` only the
+// forecast and the list load beside their floors; each prints its figure and writes no file.
 #include "AppProbe.h"
 #include "Measure.h"
 #include "Requests.h"
@@ -230,15 +230,18 @@ int main(int argc, char* argv[]) {
     }
     if (cardOnly) {
         std::fprintf(stderr, "app to the cards x%d\n", runs);
-        const Figures app = medians({QStringLiteral("app"), root, QStringLiteral("--card"),
-                                     QString::number(races.shortIndex), QStringLiteral("--long-card"),
-                                     QString::number(races.longIndex), QStringLiteral("--no-idle")},
-                                    runs, "start_ms");
+        QStringList child{QStringLiteral("app"),         root,
+                          QStringLiteral("--card"),      QString::number(races.shortIndex),
+                          QStringLiteral("--long-card"), QString::number(races.longIndex),
+                          QStringLiteral("--no-idle")};
+        // The frames of each card open, on standard error.
+        if (args.contains(QStringLiteral("--trace"))) child << QStringLiteral("--trace");
+        const Figures app = medians(child, runs, "start_ms");
         auto get = [&](const char* k) { return app.count(k) ? app.at(k) : -1.0; };
         std::printf("card_open_ms %.3f (the road to its rows %.1f ms, from the tap %.1f ms)\n"
-                    "scroll_p99_ms %.3f (%.0f frames)\n",
+                    "scroll_p99_ms %.3f (%.0f frames)\nrace_list_scroll_p99_ms %.3f\n",
                     get("card_open_ms"), get("card_road_ms"), get("card_tap_ms"), get("scroll_p99_ms"),
-                    get("scroll_frames"));
+                    get("scroll_frames"), get("race_list_scroll_p99_ms"));
         return 0;
     }
     if (args.contains(QStringLiteral("--memory"))) {
@@ -317,6 +320,8 @@ int main(int argc, char* argv[]) {
          "1.35"},
         {"card_open_ms", "a 20-runner card drawn after the tap's waits", get(app, "card_open_ms"), "", "50"},
         {"scroll_p99_ms", "main-thread work per frame, flinging", get(app, "scroll_p99_ms"), "", "4"},
+        {"race_list_scroll_p99_ms", "the same, flinging the race list alone",
+         get(app, "race_list_scroll_p99_ms"), "", "4"},
         {"forecast_ratio", "40-runner forecast", micro.forecast / micro.forecastFloor, forecastFloor, "1.2"},
         {"parse_ratio", "loading a 40-runner list", micro.load / micro.loadFloor, parseFloor, "3.0"},
         {"race_fps", "replay, 20 runners at 844x390", replayFps, "", "at least 60"},
@@ -326,9 +331,9 @@ int main(int argc, char* argv[]) {
         {"requests_ratio", "main journeys' requests over those needed", requests, "bench/requests", "1.00"},
     };
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    std::printf("%-16s %-44s %10s  %-12s %s\n", "figure", "what", "measured", "floor", "limit");
+    std::printf("%-23s %-44s %10s  %-12s %s\n", "figure", "what", "measured", "floor", "limit");
     for (const Line& l : lines) {
-        std::printf("%-16s %-44s %10.3f  %-12s %s\n", l.key, l.what, l.value, l.floor, l.limit);
+        std::printf("%-23s %-44s %10.3f  %-12s %s\n", l.key, l.what, l.value, l.floor, l.limit);
         json[l.key] = l.value;
     }
     std::printf(

@@ -53,14 +53,11 @@ std::string memoryParts() {
     return text;
 }
 
-namespace {
-// Processor time of the calling thread, in milliseconds.
 double threadCpuMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
-} // namespace
 
 FrameWork::FrameWork(QObject* window) {
     // Emitted on the thread that runs the window's animations and bindings: the main thread.

@@ -14,6 +14,8 @@ long peakMemoryKb();
 long currentMemoryKb();
 // The resident memory's parts (anonymous, file-backed) and the heap in use, for a trace.
 std::string memoryParts();
+// Processor time of the calling thread, in milliseconds.
+double threadCpuMs();
 
 // The main thread's own work in each frame of a window: the processor time this thread used between
 // two of the window's animation steps. Time spent blocked (waiting for events, or for the render

@@ -33,15 +33,6 @@ HttpRequest jsonGet(const QString& url) {
     return r;
 }
 
-bool fullyTransparent(const QImage& image) {
-    if (image.isNull()) return true;
-    if (!image.hasAlphaChannel()) return false;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (qAlpha(image.pixel(x, y)) != 0) return false;
-    return true;
-}
-
 // 0 tick, 1 question mark, 2 cross; -1 keeps the sign as drawn by default.
 int verdictFrame(const Rows& rows, const QString& name) {
     if (rows.empty()) return 2;
@@ -144,6 +135,7 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext, RaceRequest wanted) {
         co_await readStatus(next);
     }
 
+    silk::StripDecoding strip;
     if (callNext == kRunnerList) {
         const QString base = m_app.versionRoot();
         const QString listUrl = base + QStringLiteral("quorvel/runners/lists/") + QString::number(day) +
@@ -169,8 +161,7 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext, RaceRequest wanted) {
             loadFailed();
             co_return;
         }
-        next.silks = QImage::fromData(silks.body());
-        next.silksMissing = fullyTransparent(next.silks);
+        strip = silk::StripDecoding(silks.body());
     } else if (next.runners.GetDataCount() <= 0) {
         m_app.dismissLoadingCover();
         m_busy.endAny();
@@ -178,7 +169,7 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext, RaceRequest wanted) {
     }
     if (next.raceIndex != m_wanted) co_return; // no longer the race wanted
     if (wanted.drawn) wanted.drawn();
-    draw(std::move(next));
+    draw(std::move(next), std::move(strip));
 }
 
 Task<bool> RaceCardPresenter::readStatus(RaceCardRace& race) {
@@ -204,12 +195,22 @@ void RaceCardPresenter::loadFailed() {
 
 // ---- drawing the card ----------------------------------------------------------------------------
 
-void RaceCardPresenter::draw(RaceCardRace next) {
+void RaceCardPresenter::draw(RaceCardRace next, silk::StripDecoding strip) {
+    // A new strip is decoded while the rows are made, and taken before the card's first frame; a
+    // format that states no width before decoding is taken now, as the rows' cells need it.
+    if (strip.pending() && strip.width() < 0) takeStrip(next, strip);
+    // Until then the rows keep the strip they have, so that the new one is announced once.
+    if (strip.pending()) next.silks = m_card.silks;
     const bool newSilks = next.silks.cacheKey() != m_card.silks.cacheKey();
     // Another race, or one brought in again, shows its list from the top: the other orientation's
     // list takes the same place on a turn.
     const bool newCard = !m_shown || next.raceId != m_card.raceId;
+    // Until the strip is in, the rows show the default silk as the card before did, and a first card
+    // shows none rather than make it for a moment.
+    const bool missingSoFar = m_card.raceIndex >= 0 && m_card.silksMissing;
     m_card = std::move(next);
+    m_stripWidth = strip.pending() ? strip.width() : m_card.silks.width();
+    if (strip.pending()) m_card.silksMissing = missingSoFar;
     if (newSilks) m_notify.announce();
     shareOpenRace();
     m_app.races().SetIndex(m_card.raceIndex);
@@ -250,6 +251,11 @@ void RaceCardPresenter::draw(RaceCardRace next) {
     m_app.dismissLoadingCover();
     m_busy.endAny();
     m_notify.announce();
+    if (strip.pending()) {
+        takeStrip(m_card, strip);
+        m_data.JockyTexture = m_card.silks;
+        m_notify.announce();
+    }
     // Every draw comes in again; when it has, the media strip is filled and the poll armed.
     if (m_bringIn) m_clock.cancel(m_bringIn);
     m_transition = m_activity.begin(QStringLiteral("race card bring-in"));
@@ -258,6 +264,12 @@ void RaceCardPresenter::draw(RaceCardRace next) {
         m_transition.release();
         bringInEnded();
     });
+}
+
+void RaceCardPresenter::takeStrip(RaceCardRace& race, silk::StripDecoding& strip) {
+    silk::Strip taken = strip.take();
+    race.silks = std::move(taken.image);
+    race.silksMissing = taken.blank;
 }
 
 void RaceCardPresenter::shareOpenRace() {
@@ -317,7 +329,7 @@ QVariantMap RaceCardPresenter::buildRow(int index, bool expanded) {
         row["figure"] = m_app.winChancePercentage(runnerId) + QStringLiteral("%");
     }
     row["price"] = Runners::OddsValue(m_card.prices, str(r.GetBmOutcomeId()));
-    row["silkCell"] = silk::cellFor(m_card.silks.width(), number);
+    row["silkCell"] = silk::cellFor(m_stripWidth, number);
     if (expanded) {
         row["summary"] = str(r.GetRunnerSummeryForGivenIndex(index));
         QVariantList perfs;

@@ -6,6 +6,7 @@
 #include "racecard/CardServices.h"
 #include "racecard/LiveStatus.h"
 #include "racecard/PriceFeed.h"
+#include "racecard/SilkCell.h"
 #include "ui/RowsModel.h"
 
 #include "core/PropertyNotifier.h"
@@ -190,7 +191,8 @@ class RaceCardPresenter : public QObject {
     Task<void> pollOnce();
     Task<void> unofficialResult();
     void startRoad(const QString& callNext, const RaceRequest& race);
-    void draw(RaceCardRace next);
+    void draw(RaceCardRace next, silk::StripDecoding strip = {});
+    static void takeStrip(RaceCardRace& race, silk::StripDecoding& strip);
     void shareOpenRace();
     void bringInEnded();
     void fillMediaStrip();
@@ -230,6 +232,7 @@ class RaceCardPresenter : public QObject {
     Activity::Token m_transition;
 
     RaceCardRace m_card;
+    int m_stripWidth = 0; // the drawn strip's width, known from its header while it is decoded
     bool m_shown = false;
     bool m_showTitle = false;
     QString m_simText;

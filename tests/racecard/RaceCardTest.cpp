@@ -125,6 +125,27 @@ TEST_F(RaceCardTest, EachRowShowsItsOwnRunnersSilk) {
     EXPECT_TRUE(card.silksMissing());
 }
 
+TEST_F(RaceCardTest, EachDrawnStripIsAnnouncedOnceAndAnUnreadableOneShowsTheDefault) {
+    // The strip is decoded beside the rows and taken before the card is drawn: one change a card,
+    // rows already numbered by its width, and no default silk made for a moment on the way.
+    QSignalSpy strips(&card, &RaceCardPresenter::silksChanged);
+    QSignalSpy missing(&card, &RaceCardPresenter::silksMissingChanged);
+    load(0, "b1", "r1", {"3/1", "2/1"}, {"A", "B"}, colouredStrip(2));
+    EXPECT_EQ(strips.count(), 1);
+    EXPECT_EQ(missing.count(), 1); // from the default of no card at all
+    EXPECT_EQ(card.silks().width(), 200);
+    EXPECT_EQ(card.runners()->get(0, "silkCell").toInt(), 1);
+
+    // A body that is no picture still draws the card, every row with the default silk.
+    load(1, "b2", "r2", {"2/1", "4/1"}, {"E", "F"}, "not a picture");
+    EXPECT_EQ(horses(), QStringList({"E", "F"}));
+    EXPECT_TRUE(card.silks().isNull());
+    EXPECT_TRUE(card.silksMissing());
+    EXPECT_EQ(card.runners()->get(0, "silkCell").toInt(), silk::kWholeStrip);
+    EXPECT_EQ(missing.count(), 2);
+    EXPECT_EQ(strips.count(), 2);
+}
+
 TEST(SilkCells, ARunnerShowsOnlyItsOwnCellOrNothing) {
     // The cell each saddle-cloth text names in a strip of three, and one narrower than a cell.
     const struct {

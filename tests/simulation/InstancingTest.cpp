@@ -1,5 +1,6 @@
 #include "simulation/horse/PositionInstancing.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -47,4 +48,27 @@ TEST(Instancing, AVariedCopyKeepsItsLookWhereverItStandsInTheList) {
     EXPECT_TRUE(same(before[2], after[0]));
     EXPECT_TRUE(same(before[3], after[1]));
     EXPECT_FALSE(shapedAlike(before[0], before[2])) << "two trees of a row alike";
+}
+
+// The kinds of tree share one list of places: each place gets exactly one kind, and every kind some.
+TEST(Instancing, KindsOfTreeShareThePlacesBetweenThem) {
+    QList<QVector3D> places;
+    for (int k = 0; k < 60; ++k)
+        places.append({k % 2 ? -27.0f : 35.0f, 0, 6.5f * static_cast<float>(k)});
+    const std::pair<float, float> shares[] = {{0, 0.62f}, {0.62f, 0.84f}, {0.84f, 1}};
+    std::vector<QVector3D> planted;
+    for (const auto& [from, to] : shares) {
+        Instances kind;
+        kind.setVaried(true);
+        kind.setShareFrom(from);
+        kind.setShareTo(to);
+        kind.setPositions(places);
+        const auto entries = kind.entries();
+        EXPECT_FALSE(entries.empty()) << "no tree of the kind from " << from;
+        for (const auto& e : entries)
+            planted.emplace_back(e.row0.w(), e.row1.w(), e.row2.w());
+    }
+    ASSERT_EQ(planted.size(), static_cast<std::size_t>(places.size()));
+    for (const QVector3D& p : places)
+        EXPECT_EQ(std::count(planted.begin(), planted.end(), p), 1) << p.x() << "," << p.z();
 }

@@ -1,6 +1,6 @@
 // Renders a replayed race of twenty runners over a fence under a real GL context, saves pictures at the
 // start, mid-race, over the jump and at the finish, checks they are not blank, and measures the frame
-// rate at phone size. Usage: simulation_replay_shots OUTPUT_DIR [--fps]
+// rate at phone size. Usage: simulation_replay_shots OUTPUT_DIR [--fps] [--left] [--all-weather]
 #include "SceneShots.h"
 #include "platform/Clock.h"
 #include "simulation/ReplayScene.h"
@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const bool measure = app.arguments().contains(QStringLiteral("--fps"));
     const bool left = app.arguments().contains(QStringLiteral("--left"));
+    const bool allWeather = app.arguments().contains(QStringLiteral("--all-weather"));
     QDir().mkpath(outDir);
 
     Clock clock;
@@ -90,7 +91,7 @@ int main(int argc, char** argv) {
     SimulationRun::Inputs in;
     in.race.raceId = 9;
     in.race.direction = left ? 'L' : 'R';
-    in.race.surface = 'T';
+    in.race.surface = allWeather ? 'A' : 'T';
     in.simulation = {9, simulation()};
     in.runnerList = shots::runnerList(kRunners);
     run.setAspect(844.0f / 390.0f);

@@ -91,9 +91,12 @@ Item {
             })
     }
 
+    // Every card opened from the list comes up under it: it is made ahead once the first screen is up
+    // and the launch cover has gone, rather than in a tap's way.
     ShownLoader {
         anchors.fill: parent
         shown: root.controller.loadingShown
+        ahead: !root.bare && !root.presenter.raceLoadingShown
         screen: Qt.resolvedUrl("LoadingCover.qml")
         screenProperties: ({
                 "controller": root.controller

@@ -21,6 +21,27 @@ Item {
     required property bool pressed
 
     readonly property bool isSection: itemType === "section"
+    // The result and tip lines this race shows. A Repeater given another list makes all its lines
+    // again, which a reused row would do at each step of a fling; so a row keeps as many lines as it
+    // has needed, fills them in place and hides those this race does not use.
+    readonly property int resultCount: rowKind === "finished" ? results.length : 0
+    readonly property int tipCount: rowKind === "tipped" ? tips.length : 0
+    readonly property var blankLine: ({
+            "position": "",
+            "horse": "",
+            "odds": "",
+            "badge": "",
+            "badgeColour": "transparent"
+        })
+    property int resultSlots: 0
+    property int tipSlots: 0
+    function keepLines() {
+        resultSlots = Math.max(resultSlots, resultCount);
+        tipSlots = Math.max(tipSlots, tipCount);
+    }
+    onResultCountChanged: keepLines()
+    onTipCountChanged: keepLines()
+    Component.onCompleted: keepLines()
     // A row waiting in the reuse pool is only culled; hide it so that it is not read out or found.
     property bool pooled: false
 
@@ -127,13 +148,15 @@ Item {
             }
 
             Repeater {
-                model: root.rowKind === "finished" ? root.results : []
+                model: root.resultSlots
 
                 Row {
                     id: resultLine
 
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: index < root.resultCount ? root.results[index] : root.blankLine
 
+                    visible: index < root.resultCount
                     x: 56
                     height: 22
                     spacing: Theme.grid
@@ -161,14 +184,15 @@ Item {
             }
 
             Repeater {
-                model: root.rowKind === "tipped" ? root.tips : []
+                model: root.tipSlots
 
                 Item {
                     id: tipLine
 
-                    required property var modelData
                     required property int index
+                    readonly property var modelData: index < root.tipCount ? root.tips[index] : root.blankLine
 
+                    visible: index < root.tipCount
                     width: body.width
                     height: Theme.touch + 4
 

@@ -54,23 +54,32 @@ class Builder {
         quad({x1, y0, z0}, {x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, colour.darker(106));  // -z
         moved = QMatrix4x4();
     }
-    // A lumpy crown, darker underneath where the light does not reach.
-    void crown(QVector3D centre, QVector3D radius, const QColor& colour, float seed) {
-        constexpr int kAround = 8, kUp = 6;
+    // A clump of foliage: a lumpy ellipsoid, flatter and darker underneath where the light does not
+    // reach, each facet a touch lighter or darker than the next so the leaves read as leaves.
+    void clump(QVector3D centre, QVector3D radius, const QColor& colour, float seed) {
+        constexpr int kAround = 6, kUp = 4;
         const auto base = static_cast<quint16>(vertices.size());
+        QRandomGenerator rng(static_cast<quint32>(seed * 1000));
         for (int j = 0; j <= kUp; ++j) {
             const float lat = kPi * (static_cast<float>(j) / kUp - 0.5f);
             for (int i = 0; i <= kAround; ++i) {
-                const float lon = 2 * kPi * static_cast<float>(i) / kAround;
+                const float lon = 2 * kPi * static_cast<float>(i % kAround) / kAround + seed;
                 const QVector3D n(std::cos(lat) * std::cos(lon), std::sin(lat),
                                   std::cos(lat) * std::sin(lon));
-                const float lump = 1.0f + 0.12f * std::sin(3 * lon + seed) * std::cos(2 * lat + seed);
+                // The pole and the seam share one lump, so the clump stays closed.
+                const float lump = j == 0 || j == kUp ? 1.0f
+                                                      : 1.0f + 0.22f * std::sin(3 * lon + seed * 2.3f) *
+                                                                   std::cos(2.5f * lat + seed);
+                const float under = n.y() < 0 ? 0.55f : 1.0f;
                 const QVector3D p =
-                    centre + QVector3D(n.x() * radius.x(), n.y() * radius.y(), n.z() * radius.z()) * lump;
-                const float shade = 0.55f + 0.45f * (n.y() + 1) / 2;
-                vertex(
-                    p, n, {0, 0},
-                    QColor::fromRgbF(colour.redF() * shade, colour.greenF() * shade, colour.blueF() * shade));
+                    centre +
+                    QVector3D(n.x() * radius.x(), n.y() * radius.y() * under, n.z() * radius.z()) * lump;
+                const float shade = (0.5f + 0.5f * (n.y() + 1) / 2) *
+                                    (0.9f + 0.2f * static_cast<float>(rng.generateDouble()));
+                vertex(p, n, {0, 0},
+                       QColor::fromRgbF(std::min(1.0f, colour.redF() * shade),
+                                        std::min(1.0f, colour.greenF() * shade),
+                                        std::min(1.0f, colour.blueF() * shade)));
             }
         }
         for (int j = 0; j < kUp; ++j)
@@ -80,6 +89,51 @@ class Builder {
                 indices.insert(indices.end(), {a, b, static_cast<quint16>(a + 1), static_cast<quint16>(a + 1),
                                                b, static_cast<quint16>(b + 1)});
             }
+    }
+    // A tapering limb from `a` to `b`, six-sided, for trunks and boughs.
+    void limb(QVector3D a, QVector3D b, float r0, float r1, const QColor& colour) {
+        constexpr int kSides = 6;
+        const QVector3D axis = (b - a).normalized();
+        QVector3D side = QVector3D::crossProduct(axis, QVector3D(0, 0, 1));
+        if (side.lengthSquared() < 1e-4f) side = QVector3D(1, 0, 0);
+        side.normalize();
+        const QVector3D other = QVector3D::crossProduct(axis, side);
+        const auto base = static_cast<quint16>(vertices.size());
+        for (int end = 0; end < 2; ++end)
+            for (int i = 0; i <= kSides; ++i) {
+                const float t = 2 * kPi * static_cast<float>(i) / kSides;
+                const QVector3D n = side * std::cos(t) + other * std::sin(t);
+                const QColor c = colour.darker(end ? 100 : 125); // darker at the foot
+                vertex((end ? b : a) + n * (end ? r1 : r0), n, {0, 0}, c);
+            }
+        for (int i = 0; i < kSides; ++i) {
+            const auto p = static_cast<quint16>(base + i), q = static_cast<quint16>(base + i + kSides + 1);
+            indices.insert(indices.end(), {p, static_cast<quint16>(p + 1), q, static_cast<quint16>(p + 1),
+                                           static_cast<quint16>(q + 1), q});
+        }
+    }
+    // A drooping skirt of needles round `centre`: a cone from its tip `height` above, its rim ragged.
+    void tier(QVector3D centre, float radius, float height, const QColor& colour, float seed) {
+        constexpr int kAround = 12;
+        const auto base = static_cast<quint16>(vertices.size());
+        const QVector3D tip = centre + QVector3D(0, height, 0);
+        vertex(tip, {0, 1, 0}, {0, 0}, colour.lighter(118));
+        for (int i = 0; i <= kAround; ++i) {
+            const float t = 2 * kPi * static_cast<float>(i % kAround) / kAround + seed;
+            const float r = radius * (i % 2 ? 0.78f : 1.0f);
+            const float droop = i % 2 ? 0.0f : -0.12f * height;
+            const QVector3D rim = centre + QVector3D(r * std::cos(t), droop, r * std::sin(t));
+            const QVector3D n = QVector3D(std::cos(t) * height, radius, std::sin(t) * height).normalized();
+            vertex(rim, n, {0, 0}, colour.darker(i % 2 ? 125 : 100));
+        }
+        // The dark underside, seen from below the lowest boughs.
+        const auto under = static_cast<quint16>(vertices.size());
+        vertex(centre + QVector3D(0, 0.25f * height, 0), {0, -1, 0}, {0, 0}, colour.darker(190));
+        for (int i = 0; i < kAround; ++i) {
+            const auto a = static_cast<quint16>(base + 1 + i);
+            indices.insert(indices.end(), {base, static_cast<quint16>(a + 1), a});
+            indices.insert(indices.end(), {under, a, static_cast<quint16>(a + 1)});
+        }
     }
     void grow(QVector3D p) {
         if (vertices.size() == 1) lo = hi = p;
@@ -127,9 +181,10 @@ void crowd(Builder& b, float length) {
     const float half = length / 2;
     const QVector3D front(CourseMesh::kTerraceFrontX, CourseMesh::kTerraceFrontY, 0);
     const QVector3D back(CourseMesh::kTerraceBackX, CourseMesh::kTerraceBackY, 0);
-    // The picture holds a strip of people eight rows deep; it repeats every four units along.
+    // The picture holds a strip of people eight rows deep, some fifty to a row; it repeats every
+    // twelve units along, so each stands a shoulder's width.
     b.quad({front.x(), front.y(), half}, {front.x(), front.y(), -half}, {back.x(), back.y(), -half},
-           {back.x(), back.y(), half}, Qt::white, length / 4.0f, 1);
+           {back.x(), back.y(), half}, Qt::white, length / 12.0f, 1);
 }
 
 // A steeplechase fence: packed birch on a sloping face, dressed on top, an orange take-off board
@@ -173,13 +228,74 @@ void hurdle(Builder& b, float span) {
     b.box({-span / 2, 0, 0.4f}, {span / 2, 0.08f, 0.48f}, QColor(0xf2f2ee));
 }
 
-void tree(Builder& b) {
-    const QColor trunk(0x5a4632);
-    b.box({-0.1f, 0, -0.1f}, {0.1f, 1.5f, 0.1f}, trunk);
-    b.crown({0, 2.5f, 0}, {1.3f, 1.2f, 1.3f}, QColor(0x3b6a2a), 0.3f);
-    b.crown({0.75f, 2.05f, 0.45f}, {1.0f, 0.9f, 1.0f}, QColor(0x44752f), 1.7f);
-    b.crown({-0.7f, 2.15f, -0.35f}, {1.05f, 0.95f, 1.0f}, QColor(0x34602a), 2.9f);
-    b.crown({0.1f, 3.3f, -0.1f}, {0.8f, 0.7f, 0.8f}, QColor(0x4a7d34), 4.1f);
+// A broadleaf park tree, oak or beech: a short trunk forking into boughs under a broad dome of
+// clumps in a few greens.
+void broadleaf(Builder& b) {
+    const QColor bark(0x4a3b2c);
+    b.limb({0, 0, 0}, {0, 2.0f, 0}, 0.24f, 0.16f, bark);
+    b.limb({0, 1.7f, 0}, {1.1f, 3.0f, 0.3f}, 0.12f, 0.06f, bark);
+    b.limb({0, 1.8f, 0}, {-0.9f, 3.2f, -0.5f}, 0.12f, 0.06f, bark);
+    b.limb({0, 1.9f, 0}, {0.2f, 3.6f, 0.8f}, 0.1f, 0.05f, bark);
+    const QColor greens[] = {QColor(0x4b7a33), QColor(0x3f6d2b), QColor(0x567f36), QColor(0x446f30)};
+    const float ring = 1.6f;
+    for (int i = 0; i < 6; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 6 + 0.4f;
+        const float h = 3.4f + 0.35f * std::sin(static_cast<float>(i) * 2.1f);
+        b.clump({ring * std::cos(a), h, ring * std::sin(a)}, {1.15f, 1.0f, 1.15f}, greens[i % 4],
+                1.3f + static_cast<float>(i));
+    }
+    b.clump({0.1f, 4.8f, 0}, {1.5f, 1.1f, 1.5f}, QColor(0x5a8639), 8.2f);
+}
+
+// A conifer: a straight trunk in tiers of drooping, ragged boughs, narrowing to a spire.
+void conifer(Builder& b) {
+    b.limb({0, 0, 0}, {0, 1.2f, 0}, 0.16f, 0.12f, QColor(0x3f3024));
+    const QColor needles(0x2b4b2e);
+    constexpr int kTiers = 5;
+    for (int i = 0; i < kTiers; ++i) {
+        const float t = static_cast<float>(i) / kTiers;
+        b.tier({0, 1.0f + 1.2f * static_cast<float>(i), 0}, 2.0f * (1 - 0.72f * t), 2.1f - 0.2f * t,
+               needles.lighter(100 + 5 * i), 0.7f * static_cast<float>(i));
+    }
+}
+
+// A lombardy poplar: tall and narrow, clumps stacked close up a slim trunk.
+void poplar(Builder& b) {
+    b.limb({0, 0, 0}, {0, 2.4f, 0}, 0.16f, 0.1f, QColor(0x5a4b3a));
+    const QColor leaf(0x587f35);
+    for (int i = 0; i < 5; ++i) {
+        const float y = 2.7f + 1.0f * static_cast<float>(i);
+        const float r = 0.95f * std::sin(kPi * (0.18f + 0.8f * static_cast<float>(i) / 5));
+        b.clump({0.08f * std::sin(static_cast<float>(i) * 1.9f), y, 0}, {r, 1.2f, r},
+                leaf.darker(100 + 6 * (i % 2)), 2.1f + static_cast<float>(i));
+    }
+}
+
+// The far woods round the horizon: a ring of `radius`, its picture wrapping eight times round. It
+// stands from well below the eye to a little above it, so the treetops meet the sky at the horizon
+// from any camera height; the ground in front hides its foot.
+void woodline(Builder& b, float radius) {
+    constexpr int kAround = 64;
+    constexpr float kHeight = CourseMesh::kWoodlineHeight;
+    for (int i = 0; i < kAround; ++i) {
+        const float a0 = 2 * kPi * static_cast<float>(i) / kAround,
+                    a1 = 2 * kPi * static_cast<float>(i + 1) / kAround;
+        const QVector3D p0(radius * std::cos(a0), -CourseMesh::kWoodlineEye, radius * std::sin(a0));
+        const QVector3D p1(radius * std::cos(a1), -CourseMesh::kWoodlineEye, radius * std::sin(a1));
+        const QVector3D up(0, kHeight, 0);
+        const float u0 = 8.0f * static_cast<float>(i) / kAround,
+                    u1 = 8.0f * static_cast<float>(i + 1) / kAround;
+        const auto base = static_cast<quint16>(b.vertices.size());
+        const QVector3D n0 = -p0.normalized(), n1 = -p1.normalized();
+        b.vertex(p0, n0, {u0, 0}, Qt::white);
+        b.vertex(p1, n1, {u1, 0}, Qt::white);
+        b.vertex(p1 + up, n1, {u1, 1}, Qt::white);
+        b.vertex(p0 + up, n0, {u0, 1}, Qt::white);
+        // Facing inwards, towards the camera at the centre.
+        b.indices.insert(b.indices.end(),
+                         {base, static_cast<quint16>(base + 1), static_cast<quint16>(base + 2), base,
+                          static_cast<quint16>(base + 2), static_cast<quint16>(base + 3)});
+    }
 }
 } // namespace
 
@@ -214,7 +330,16 @@ void CourseMesh::rebuild() {
         crowd(b, m_length);
         break;
     case Shape::Tree:
-        tree(b);
+        broadleaf(b);
+        break;
+    case Shape::Conifer:
+        conifer(b);
+        break;
+    case Shape::Poplar:
+        poplar(b);
+        break;
+    case Shape::Woodline:
+        woodline(b, m_length);
         break;
     case Shape::Fence:
     case Shape::SpruceFence:

@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace hn::sim {
 
@@ -23,20 +25,223 @@ QImage noisy(QSize size, QColor base, int spread, quint32 seed) {
     return img;
 }
 
-// Grass as seen from a camera: blades in two greens at several sizes, so no tile shows.
-QImage grass(QSize size, QColor base, quint32 seed) {
-    QImage img = noisy(size, base, 6, seed);
+// Smooth random variation that repeats across a square picture: `cells` random values on a side,
+// joined with a smooth step, so a tiled ground shows no seam.
+class TiledNoise {
+  public:
+    TiledNoise(int cells, quint32 seed) : m_cells(cells), m_values(static_cast<std::size_t>(cells * cells)) {
+        QRandomGenerator rng(seed);
+        for (float& v : m_values)
+            v = static_cast<float>(rng.generateDouble());
+    }
+    // At (u, v) in [0, 1), from 0 to 1.
+    float at(float u, float v) const {
+        const float x = u * static_cast<float>(m_cells), y = v * static_cast<float>(m_cells);
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+        const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+        const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+        auto value = [this](int i, int j) {
+            i = ((i % m_cells) + m_cells) % m_cells;
+            j = ((j % m_cells) + m_cells) % m_cells;
+            return m_values[static_cast<std::size_t>(j * m_cells + i)];
+        };
+        const float top = value(x0, y0) + (value(x0 + 1, y0) - value(x0, y0)) * sx;
+        const float bottom = value(x0, y0 + 1) + (value(x0 + 1, y0 + 1) - value(x0, y0 + 1)) * sx;
+        return top + (bottom - top) * sy;
+    }
+
+  private:
+    int m_cells;
+    std::vector<float> m_values;
+};
+
+// Several octaves of tiled noise, from broad patches down to fine grain, centred on 0 (about ±0.5).
+class Ground {
+  public:
+    explicit Ground(quint32 seed) {
+        for (int i = 0; i < 5; ++i)
+            m_octaves.emplace_back(4 << i, seed + static_cast<quint32>(i) * 101);
+    }
+    float at(float u, float v, float coarse, float fine) const {
+        float sum = 0, weight = coarse;
+        const float step = std::pow(fine / coarse, 1.0f / 4);
+        for (const TiledNoise& n : m_octaves) {
+            sum += (n.at(u, v) - 0.5f) * weight;
+            weight *= step;
+        }
+        return sum;
+    }
+
+  private:
+    std::vector<TiledNoise> m_octaves;
+};
+
+QRgb shaded(float r, float g, float b, float light) {
+    auto channel = [light](float c) { return std::clamp(static_cast<int>(c * light + 0.5f), 0, 255); };
+    return qRgba(channel(r), channel(g), channel(b), 255);
+}
+
+// Close-cut grass as a camera sees it: a fine grain of lighter and darker blades over broad patches
+// of colour, all repeating without a seam. `bands` mown bands run across the picture (0 for none),
+// light and dark by the way the mower laid the grass, each fading into the next.
+QImage grass(int side, QColor light, QColor dark, int bands, quint32 seed) {
+    QImage img(side, side, QImage::Format_ARGB32);
+    const Ground patches(seed);
+    QRandomGenerator rng(seed + 7);
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(side);
+        float mix = 0.5f;
+        if (bands > 0) {
+            const float wave = std::cos(2 * static_cast<float>(M_PI) * v * static_cast<float>(bands));
+            mix = std::clamp(0.5f + wave * 1.6f, 0.0f, 1.0f);
+        }
+        const float r = static_cast<float>(dark.red() + (light.red() - dark.red()) * mix);
+        const float g = static_cast<float>(dark.green() + (light.green() - dark.green()) * mix);
+        const float b = static_cast<float>(dark.blue() + (light.blue() - dark.blue()) * mix);
+        for (int x = 0; x < side; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(side);
+            const float blade = static_cast<float>(rng.generateDouble()) - 0.5f;
+            const float light = 1 + patches.at(u, v, 0.12f, 0.07f) + blade * 0.22f;
+            // Greener where a blade catches the light, yellower where the grass is thin.
+            const float tint = patches.at(v, u, 0.08f, 0.01f);
+            line[x] = shaded(r * (1 + tint), g, b * (1 - tint), light);
+        }
+    }
+    // A few longer blades in both directions break up the grain.
     QPainter p(&img);
-    QRandomGenerator rng(seed + 1);
-    for (int i = 0; i < size.width() * size.height() / 10; ++i) {
-        const int x = static_cast<int>(rng.bounded(size.width()));
-        const int y = static_cast<int>(rng.bounded(size.height()));
-        const int shade = static_cast<int>(rng.bounded(40)) - 20;
-        p.setPen(QColor(std::clamp(base.red() + shade, 0, 255), std::clamp(base.green() + shade + 8, 0, 255),
-                        std::clamp(base.blue() + shade / 2, 0, 255), 150));
-        p.drawLine(x, y, x + static_cast<int>(rng.bounded(3)) - 1, y + 2);
+    for (int i = 0; i < side * side / 24; ++i) {
+        const int x = static_cast<int>(rng.bounded(side)), y = static_cast<int>(rng.bounded(side));
+        const bool bright = rng.bounded(2) == 0;
+        p.setPen(bright ? QColor(230, 245, 200, 26) : QColor(10, 30, 0, 34));
+        p.drawLine(x, y, x + static_cast<int>(rng.bounded(3)) - 1, y + static_cast<int>(rng.bounded(3)) + 1);
     }
     return img;
+}
+
+// A synthetic all-weather surface: a fine dark fibre and sand mix, harrowed into faint lines along
+// the course and kicked up into paler patches.
+QImage allWeather(int side, quint32 seed) {
+    QImage img(side, side, QImage::Format_ARGB32);
+    const Ground patches(seed);
+    QRandomGenerator rng(seed + 3);
+    const QColor base(0x7a5f48);
+    for (int y = 0; y < side; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(side);
+        for (int x = 0; x < side; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(side);
+            const float grain = static_cast<float>(rng.generateDouble()) - 0.5f;
+            const float harrow =
+                0.05f * std::sin(u * 2 * static_cast<float>(M_PI) * 48 + 3 * patches.at(u, v, 0.3f, 0.1f));
+            const float light = 1 + patches.at(u, v, 0.16f, 0.05f) + grain * 0.28f + harrow;
+            line[x] = shaded(static_cast<float>(base.red()), static_cast<float>(base.green()),
+                             static_cast<float>(base.blue()), light);
+        }
+    }
+    return img;
+}
+
+// The far woods as seen across the course: a hazy line of hills' woods behind, then the nearer edge
+// of woodland, oaks, firs and poplars against the sky, in shadow below. Transparent above, and it
+// repeats seamlessly from side to side. The eye's level is about halfway down, the near treetops
+// at it and the far woods above.
+QImage woodline() {
+    constexpr int kW = 2048, kH = 256;
+    QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const TiledNoise hills(6, 51), edge(24, 53);
+    auto wrapped = [&](auto draw, double x) {
+        for (double shift : {-static_cast<double>(kW), 0.0, static_cast<double>(kW)})
+            draw(x + shift);
+    };
+    // The far line, blue with distance.
+    QRandomGenerator rng(57);
+    for (int x = 0; x < kW; x += 5) {
+        const double top = 22 + 40 * hills.at(static_cast<float>(x) / kW, 0.3f);
+        const double r = 8 + rng.bounded(8.0);
+        const QColor c = QColor(0x88a196).darker(100 + static_cast<int>(rng.bounded(6)));
+        wrapped(
+            [&](double at) {
+                p.setBrush(c);
+                p.drawEllipse(QPointF(at, top + r), r * 1.2, r);
+                p.setBrush(QColor(0x829b90));
+                p.drawRect(QRectF(at - r * 1.2, top + r * 1.6, r * 2.4, kH));
+            },
+            x);
+    }
+    // The near edge: crowns lit from above, a darker green for each step back.
+    const QColor greens[] = {QColor(0x587a4c), QColor(0x5f8053), QColor(0x516f46), QColor(0x668656)};
+    for (int x = 0; x < kW;) {
+        const double base = 112 + 30 * edge.at(static_cast<float>(x) / kW, 0.6f);
+        const int kind = static_cast<int>(rng.bounded(10));
+        const QColor c = greens[rng.bounded(4)];
+        if (kind == 0) { // a fir: a narrow spire
+            const double w = 9 + rng.bounded(5.0), h = 30 + rng.bounded(16.0);
+            wrapped(
+                [&](double at) {
+                    QLinearGradient g(0, base - h, 0, base);
+                    g.setColorAt(0, QColor(0x4a684a));
+                    g.setColorAt(1, QColor(0x3a553c));
+                    p.setBrush(g);
+                    p.drawPolygon(QPolygonF(
+                        {QPointF(at, base - h), QPointF(at + w, base + 4), QPointF(at - w, base + 4)}));
+                },
+                x);
+            x += static_cast<int>(w);
+        } else if (kind == 1) { // a poplar: tall and slim
+            const double w = 6 + rng.bounded(3.0), h = 38 + rng.bounded(14.0);
+            wrapped(
+                [&](double at) {
+                    QLinearGradient g(0, base - h, 0, base);
+                    g.setColorAt(0, c.lighter(115));
+                    g.setColorAt(1, c.darker(130));
+                    p.setBrush(g);
+                    p.drawEllipse(QRectF(at - w, base - h, 2 * w, h + 8));
+                },
+                x);
+            x += static_cast<int>(w);
+        } else { // a broadleaf: a rounded crown of a few clumps
+            const double r = 10 + rng.bounded(12.0);
+            const int clumps = 3 + static_cast<int>(rng.bounded(3));
+            std::vector<QRectF> parts;
+            for (int k = 0; k < clumps; ++k) {
+                const double dx = (k - (clumps - 1) / 2.0) * r * 0.6 + rng.bounded(4.0) - 2;
+                const double rr = r * (0.55 + rng.bounded(0.35));
+                const double dy = -r * 0.6 - (k % 2 ? rr * 0.5 : 0) - rng.bounded(r * 0.4);
+                parts.emplace_back(dx - rr, dy - rr * 0.85, 2 * rr, 1.7 * rr);
+            }
+            wrapped(
+                [&](double at) {
+                    for (const QRectF& part : parts) {
+                        const QRectF r2 = part.translated(at, base);
+                        QLinearGradient g(0, r2.top(), 0, r2.bottom());
+                        g.setColorAt(0, c.lighter(118));
+                        g.setColorAt(1, c.darker(125));
+                        p.setBrush(g);
+                        p.drawEllipse(r2);
+                    }
+                },
+                x);
+            x += static_cast<int>(r * 0.9);
+        }
+        // The woods below the crowns, in shadow down to the ground.
+        wrapped(
+            [&](double at) {
+                QLinearGradient g(0, base - 4, 0, kH);
+                g.setColorAt(0, QColor(0x4a6740));
+                g.setColorAt(0.5, QColor(0x34502f));
+                g.setColorAt(1, QColor(0x2e4a2a));
+                p.setBrush(g);
+                p.drawRect(QRectF(at - 14, base - 4, 28, kH));
+            },
+            x);
+    }
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage board(QColor background, QColor text, const QString& words) {
@@ -57,18 +262,14 @@ QImage board(QColor background, QColor text, const QString& words) {
 
 QImage coursePicture(CoursePicture picture) {
     switch (picture) {
-    case CoursePicture::Turf: {
-        // Mown in bands across the course, light and dark, with the grass showing through.
-        QImage img = grass({256, 256}, QColor(0x4f8a2b), 7);
-        QPainter p(&img);
-        p.fillRect(QRect(0, 0, 256, 128), QColor(255, 255, 240, 18));
-        p.fillRect(QRect(0, 128, 256, 128), QColor(0, 20, 0, 14));
-        return img;
-    }
+    case CoursePicture::Turf:
+        // Mown in bands across the course, one light and one dark in each picture.
+        return grass(512, QColor(0x79a04a), QColor(0x577f33), 1, 7);
     case CoursePicture::AllWeather:
-        return noisy({128, 128}, QColor(0x8d7259), 14, 11);
+        return allWeather(512, 11);
     case CoursePicture::Grass:
-        return grass({256, 256}, QColor(0x467a2a), 13);
+        // The grass beyond the rails, cut less often: no bands, darker and patchier.
+        return grass(512, QColor(0x5c8536), QColor(0x5c8536), 0, 13);
     case CoursePicture::Sky: {
         // Wraps once round the camera: sky and clouds above, the far hills and woods on the horizon
         // (the middle row), and a green haze below that meets the grass.
@@ -126,35 +327,61 @@ QImage coursePicture(CoursePicture picture) {
         }
         return img;
     }
+    case CoursePicture::Woodline:
+        return woodline();
     case CoursePicture::Crowd: {
-        // Eight rows of people on the terrace, front row at the bottom: shirts, coats and hats in
-        // a racegoer's colours over the dark of the steps.
-        constexpr int kW = 256, kH = 128, kRows = 8;
-        QImage img(kW, kH, QImage::Format_RGBA8888);
-        img.fill(QColor(0x4a4640));
+        // Eight rows of people standing on the terrace's steps, front row at the bottom: heads and
+        // shoulders in a racegoer's coats, shirts and hats, each row half hidden behind the one in
+        // front, an arm up here and there. Drawn from the back row forwards.
+        constexpr int kW = 512, kH = 256, kRows = 8, kStep = kH / kRows;
+        QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0x3e3a35));
         QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
         QRandomGenerator rng(41);
         const QColor clothes[] = {QColor(0x1f2a44), QColor(0x2c2c2c), QColor(0x6b4e2e), QColor(0x8a8a84),
                                   QColor(0xb23a33), QColor(0xe8e4da), QColor(0x3f5f8a), QColor(0x5a6b3a),
                                   QColor(0xc9a227), QColor(0x7a2f5a), QColor(0xd8cfc0), QColor(0x2f4f4f)};
         const QColor skin[] = {QColor(0xe8c4a0), QColor(0xd9a77e), QColor(0xa9744f), QColor(0x7a4e32)};
-        for (int row = 0; row < kRows; ++row) {
-            const int step = kH / kRows;
-            const int top = kH - (row + 1) * step; // texture rows run bottom up on the terrace
-            p.fillRect(QRect(0, top + step - 3, kW, 3), QColor(0x9a958a)); // the step's edge
-            for (int x = static_cast<int>(rng.bounded(4)); x < kW - 2;
-                 x += 4 + static_cast<int>(rng.bounded(3))) {
-                if (rng.bounded(10) == 0) continue; // a gap in the crowd
-                const QColor body = clothes[rng.bounded(static_cast<int>(std::size(clothes)))];
-                const int h = 8 + static_cast<int>(rng.bounded(4));
-                p.fillRect(QRect(x, top + step - 2 - h + 4, 4, h - 3), body);
-                p.fillRect(QRect(x + 1, top + step - 2 - h, 3, 4), skin[rng.bounded(4)]);
-                if (rng.bounded(6) == 0)
-                    p.fillRect(QRect(x, top + step - 3 - h, 5, 2),
-                               clothes[rng.bounded(static_cast<int>(std::size(clothes)))]);
+        const QColor hair[] = {QColor(0x2a211a), QColor(0x5a4330), QColor(0x8a8378), QColor(0xb89a62)};
+        auto pick = [&rng](const auto& list) { return list[rng.bounded(static_cast<int>(std::size(list)))]; };
+        for (int row = kRows - 1; row >= 0; --row) {
+            const int foot = kH - row * kStep; // texture rows run bottom up on the terrace
+            p.fillRect(QRect(0, foot - kStep, kW, 4), QColor(0x8f8a80)); // the step's edge
+            for (int x = static_cast<int>(rng.bounded(6)); x < kW;
+                 x += 9 + static_cast<int>(rng.bounded(4))) {
+                if (rng.bounded(12) == 0) continue; // a gap in the crowd
+                const QColor coat = pick(clothes), face = pick(skin), head = pick(hair), hat = pick(clothes);
+                const double w = 9 + rng.bounded(3.0), h = 26 + rng.bounded(8.0);
+                const bool cheering = rng.bounded(9) == 0, hatted = rng.bounded(7) == 0;
+                const double top = foot - h;
+                for (double shift : {-static_cast<double>(kW), 0.0, static_cast<double>(kW)}) {
+                    const double cx = x + shift;
+                    QLinearGradient g(0, top + 7, 0, foot);
+                    g.setColorAt(0, coat.lighter(115));
+                    g.setColorAt(1, coat.darker(140));
+                    p.setBrush(g);
+                    p.drawRoundedRect(QRectF(cx - w / 2, top + 8, w, h), 3.5, 3.5);
+                    if (cheering) { // an arm raised to the finish
+                        p.setBrush(coat);
+                        p.drawRoundedRect(QRectF(cx + w / 2 - 3, top - 4, 3, 14), 1.5, 1.5);
+                    }
+                    p.setBrush(face);
+                    p.drawEllipse(QRectF(cx - 4, top - 1, 8, 10));
+                    if (hatted) { // a hat with a brim
+                        p.setBrush(hat);
+                        p.drawRect(QRectF(cx - 5.5, top, 11, 2));
+                        p.drawRect(QRectF(cx - 4, top - 3.5, 8, 4));
+                    } else {
+                        p.setBrush(head);
+                        p.drawChord(QRectF(cx - 4.1, top - 1.3, 8.2, 5.5), 0, 180 * 16);
+                    }
+                }
             }
         }
-        return img;
+        p.end();
+        return img.convertToFormat(QImage::Format_ARGB32);
     }
     case CoursePicture::BrandBoard:
         return board(QColor(0x47750f), Qt::white, QStringLiteral("QUORVEL"));

@@ -1,6 +1,6 @@
 #pragma once
-// The course's own pictures, drawn in code: turf and all-weather ground, grass, sky, the three
-// boards, the winning post's disc, the furlong marker's board and the crowd on the terraces.
+// The course's own pictures, drawn in code: turf and all-weather ground, grass, sky, the far woods,
+// the three boards, the winning post's disc, the furlong marker's board and the crowd on the terraces.
 #include <QImage>
 
 namespace hn::sim {
@@ -10,6 +10,7 @@ enum class CoursePicture {
     AllWeather,
     Grass,
     Sky,
+    Woodline,
     BrandBoard,
     BookmakerBoard,
     ThirdBoard,

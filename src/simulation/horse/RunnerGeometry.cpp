@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <cstring>
+#include <map>
 
 namespace hn::sim {
 
@@ -39,12 +40,22 @@ void AtlasTexture::setRunner(const QVariantMap& row) {
     emit runnerChanged();
 }
 
-void AtlasTexture::setImage(const QImage& image) {
+AtlasTexture::Upload AtlasTexture::upload(const QImage& image) {
     const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
-    setSize(rgba.size());
+    return {rgba.size(), QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()),
+            rgba.hasAlphaChannel() && rgba.pixelColor(0, 0).alpha() < 255};
+}
+
+void AtlasTexture::show(const Upload& u) {
+    setSize(u.size);
     setFormat(Format::RGBA8);
-    setHasTransparency(rgba.hasAlphaChannel() && rgba.pixelColor(0, 0).alpha() < 255);
-    setTextureData(QByteArray(reinterpret_cast<const char*>(rgba.constBits()), rgba.sizeInBytes()));
+    setHasTransparency(u.transparent);
+    setTextureData(u.bytes);
+}
+
+void AtlasTexture::setImage(const QImage& image) {
+    m_shared.reset();
+    show(upload(image));
 }
 
 } // namespace hn::sim
@@ -57,6 +68,7 @@ void AtlasTexture::setPicture(const QString& name) {
         {"AllWeather", CoursePicture::AllWeather},
         {"Grass", CoursePicture::Grass},
         {"Sky", CoursePicture::Sky},
+        {"Woodline", CoursePicture::Woodline},
         {"BrandBoard", CoursePicture::BrandBoard},
         {"BookmakerBoard", CoursePicture::BookmakerBoard},
         {"ThirdBoard", CoursePicture::ThirdBoard},
@@ -66,12 +78,27 @@ void AtlasTexture::setPicture(const QString& name) {
         {"Shadow", CoursePicture::Shadow},
         {"Crowd", CoursePicture::Crowd},
     };
+    // Each picture is drawn once and shared while any texture shows it: the live scene makes a
+    // section's ground again each time the camera moves on, and drawing grass takes a while.
+    static std::map<QString, std::weak_ptr<const Upload>> drawn;
     m_picture = name;
-    static const QRegularExpression furlong(QStringLiteral("^Furlong([1-9][0-9]?)$"));
-    if (const QRegularExpressionMatch m = furlong.match(name); m.hasMatch())
-        setImage(furlongBoard(m.captured(1).toInt()));
-    for (const auto& [key, picture] : kNames)
-        if (name == QLatin1String(key)) setImage(coursePicture(picture));
+    std::shared_ptr<const Upload> shared = drawn[name].lock();
+    if (!shared) {
+        QImage image;
+        static const QRegularExpression furlong(QStringLiteral("^Furlong([1-9][0-9]?)$"));
+        if (const QRegularExpressionMatch m = furlong.match(name); m.hasMatch())
+            image = furlongBoard(m.captured(1).toInt());
+        for (const auto& [key, picture] : kNames)
+            if (name == QLatin1String(key)) image = coursePicture(picture);
+        if (!image.isNull()) {
+            shared = std::make_shared<const Upload>(upload(image));
+            drawn[name] = shared;
+        }
+    }
+    if (shared) {
+        m_shared = shared;
+        show(*shared);
+    }
     emit pictureChanged();
 }
 

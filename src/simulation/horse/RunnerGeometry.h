@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick3D/QQuick3DGeometry>
 #include <QtQuick3D/QQuick3DTextureData>
+#include <memory>
 
 namespace hn::sim {
 
@@ -42,8 +43,18 @@ class AtlasTexture : public QQuick3DTextureData {
     void runnerChanged();
 
   private:
+    // A course picture ready for upload, shared by every texture that shows it.
+    struct Upload {
+        QSize size;
+        QByteArray bytes;
+        bool transparent = false;
+    };
+    static Upload upload(const QImage& image);
+    void show(const Upload& u);
+
     QString m_picture;
     QVariantMap m_runner;
+    std::shared_ptr<const Upload> m_shared;
 };
 
 } // namespace hn::sim

@@ -12,10 +12,13 @@ Node {
     readonly property real middle: (scene.courseEnd + scene.courseStart) / 2
     readonly property real trackWidth: scene.outerRailX - scene.innerRailX
 
-    // The built-in meshes run their texture rows bottom up.
+    // The built-in meshes run their texture rows bottom up. Each picture is filtered down with the
+    // distance, so fine grass and crowds settle into their colour rather than shimmering.
     component Picture: Texture {
         property alias picture: data.picture
         flipV: true
+        generateMipmaps: true
+        mipFilter: Texture.Linear
         textureData: AtlasTexture {
             id: data
         }
@@ -32,11 +35,13 @@ Node {
         vertexColorsEnabled: true
     }
 
+    // The grass runs out to the far woods, so no edge shows against the sky.
+    readonly property real groundLength: root.length + 600
     Picture {
         id: grass
         picture: "Grass"
-        scaleU: 20
-        scaleV: root.length / 8
+        scaleU: 100
+        scaleV: root.groundLength / 8
     }
     Picture {
         id: turf
@@ -50,7 +55,7 @@ Node {
         source: "#Rectangle"
         eulerRotation.x: -90
         position: Qt.vector3d(5, -0.01, root.middle)
-        scale: Qt.vector3d(1.6, root.length / 100, 1)
+        scale: Qt.vector3d(8, root.groundLength / 100, 1)
         materials: Plain {
             diffuseMap: grass
         }
@@ -139,16 +144,49 @@ Node {
         }
     }
 
-    // Woods on both sides of the course.
+    // Woods on both sides of the course: mostly broadleaves, with firs and poplars among them, each
+    // kind drawn in one call for all its trees.
+    Repeater3D {
+        model: [{
+                "shape": CourseMesh.Tree,
+                "from": 0,
+                "to": 0.62
+            }, {
+                "shape": CourseMesh.Conifer,
+                "from": 0.62,
+                "to": 0.84
+            }, {
+                "shape": CourseMesh.Poplar,
+                "from": 0.84,
+                "to": 1
+            }]
+        delegate: Model {
+            required property var modelData
+            geometry: CourseMesh {
+                shape: modelData.shape
+            }
+            instancing: PositionInstancing {
+                positions: root.scene.trees
+                varied: true
+                shareFrom: modelData.from
+                shareTo: modelData.to
+            }
+            materials: Painted {
+            }
+        }
+    }
+
+    // The far woods round the horizon, always as far off wherever the camera goes.
     Model {
+        position: root.scene.cameraPosition
         geometry: CourseMesh {
-            shape: CourseMesh.Tree
+            shape: CourseMesh.Woodline
+            length: 320
         }
-        instancing: PositionInstancing {
-            positions: root.scene.trees
-            varied: true
-        }
-        materials: Painted {
+        materials: Plain {
+            diffuseMap: Picture {
+                picture: "Woodline"
+            }
         }
     }
 
