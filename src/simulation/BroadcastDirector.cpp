@@ -64,6 +64,8 @@ float ease(float rate, float dt) {
 }
 
 enum class Seen { Whole, Out, Cut };
+// What is whole in a picture stays this far inside its edges, in clip coordinates.
+constexpr float kMargin = 0.02f;
 
 // Where a box standing on the ground, `half` along and across about `at` and `height` tall, lands
 // in a picture: whole between `left` and `right` (and the top and bottom), wholly beyond one edge
@@ -80,8 +82,9 @@ Seen seen(const QMatrix4x4& m, const BroadcastDirector::Frame& f, QVector2D at, 
         const QVector4D c = m * QVector4D(p, 1);
         const float w = c.w();
         whole = whole && w > 0.01f && c.x() >= left * w && c.x() <= right * w && std::abs(c.y()) <= 0.97f * w;
-        beyond[0] = beyond[0] && c.x() < std::max(left, -1.0f) * w;
-        beyond[1] = beyond[1] && c.x() > std::min(right, 1.0f) * w;
+        // Beyond the picture's true edge, not the margin kept inside it for what is whole.
+        beyond[0] = beyond[0] && c.x() < std::max(left - kMargin, -1.0f) * w;
+        beyond[1] = beyond[1] && c.x() > std::min(right + kMargin, 1.0f) * w;
         beyond[2] = beyond[2] && c.y() < -w;
         beyond[3] = beyond[3] && c.y() > w;
         beyond[4] = beyond[4] && w <= 0.01f;
@@ -109,8 +112,8 @@ QRectF pictureOf(const QMatrix4x4& m, const BroadcastDirector::Frame& f, QVector
 }
 // The picture the plates leave, a little inside its edges, from left to right in clip coordinates.
 std::pair<float, float> uncovered(const BroadcastDirector::Input& in) {
-    return {-1 + 2 * std::clamp(in.coverLeft, 0.0f, 0.6f) + 0.02f,
-            1 - 2 * std::clamp(in.coverRight, 0.0f, 0.6f) - 0.02f};
+    return {-1 + 2 * std::clamp(in.coverLeft, 0.0f, 0.6f) + kMargin,
+            1 - 2 * std::clamp(in.coverRight, 0.0f, 0.6f) - kMargin};
 }
 } // namespace
 
@@ -130,7 +133,7 @@ BroadcastDirector::Shot BroadcastDirector::shotFor(const Input& in) {
 }
 
 BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, float lift, float pan,
-                                                    float back) {
+                                                    float back, float lens) {
     const float fov = verticalFovFor(in.aspect);
     Placement p{.eye = {}, .look = {}, .verticalFov = fov};
     // The shape of the picture left between the plates.
@@ -172,6 +175,12 @@ BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, 
         // A little above the backs, so the far rail and some of the woods show behind the field.
         p.look = {centre, lane, 0.75f};
         p.eye = {centre + d * 0.05f, lane + d, 1.15f + d * 0.1f};
+        // A longer lens from further out keeps the leaders as large and turns the picture's edges
+        // nearer square to the lanes, so that they may fall between runners strung out across them.
+        if (lens > 1) {
+            p.verticalFov = 2 * std::atan(std::tan(radians(p.verticalFov) / 2) / lens) * 180.0f / kPi;
+            p.eye = p.look + (p.eye - p.look) * lens;
+        }
         break;
     }
     case Shot::Finish: {
@@ -216,17 +225,6 @@ BroadcastDirector::View BroadcastDirector::sceneView(const Placement& p, const I
     return View{.position = eye, .target = look, .verticalFov = p.verticalFov, .shot = shot};
 }
 
-int BroadcastDirector::edgeCuts(const Input& in, const View& v) const {
-    QMatrix4x4 m;
-    m.perspective(v.verticalFov, in.aspect, 0.3f, 700);
-    m.lookAt(v.position, v.target, {0, 1, 0});
-    const auto [left, right] = uncovered(in);
-    return static_cast<int>(std::ranges::count_if(in.runners, [&](const QVector2D& r) {
-        return seen(m, m_frame, r, {kFigureHalfLength, kFigureHalfWidth}, kFigureHeight * 1.05f, left,
-                    right) == Seen::Cut;
-    }));
-}
-
 int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int limit) const {
     QMatrix4x4 m;
     m.perspective(v.verticalFov, in.aspect, 0.3f, 700);
@@ -263,79 +261,68 @@ int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int lim
         }
         return count;
     }
-    // The closing shot holds the line and lets the runners run through its picture.
-    if (still) return count;
-    // Running: the leaders whole in the picture the plates leave; the rest of the leading group, and
-    // whoever runs nearer the camera than the leaders, whole or out of the picture. The picture's
-    // edge under a plate does not show, so it slices nobody.
-    const float edgeLeft = in.coverLeft > 0 ? -1e6f : -0.98f, edgeRight = in.coverRight > 0 ? 1e6f : 0.98f;
+    // The closing shot holds the line and lets the runners run through its picture until the race is
+    // over; then they stand, and stand whole in it or out of it.
+    if (still && !in.finishing) return count;
+    // Running: the leaders whole in the picture the plates leave, and every other runner whole in it
+    // or wholly out of it: the tail leaves across the picture's edge behind, and a plate's edge
+    // counts as the picture's, so nobody runs half under it.
     const Extent leaders = extentOf(in.runners, kLeaders);
     for (const QVector2D& r : in.runners) {
-        const bool leading = r.x() >= leaders.front - kLeaders;
-        const bool group = r.x() >= leaders.front - kGroup;
-        const bool nearer = r.y() > leaders.nearSide + 0.5f;
-        if (!group && !nearer) continue;
-        if (leading)
-            count += 4 * (seen(m, m_frame, r, figure, tall, left, right) != Seen::Whole);
-        else
-            count += seen(m, m_frame, r, figure, tall, edgeLeft, edgeRight) == Seen::Cut;
+        const Seen s = seen(m, m_frame, r, figure, tall, left, right);
+        count += r.x() >= leaders.front - kLeaders ? 4 * (s != Seen::Whole) : s == Seen::Cut;
         if (count >= limit) return count;
     }
     return count;
 }
 
 BroadcastDirector::Placement BroadcastDirector::place(Shot shot, const Input& in) const {
+    return search(shot, in, std::nullopt).placement;
+}
+
+BroadcastDirector::Search BroadcastDirector::search(Shot shot, const Input& in,
+                                                    std::optional<Move> first) const {
     // The shot as placed, then moved a little at a time, up, along and back, until nothing it frames
     // is sliced; the least move that does it, or failing one the placement that slices least. The
-    // field at the start is framed from as close as it is whole: from near its fit, then back.
+    // field at the start is framed from as close as it is whole: from near its fit, then back. The
+    // running shot tries longer lenses before standing back, and first the move it made last, so
+    // that it keeps its picture while that still slices nobody.
     static constexpr float kBacks[] = {1.0f, 0.95f, 1.05f, 0.9f, 1.1f, 1.15f,
                                        1.2f, 1.3f,  1.4f,  1.6f, 1.8f, 2.1f};
+    static constexpr float kTrackingBacks[] = {1.0f, 1.15f, 1.3f, 1.5f};
     static constexpr float kFieldBacks[] = {0.5f, 0.55f, 0.6f, 0.65f, 0.7f, 0.75f, 0.8f, 0.85f,
                                             0.9f, 1.0f,  1.1f, 1.2f,  1.4f, 1.6f,  1.8f, 2.1f};
     static constexpr float kLifts[] = {0.0f, 0.3f, 0.6f, 0.9f};
-    std::optional<Placement> best;
-    int fewest = 0;
-    const std::span<const float> backs = shot == Shot::Field ? std::span<const float>(kFieldBacks) : kBacks;
-    for (const float back : backs) {
-        for (const float lift : kLifts) {
-            // Along the course a tenth of a unit at a time, either way in turn, up to three units; the
-            // standing field, which no edge runs through, half a unit at a time.
-            const float stride = shot == Shot::Field ? 0.5f : 0.1f;
-            const int steps = shot == Shot::Field ? 12 : 60;
-            for (int step = 0; step <= steps; ++step) {
-                const float pan = stride * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
-                const Placement p = aim(shot, in, lift, pan, back);
-                const int n =
-                    slices(shot, in, sceneView(p, in, shot), best ? fewest : std::numeric_limits<int>::max());
-                if (n == 0) return shot == Shot::Tracking ? clearOfEdges(p, in, lift, pan, back) : p;
-                if (!best || n < fewest) {
-                    best = p;
-                    fewest = n;
+    static constexpr float kTrackingLifts[] = {0.0f, 0.4f, 0.8f};
+    static constexpr float kNoLens[] = {1.0f};
+    static constexpr float kLenses[] = {1.0f, 1.25f, 1.55f, 1.9f, 2.3f, 2.8f};
+    const bool tracking = shot == Shot::Tracking;
+    std::optional<Search> best;
+    auto tryMove = [&](const Move& move) {
+        const Placement p = aim(shot, in, move.lift, move.pan, move.back, move.lens);
+        const int n =
+            slices(shot, in, sceneView(p, in, shot), best ? best->slices : std::numeric_limits<int>::max());
+        if (!best || n < best->slices) best = Search{p, move, n};
+        return n == 0;
+    };
+    if (first && tryMove(*first)) return *best;
+    const std::span<const float> backs = shot == Shot::Field ? std::span<const float>(kFieldBacks)
+                                         : tracking          ? std::span<const float>(kTrackingBacks)
+                                                             : std::span<const float>(kBacks);
+    const std::span<const float> lifts = tracking ? std::span<const float>(kTrackingLifts) : kLifts;
+    const std::span<const float> lenses = tracking ? std::span<const float>(kLenses) : kNoLens;
+    // Along the course a tenth of a unit at a time, either way in turn, up to three units; the
+    // standing field, which no edge runs through, half a unit at a time.
+    const float stride = shot == Shot::Field ? 0.5f : 0.1f;
+    const int steps = shot == Shot::Field ? 12 : 60;
+    for (const float back : backs)
+        for (const float lens : lenses)
+            for (const float lift : lifts)
+                for (int step = 0; step <= steps; ++step) {
+                    const float pan = stride * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+                    if (tryMove({lift, pan, back, lens})) return *best;
                 }
-            }
-        }
-    }
     return *best;
-}
-
-BroadcastDirector::Placement BroadcastDirector::clearOfEdges(const Placement& p, const Input& in, float lift,
-                                                             float pan, float back) const {
-    // The runners further back leave the picture across its edge, and a plate's edge may fall across
-    // a runner; moved a little along the course, the edges may fall between runners instead, the
-    // picture holding all it must.
-    Placement chosen = p;
-    int fewest = edgeCuts(in, sceneView(p, in, Shot::Tracking));
-    for (int step = 1; step <= 30 && fewest > 0; ++step) {
-        const float along = pan + 0.1f * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
-        const Placement q = aim(Shot::Tracking, in, lift, along, back);
-        const View v = sceneView(q, in, Shot::Tracking);
-        if (slices(Shot::Tracking, in, v, 1) > 0) continue;
-        if (const int n = edgeCuts(in, v); n < fewest) {
-            fewest = n;
-            chosen = q;
-        }
-    }
-    return chosen;
 }
 
 BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
@@ -344,7 +331,16 @@ BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
     const bool standing = m_standing && shot == Shot::Field && m_standing->runners == in.runners &&
                           m_standing->aspect == in.aspect && m_standing->coverLeft == in.coverLeft &&
                           m_standing->coverRight == in.coverRight && m_standing->boards == in.boards;
-    const Placement p = standing ? m_standing->placement : place(shot, in);
+    Placement p;
+    if (standing) {
+        p = m_standing->placement;
+    } else if (shot == Shot::Tracking) {
+        const Search found = search(shot, in, m_lastMove);
+        p = found.placement;
+        m_lastMove = found.move;
+    } else {
+        p = place(shot, in);
+    }
     if (shot == Shot::Field && !standing)
         m_standing = Standing{in.runners, in.boards, in.aspect, in.coverLeft, in.coverRight, p};
     const View wanted = sceneView(p, in, shot);

@@ -83,22 +83,28 @@ class BroadcastDirector {
     void reset() {
         m_view.reset();
         m_standing.reset();
+        m_lastMove.reset();
     }
 
   private:
     // The shot's placement before it is fitted to what it must not slice.
-    static Placement aim(Shot shot, const Input& in, float lift, float pan, float back);
+    static Placement aim(Shot shot, const Input& in, float lift, float pan, float back, float lens);
+    // How a placement is moved from the shot's own: up, along the course, back, and to a longer lens.
+    struct Move {
+        float lift = 0, pan = 0, back = 1, lens = 1;
+    };
+    struct Search {
+        Placement placement;
+        Move move;
+        int slices = 0;
+    };
+    // The least move that slices nothing, trying `first` before any other; failing one, the move
+    // that slices least.
+    Search search(Shot shot, const Input& in, std::optional<Move> first) const;
     // The view a placement gives in the scene, turned towards the picture the plates leave.
     View sceneView(const Placement& p, const Input& in, Shot shot) const;
     // How many of the things a shot frames its picture slices, counted up to `limit`.
     int slices(Shot shot, const Input& in, const View& v, int limit) const;
-    // How many runners the edges of the picture the plates leave slice, where no rule forbids it: the
-    // runners further back leaving the picture, anyone passing under a plate.
-    int edgeCuts(const Input& in, const View& v) const;
-    // A tracking placement that slices nothing it must hold, moved along as little as it takes for
-    // its edges to slice the fewest runners.
-    Placement clearOfEdges(const Placement& p, const Input& in, float lift, float pan, float back) const;
-
     Frame m_frame;
     std::optional<View> m_view;
     // The last standing field's framing, and what it was framed for.
@@ -108,7 +114,8 @@ class BroadcastDirector {
         Placement placement;
     };
     std::optional<Standing> m_standing;
-    float m_front = 0; // the leader's distance along the course at the last frame
+    float m_front = 0;              // the leader's distance along the course at the last frame
+    std::optional<Move> m_lastMove; // how the last running shot was moved from its own placement
 };
 
 } // namespace hn::sim

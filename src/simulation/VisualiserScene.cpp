@@ -13,6 +13,7 @@ void VisualiserScene::setRace(const VisualiserRace* race, std::vector<RunnerInfo
     m_info = std::move(runners);
     m_figures.clear();
     m_director.reset();
+    m_winningLine.reset();
     m_notify.announce();
     update();
 }
@@ -59,6 +60,10 @@ void VisualiserScene::update(float dt) {
         in.off = m_race->raceReady() && moved.has_value();
         in.sinceOff = moved ? static_cast<float>(m_race->time() - *moved) : 0.0f;
         in.finishing = m_race->raceOver() || m_race->finished();
+        // Once it is over the leader stands on the line, and the camera closes on it there.
+        if (in.finishing && !m_winningLine && !in.runners.empty())
+            m_winningLine = std::ranges::max(in.runners, {}, &QVector2D::x).x();
+        in.post = m_winningLine;
     }
     in.aspect = aspect();
     in.coverLeft = coverLeft();

@@ -9,6 +9,8 @@
 #include <QList>
 #include <QQuaternion>
 #include <QVector3D>
+#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,8 @@ class VisualiserScene : public FigureScene {
     Q_PROPERTY(QList<QVector3D> sections READ sections NOTIFY sectionsChanged)
     Q_PROPERTY(float laneCentre READ laneCentre NOTIFY laneCentreChanged)
     Q_PROPERTY(float boardOffset READ boardOffset CONSTANT)
+    // The winning line's x once the race is over (the winner stands on it); NaN before.
+    Q_PROPERTY(float winningLine READ winningLine NOTIFY winningLineChanged)
   public:
     explicit VisualiserScene(QObject* parent = nullptr) : FigureScene(parent) { m_notify.start(); }
 
@@ -41,6 +45,9 @@ class VisualiserScene : public FigureScene {
     QQuaternion cameraRotation() const { return m_cameraRotation; }
     QList<QVector3D> sections() const { return m_sections; }
     float laneCentre() const;
+    float winningLine() const {
+        return m_winningLine ? -*m_winningLine : std::numeric_limits<float>::quiet_NaN();
+    }
     // Where a section's board stands along it: at its end, so that none stands at the start, behind
     // the runners lined up there.
     static constexpr float kBoardOffset = VisualiserRace::kSection / 2;
@@ -50,6 +57,7 @@ class VisualiserScene : public FigureScene {
   signals:
     void runnerCountChanged();
     void laneCentreChanged();
+    void winningLineChanged();
     void cameraPositionChanged();
     void cameraRotationChanged();
     void sectionsChanged();
@@ -64,9 +72,12 @@ class VisualiserScene : public FigureScene {
     QQuaternion m_cameraRotation;
     QList<QVector3D> m_sections;
     float m_firstSection = 1e30f;
+    // Along the course, where the leader stood when the race was over: the line the closing shot holds.
+    std::optional<float> m_winningLine;
 
   private:
-    hn::PropertyNotifier m_notify{this, {"runnerCount", "laneCentre", "cameraPosition", "cameraRotation"}};
+    hn::PropertyNotifier m_notify{
+        this, {"runnerCount", "laneCentre", "cameraPosition", "cameraRotation", "winningLine"}};
 };
 
 } // namespace hn::sim

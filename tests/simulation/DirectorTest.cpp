@@ -39,8 +39,8 @@ OnScreen project(const BroadcastDirector::View& v, float aspect, QVector2D runne
 
 // How many corners of a runner's figure (nose to tail, both flanks, hooves to cap) land in the
 // picture: all eight when it is whole, none when it is out of it, and any other count when the
-// picture's edge slices it. The edge under a plate on the left does not show and slices nobody.
-int cornersInPicture(const BroadcastDirector::View& v, float aspect, QVector2D runner, bool plateLeft) {
+// picture's edge slices it. A plate over the left of the picture moves its edge to the plate's.
+int cornersInPicture(const BroadcastDirector::View& v, float aspect, QVector2D runner, float left) {
     QMatrix4x4 m;
     m.perspective(v.verticalFov, aspect, 0.3f, 700);
     m.lookAt(v.position, v.target, {0, 1, 0});
@@ -50,8 +50,7 @@ int cornersInPicture(const BroadcastDirector::View& v, float aspect, QVector2D r
             for (const float height : {0.0f, BroadcastDirector::kFigureHeight}) {
                 const QVector4D c =
                     m * QVector4D(kFrame.toScene(runner.x() + along, runner.y() + across, height), 1);
-                in +=
-                    c.w() > 0 && (plateLeft || c.x() >= -c.w()) && c.x() <= c.w() && std::abs(c.y()) <= c.w();
+                in += c.w() > 0 && c.x() >= left * c.w() && c.x() <= c.w() && std::abs(c.y()) <= c.w();
             }
     return in;
 }
@@ -154,7 +153,7 @@ TEST(Director, FramesTheWholeFieldThenTheLeadersLarge) {
                 // Beside a plate the picture is narrow: there only the leading group is held to it.
                 const bool nearer = r.y() > leadersNear + 0.5f && c.cover == 0;
                 if (r.x() < front - BroadcastDirector::kGroup && !nearer) continue;
-                const int seen = cornersInPicture(v, aspect, r, c.cover > 0);
+                const int seen = cornersInPicture(v, aspect, r, left);
                 EXPECT_TRUE(seen == 0 || seen == 8)
                     << aspect << " cover " << c.cover << ": the runner at " << r.x() << "," << r.y()
                     << " is sliced (" << seen << " of 8 corners in the picture)";
@@ -262,6 +261,17 @@ std::vector<QVector2D> inLanes(std::vector<float> behind, float front) {
     return out;
 }
 
+// A live field under way `sinceOff` seconds on a turned phone, the bar over `cover` of the picture.
+BroadcastDirector::Input liveRace(std::vector<QVector2D> runners, float sinceOff, float aspect, float cover) {
+    BroadcastDirector::Input in;
+    in.runners = std::move(runners);
+    in.off = true;
+    in.sinceOff = sinceOff;
+    in.aspect = aspect;
+    in.coverLeft = cover;
+    return in;
+}
+
 } // namespace
 
 // The live scene's fields stand and run in narrow lanes across the whole course. On a turned phone with
@@ -313,42 +323,74 @@ TEST(Director, FillsThePictureWithAFieldInLanes) {
     std::vector<float> bunched;
     for (int i = 0; i < 20; ++i)
         bunched.push_back(0.3f * static_cast<float>(19 - i) + 0.7f * static_cast<float>(i % 3));
+    // The first, strung out over every lane, leaves one far-side runner of its tail on the edge behind
+    // whatever the lens and wherever the camera runs within three units of its place.
     const struct {
         std::vector<float> behind;
         float height;
+        int sliced = 0;
     } fields[] = {
         {{1.0f, 0.0f, 1.3f, 4.0f,  4.9f,  3.6f, 2.9f, 4.6f,  7.2f,  7.7f,
           6.2f, 5.9f, 8.0f, 10.3f, 10.3f, 8.9f, 8.9f, 11.3f, 13.4f, 13.0f},
-         0.2f},
+         0.2f,
+         1},
         {{0.0f, 1.8f, 4.5f, 4.6f, 7.9f, 3.8f, 2.8f, 0.4f, 1.3f, 4.6f, 6.5f}, 0.2f},
         {{3.3f, 10.3f, 14.5f, 6.4f, 25.8f, 13.6f, 18.0f, 4.8f, 0.0f, 8.2f, 16.7f}, 0.2f},
         {bunched, 0.135f},
     };
     for (std::size_t f = 0; f < std::size(fields); ++f) {
         const std::vector<QVector2D> runners = inLanes(fields[f].behind, 400);
-        BroadcastDirector::Input in;
-        in.runners = runners;
-        in.off = true;
-        in.sinceOff = 40;
-        in.aspect = aspect;
-        in.coverLeft = cover;
-        const BroadcastDirector::View v = BroadcastDirector(kLive).frame(in, 0);
+        const BroadcastDirector::View v =
+            BroadcastDirector(kLive).frame(liveRace(runners, 40, aspect, cover), 0);
         ASSERT_EQ(v.shot, Shot::Tracking);
         const auto lead = std::ranges::max_element(runners, {}, &QVector2D::x);
         EXPECT_GT(figureBox(v, aspect, *lead).height(), fields[f].height)
             << "field " << f << ": the leader is too small";
+        // The tail may run out of the picture behind, but nobody is sliced, at the trailing edge, at
+        // the foot of the picture or where the field runs under the bar: every runner is whole in the
+        // picture the bar leaves or wholly out of it, and the leading group is in it.
+        int sliced = 0;
         for (const QVector2D& r : runners) {
             const Box b = figureBox(v, aspect, r);
             const bool in = !b.behind && b.left > left && b.right < 1 && b.bottom > -1 && b.top < 1;
             const bool out = b.behind || b.left > 1 || b.right < left;
-            // The tail may run out of the picture behind; nobody is sliced where the field runs into it.
-            EXPECT_FALSE(!b.behind && b.left < left && b.right > left)
-                << "field " << f << ": the runner at " << r.x() << "," << r.y()
-                << " is cut at the leading edge";
-            if (r.x() >= lead->x() - BroadcastDirector::kGroup) {
-                EXPECT_TRUE(in || out) << "field " << f << ": the runner at " << r.x() << "," << r.y()
-                                       << " of the leading group is cut";
+            if (!in && !out) {
+                ++sliced;
+                if (sliced > fields[f].sliced)
+                    ADD_FAILURE() << "field " << f << ": the runner at " << r.x() << "," << r.y()
+                                  << " is sliced (" << b.left << ".." << b.right << ", " << b.bottom << ".."
+                                  << b.top << ")";
             }
+            if (r.x() >= lead->x() - BroadcastDirector::kLeaders) {
+                EXPECT_TRUE(in) << "field " << f << ": the leader at " << r.x() << "," << r.y()
+                                << " is not whole in the picture";
+            }
+        }
+    }
+}
+
+// A live race over: the runners stand where they pulled up, the winner on the line the scene draws
+// where it stood. The camera closes on the winner there, large, with no runner sliced by the
+// picture's edge or the bar's.
+TEST(Director, ClosesOnTheWinnerAtTheLineWhenALiveRaceIsOver) {
+    const float aspect = 844.0f / 390, cover = 0.3f;
+    const float left = -1 + 2 * cover;
+    const std::vector<QVector2D> runners =
+        inLanes({0.0f, 1.8f, 4.5f, 4.6f, 7.9f, 3.8f, 2.8f, 0.4f, 1.3f, 4.6f, 6.5f}, 900);
+    BroadcastDirector::Input in = liveRace(runners, 300, aspect, cover);
+    in.finishing = true;
+    in.post = 900;
+    const BroadcastDirector::View v = BroadcastDirector(kLive).frame(in, 0);
+    ASSERT_EQ(v.shot, Shot::Finish);
+    const Box winner = figureBox(v, aspect, runners.front());
+    EXPECT_GT(winner.height(), 0.2) << "the winner is too small";
+    for (const QVector2D& r : runners) {
+        const Box b = figureBox(v, aspect, r);
+        const bool whole = !b.behind && b.left > left && b.right < 1 && b.bottom > -1 && b.top < 1;
+        const bool out = b.behind || b.left > 1 || b.right < left;
+        EXPECT_TRUE(whole || out) << "the runner at " << r.x() << "," << r.y() << " is sliced";
+        if (r == runners.front()) {
+            EXPECT_TRUE(whole) << "the winner is not in the picture";
         }
     }
 }

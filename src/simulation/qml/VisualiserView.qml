@@ -70,6 +70,39 @@ View3D {
         }
     }
 
+    // The winning line across the strip and its post on the far rail, once the race is over.
+    Node {
+        visible: !isNaN(root.scene.winningLine)
+        x: isNaN(root.scene.winningLine) ? 0 : root.scene.winningLine
+        Model {
+            source: "#Rectangle"
+            eulerRotation.x: -90
+            position: Qt.vector3d(0, 0.005, root.scene.laneCentre)
+            scale: Qt.vector3d(0.0015, 0.14, 1)
+            materials: DefaultMaterial {
+                lighting: DefaultMaterial.NoLighting
+                diffuseColor: "#f4f4f0"
+            }
+        }
+        Model {
+            source: "#Cylinder"
+            position: Qt.vector3d(0, 0.8, root.outerZ - 0.3)
+            scale: Qt.vector3d(0.0012, 0.016, 0.0012)
+            materials: DefaultMaterial {
+                diffuseColor: "#f4f4f0"
+            }
+        }
+        Model {
+            source: "#Cylinder"
+            position: Qt.vector3d(0, 1.75, root.outerZ - 0.3)
+            eulerRotation.x: 90
+            scale: Qt.vector3d(0.0045, 0.0004, 0.0045)
+            materials: DefaultMaterial {
+                diffuseColor: "#c8102e"
+            }
+        }
+    }
+
     // Each section: grass, the racing strip, both rails with posts, and a board behind the far rail.
     Repeater3D {
         model: root.scene.sections
