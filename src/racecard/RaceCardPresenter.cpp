@@ -202,8 +202,8 @@ void RaceCardPresenter::draw(RaceCardRace next, silk::StripDecoding strip) {
     // Until then the rows keep the strip they have, so that the new one is announced once.
     if (strip.pending()) next.silks = m_card.silks;
     const bool newSilks = next.silks.cacheKey() != m_card.silks.cacheKey();
-    // Another race, or one brought in again, shows its list from the top: the other orientation's
-    // list takes the same place on a turn.
+    // Another race, or one brought in again, shows its list from the top and its tab strip on the
+    // active tab: the other orientation's list and strip take the same places on a turn.
     const bool newCard = !m_shown || next.raceId != m_card.raceId;
     // Until the strip is in, the rows show the default silk as the card before did, and a first card
     // shows none rather than make it for a moment.
@@ -239,7 +239,10 @@ void RaceCardPresenter::draw(RaceCardRace next, silk::StripDecoding strip) {
     for (int i : CardOrder(keys))
         rows.push_back(buildRow(i, false));
     m_rows.reset(std::move(rows));
-    if (newCard) setScrollFraction(0);
+    if (newCard) {
+        setScrollFraction(0);
+        setTabScrollFraction(-1);
+    }
 
     const bool wasShown = m_shown;
     m_shown = true;

@@ -94,15 +94,21 @@ TEST_F(Controls, PriceButtonTapsOnlyWhenLive) {
         const char* props;
         bool emits;
     };
-    const Case cases[] = {
-        {"", true}, {"enabled: false", false}, {"suspended: true", false}, {"busy: true", false}};
+    // A "-" is no price to take: greyed like a suspended one, whatever blanks stand around it.
+    const Case cases[] = {{"odds: \"7/2\"", true},
+                          {"odds: \"7/2\"; enabled: false", false},
+                          {"odds: \"7/2\"; suspended: true", false},
+                          {"odds: \"7/2\"; busy: true", false},
+                          {"odds: \" - \"", false}};
     for (const Case& c : cases) {
-        show(QStringLiteral("PriceButton { objectName: \"Price\"; odds: \"7/2\"; %1 }").arg(c.props));
+        show(QStringLiteral("PriceButton { objectName: \"Price\"; %1 }").arg(c.props));
         auto* button = find("Price");
         ASSERT_NE(button, nullptr);
         QSignalSpy clicked(button, SIGNAL(clicked()));
         tap(button);
         EXPECT_EQ(clicked.count(), c.emits ? 1 : 0) << "with " << c.props;
+        EXPECT_EQ(button->property("greyed").toBool(), !c.emits && !QByteArray(c.props).contains("busy"))
+            << "with " << c.props;
     }
 }
 
