@@ -274,6 +274,14 @@ QList<qreal> SimulationScreen::tipAlphas() const {
     return out;
 }
 
+QList<qreal> SimulationScreen::rowAlphas() const {
+    const double now = m_context.services().clock->time();
+    QList<qreal> out;
+    for (const Row& row : m_rows)
+        out.append(row.nameAlpha.at(now));
+    return out;
+}
+
 void SimulationScreen::begin(Fade& fade, double from, double to, double seconds) {
     fade = {.start = m_context.services().clock->time(), .seconds = seconds, .from = from, .to = to};
     m_notify.announce();
@@ -290,6 +298,8 @@ Task<> SimulationScreen::fadeFrames() {
         bool running = m_holdingFade.running(now) || m_viewFade.running(now);
         for (const Fade& f : m_tipFades)
             running = running || f.running(now);
+        for (const Row& row : m_rows)
+            running = running || row.nameAlpha.running(now);
         if (!running) co_return;
     }
 }
@@ -326,31 +336,44 @@ void SimulationScreen::refreshBoard() {
     m_standings = leaderboardOrder(depths, m_run->descriptor().direction);
     const int count =
         std::min<int>({5, m_run->descriptor().numberOfRunners, static_cast<int>(m_standings.size())});
-    // The rows' first runners come together. Then, while the race is run, the top row always takes
-    // the leader and a row whose runner has moved up follows it; of the other rows one changes at a
-    // refresh, the highest first, each showing a new name for two whole refreshes before it may change
-    // again, so the board does not churn when the field is bunched. A name is swapped whole, never
-    // faded, so every row shown reads over whatever is behind it. Once the race is over every row
-    // takes the order at once.
+    // The rows' first runners come together. Then, while the race is run, one row changes at a time,
+    // the highest first, and a row shows each new name for two whole refreshes before it may change
+    // again: the board never loses its names when the field is bunched or the lead changes. Once the
+    // race is over the order stands, and every row takes it at once.
     const bool over = race->state() == StrideRace::State::Over;
     bool changing = false;
+    for (int i = 0; i < count; ++i)
+        changing = changing || m_rows[static_cast<std::size_t>(i)].fading;
     for (int i = 0; i < count && m_timesUpdated > 2; ++i) {
         Row& row = m_rows[static_cast<std::size_t>(i)];
-        const int runner = m_standings[static_cast<std::size_t>(i)];
-        const QString name = race->runners()[static_cast<std::size_t>(runner)].horseName;
+        const QString name =
+            race->runners()[static_cast<std::size_t>(m_standings[static_cast<std::size_t>(i)])].horseName;
         const bool first = row.runner < 0;
         const bool rested = m_timesUpdated - row.shownSince >= 3;
-        // A runner that has just moved up is not left named twice on the board.
-        bool twice = false;
-        for (int j = 0; j < i; ++j)
-            twice = twice || m_rows[static_cast<std::size_t>(j)].runner == row.runner;
-        if (row.name == name || !(over || first || twice || i == 0 || (rested && !changing))) continue;
-        row.runner = runner;
-        row.name = name;
-        row.shownSince = m_timesUpdated;
-        changing = changing || (!first && i > 0);
-        m_notify.announce();
+        if (row.name == name || row.fading || !(over || first || (rested && !changing))) continue;
+        m_tasks.start(QStringLiteral("fade"), fadeRow(i));
+        changing = changing || !first;
     }
+}
+
+// The name fades out, the row takes the runner now at its place with its silks, and the new name
+// fades in. The row itself and its place stay.
+Task<> SimulationScreen::fadeRow(int index) {
+    Row& row = m_rows[static_cast<std::size_t>(index)];
+    row.fading = true;
+    Clock& clock = *m_context.services().clock;
+    begin(row.nameAlpha, 1, 0, kNameFade);
+    co_await clock.wait(kFadeOut);
+    StrideRace* race = m_run->race();
+    if (race && static_cast<std::size_t>(index) < m_standings.size()) {
+        row.runner = m_standings[static_cast<std::size_t>(index)];
+        row.name = race->runners()[static_cast<std::size_t>(row.runner)].horseName;
+    }
+    m_notify.announce();
+    begin(row.nameAlpha, 0, 1, kNameFade);
+    co_await clock.wait(kNameFade);
+    row.fading = false;
+    row.shownSince = m_timesUpdated;
 }
 
 Task<> SimulationScreen::fadeTitle() {

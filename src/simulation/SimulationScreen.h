@@ -58,6 +58,7 @@ class SimulationScreen : public SceneScreen {
     Q_PROPERTY(double holdingOpacity READ holdingOpacity NOTIFY holdingOpacityChanged)
     Q_PROPERTY(double raceViewOpacity READ raceViewOpacity NOTIFY raceViewOpacityChanged)
     Q_PROPERTY(QList<qreal> tipAlphas READ tipAlphas NOTIFY tipAlphasChanged)
+    Q_PROPERTY(QList<qreal> rowAlphas READ rowAlphas NOTIFY rowAlphasChanged)
     Q_PROPERTY(QString holdingTitle READ holdingTitle NOTIFY holdingTitleChanged)
     Q_PROPERTY(QString holdingDetails READ holdingDetails NOTIFY holdingDetailsChanged)
     Q_PROPERTY(QVariantList tips READ tips NOTIFY tipsChanged)
@@ -105,6 +106,7 @@ class SimulationScreen : public SceneScreen {
     double raceViewOpacity() const;
     // How far each tip row and each leaderboard row's name has faded in, 0 to 1.
     QList<qreal> tipAlphas() const;
+    QList<qreal> rowAlphas() const;
     QString holdingTitle() const { return m_run->descriptor().title; }
     QString holdingDetails() const;
     QVariantList tips() const;
@@ -146,6 +148,10 @@ class SimulationScreen : public SceneScreen {
     Q_INVOKABLE void qualityClicked(int level);
 
     static constexpr double kBoardDelay = 4.0;
+    // A leaderboard name fades out in a quarter of a second, stays out for half a second more, and
+    // fades in with its new runner in another quarter.
+    static constexpr double kNameFade = 0.25;
+    static constexpr double kFadeOut = 0.75;
     static constexpr double kHoldingFade = 1.0;
     // After the race: the finish and the leaderboard hold for four seconds, the race view's fader
     // takes one more, then the end screen comes.
@@ -168,6 +174,7 @@ class SimulationScreen : public SceneScreen {
     void holdingOpacityChanged();
     void raceViewOpacityChanged();
     void tipAlphasChanged();
+    void rowAlphasChanged();
     void pausedChanged();
     void progressChanged();
     void speedCutoffChanged();
@@ -188,9 +195,12 @@ class SimulationScreen : public SceneScreen {
     struct Row {
         int runner = -1;
         QString name;
+        Fade nameAlpha;
+        bool fading = false;
         int shownSince = 0;
     };
     void refreshBoard();
+    Task<> fadeRow(int row);
     // Starts `fade` now and keeps the view's frames coming until every fade has ended.
     void begin(Fade& fade, double from, double to, double seconds);
     Task<> fadeFrames();
@@ -223,13 +233,13 @@ class SimulationScreen : public SceneScreen {
     int m_qualityLevel = -1;
 
   private:
-    hn::PropertyNotifier m_notify{this, {"simCoverShown",   "endShown",    "raceViewShown", "holdingTitle",
-                                         "holdingDetails",  "tips",        "panelShown",    "playButtonShown",
-                                         "distanceText",    "leftHanded",  "seekMaximum",   "holdingOpacity",
-                                         "raceViewOpacity", "tipAlphas",   "paused",        "progress",
-                                         "speedCutoff",     "speedText",   "seekValue",     "leaderRows",
-                                         "boardTitle",      "insight",     "boardShown",    "seekShown",
-                                         "raceTypesShown",  "qualityShown"}};
+    hn::PropertyNotifier m_notify{
+        this, {"simCoverShown",  "endShown",       "raceViewShown",   "holdingTitle", "holdingDetails",
+               "tips",           "panelShown",     "playButtonShown", "distanceText", "leftHanded",
+               "seekMaximum",    "holdingOpacity", "raceViewOpacity", "tipAlphas",    "rowAlphas",
+               "paused",         "progress",       "speedCutoff",     "speedText",    "seekValue",
+               "leaderRows",     "boardTitle",     "insight",         "boardShown",   "seekShown",
+               "raceTypesShown", "qualityShown"}};
 };
 
 } // namespace hn::sim

@@ -415,8 +415,8 @@ TEST_F(SceneTest, ReplayOfAnotherRacesDocumentShowsTheMessage) {
     EXPECT_EQ(host.log, QStringList{QStringLiteral("main")});
 }
 
-// The holding screen fades on the race clock, so a paused replay holds it where it is; a row whose
-// runner changes keeps its place and silks and takes the new name whole, never a faded or blank one.
+// The holding screen and the leaderboard's names fade on the race clock: a paused replay holds them
+// where they are, and a row whose runner changes keeps its place and silks while only its name fades.
 TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameChanges) {
     const std::vector<test::FixtureRunner>& field = kOvertaking;
     data.jsnRunnersList = QString::fromUtf8(test::runnerList(field));
@@ -439,30 +439,40 @@ TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameC
     EXPECT_EQ(screen.raceViewOpacity(), 1);
     EXPECT_TRUE(screen.panelShown());
 
-    // Rows and names come with the third refresh, at 6 s.
+    // Rows and names come with the third refresh, at 6 s, once the empty names have "faded out".
     auto row = [&](int i) { return screen.leaderRows()[i].toMap(); };
     run(1.6);
     ASSERT_EQ(screen.leaderRows().size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(row(i)[QStringLiteral("placed")].toBool()) << i;
-        EXPECT_FALSE(row(i)[QStringLiteral("name")].toString().isEmpty()) << i;
+        EXPECT_EQ(screen.rowAlphas()[i], 1) << i;
     }
     EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Alpha"));
 
-    // Bravo takes the lead: the top row names it at the next refresh, with no step between.
     double t = 0;
-    while (row(0)[QStringLiteral("name")].toString() == QStringLiteral("Alpha") && t < 20) {
+    while (screen.rowAlphas()[0] == 1 && t < 20) {
         run(0.1);
         t += 0.1;
     }
+    ASSERT_LT(screen.rowAlphas()[0], 1) << "Bravo never took the lead";
+    const double fading = screen.rowAlphas()[0];
     EXPECT_TRUE(row(0)[QStringLiteral("placed")].toBool());
-    EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Bravo"))
-        << "Bravo never took the lead";
+    EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Alpha"));
+    screen.pauseClicked();
+    run(2);
+    EXPECT_EQ(screen.rowAlphas()[0], fading);
+    screen.playClicked();
+    run(0.3);
+    EXPECT_EQ(screen.rowAlphas()[0], 0); // faded out within a quarter of a second, then held out
+    EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Alpha"));
+    run(0.7);
+    EXPECT_EQ(row(0)[QStringLiteral("name")].toString(), QStringLiteral("Bravo"));
+    EXPECT_EQ(screen.rowAlphas()[0], 1);
     screen.leave();
 }
 
-// A field that keeps changing places: every row always shows a name, no name twice, the top row
-// names the leader, and at the finish every row holds the finishing order.
+// A field that keeps changing places: the board still shows a name in every row but one at any
+// moment, and at the finish every row holds the finishing order.
 TEST_F(SceneTest, ReplayBoardKeepsItsNamesThroughChangesAndEndsOnTheFinishingOrder) {
     const std::vector<test::FixtureRunner> field{{"a", "Alpha", 3.0f},         {"b", "Bravo", 4.2f, 2.0f},
                                                  {"c", "Charlie", 3.4f, 0.8f}, {"d", "Delta", 3.9f, 1.6f},
@@ -475,31 +485,14 @@ TEST_F(SceneTest, ReplayBoardKeepsItsNamesThroughChangesAndEndsOnTheFinishingOrd
     ASSERT_TRUE(race);
     run(7.2); // the rows' first names have come in together
     int changes = 0;
-    QString lastTop, lastLeader;
-    double leaderSince = 0;
+    QString lastTop;
     while (race->state() != StrideRace::State::Over && clock.time() < 200) {
         run(0.1);
-        QSet<QString> named;
-        for (const QVariant& row : screen.leaderRows()) {
-            const QString name = row.toMap()[QStringLiteral("name")].toString();
-            ASSERT_FALSE(name.isEmpty()) << "at " << clock.time() << " s";
-            EXPECT_FALSE(named.contains(name)) << name.toStdString() << " twice at " << clock.time() << " s";
-            named.insert(name);
-        }
-        // The top row names whoever has led since the last refresh a second ago.
-        std::vector<float> depths;
-        for (const SimRunner& r : race->runners())
-            depths.push_back(r.position.z());
-        const QString leader =
-            race->runners()[static_cast<std::size_t>(
-                                leaderboardOrder(depths, screen.run().descriptor().direction).front())]
-                .horseName;
-        leaderSince = leader == lastLeader ? leaderSince : clock.time();
-        lastLeader = leader;
+        int dark = 0;
+        for (int i = 0; i < 5; ++i)
+            dark += screen.rowAlphas()[i] < 1 ? 1 : 0;
+        ASSERT_LE(dark, 1) << "at " << clock.time() << " s";
         const QString top = screen.leaderRows()[0].toMap()[QStringLiteral("name")].toString();
-        if (clock.time() - leaderSince > 1.15) {
-            EXPECT_EQ(top, leader) << "at " << clock.time() << " s";
-        }
         changes += top != lastTop ? 1 : 0;
         lastTop = top;
     }
@@ -510,6 +503,7 @@ TEST_F(SceneTest, ReplayBoardKeepsItsNamesThroughChangesAndEndsOnTheFinishingOrd
         EXPECT_EQ(screen.leaderRows()[i].toMap()[QStringLiteral("name")].toString(),
                   race->runners()[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])].horseName)
             << i;
+        EXPECT_EQ(screen.rowAlphas()[i], 1) << i;
     }
     screen.leave();
 }

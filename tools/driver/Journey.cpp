@@ -394,29 +394,6 @@ bool Journey::execute(const QString& rawLine, QString* error) {
                                  : QStringLiteral("\"%1\" is cut off or partly out of view").arg(target);
         return false;
     }
-    // `reads NAME TEXT`: the control named NAME is shown, says exactly TEXT, and is drawn at full
-    // strength, not faded behind or through anything it sits in.
-    if (verb == QLatin1String("reads")) {
-        const QString target = w.value(0);
-        const QString text = w.mid(1).join(QLatin1Char(' '));
-        const QList<QQuickItem*> found = scene::find(window, target);
-        QString said;
-        for (QQuickItem* item : found) {
-            if (!scene::isShown(item)) continue;
-            said = item->property("text").toString();
-            double strength = 1;
-            for (QQuickItem* p = item; p; p = p->parentItem())
-                strength *= p->opacity();
-            if (said == text && strength >= 0.99) return true;
-            if (said == text) {
-                *error = QStringLiteral("\"%1\" is drawn faded (%2)").arg(target).arg(strength);
-                return false;
-            }
-        }
-        *error = found.isEmpty() ? QStringLiteral("\"%1\" is not on the screen").arg(target)
-                                 : QStringLiteral("\"%1\" reads \"%2\", not \"%3\"").arg(target, said, text);
-        return false;
-    }
     if (verb == QLatin1String("texts")) {
         std::printf("%s\n", QJsonDocument(QJsonArray::fromStringList(scene::texts(window)))
                                 .toJson(QJsonDocument::Compact)

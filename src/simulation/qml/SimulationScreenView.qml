@@ -31,7 +31,7 @@ Item {
     }
 
     // Leaderboard: the first five with their silks, the race label and the insight comment. A row
-    // is drawn once it has a runner, and always names it.
+    // is drawn once it has a runner; when its runner changes only the name fades out and in.
     Column {
         id: board
         objectName: "LeaderBoard"
@@ -97,6 +97,7 @@ Item {
                     horizontalAlignment: Text.AlignLeft
                     text: modelData.name
                     color: Theme.textOnDark
+                    opacity: root.presenter.rowAlphas[index]
                     elide: Text.ElideRight
                     font.weight: Font.DemiBold
                 }
