@@ -440,9 +440,10 @@ TEST_F(Sandbox, sandbox_tipsRowsGiveTimesOnTheTwelveHourClock) {
 }
 
 // The trading report follows the six likeliest runners, the likeliest first, each line in its own
-// colour, so that every line drawn has its name beside the chart.
+// colour and with a past of its own, so that every line drawn is seen and has its name beside it.
 TEST_F(Sandbox, sandbox_tradingReportFollowsTheSixLikeliest) {
     const json list = getJson("/data/version/4/quorvel/races/lists/0/");
+    int samePrice = 0;
     for (const auto& race : list["races"]) {
         const json card =
             getJson("/data/version/4/quorvel/runners/lists/0/" + race["race_id"].get<std::string>());
@@ -457,7 +458,19 @@ TEST_F(Sandbox, sandbox_tradingReportFollowsTheSixLikeliest) {
             }
         }
         EXPECT_EQ(colours.size(), report.size());
+        for (size_t a = 0; a < report.size(); ++a)
+            for (size_t b = a + 1; b < report.size(); ++b) {
+                if (report[a]["probability_0"] != report[b]["probability_0"]) continue;
+                ++samePrice;
+                bool apart = false;
+                for (int k = 1; k <= 6; ++k) {
+                    const std::string key = "probability_" + std::to_string(k);
+                    apart = apart || report[a][key] != report[b][key];
+                }
+                EXPECT_TRUE(apart) << report[a]["horse_name"] << " and " << report[b]["horse_name"];
+            }
     }
+    EXPECT_GT(samePrice, 0); // the day has runners at one price, so the check above is not empty
 }
 
 // The words around the races vary: key stats differ from race to race and name the race's own

@@ -837,8 +837,17 @@ std::optional<std::string> runnerListFeed(const FeedContext& c, int dayCode, con
     for (size_t n = 0; n < liked.size(); ++n) {
         const Runner& h = *liked[n];
         json t{{"horse_name", h.name}, {"trading_colour", kLines[n]}};
-        for (int k = 0; k <= 6; ++k)
-            t["probability_" + str(k)] = str(1.0 / World::decimalOdds(w.price(r, h, c.now - k * 1800)), 3);
+        // Each runner's market has a past of its own, a walk seeded by the runner that ends at its
+        // chance now, so runners at one price draw apart; after the off the chance stands.
+        double p = chance(&h);
+        std::uint64_t walk =
+            mix(static_cast<std::uint64_t>(r.bmRaceId), static_cast<std::uint64_t>(h.bmOutcomeId));
+        for (int k = 0; k <= 6; ++k) {
+            t["probability_" + str(k)] = str(p, 3);
+            walk = mix(walk, static_cast<std::uint64_t>(k));
+            const double step = (static_cast<double>(walk % 2001) / 1000.0 - 1.0) * 0.15;
+            if (c.now - k * 1800 <= w.offAt(r)) p = std::clamp(p * std::exp(step), 0.002, 0.95);
+        }
         trading.push_back(t);
     }
     o["runners_pie_chart"] = pie;

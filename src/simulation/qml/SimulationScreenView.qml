@@ -46,7 +46,7 @@ Item {
             width: parent.width
             height: 26
             radius: 6
-            color: "#d91a1a1a"
+            color: "#1a1a1a"
             AppText {
                 anchors.fill: parent
                 anchors.leftMargin: Theme.grid
@@ -59,14 +59,14 @@ Item {
         }
         Repeater {
             model: root.presenter.leaderRows
-            // Each row a dark plate of its own, so its name reads over grass, sky or a board.
+            // Each row a solid dark plate of its own, so its name reads over grass, sky or a board.
             delegate: Rectangle {
                 required property var modelData
                 required property int index
                 width: parent.width
                 height: 30
                 radius: 6
-                color: "#e6141a14"
+                color: "#141a14"
                 border.color: "#33ffffff"
                 border.width: 1
                 opacity: modelData.placed ? 1 : 0
@@ -108,7 +108,7 @@ Item {
             width: parent.width
             height: insight.implicitHeight + Theme.grid
             radius: 6
-            color: "#d91a1a1a"
+            color: "#1a1a1a"
             AppText {
                 id: insight
                 objectName: "InsightTxt"
@@ -197,7 +197,7 @@ Item {
         width: 300
         height: 52
         radius: Theme.radiusCard
-        color: "#d91a1a1a"
+        color: "#1a1a1a"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.grid
         x: root.presenter.tablet ? (root.width - width) / 2 : root.presenter.leftHanded ? Theme.margin : root.width - width - Theme.margin
