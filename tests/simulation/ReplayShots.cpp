@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     step(8.0);
     shot("mid");
     shots::checkPlaced(view, scene, failures);
-    step(16.1 - 8.4); // the leaders reach the fence
+    step(5.9); // the leaders come to the fence
     shot("jump");
     while (run.race()->state() != StrideRace::State::Over && clock.time() < 80)
         step(0.25);

@@ -10,15 +10,20 @@ View3D {
     onHeightChanged: scene.setViewSize(width, height)
     onCoverLeftChanged: scene.setViewCover(coverLeft, coverRight)
     onCoverRightChanged: scene.setViewCover(coverLeft, coverRight)
+    onPlateChanged: scene.setViewPlate(plate)
     Component.onCompleted: {
         scene.setViewSize(width, height);
         scene.setViewCover(coverLeft, coverRight);
+        scene.setViewPlate(plate);
     }
 
     required property ReplayScene scene
     // How far in from each side plates cover the picture; the director frames the runners between.
     property real coverLeft: 0
     property real coverRight: 0
+    // A plate elsewhere over the picture, in the view's units, which no runner stands under once the
+    // race is over.
+    property rect plate: Qt.rect(0, 0, 0, 0)
 
     environment: SceneEnvironment {
         clearColor: "#9cc4e8"

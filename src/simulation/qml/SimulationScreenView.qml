@@ -21,6 +21,7 @@ Item {
         scene: root.presenter.scene
         coverLeft: board.visible && !root.presenter.leftHanded ? board.x + board.width : 0
         coverRight: board.visible && root.presenter.leftHanded ? root.width - board.x : 0
+        plate: playPanel.visible ? Qt.rect(playPanel.x, playPanel.y, playPanel.width, playPanel.height) : Qt.rect(0, 0, 0, 0)
         opacity: root.presenter.raceViewOpacity
         visible: opacity > 0
     }

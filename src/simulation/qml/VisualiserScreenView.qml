@@ -20,6 +20,7 @@ Item {
         anchors.fill: parent
         scene: root.presenter.scene
         coverLeft: bar.visible ? bar.x + bar.width : 0
+        plate: overPanel.visible ? Qt.rect(overPanel.x, overPanel.y, overPanel.width, overPanel.height) : Qt.rect(0, 0, 0, 0)
     }
 
     FontMetrics {
@@ -129,6 +130,7 @@ Item {
     // The result as a caption along the foot of the picture beside the runner bar, clear of the
     // runners the finish shot frames at the line.
     Rectangle {
+        id: overPanel
         objectName: "VisualiserOverPanel"
         readonly property real leftEdge: bar.visible ? bar.x + bar.width : 0
 

@@ -11,15 +11,20 @@ View3D {
     onHeightChanged: scene.setViewSize(width, height)
     onCoverLeftChanged: scene.setViewCover(coverLeft, coverRight)
     onCoverRightChanged: scene.setViewCover(coverLeft, coverRight)
+    onPlateChanged: scene.setViewPlate(plate)
     Component.onCompleted: {
         scene.setViewSize(width, height);
         scene.setViewCover(coverLeft, coverRight);
+        scene.setViewPlate(plate);
     }
 
     required property VisualiserScene scene
     // How far in from each side plates cover the picture; the director frames the runners between.
     property real coverLeft: 0
     property real coverRight: 0
+    // A plate elsewhere over the picture, in the view's units, which no runner stands under once the
+    // race is over.
+    property rect plate: Qt.rect(0, 0, 0, 0)
     readonly property real innerZ: root.scene.laneCentre + 7
     readonly property real outerZ: root.scene.laneCentre - 7
 
