@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     shot("jump");
     while (run.race()->state() != StrideRace::State::Over && clock.time() < 80)
         step(0.25);
-    step(0.3);
+    step(2.0); // the camera settles on the winner
     shot("finish");
     return failures ? 1 : 0;
 }
