@@ -633,14 +633,14 @@ void RaceCardPresenter::fillMediaStrip() {
     }
     case 3:
         if (!m_card.runners.GetSimVideoURL().isEmpty())
-            playVideo(m_card.runners.GetSimVideoURL(), false, false);
+            playVideo(m_card.runners.GetSimVideoURL(), false, false, m_data.PreRaceSimulationVideoImage);
         else
             showStill(m_data.PreRaceSimulationVideoImage);
         break;
     case 6:
         if (!m_card.runners.GetPaddockVideoURL().isEmpty())
             playVideo(m_card.runners.GetPaddockVideoURL(), m_data.loopPaddockVideo != QLatin1String("No"),
-                      false);
+                      false, m_data.noPaddockVideoImage);
         else
             showStill(m_data.noPaddockVideoImage);
         break;
@@ -685,16 +685,18 @@ void RaceCardPresenter::stillFinished() {
     m_streamTimer = m_clock.after(2, [this] {
         m_streamTimer = 0;
         stopVideo();
-        playVideo(str(m_card.status.VisualiserVideo), false, m_card.status.muted());
+        playVideo(str(m_card.status.VisualiserVideo), false, m_card.status.muted(),
+                  m_data.noRaceSimulationVideoImage);
         m_streamStarting = true;
     });
 }
 
-void RaceCardPresenter::playVideo(const QString& url, bool loop, bool mute) {
+void RaceCardPresenter::playVideo(const QString& url, bool loop, bool mute, const QString& poster) {
     if (m_videoPlayCalled) return;
     m_videoPlayCalled = true;
     m_stillShown = false;
     m_videoSource = url;
+    m_videoPoster = poster;
     m_videoLoop = loop;
     m_videoMuted = mute;
     m_videoPaused = false;
@@ -729,6 +731,7 @@ void RaceCardPresenter::videoStarted() {
 
 void RaceCardPresenter::stopVideo() {
     m_videoSource.clear();
+    m_videoPoster.clear();
     setVideoPosition(0);
     m_videoPlayCalled = false;
     m_videoLoading = false;
