@@ -187,7 +187,8 @@ class RaceCardPresenter : public QObject {
     QString currentTabName() const { return tabs().value(currentTab()); }
     // Loads the race at row `wanted` of the races list; the shared race row becomes it once drawn.
     Task<void> loadRoad(QString callNext, RaceRequest wanted);
-    Task<bool> readStatus(RaceCardRace& race);
+    HttpRequest statusRequest(const QString& raceId) const;
+    void readStatus(RaceCardRace& race, const HttpResult& reply);
     Task<void> pollOnce();
     Task<void> unofficialResult();
     void startRoad(const QString& callNext, const RaceRequest& race);
