@@ -50,6 +50,9 @@ Panel {
             anchors.fill: parent
             visible: root.presenter.pageTab === 0
             model: root.presenter.races
+            // Rows beyond the screen are made only once the panel stands: made with it, they
+            // would hold back the frame that first shows the list.
+            cacheBuffer: root.progress < 1 ? 0 : 600
 
             header: Column {
                 width: list.width
