@@ -208,6 +208,12 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     if (p.betting) p.betting->useAccountScreens(p.account->controller());
     p.raceCard->useAccountScreens(p.account->controller());
 
+    // The screens are flat and drawn in order, and nothing clipped is turned, so the window needs
+    // neither a depth nor a stencil buffer; the renderer then orders opaque parts itself. Under a
+    // software GL driver each is a screen-sized buffer kept and cleared in main memory. The 3D scenes
+    // draw into textures with depth buffers of their own.
+    for (const char* unused : {"QSG_NO_DEPTH_BUFFER", "QSG_NO_STENCIL_BUFFER"})
+        if (!qEnvironmentVariableIsSet(unused)) qputenv(unused, "1");
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     p.engine->addImageProvider(QStringLiteral("hoofnote"), new PictureProvider(&p.pictures));
