@@ -49,9 +49,13 @@ View3D {
         antialiasingMode: SceneEnvironment.NoAA
     }
 
+    // Filtered down with the distance, as in the replay, so that far grass and boards settle into
+    // their colour rather than shimmering.
     component Picture: Texture {
         property alias picture: data.picture
         flipV: true
+        generateMipmaps: true
+        mipFilter: Texture.Linear
         textureData: AtlasTexture {
             id: data
         }
