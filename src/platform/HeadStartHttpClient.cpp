@@ -1,5 +1,6 @@
 #include "platform/HeadStartHttpClient.h"
 
+#include <QObject>
 #include <optional>
 
 namespace hn {
@@ -26,10 +27,13 @@ class TakenCall : public HttpCall {
     ~TakenCall() override {
         if (m_abandon) m_abandon();
     }
+    // Where an answer already at hand is posted; it goes with the handle.
+    QObject* context() { return &m_context; }
 
   private:
     std::shared_ptr<void> m_ahead;
     std::function<void()> m_abandon;
+    QObject m_context;
 };
 
 } // namespace
@@ -60,10 +64,17 @@ std::unique_ptr<HttpCall> HeadStartHttpClient::start(const HttpRequest& request,
     if (!m_ahead || !sameRequest(m_ahead->request, request)) return m_inner->start(request, std::move(done));
     std::shared_ptr<Ahead> ahead = std::exchange(m_ahead, nullptr);
     if (ahead->result) {
-        HttpResult result = std::move(*ahead->result);
+        // Handed over on the next turn of the event loop, as any other client answers: the caller
+        // holds its handle before the answer, and dropping the handle first drops the answer.
+        auto call = std::make_unique<TakenCall>(ahead, nullptr);
+        QMetaObject::invokeMethod(
+            call->context(),
+            [done = std::move(done), result = std::move(*ahead->result)]() mutable {
+                done(std::move(result));
+            },
+            Qt::QueuedConnection);
         ahead->result.reset();
-        done(std::move(result));
-        return std::make_unique<TakenCall>(ahead, nullptr);
+        return call;
     }
     ahead->done = std::move(done);
     Ahead* raw = ahead.get();
