@@ -132,5 +132,6 @@ int main(int argc, char** argv) {
         step(0.25);
     step(0.3);
     shot("finish");
+    shots::checkFillsScaledScreens(view, clock, &scene, "ReplayView.qml", failures);
     return failures ? 1 : 0;
 }

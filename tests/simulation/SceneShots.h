@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -163,6 +164,55 @@ template <class Scene> int printFps(QQuickView& view, Clock& clock, const Scene&
     if (failures) return 1;
     std::printf("fps %.1f\n", fps);
     return 0;
+}
+
+// Shows the scene again inside screens scaled up to fit the window, as the app lays them out, and
+// counts a failure where the picture is not the one drawn unscaled: a view drawn straight into the
+// window must still cover all of it, at the window's own pixels.
+inline void checkFillsScaledScreens(QQuickView& view, Clock& clock, QObject* scene, const char* qml,
+                                    int& failures) {
+    constexpr double kScale = 1.25;
+    QCoreApplication::processEvents();
+    const QImage unscaled = view.grabWindow();
+    QQmlComponent component(view.engine());
+    component.setData(QStringLiteral("import QtQuick\nimport Hoofnote.Simulation\n"
+                                     "Item { id: screens; required property var scene; scale: %1;"
+                                     " transformOrigin: Item.TopLeft; width: %2; height: %3;"
+                                     " %4 { scene: screens.scene } }")
+                          .arg(kScale)
+                          .arg(view.width() / kScale)
+                          .arg(view.height() / kScale)
+                          .arg(QString::fromLatin1(qml).section(QLatin1Char('.'), 0, 0))
+                          .toUtf8(),
+                      QUrl());
+    auto* screens = qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{QStringLiteral("scene"), QVariant::fromValue(scene)}}));
+    if (!screens) {
+        std::fprintf(stderr, "scaled screens: %s\n", qPrintable(component.errorString()));
+        ++failures;
+        return;
+    }
+    view.rootObject()->setVisible(false);
+    screens->setParentItem(view.contentItem());
+    clock.runFrame(); // places the new view's runners, the clock standing still
+    QCoreApplication::processEvents();
+    const QImage scaled = view.grabWindow();
+    int differ = 0;
+    for (int y = 0; y < scaled.height() && y < unscaled.height(); ++y)
+        for (int x = 0; x < scaled.width() && x < unscaled.width(); ++x) {
+            const QColor a = scaled.pixelColor(x, y), b = unscaled.pixelColor(x, y);
+            differ += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                          std::abs(a.blue() - b.blue()) >
+                      48;
+        }
+    // Edges may fall a pixel apart; a picture drawn smaller or elsewhere differs over a third.
+    if (differ > unscaled.width() * unscaled.height() / 10) {
+        std::fprintf(stderr, "inside scaled screens %d pixels differ from the picture drawn unscaled\n",
+                     differ);
+        ++failures;
+    }
+    delete screens;
+    view.rootObject()->setVisible(true);
 }
 
 inline void shot(QQuickView& view, const QString& outDir, const char* name, int& failures) {
