@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace hn {
 
@@ -98,6 +99,39 @@ class HttpClient {
         }
     };
     Send send(HttpRequest request) { return Send{this, std::move(request), nullptr, {}}; }
+
+    // A request sent at once and awaited later, so that its answer travels while the task waits on
+    // an earlier one: `auto asked = http.sendNow(request); ... co_await asked`. Awaited at most once;
+    // dropping it unawaited aborts the request.
+    class Sent {
+      public:
+        Sent() = default;
+        bool active() const { return m_state != nullptr; }
+        bool await_ready() const noexcept { return m_state->result.has_value(); }
+        void await_suspend(std::coroutine_handle<> handle) { m_state->waiting = handle; }
+        HttpResult await_resume() {
+            m_call.reset();
+            return std::move(*m_state->result);
+        }
+
+      private:
+        friend class HttpClient;
+        struct State {
+            std::optional<HttpResult> result;
+            std::coroutine_handle<> waiting;
+        };
+        std::shared_ptr<State> m_state;
+        std::unique_ptr<HttpCall> m_call;
+    };
+    Sent sendNow(const HttpRequest& request) {
+        Sent sent;
+        sent.m_state = std::make_shared<Sent::State>();
+        sent.m_call = start(request, [state = sent.m_state](HttpResult r) {
+            state->result = std::move(r);
+            if (auto waiting = std::exchange(state->waiting, {})) waiting.resume();
+        });
+        return sent;
+    }
 };
 
 // Percent-encodes `value` as one path segment or query value (RFC 3986 unreserved characters stay).

@@ -127,20 +127,27 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext, RaceRequest wanted) {
     } else {
         feed = ReadPriceFeed(prices.body());
     }
+    // The status read and the runner list go out in that order, one straight after the other, and
+    // their answers travel together; each is still handled in that order.
+    HttpClient::Sent statusAsked;
+    if (feed) statusAsked = m_http.sendNow(statusRequest(next.raceId));
+    const QString listUrl = m_app.versionRoot() + QStringLiteral("quorvel/runners/lists/") +
+                            QString::number(day) + QStringLiteral("/") +
+                            QString::fromUtf8(percentEncode(next.raceId));
+    HttpClient::Sent listAsked;
+    if (callNext == kRunnerList) listAsked = m_http.sendNow(jsonGet(listUrl));
     if (feed) {
         next.prices = std::move(feed->prices);
         next.terms = feed->terms;
         next.status.hfnStatusPaddock = next.status.hfnStatusLiveSim = next.status.hfnLiveSimAudio = QString();
         next.status.resultPollFrequency = 0;
-        co_await readStatus(next);
+        const HttpResult status = co_await statusAsked;
+        readStatus(next, status);
     }
 
     silk::StripDecoding strip;
     if (callNext == kRunnerList) {
-        const QString base = m_app.versionRoot();
-        const QString listUrl = base + QStringLiteral("quorvel/runners/lists/") + QString::number(day) +
-                                QStringLiteral("/") + QString::fromUtf8(percentEncode(next.raceId));
-        const HttpResult list = co_await m_http.send(jsonGet(listUrl));
+        const HttpResult list = co_await listAsked;
         if (list.failed()) {
             loadFailed();
             co_return;
@@ -172,19 +179,20 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext, RaceRequest wanted) {
     draw(std::move(next), std::move(strip));
 }
 
-Task<bool> RaceCardPresenter::readStatus(RaceCardRace& race) {
-    const HttpResult reply =
-        co_await m_http.send(jsonGet(m_app.dataRoot() + QStringLiteral("streaming/race/") +
-                                     QString::fromUtf8(percentEncode(race.raceId))));
+HttpRequest RaceCardPresenter::statusRequest(const QString& raceId) const {
+    return jsonGet(m_app.dataRoot() + QStringLiteral("streaming/race/") +
+                   QString::fromUtf8(percentEncode(raceId)));
+}
+
+void RaceCardPresenter::readStatus(RaceCardRace& race, const HttpResult& reply) {
     if (reply.failed()) {
         race.status.blank();
-        co_return false;
+        return;
     }
     auto status = ReadLiveStatus(reply.body(), race.status);
-    if (!status) co_return false;
+    if (!status) return;
     race.status = *status;
     raceOffRule(race.status, race.raceId); // the card's first read follows the same rule as the poll
-    co_return true;
 }
 
 void RaceCardPresenter::loadFailed() {
@@ -580,9 +588,8 @@ bool RaceCardPresenter::pollGoesOn() const {
 
 Task<void> RaceCardPresenter::pollOnce() {
     if (!pollGoesOn()) co_return; // the card was left for another screen
-    const HttpResult reply =
-        co_await m_http.send(jsonGet(m_app.dataRoot() + QStringLiteral("streaming/race/") +
-                                     QString::fromUtf8(percentEncode(m_card.raceId))));
+    HttpRequest request = statusRequest(m_card.raceId);
+    const HttpResult reply = co_await m_http.send(std::move(request));
     m_poll = {};                   // this task ends below; what it starts must not stop it
     if (reply.failed()) co_return; // polling ends until the next draw
     auto status = ReadLiveStatus(reply.body(), m_card.status);
@@ -633,14 +640,14 @@ void RaceCardPresenter::fillMediaStrip() {
     }
     case 3:
         if (!m_card.runners.GetSimVideoURL().isEmpty())
-            playVideo(m_card.runners.GetSimVideoURL(), false, false);
+            playVideo(m_card.runners.GetSimVideoURL(), false, false, m_data.PreRaceSimulationVideoImage);
         else
             showStill(m_data.PreRaceSimulationVideoImage);
         break;
     case 6:
         if (!m_card.runners.GetPaddockVideoURL().isEmpty())
             playVideo(m_card.runners.GetPaddockVideoURL(), m_data.loopPaddockVideo != QLatin1String("No"),
-                      false);
+                      false, m_data.noPaddockVideoImage);
         else
             showStill(m_data.noPaddockVideoImage);
         break;
@@ -685,16 +692,18 @@ void RaceCardPresenter::stillFinished() {
     m_streamTimer = m_clock.after(2, [this] {
         m_streamTimer = 0;
         stopVideo();
-        playVideo(str(m_card.status.VisualiserVideo), false, m_card.status.muted());
+        playVideo(str(m_card.status.VisualiserVideo), false, m_card.status.muted(),
+                  m_data.noRaceSimulationVideoImage);
         m_streamStarting = true;
     });
 }
 
-void RaceCardPresenter::playVideo(const QString& url, bool loop, bool mute) {
+void RaceCardPresenter::playVideo(const QString& url, bool loop, bool mute, const QString& poster) {
     if (m_videoPlayCalled) return;
     m_videoPlayCalled = true;
     m_stillShown = false;
     m_videoSource = url;
+    m_videoPoster = poster;
     m_videoLoop = loop;
     m_videoMuted = mute;
     m_videoPaused = false;
@@ -729,6 +738,7 @@ void RaceCardPresenter::videoStarted() {
 
 void RaceCardPresenter::stopVideo() {
     m_videoSource.clear();
+    m_videoPoster.clear();
     setVideoPosition(0);
     m_videoPlayCalled = false;
     m_videoLoading = false;

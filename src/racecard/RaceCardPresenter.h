@@ -63,6 +63,8 @@ class RaceCardPresenter : public QObject {
     Q_PROPERTY(bool pauseSign READ pauseSign NOTIFY pauseSignChanged)
     Q_PROPERTY(bool videoLoading READ videoLoading NOTIFY videoLoadingChanged)
     Q_PROPERTY(QString videoSource READ videoSource NOTIFY videoSourceChanged)
+    // The tab's picture, shown as the video's poster until its first frame is drawn.
+    Q_PROPERTY(QString videoPoster READ videoPoster NOTIFY videoPosterChanged)
     Q_PROPERTY(bool videoLoop READ videoLoop NOTIFY videoLoopChanged)
     Q_PROPERTY(bool videoMuted READ videoMuted NOTIFY videoMutedChanged)
     Q_PROPERTY(bool videoPaused READ videoPaused NOTIFY videoPausedChanged)
@@ -140,6 +142,7 @@ class RaceCardPresenter : public QObject {
     bool pauseSign() const { return m_pauseSign; }
     bool videoLoading() const { return m_videoLoading; }
     QString videoSource() const { return m_videoSource; }
+    QString videoPoster() const { return m_videoPoster; }
     bool videoLoop() const { return m_videoLoop; }
     bool videoMuted() const { return m_videoMuted; }
     bool videoPaused() const { return m_videoPaused; }
@@ -174,6 +177,7 @@ class RaceCardPresenter : public QObject {
     void pauseSignChanged();
     void videoLoadingChanged();
     void videoSourceChanged();
+    void videoPosterChanged();
     void videoLoopChanged();
     void videoMutedChanged();
     void videoPausedChanged();
@@ -187,7 +191,8 @@ class RaceCardPresenter : public QObject {
     QString currentTabName() const { return tabs().value(currentTab()); }
     // Loads the race at row `wanted` of the races list; the shared race row becomes it once drawn.
     Task<void> loadRoad(QString callNext, RaceRequest wanted);
-    Task<bool> readStatus(RaceCardRace& race);
+    HttpRequest statusRequest(const QString& raceId) const;
+    void readStatus(RaceCardRace& race, const HttpResult& reply);
     Task<void> pollOnce();
     Task<void> unofficialResult();
     void startRoad(const QString& callNext, const RaceRequest& race);
@@ -210,7 +215,7 @@ class RaceCardPresenter : public QObject {
     void openStepped(int row);
 
     void showStill(const QString& url);
-    void playVideo(const QString& url, bool loop, bool mute);
+    void playVideo(const QString& url, bool loop, bool mute, const QString& poster);
     void stopVideo();
     void setSigns(bool play);
 
@@ -249,7 +254,7 @@ class RaceCardPresenter : public QObject {
     bool m_stillShown = false, m_stillDone = false;
     bool m_playSign = true, m_pauseSign = false;
     bool m_videoLoading = false, m_videoPlayCalled = false, m_videoPaused = false;
-    QString m_videoSource;
+    QString m_videoSource, m_videoPoster;
     bool m_videoLoop = false, m_videoMuted = false;
     qint64 m_videoPosition = 0;
     bool m_streamPending = false, m_streamStarting = false;
@@ -258,13 +263,13 @@ class RaceCardPresenter : public QObject {
     double m_tabScroll = -1;
 
   private:
-    PropertyNotifier m_notify{this,
-                              {"shown",           "timeText",        "locationText",    "tabs",
-                               "currentTab",      "leftArrow",       "rightArrow",      "accountButton",
-                               "myAccountButton", "watchSimulation", "watchVisualiser", "simText",
-                               "silks",           "silksMissing",    "stillSource",     "stillShown",
-                               "playSign",        "pauseSign",       "videoLoading",    "videoSource",
-                               "videoLoop",       "videoMuted",      "videoPaused",     "resultLabels"}};
+    PropertyNotifier m_notify{this, {"shown",           "timeText",        "locationText",    "tabs",
+                                     "currentTab",      "leftArrow",       "rightArrow",      "accountButton",
+                                     "myAccountButton", "watchSimulation", "watchVisualiser", "simText",
+                                     "silks",           "silksMissing",    "stillSource",     "stillShown",
+                                     "playSign",        "pauseSign",       "videoLoading",    "videoSource",
+                                     "videoPoster",     "videoLoop",       "videoMuted",      "videoPaused",
+                                     "resultLabels"}};
 };
 
 } // namespace hn

@@ -16,6 +16,8 @@ namespace {
 constexpr float kPi = 3.14159265f;
 // The narrowest lens the tracking shot closes in with, in degrees upright.
 constexpr float kNarrowestFov = 12.0f;
+// How far across the course the closing shot stands from a winner it frames at the size it wants.
+constexpr float kWinnerDistance = 10.0f;
 float radians(float degrees) {
     return degrees * kPi / 180.0f;
 }
@@ -132,8 +134,8 @@ BroadcastDirector::Shot BroadcastDirector::shotFor(const Input& in) {
     return Shot::Tracking;
 }
 
-BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, float lift, float pan,
-                                                    float back, float lens) {
+BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, const Move& move) {
+    const auto [lift, pan, back, lens, turn] = move;
     const float fov = verticalFovFor(in.aspect);
     Placement p{.eye = {}, .look = {}, .verticalFov = fov};
     // The shape of the picture left between the plates.
@@ -159,12 +161,23 @@ BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, 
         // the picture and those further back run out of it. The camera keeps its distance from the
         // leaders' lane, not from whoever is nearest, so a leader on the far rail is as large; no
         // runner of the leading group comes closer than about two figures' lengths.
-        const Extent e = extentOf(in.runners, kLeaders);
+        Extent e = extentOf(in.runners, kLeaders);
         const Extent group = extentOf(in.runners, kGroup);
+        // As the leaders come to a jump the picture leads them by a few lengths, so the fence comes
+        // into it and the field is seen, side-on, to meet it and go over it; the camera stands back
+        // a little further for it.
+        float farthest = 9.0f;
+        for (const float jump : in.jumps)
+            if (jump >= e.front - kJumpPast && jump <= e.front + kJumpAhead) {
+                e.front = std::max(e.front, std::min(jump + 1.0f, e.front + kJumpLead));
+                e.back = std::min(e.back, jump - 1.0f);
+                farthest = 12.0f;
+                break;
+            }
         const float half = (e.front - e.back) / 2 + 1.3f;
         const float lane = e.acrossCentre();
         const float close =
-            std::max(std::clamp(fitDistance(half, fov, aspect), 4.2f, 9.0f), e.nearSide - lane + 4.5f);
+            std::max(std::clamp(fitDistance(half, fov, aspect), 4.2f, farthest), e.nearSide - lane + 4.5f);
         const float d = std::max(close, group.nearSide - lane + 4.5f);
         // Kept out beyond runners of the group nearer than the leaders, the camera closes in with its
         // lens instead, as a broadcast's long lens does, so that leaders on the far side stand as large.
@@ -174,7 +187,9 @@ BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, 
         const float centre = e.centre() + 0.4f;
         // A little above the backs, so the far rail and some of the woods show behind the field.
         p.look = {centre, lane, 0.75f};
-        p.eye = {centre + d * 0.05f, lane + d, 1.15f + d * 0.1f};
+        // Turned, the camera stands a little ahead or behind, so that the picture's edge behind
+        // crosses the lanes at another angle and may fall between runners strung out across them.
+        p.eye = {centre + d * (0.05f + turn), lane + d, 1.15f + d * 0.1f};
         // A longer lens from further out keeps the leaders as large and turns the picture's edges
         // nearer square to the lanes, so that they may fall between runners strung out across them.
         if (lens > 1) {
@@ -201,6 +216,18 @@ BroadcastDirector::Placement BroadcastDirector::aim(Shot shot, const Input& in, 
         p.verticalFov = fov * lerp(1.0f, 0.62f, closing);
         p.look = {leader - 1.2f, e.acrossCentre(), 0.75f};
         p.eye = {post + 1.0f, e.nearSide + lerp(14.0f, 10.0f, closing), 2.4f};
+        if (in.finishing) {
+            // Over: the camera closes on the winner where it stands, no nearer the others than a
+            // few lengths, on a lens long enough for a winner on the far side to stand as large as
+            // one on the near.
+            const QVector2D winner = *std::ranges::max_element(in.runners, {}, &QVector2D::x);
+            p.eye.setY(std::max(winner.y() + kWinnerDistance, e.nearSide + 5.5f));
+            const float reach = std::max(kWinnerDistance, p.eye.y() - winner.y());
+            p.look = {winner.x() - 0.6f, winner.y(), 0.7f};
+            p.eye.setX(winner.x() + 1.6f);
+            p.verticalFov =
+                2 * std::atan(std::tan(radians(fov * 0.62f) / 2) * kWinnerDistance / reach) * 180.0f / kPi;
+        }
         break;
     }
     }
@@ -268,9 +295,32 @@ int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int lim
     // or wholly out of it: the tail leaves across the picture's edge behind, and a plate's edge
     // counts as the picture's, so nobody runs half under it.
     const Extent leaders = extentOf(in.runners, kLeaders);
+    // A jump the leaders are about to meet, or are going over, stands whole in the running picture
+    // where they meet it.
+    if (shot == Shot::Tracking)
+        for (const float jump : in.jumps)
+            if (jump >= leaders.front - kJumpPast && jump <= leaders.front + kJumpLead) {
+                count += 4 * (seen(m, m_frame, {jump, leaders.acrossCentre()}, {0.3f, 1.0f}, 0.6f, left,
+                                   right) != Seen::Whole);
+                break;
+            }
+    // Once it is over, nobody stands under a plate either.
+    std::vector<QRectF> plates;
+    if (in.finishing)
+        for (const QRectF& r : in.plates)
+            plates.emplace_back(QPointF(2 * r.left() - 1, 1 - 2 * r.bottom()),
+                                QPointF(2 * r.right() - 1, 1 - 2 * r.top()));
+    // The closing shot on a race that is over holds its winner whole; others may stand beyond it.
+    const float held = still ? 0.0f : kLeaders;
     for (const QVector2D& r : in.runners) {
         const Seen s = seen(m, m_frame, r, figure, tall, left, right);
-        count += r.x() >= leaders.front - kLeaders ? 4 * (s != Seen::Whole) : s == Seen::Cut;
+        const bool leader = r.x() >= leaders.front - held;
+        count += leader ? 4 * (s != Seen::Whole) : s == Seen::Cut;
+        if (s != Seen::Out && !plates.empty()) {
+            const QRectF at = pictureOf(m, m_frame, r, figure, tall);
+            if (std::ranges::any_of(plates, [&](const QRectF& p) { return p.intersects(at); }))
+                count += leader ? 4 : 1;
+        }
         if (count >= limit) return count;
     }
     return count;
@@ -285,8 +335,9 @@ BroadcastDirector::Search BroadcastDirector::search(Shot shot, const Input& in,
     // The shot as placed, then moved a little at a time, up, along and back, until nothing it frames
     // is sliced; the least move that does it, or failing one the placement that slices least. The
     // field at the start is framed from as close as it is whole: from near its fit, then back. The
-    // running shot tries longer lenses before standing back, and first the move it made last, so
-    // that it keeps its picture while that still slices nobody.
+    // running shot tries longer lenses before standing back, turning only when no such move does
+    // it, and first the move it made last, so that it keeps its picture while that still slices
+    // nobody.
     static constexpr float kBacks[] = {1.0f, 0.95f, 1.05f, 0.9f, 1.1f, 1.15f,
                                        1.2f, 1.3f,  1.4f,  1.6f, 1.8f, 2.1f};
     static constexpr float kTrackingBacks[] = {1.0f, 1.15f, 1.3f, 1.5f};
@@ -296,10 +347,12 @@ BroadcastDirector::Search BroadcastDirector::search(Shot shot, const Input& in,
     static constexpr float kTrackingLifts[] = {0.0f, 0.4f, 0.8f};
     static constexpr float kNoLens[] = {1.0f};
     static constexpr float kLenses[] = {1.0f, 1.25f, 1.55f, 1.9f, 2.3f, 2.8f};
+    static constexpr float kNoTurn[] = {0.0f};
+    static constexpr float kTurns[] = {0.0f, 0.3f, -0.3f};
     const bool tracking = shot == Shot::Tracking;
     std::optional<Search> best;
     auto tryMove = [&](const Move& move) {
-        const Placement p = aim(shot, in, move.lift, move.pan, move.back, move.lens);
+        const Placement p = aim(shot, in, move);
         const int n =
             slices(shot, in, sceneView(p, in, shot), best ? best->slices : std::numeric_limits<int>::max());
         if (!best || n < best->slices) best = Search{p, move, n};
@@ -315,13 +368,16 @@ BroadcastDirector::Search BroadcastDirector::search(Shot shot, const Input& in,
     // standing field, which no edge runs through, half a unit at a time.
     const float stride = shot == Shot::Field ? 0.5f : 0.1f;
     const int steps = shot == Shot::Field ? 12 : 60;
-    for (const float back : backs)
-        for (const float lens : lenses)
-            for (const float lift : lifts)
-                for (int step = 0; step <= steps; ++step) {
-                    const float pan = stride * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
-                    if (tryMove({lift, pan, back, lens})) return *best;
-                }
+    const std::span<const float> turns = tracking ? std::span<const float>(kTurns) : kNoTurn;
+    for (const float turn : turns)
+        for (const float back : backs)
+            for (const float lens : lenses)
+                for (const float lift : lifts)
+                    for (int step = 0; step <= steps; ++step) {
+                        const float pan =
+                            stride * static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+                        if (tryMove({lift, pan, back, lens, turn})) return *best;
+                    }
     return *best;
 }
 

@@ -4,6 +4,7 @@
 // that keeps the leading group large, then the camera closing on the winning line. It works in
 // course terms, `along` from the start towards the post and `across` towards the camera's side, so
 // both scenes share it through their own frame.
+#include <QRectF>
 #include <QVector2D>
 #include <QVector3D>
 #include <optional>
@@ -35,6 +36,12 @@ class BroadcastDirector {
         // The centres of the boards along the rails, (along, across): a shot that holds still shows
         // each one whole or not at all.
         std::vector<QVector2D> boards;
+        // Where the jumps stand along the course: the running shot has the next one in its picture
+        // as the leaders come to it and go over it.
+        std::vector<float> jumps;
+        // Other plates over the picture, in fractions of the view's width and height from its top
+        // left: once the race is over no runner stands under one.
+        std::vector<QRectF> plates;
     };
     struct View {
         QVector3D position, target;
@@ -60,6 +67,10 @@ class BroadcastDirector {
     static constexpr float kBoardLength = 4.4f, kBoardHeight = 1.2f;
     // How far along the course from what a still shot looks at its boards are kept whole.
     static constexpr float kBoardReach = 30.0f;
+    // From this far ahead of the leader (about thirty-five yards, two seconds at a gallop) until the
+    // leader is this far past it, the running shot leads the leaders towards a jump by up to
+    // `kJumpLead`, so that the jump comes into its picture as they meet it.
+    static constexpr float kJumpAhead = 14.0f, kJumpPast = 2.5f, kJumpLead = 5.0f;
 
     explicit BroadcastDirector(Frame frame) : m_frame(frame) {}
 
@@ -87,12 +98,13 @@ class BroadcastDirector {
     }
 
   private:
-    // The shot's placement before it is fitted to what it must not slice.
-    static Placement aim(Shot shot, const Input& in, float lift, float pan, float back, float lens);
-    // How a placement is moved from the shot's own: up, along the course, back, and to a longer lens.
+    // How a placement is moved from the shot's own: up, along the course, back, to a longer lens,
+    // and for the running shot turned a little towards the runners ahead or behind.
     struct Move {
-        float lift = 0, pan = 0, back = 1, lens = 1;
+        float lift = 0, pan = 0, back = 1, lens = 1, turn = 0;
     };
+    // The shot's placement before it is fitted to what it must not slice.
+    static Placement aim(Shot shot, const Input& in, const Move& move);
     struct Search {
         Placement placement;
         Move move;

@@ -6,6 +6,7 @@
 #include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QVector3D>
 #include <QtQml/qqmlregistration.h>
 #include <algorithm>
@@ -44,6 +45,7 @@ class FigureScene : public QObject {
         if (width > 0 && height > 0) {
             m_aspect = static_cast<float>(width / height);
             m_width = static_cast<float>(width);
+            m_height = static_cast<float>(height);
         }
     }
     float aspect() const { return m_aspect; }
@@ -54,6 +56,14 @@ class FigureScene : public QObject {
     }
     float coverLeft() const { return m_width > 0 ? m_coverLeft / m_width : 0; }
     float coverRight() const { return m_width > 0 ? m_coverRight / m_width : 0; }
+    // A plate elsewhere over the view, in its own units; an empty one for none.
+    Q_INVOKABLE void setViewPlate(const QRectF& plate) { m_plate = plate; }
+    // That plate in fractions of the view's width and height, when there is one.
+    std::vector<QRectF> plates() const {
+        if (m_plate.isEmpty() || m_width <= 0 || m_height <= 0) return {};
+        return {QRectF(m_plate.x() / m_width, m_plate.y() / m_height, m_plate.width() / m_width,
+                       m_plate.height() / m_height)};
+    }
 
   signals:
     void frameChanged();
@@ -62,7 +72,8 @@ class FigureScene : public QObject {
   protected:
     float m_cameraFov = 30;
     float m_aspect = 16.0f / 9.0f;
-    float m_width = 0, m_coverLeft = 0, m_coverRight = 0;
+    float m_width = 0, m_height = 0, m_coverLeft = 0, m_coverRight = 0;
+    QRectF m_plate;
     void nextFrame() {
         placeAll();
         ++m_frame;

@@ -199,6 +199,9 @@ void ReplayScene::updateFrame() {
     in.aspect = aspect();
     in.coverLeft = coverLeft();
     in.coverRight = coverRight();
+    in.plates = plates();
+    for (const Jump& j : m_course.jumps)
+        in.jumps.push_back(s * j.position.z());
     for (const QVector3D& b : m_course.boards)
         in.boards.emplace_back(s * b.z(), b.x());
     m_run.setAspect(aspect());

@@ -68,6 +68,7 @@ void VisualiserScene::update(float dt) {
     in.aspect = aspect();
     in.coverLeft = coverLeft();
     in.coverRight = coverRight();
+    in.plates = plates();
     // The board behind the far rail of each section drawn around the rig.
     for (float x : VisualiserRace::sectionsAround(rig.x()))
         in.boards.emplace_back(-(x + kBoardOffset), laneCentre() - 8.5f);

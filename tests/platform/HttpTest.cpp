@@ -226,6 +226,62 @@ TEST(Http, AClientThatAnswersAtOnceLetsTheTaskGoOnAndEnd) {
     EXPECT_EQ(scope.size(), 0u);
 }
 
+TEST(Http, ARequestSentAheadIsAnsweredWhetherItsReplyComesBeforeOrAfterTheAwait) {
+    // Holds each request's answer until the test gives it; counts the calls dropped.
+    struct Held : HttpClient {
+        struct Call : HttpCall {
+            explicit Call(int& dropped) : dropped(dropped) {}
+            ~Call() override { ++dropped; }
+            int& dropped;
+        };
+        std::vector<std::function<void(HttpResult)>> pending;
+        std::vector<QByteArray> sent;
+        int dropped = 0;
+        std::unique_ptr<HttpCall> start(const HttpRequest& request,
+                                        std::function<void(HttpResult)> done) override {
+            sent.push_back(request.url);
+            pending.push_back(std::move(done));
+            return std::make_unique<Call>(dropped);
+        }
+        void answer(std::size_t i, const QByteArray& body) {
+            HttpResult result;
+            result.state = RequestState::Done;
+            result.response = HttpResponse{200, body, {}};
+            pending[i](std::move(result));
+        }
+    } client;
+    TaskScope scope;
+    QString seen;
+    auto task = [&]() -> Task<> {
+        HttpClient::Sent first = client.sendNow(HttpRequest::get("http://x/1"));
+        HttpClient::Sent second = client.sendNow(HttpRequest::get("http://x/2"));
+        const HttpResult a = co_await first;
+        const HttpResult b = co_await second;
+        seen = a.text() + QLatin1Char('|') + b.text();
+    };
+    scope.start(QStringLiteral("Ahead"), task());
+    // Both are out before either answers, in the order asked.
+    EXPECT_EQ(client.sent, (std::vector<QByteArray>{"http://x/1", "http://x/2"}));
+    client.answer(1, "two"); // the later one first: kept until it is awaited
+    EXPECT_EQ(seen, QString());
+    client.answer(0, "one");
+    EXPECT_EQ(seen, QStringLiteral("one|two"));
+    EXPECT_EQ(scope.size(), 0u);
+
+    // A task dropped while it waits aborts both its requests, and nothing answers into it.
+    client.sent.clear();
+    client.pending.clear();
+    client.dropped = 0;
+    seen.clear();
+    {
+        TaskScope dropped;
+        dropped.start(QStringLiteral("Dropped"), task());
+        EXPECT_EQ(client.sent.size(), 2u);
+    }
+    EXPECT_EQ(client.dropped, 2);
+    EXPECT_EQ(seen, QString());
+}
+
 TEST(Http, AReplyHandledPastItsTimeOutLeavesNoTimerBehind) {
     // Handling a reply (a very large one, say) may hold the task past the request's time-out and let
     // events run before the ended request is cleared away: its timer must not fire on it then.

@@ -176,6 +176,28 @@ TEST(SilkCells, ARunnerShowsOnlyItsOwnCellOrNothing) {
     EXPECT_EQ(silk::cellOf(opaque, silk::kWholeStrip).size(), opaque.size());
 }
 
+// The runner list does not wait for the status read's answer, yet the card's four requests leave in
+// their order and the status is read before the card is drawn.
+TEST_F(RaceCardTest, TheRunnerListTravelsWithTheStatusRead) {
+    auto urls = [&] {
+        QStringList out;
+        for (const HttpRequest& r : http.requests)
+            out << QString::fromUtf8(r.url).section(QLatin1Char('/'), -2);
+        return out;
+    };
+    load(0, "b1", "r1", {"2/1"}, {"X"});
+    EXPECT_EQ(urls(), QStringList({"0/b1", "race/r1", "0/r1", "Silks/hfn_r1.png"}));
+
+    http.requests.clear();
+    http.reply("prices/0/b2", 200, priceFeed({"9/1"}));
+    http.reply("runners/lists/0/r2", 200, runnerList({"Y"})); // the status read never answers
+    http.reply("hfn_r2", 200, pngStrip(1));
+    card.InitiateRunnerList("runnerList", 1);
+    settle();
+    EXPECT_EQ(urls(), QStringList({"0/b2", "race/r2", "0/r2"}));
+    EXPECT_EQ(card.race().raceId, "r1");
+}
+
 TEST_F(RaceCardTest, FailedLoadKeepsTheOldCardWhole) {
     load(0, "b1", "r1", {"2/1", "3/1"}, {"Old1", "Old2"});
     http.reply("prices/0/b2", 200, priceFeed({"9/1"}));

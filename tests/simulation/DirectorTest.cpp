@@ -162,6 +162,34 @@ TEST(Director, FramesTheWholeFieldThenTheLeadersLarge) {
     }
 }
 
+// On a jumps course the running shot has the next fence in its picture, side-on, from a little before
+// the leaders meet it until they are over it, and the leaders stay large; a fence far off changes
+// nothing.
+TEST(Director, ShowsTheFenceAsTheLeadersJumpIt) {
+    const float aspect = 844.0f / 390;
+    const std::vector<QVector2D> runners = field(12, 150, 10);
+    const BroadcastDirector::View plain = BroadcastDirector(kFrame).frame(race(runners, true, 30, aspect), 0);
+    for (const float ahead : {4.0f, 0.0f, -2.0f, 20.0f}) {
+        BroadcastDirector::Input in = race(runners, true, 30, aspect);
+        in.jumps = {90.0f, 150.0f + ahead, 250.0f};
+        const BroadcastDirector::View v = BroadcastDirector(kFrame).frame(in, 0);
+        ASSERT_EQ(v.shot, Shot::Tracking);
+        if (ahead > BroadcastDirector::kJumpAhead) {
+            EXPECT_EQ(v.position, plain.position) << "a fence far ahead moves the camera";
+            continue;
+        }
+        if (ahead > BroadcastDirector::kJumpLead) continue;
+        // The fence where the leader and the middle of the leading few meet it, as tall as a runner.
+        for (const float lane : {0.0f, 2.5f}) {
+            const int seen = cornersInPicture(v, aspect, {150.0f + ahead, lane}, -1);
+            EXPECT_EQ(seen, 8) << "the fence " << ahead
+                               << " ahead of the leader is not in the picture at lane " << lane;
+        }
+        EXPECT_GT(project(v, aspect, runners.front()).height, 0.15)
+            << "the leader is too small beside the fence " << ahead << " ahead";
+    }
+}
+
 TEST(Director, ClosesOnTheLineAndHoldsItOnceTheLeadersArePast) {
     BroadcastDirector director(kFrame);
     const float aspect = 844.0f / 390;
@@ -323,17 +351,13 @@ TEST(Director, FillsThePictureWithAFieldInLanes) {
     std::vector<float> bunched;
     for (int i = 0; i < 20; ++i)
         bunched.push_back(0.3f * static_cast<float>(19 - i) + 0.7f * static_cast<float>(i % 3));
-    // The first, strung out over every lane, leaves one far-side runner of its tail on the edge behind
-    // whatever the lens and wherever the camera runs within three units of its place.
     const struct {
         std::vector<float> behind;
         float height;
-        int sliced = 0;
     } fields[] = {
         {{1.0f, 0.0f, 1.3f, 4.0f,  4.9f,  3.6f, 2.9f, 4.6f,  7.2f,  7.7f,
           6.2f, 5.9f, 8.0f, 10.3f, 10.3f, 8.9f, 8.9f, 11.3f, 13.4f, 13.0f},
-         0.2f,
-         1},
+         0.2f},
         {{0.0f, 1.8f, 4.5f, 4.6f, 7.9f, 3.8f, 2.8f, 0.4f, 1.3f, 4.6f, 6.5f}, 0.2f},
         {{3.3f, 10.3f, 14.5f, 6.4f, 25.8f, 13.6f, 18.0f, 4.8f, 0.0f, 8.2f, 16.7f}, 0.2f},
         {bunched, 0.135f},
@@ -349,18 +373,13 @@ TEST(Director, FillsThePictureWithAFieldInLanes) {
         // The tail may run out of the picture behind, but nobody is sliced, at the trailing edge, at
         // the foot of the picture or where the field runs under the bar: every runner is whole in the
         // picture the bar leaves or wholly out of it, and the leading group is in it.
-        int sliced = 0;
         for (const QVector2D& r : runners) {
             const Box b = figureBox(v, aspect, r);
             const bool in = !b.behind && b.left > left && b.right < 1 && b.bottom > -1 && b.top < 1;
             const bool out = b.behind || b.left > 1 || b.right < left;
-            if (!in && !out) {
-                ++sliced;
-                if (sliced > fields[f].sliced)
-                    ADD_FAILURE() << "field " << f << ": the runner at " << r.x() << "," << r.y()
-                                  << " is sliced (" << b.left << ".." << b.right << ", " << b.bottom << ".."
-                                  << b.top << ")";
-            }
+            EXPECT_TRUE(in || out) << "field " << f << ": the runner at " << r.x() << "," << r.y()
+                                   << " is sliced (" << b.left << ".." << b.right << ", " << b.bottom << ".."
+                                   << b.top << ")";
             if (r.x() >= lead->x() - BroadcastDirector::kLeaders) {
                 EXPECT_TRUE(in) << "field " << f << ": the leader at " << r.x() << "," << r.y()
                                 << " is not whole in the picture";
@@ -370,27 +389,44 @@ TEST(Director, FillsThePictureWithAFieldInLanes) {
 }
 
 // A live race over: the runners stand where they pulled up, the winner on the line the scene draws
-// where it stood. The camera closes on the winner there, large, with no runner sliced by the
-// picture's edge or the bar's.
+// where it stood, the result on a plate along the foot of the picture. The camera closes on the
+// winner there, large whether it won on the near side or the far, with no runner sliced by the
+// picture's edge or the bar's, nor standing under the result's plate.
 TEST(Director, ClosesOnTheWinnerAtTheLineWhenALiveRaceIsOver) {
     const float aspect = 844.0f / 390, cover = 0.3f;
     const float left = -1 + 2 * cover;
-    const std::vector<QVector2D> runners =
-        inLanes({0.0f, 1.8f, 4.5f, 4.6f, 7.9f, 3.8f, 2.8f, 0.4f, 1.3f, 4.6f, 6.5f}, 900);
-    BroadcastDirector::Input in = liveRace(runners, 300, aspect, cover);
-    in.finishing = true;
-    in.post = 900;
-    const BroadcastDirector::View v = BroadcastDirector(kLive).frame(in, 0);
-    ASSERT_EQ(v.shot, Shot::Finish);
-    const Box winner = figureBox(v, aspect, runners.front());
-    EXPECT_GT(winner.height(), 0.2) << "the winner is too small";
-    for (const QVector2D& r : runners) {
-        const Box b = figureBox(v, aspect, r);
-        const bool whole = !b.behind && b.left > left && b.right < 1 && b.bottom > -1 && b.top < 1;
-        const bool out = b.behind || b.left > 1 || b.right < left;
-        EXPECT_TRUE(whole || out) << "the runner at " << r.x() << "," << r.y() << " is sliced";
-        if (r == runners.front()) {
-            EXPECT_TRUE(whole) << "the winner is not in the picture";
+    // The result's plate in fractions of the view from its top left, and in the picture's -1..1.
+    const QRectF plate(0.45, 0.77, 0.4, 0.19);
+    const Box plateBox{.left = static_cast<float>(2 * plate.left() - 1),
+                       .right = static_cast<float>(2 * plate.right() - 1),
+                       .bottom = static_cast<float>(1 - 2 * plate.bottom()),
+                       .top = static_cast<float>(1 - 2 * plate.top())};
+    const std::vector<float> behind{0.0f, 1.8f, 4.5f, 4.6f, 7.9f, 3.8f, 2.8f, 0.4f, 1.3f, 4.6f, 6.5f};
+    // The winner in the nearest lane, then in the farthest: the same field with its lanes reversed.
+    for (const bool farSide : {false, true}) {
+        std::vector<QVector2D> runners = inLanes(behind, 900);
+        if (farSide)
+            for (QVector2D& r : runners)
+                r.setY(-r.y());
+        BroadcastDirector::Input in = liveRace(runners, 300, aspect, cover);
+        in.finishing = true;
+        in.post = 900;
+        in.plates = {plate};
+        const BroadcastDirector::View v = BroadcastDirector(kLive).frame(in, 0);
+        ASSERT_EQ(v.shot, Shot::Finish);
+        const char* side = farSide ? "far side" : "near side";
+        const Box winner = figureBox(v, aspect, runners.front());
+        EXPECT_GT(winner.height(), 0.28) << side << ": the winner is too small";
+        for (const QVector2D& r : runners) {
+            const Box b = figureBox(v, aspect, r);
+            const bool whole = !b.behind && b.left > left && b.right < 1 && b.bottom > -1 && b.top < 1;
+            const bool out = b.behind || b.left > 1 || b.right < left;
+            EXPECT_TRUE(whole || out) << side << ": the runner at " << r.x() << "," << r.y() << " is sliced";
+            EXPECT_FALSE(!b.behind && b.overlaps(plateBox))
+                << side << ": the runner at " << r.x() << "," << r.y() << " stands under the plate";
+            if (r == runners.front()) {
+                EXPECT_TRUE(whole) << side << ": the winner is not in the picture";
+            }
         }
     }
 }

@@ -126,11 +126,11 @@ int main(int argc, char** argv) {
     step(8.0);
     shot("mid");
     shots::checkPlaced(view, scene, failures);
-    step(16.1 - 8.4); // the leaders reach the fence
+    step(5.9); // the leaders come to the fence
     shot("jump");
     while (run.race()->state() != StrideRace::State::Over && clock.time() < 80)
         step(0.25);
-    step(0.3);
+    step(2.0); // the camera settles on the winner
     shot("finish");
     shots::checkFillsScaledScreens(view, clock, &scene, "ReplayView.qml", failures);
     return failures ? 1 : 0;

@@ -13,6 +13,7 @@
 #include "simulation/SimulationScreen.h"
 #include "simulation/VisualiserScreen.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
@@ -581,4 +582,31 @@ TEST(CommentaryClips, OnlyOurBundledClipsAreFound) {
     for (const char* name : {"", "unknown_clip", "../commentary/crowd_start", "crowd_start.wav",
                              "/etc/passwd", "crowd_start/../crowd_start"})
         EXPECT_TRUE(ReplayScene::commentarySource(QString::fromLatin1(name)).isEmpty()) << name;
+}
+
+// The insight's runner is ringed in the replay; pictures made from the scene without the insight's
+// words leave the ring out.
+TEST(ReplayPicture, InsightRingsItsRunnerUnlessThePictureHasNoInsight) {
+    const std::vector<test::FixtureRunner> field{{"r1", "Slow Coach", 7.0f}, {"r2", "Harrow Gold", 8.2f}};
+    Clock clock;
+    SimulationRun run(clock);
+    SimulationRun::Inputs in;
+    // Every row of the track speaks of the second runner.
+    QString doc = QString::fromUtf8(test::simulation(field, 220));
+    doc.replace(QRegularExpression(QStringLiteral(R"(("tdd":"[0-9.]+"))")),
+                QStringLiteral(R"(\1,"ihid":"r2","icomm":"Harrow Gold goes on")"));
+    in.simulation = {42, doc.toUtf8()};
+    in.runnerList = test::runnerList(field);
+    in.race.raceId = 42;
+    run.start(in);
+    ASSERT_TRUE(run.race());
+    ReplayScene scene(run);
+    for (double t = 0; t < 12.0; t += Clock::kFixedStep) {
+        clock.advance(Clock::kFixedStep);
+        clock.runFrame();
+    }
+    EXPECT_FALSE(scene.runnerHighlighted(0));
+    EXPECT_TRUE(scene.runnerHighlighted(1));
+    scene.setInsightRingShown(false);
+    EXPECT_FALSE(scene.runnerHighlighted(1));
 }

@@ -15,6 +15,9 @@ QtObject {
     property RaceCardPresenter presenter: null
     property Item place: null
     property Item screen: null
+    // Whether the player has drawn a frame of its clip yet; until then the strip shows the clip's
+    // poster, not a black box.
+    property bool framed: false
 
     function show(presenter, place) {
         release.stop();
@@ -42,6 +45,7 @@ QtObject {
                 return;
             root.screen.destroy();
             root.screen = null;
+            root.framed = false;
         }
     }
 
@@ -74,8 +78,11 @@ QtObject {
                 }
                 videoOutput: output
                 onWantedChanged: wanted ? play() : pause()
-                onSourceChanged: if (wanted)
-                    play()
+                onSourceChanged: {
+                    root.framed = false;
+                    if (wanted)
+                        play();
+                }
                 onPlaybackStateChanged: if (playbackState === MediaPlayer.PlayingState)
                     Qt.callLater(root.presenter.videoStarted) // not from inside the player's own change
                 Component.onCompleted: {
@@ -88,6 +95,12 @@ QtObject {
                 id: output
                 objectName: "Quad"
                 anchors.fill: parent
+            }
+            Connections {
+                target: output.videoSink
+                function onVideoFrameChanged() {
+                    root.framed = true;
+                }
             }
         }
     }

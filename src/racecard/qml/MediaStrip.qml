@@ -32,6 +32,15 @@ Rectangle {
             Component.onDestruction: CardVideo.hide(place)
         }
     }
+    // The clip's poster until its first frame is drawn; for good where the window draws without GL,
+    // which draws no video.
+    Image {
+        objectName: "VideoPoster"
+        anchors.fill: parent
+        visible: strip.presenter.videoSource !== "" && strip.presenter.videoPoster !== "" && (!CardVideo.framed || GraphicsInfo.api === GraphicsInfo.Software)
+        source: visible ? strip.presenter.videoPoster : ""
+        fillMode: strip.landscape ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+    }
     Image {
         objectName: "NoVidImg"
         anchors.fill: parent
@@ -139,24 +148,44 @@ Rectangle {
         visible: strip.presenter.panels.panel === ""
         Accessible.role: Accessible.Button
         Accessible.name: strip.presenter.playSign ? "Play" : "Pause"
-        Icon {
+        // The player's control on a round plate, as the race list's poster has it: play on the app's
+        // green, pause on a dark plate that keeps out of the picture's way.
+        Rectangle {
             objectName: "PlayImg"
             anchors.centerIn: parent
-            width: Theme.touch
-            height: Theme.touch
-            name: "play"
-            color: Theme.textOnDark
+            width: Theme.touch + Theme.grid
+            height: width
+            radius: width / 2
+            color: Theme.price
+            border.width: 2
+            border.color: "#66ffffff"
             visible: strip.presenter.playSign && strip.presenter.videoSource !== ""
+            Icon {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: 2
+                width: 26
+                height: 26
+                name: "play"
+                color: Theme.textOnDark
+            }
         }
-        Icon {
+        Rectangle {
             objectName: "PauseImg"
             anchors.centerIn: parent
-            width: Theme.touch
-            height: Theme.touch
-            name: "pause"
-            color: Theme.textOnDark
+            width: Theme.touch + Theme.grid
+            height: width
+            radius: width / 2
+            color: "#73000000"
+            border.width: 2
+            border.color: "#66ffffff"
             visible: strip.presenter.pauseSign && strip.presenter.videoSource !== "" && !strip.presenter.videoLoading
-            opacity: 0.6
+            Icon {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                name: "pause"
+                color: Theme.textOnDark
+            }
         }
         TapHandler {
             onTapped: strip.presenter.OnVideoPlayBtnClicked()

@@ -161,17 +161,38 @@ void rail(Builder& b, float length) {
 void stand(Builder& b, float length) {
     const float half = length / 2;
     const QColor cream(0xe9e2cf), stone(0xb9b4a6), roof(0x2f4a3a), glass(0x3a4a5a), steel(0xd8d8d2);
-    b.box({-0.7f, 0, -half}, {0, CourseMesh::kTerraceFrontY, half}, cream); // the front wall
-    b.box({-8.0f, 0, -half}, {-7.0f, 6.4f, half}, stone);                   // the back
-    b.box({-6.95f, 4.7f, -half}, {-6.9f, 6.3f, half}, glass);               // boxes behind glass
-    b.box({-8.2f, 6.4f, -half - 0.4f}, {0.6f, 6.7f, half + 0.4f}, roof);    // the roof
+    // The course's colours: its green, and white.
+    const QColor green(0x2f5f22), white(0xf4f4ef);
+    constexpr float kFrontY = CourseMesh::kTerraceFrontY;
+    // The front wall under the terraces in the course's green, capped in white; the boards along it
+    // are drawn over it by the scene.
+    b.box({-0.7f, 0, -half}, {0, kFrontY - 0.07f, half}, green);
+    b.box({-0.74f, kFrontY - 0.07f, -half}, {0.04f, kFrontY, half}, white);
+    b.box({-8.0f, 0, -half}, {-7.0f, 6.4f, half}, stone);                // the back
+    b.box({-6.95f, 4.7f, -half}, {-6.9f, 6.3f, half}, glass);            // boxes behind glass
+    b.box({-8.2f, 6.4f, -half - 0.4f}, {0.6f, 6.7f, half + 0.4f}, roof); // the roof
     b.box({-8.2f, 6.7f, -half - 0.4f}, {-7.6f, 7.3f, half + 0.4f}, roof.darker(115));
+    // The roof's front edge: a white fascia with a green band along it, over a dark shadow line.
+    b.box({0.45f, 6.1f, -half - 0.4f}, {0.7f, 6.85f, half + 0.4f}, white);
+    b.box({0.7f, 6.32f, -half - 0.4f}, {0.73f, 6.6f, half + 0.4f}, green);
+    b.box({-0.4f, 6.02f, -half - 0.4f}, {0.45f, 6.12f, half + 0.4f}, QColor(0x3a3a36));
     for (float z : {-half, half}) // the ends
         b.box({-8.0f, 0, z - 0.3f}, {-0.7f, 6.4f, z + 0.3f}, cream.darker(104));
     const int pillars = std::max(2, static_cast<int>(length / 7));
     for (int i = 0; i <= pillars; ++i) {
         const float z = -half + length * static_cast<float>(i) / static_cast<float>(pillars);
-        b.box({-0.2f, CourseMesh::kTerraceFrontY, z - 0.09f}, {-0.02f, 6.4f, z + 0.09f}, steel);
+        b.box({-0.2f, kFrontY, z - 0.09f}, {-0.02f, 6.1f, z + 0.09f}, steel);
+    }
+    // The rail along the terraces' front, and crush barriers across the terraces, a few rows apart,
+    // standing at the people's waists.
+    const QVector2D front(CourseMesh::kTerraceFrontX, kFrontY),
+        back(CourseMesh::kTerraceBackX, CourseMesh::kTerraceBackY);
+    for (const float f : {0.0f, 0.3f, 0.6f}) {
+        const QVector2D at = front + (back - front) * f;
+        const float x = at.x() + (f == 0 ? 0.5f : 0.0f), y = at.y();
+        b.box({x - 0.03f, y + 0.5f, -half}, {x + 0.03f, y + 0.56f, half}, white);
+        for (float z = -half + 1.5f; z < half; z += 3.0f)
+            b.box({x - 0.025f, y, z - 0.025f}, {x + 0.025f, y + 0.5f, z + 0.025f}, white);
     }
     // The lawn's rail in front of the stand.
     b.box({1.2f, 0.36f, -half}, {1.26f, 0.42f, half}, steel);
@@ -237,11 +258,13 @@ void broadleaf(Builder& b) {
     b.limb({0, 1.8f, 0}, {-0.9f, 3.2f, -0.5f}, 0.12f, 0.06f, bark);
     b.limb({0, 1.9f, 0}, {0.2f, 3.6f, 0.8f}, 0.1f, 0.05f, bark);
     const QColor greens[] = {QColor(0x4b7a33), QColor(0x3f6d2b), QColor(0x567f36), QColor(0x446f30)};
-    const float ring = 1.6f;
+    // A dark core fills the crown between the clumps round it, so no sky shows through its middle.
+    b.clump({0, 3.9f, 0}, {1.8f, 1.35f, 1.8f}, QColor(0x3a6427), 0.6f);
+    const float ring = 1.45f;
     for (int i = 0; i < 6; ++i) {
         const float a = 2 * kPi * static_cast<float>(i) / 6 + 0.4f;
         const float h = 3.4f + 0.35f * std::sin(static_cast<float>(i) * 2.1f);
-        b.clump({ring * std::cos(a), h, ring * std::sin(a)}, {1.15f, 1.0f, 1.15f}, greens[i % 4],
+        b.clump({ring * std::cos(a), h, ring * std::sin(a)}, {1.25f, 1.05f, 1.25f}, greens[i % 4],
                 1.3f + static_cast<float>(i));
     }
     b.clump({0.1f, 4.8f, 0}, {1.5f, 1.1f, 1.5f}, QColor(0x5a8639), 8.2f);

@@ -98,6 +98,21 @@ Node {
             materials: Painted {
             }
         }
+        // The course's boards along the front wall.
+        Model {
+            source: "#Rectangle"
+            position: Qt.vector3d(0.06, 0.4, 0)
+            scale: Qt.vector3d(0.036, 0.0062, 1)
+            instancing: PositionInstancing {
+                positions: [Qt.vector3d(0, 0, -15), Qt.vector3d(0, 0, -9), Qt.vector3d(0, 0, -3), Qt.vector3d(0, 0, 3), Qt.vector3d(0, 0, 9), Qt.vector3d(0, 0, 15)]
+                yaw: 90
+            }
+            materials: Plain {
+                diffuseMap: Picture {
+                    picture: "BrandBoard"
+                }
+            }
+        }
         Model {
             geometry: CourseMesh {
                 shape: CourseMesh.Crowd

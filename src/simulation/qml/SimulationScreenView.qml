@@ -21,6 +21,7 @@ Item {
             visible: root.presenter.raceViewOpacity > 0
             coverLeft: board.visible && !root.presenter.leftHanded ? board.x + board.width : 0
             coverRight: board.visible && root.presenter.leftHanded ? root.width - board.x : 0
+            plate: playPanel.visible ? Qt.rect(playPanel.x, playPanel.y, playPanel.width, playPanel.height) : Qt.rect(0, 0, 0, 0)
         }
     }
     Rectangle {

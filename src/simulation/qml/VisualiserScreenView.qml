@@ -14,6 +14,7 @@ Item {
     VisualiserView {
         scene: root.presenter.scene
         coverLeft: bar.visible ? bar.x + bar.width : 0
+        plate: overPanel.visible ? Qt.rect(overPanel.x, overPanel.y, overPanel.width, overPanel.height) : Qt.rect(0, 0, 0, 0)
     }
 
     FontMetrics {
@@ -123,6 +124,7 @@ Item {
     // The result as a caption along the foot of the picture beside the runner bar, clear of the
     // runners the finish shot frames at the line.
     Rectangle {
+        id: overPanel
         objectName: "VisualiserOverPanel"
         readonly property real leftEdge: bar.visible ? bar.x + bar.width : 0
 

@@ -26,10 +26,15 @@ View3D {
     onHeightChanged: scene.setViewSize(width, height)
     onCoverLeftChanged: scene.setViewCover(coverLeft * windowScale, coverRight * windowScale)
     onCoverRightChanged: scene.setViewCover(coverLeft * windowScale, coverRight * windowScale)
-    onWindowScaleChanged: scene.setViewCover(coverLeft * windowScale, coverRight * windowScale)
+    onPlateChanged: scene.setViewPlate(windowPlate())
+    onWindowScaleChanged: {
+        scene.setViewCover(coverLeft * windowScale, coverRight * windowScale);
+        scene.setViewPlate(windowPlate());
+    }
     Component.onCompleted: {
         scene.setViewSize(width, height);
         scene.setViewCover(coverLeft * windowScale, coverRight * windowScale);
+        scene.setViewPlate(windowPlate());
     }
 
     required property VisualiserScene scene
@@ -40,6 +45,12 @@ View3D {
     // the runners between.
     property real coverLeft: 0
     property real coverRight: 0
+    // A plate elsewhere over the picture, in the parent's units, which no runner stands under once
+    // the race is over.
+    property rect plate: Qt.rect(0, 0, 0, 0)
+    function windowPlate() {
+        return Qt.rect(plate.x * windowScale, plate.y * windowScale, plate.width * windowScale, plate.height * windowScale);
+    }
     readonly property real innerZ: root.scene.laneCentre + 7
     readonly property real outerZ: root.scene.laneCentre - 7
 
