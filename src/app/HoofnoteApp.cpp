@@ -208,15 +208,11 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     if (p.betting) p.betting->useAccountScreens(p.account->controller());
     p.raceCard->useAccountScreens(p.account->controller());
 
-    // Under a software GL driver every buffer and texture the window draws with is kept in main
-    // memory. The screens are flat and drawn in order, and nothing clipped is turned, so the window
-    // needs neither a depth nor a stencil buffer (the renderer then orders opaque parts itself; the
-    // 3D scenes draw into textures with depth buffers of their own). The texture that gathers small
-    // pictures would be made as large as the window, 2 MB, for icons, silks and thumbnails that
-    // fill a fraction of it; a larger picture gets a texture of its own size.
-    const std::pair<const char*, const char*> renderer[] = {{"QSG_NO_DEPTH_BUFFER", "1"},
-                                                            {"QSG_NO_STENCIL_BUFFER", "1"},
-                                                            {"QSG_ATLAS_WIDTH", "512"},
+    // Under a software GL driver every texture the window draws with is kept in main memory. The
+    // texture that gathers small pictures would be made as large as the window, 2 MB, for icons,
+    // silks and thumbnails that fill a fraction of it; a larger picture gets a texture of its own
+    // size. The window keeps its depth buffer: the 3D scenes draw straight into it.
+    const std::pair<const char*, const char*> renderer[] = {{"QSG_ATLAS_WIDTH", "512"},
                                                             {"QSG_ATLAS_HEIGHT", "256"}};
     for (const auto& [name, value] : renderer)
         if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
