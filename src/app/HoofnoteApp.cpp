@@ -208,14 +208,6 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     if (p.betting) p.betting->useAccountScreens(p.account->controller());
     p.raceCard->useAccountScreens(p.account->controller());
 
-    // Under a software GL driver every texture the window draws with is kept in main memory. The
-    // texture that gathers small pictures would be made as large as the window, 2 MB, for icons,
-    // silks and thumbnails that fill a fraction of it; a larger picture gets a texture of its own
-    // size. The window keeps its depth buffer: the 3D scenes draw straight into it.
-    const std::pair<const char*, const char*> renderer[] = {{"QSG_ATLAS_WIDTH", "512"},
-                                                            {"QSG_ATLAS_HEIGHT", "256"}};
-    for (const auto& [name, value] : renderer)
-        if (!qEnvironmentVariableIsSet(name)) qputenv(name, value);
     p.engine = std::make_unique<QQmlApplicationEngine>();
     p.engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     p.engine->addImageProvider(QStringLiteral("hoofnote"), new PictureProvider(&p.pictures));
