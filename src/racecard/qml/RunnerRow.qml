@@ -115,11 +115,16 @@ Rectangle {
                         elide: Text.ElideRight
                         width: Math.min(implicitWidth, parent.width - 40)
                     }
-                    TipToken {
-                        objectName: "ChanceBack"
+                    // Most runners carry no tip: only those that do make a token.
+                    Loader {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: row.badge
-                        colour: row.badgeColour
+                        active: row.badge !== ""
+                        visible: active
+                        sourceComponent: TipToken {
+                            objectName: "ChanceBack"
+                            text: row.badge
+                            colour: row.badgeColour
+                        }
                     }
                 }
                 AppText {
@@ -151,19 +156,25 @@ Rectangle {
                         value: Math.round(row.stars * 5)
                         size: 12
                     }
-                    AppText {
-                        objectName: "CoeffOrTissueLabel"
-                        visible: row.figureShown
-                        text: row.figureCaption
-                        color: Theme.textSecondary
-                        font.pixelSize: Theme.fontSmall
-                    }
-                    AppText {
-                        objectName: "CoeffOrTissue"
-                        visible: row.figureShown
-                        text: row.figure
-                        font.pixelSize: Theme.fontSmall
-                        font.weight: Font.DemiBold
+                    // The stars are the default figure; a chosen true odds or win chance makes its texts.
+                    Loader {
+                        active: row.figureShown
+                        visible: active
+                        sourceComponent: Row {
+                            spacing: Theme.grid
+                            AppText {
+                                objectName: "CoeffOrTissueLabel"
+                                text: row.figureCaption
+                                color: Theme.textSecondary
+                                font.pixelSize: Theme.fontSmall
+                            }
+                            AppText {
+                                objectName: "CoeffOrTissue"
+                                text: row.figure
+                                font.pixelSize: Theme.fontSmall
+                                font.weight: Font.DemiBold
+                            }
+                        }
                     }
                 }
             }
@@ -295,8 +306,8 @@ Rectangle {
         }
     }
     Rectangle {
-        anchors.bottom: parent.bottom
-        width: parent.width
+        y: row.height - 1
+        width: row.width
         height: 1
         color: Theme.divider
     }
