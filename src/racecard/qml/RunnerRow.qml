@@ -83,14 +83,16 @@ Rectangle {
                 width: Theme.touch
                 height: Theme.touch
                 SilkImage {
-                    anchors.fill: parent
+                    width: Theme.touch
+                    height: Theme.touch
                     visible: !row.presenter.silksMissing
                     strip: row.presenter.silks
                     cell: row.silkCell
                 }
                 // Made only for a race whose strip is blank.
                 Loader {
-                    anchors.fill: parent
+                    width: Theme.touch
+                    height: Theme.touch
                     active: row.presenter.silksMissing
                     sourceComponent: Image {
                         source: "missing-silk-default.svg"
