@@ -154,9 +154,23 @@ void BettingPanels::buildPieChart() {
     std::vector<PieEntry> entries;
     for (const auto& e : m_pieEntries)
         entries.push_back({e["tips"].toString().toInt(), e["colour"].value<QColor>()});
+    // Each wedge also carries the colour of the wedge before it round the disc (none where it stands
+    // alone), so that the view can part two alike wedges where they meet.
+    const std::vector<Wedge> wedges = PieWedges(entries);
     std::vector<QVariantMap> rows;
-    for (const auto& w : PieWedges(entries))
-        rows.push_back({{"turn", w.rotation}, {"fill", w.fill}, {"colour", w.colour}});
+    QColor before;
+    for (const auto& w : wedges)
+        if (w.fill > 0) before = w.colour;
+    int shown = 0;
+    for (const auto& w : wedges)
+        shown += w.fill > 0;
+    for (const auto& w : wedges) {
+        rows.push_back({{"turn", w.rotation},
+                        {"fill", w.fill},
+                        {"colour", w.colour},
+                        {"before", shown > 1 ? before : QColor(Qt::transparent)}});
+        if (w.fill > 0) before = w.colour;
+    }
     m_wedges.reset(rows);
     m_pageCount = int(std::ceil(m_pieEntries.size() / double(kPageSize)));
     m_lit = m_nextPage = 0;

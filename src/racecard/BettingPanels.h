@@ -146,7 +146,7 @@ class BettingPanels : public QObject {
     bool m_slidingOut = false; // leaving for the request that waits
     json::Value m_sections;    // the runner list last read, shared with the card
     double m_displayTime = 10;
-    RowsModel m_wedges{{"turn", "fill", "colour"}};
+    RowsModel m_wedges{{"turn", "fill", "colour", "before"}};
     RowsModel m_legend{{"name", "colour", "tips", "topTip", "blank", "open"}};
     RowsModel m_trading{{"name", "colour", "percent", "leader", "open"}};
     RowsModel m_graph{{"name", "colour", "points"}};

@@ -176,7 +176,7 @@ float ReplayScene::runnerYaw(int) const {
 }
 
 bool ReplayScene::runnerHighlighted(int index) const {
-    if (!m_run.race() || index < 0 || index >= runnerCount()) return false;
+    if (!m_insightRingShown || !m_run.race() || index < 0 || index >= runnerCount()) return false;
     return m_run.race()->runners()[static_cast<std::size_t>(index)].highlighted;
 }
 

@@ -92,6 +92,9 @@ class ReplayScene : public FigureScene {
     // -1 leaves the view as it is; 0, 1 and 2 draw without, with some and with most smoothing.
     void setQualityLevel(int level);
     int qualityLevel() const { return m_qualityLevel; }
+    // The ring under the runner the insight speaks of; a picture shown without the insight's words
+    // leaves it out.
+    void setInsightRingShown(bool shown) { m_insightRingShown = shown; }
 
     // The commentary: one source per clip the data names (empty when we bundle no such clip), and
     // whether each plays now, by the leader's stride.
@@ -151,6 +154,7 @@ class ReplayScene : public FigureScene {
     float m_treesAt = -1e9f;
     bool m_strideMarkersShown = false;
     int m_qualityLevel = -1;
+    bool m_insightRingShown = true;
 
   private:
     hn::PropertyNotifier m_notify{

@@ -23,6 +23,22 @@ QColor mix(const QColor& from, const QColor& to, double t) {
                       .rgb());
 }
 
+// CIE L*a*b* under the sRGB white point, for the distance between two colours as the eye sees it.
+struct Lab {
+    double l, a, b;
+};
+Lab labOf(const QColor& colour) {
+    const QColor c = colour.toRgb();
+    const double r = linear(c.redF()), g = linear(c.greenF()), b = linear(c.blueF());
+    const double xyz[3] = {(0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047,
+                           0.2126 * r + 0.7152 * g + 0.0722 * b,
+                           (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883};
+    double f[3];
+    for (int i = 0; i < 3; ++i)
+        f[i] = xyz[i] > 216.0 / 24389 ? std::cbrt(xyz[i]) : (24389.0 / 27 * xyz[i] + 16) / 116;
+    return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
+}
+
 } // namespace
 
 double RelativeLuminance(const QColor& colour) {
@@ -61,6 +77,18 @@ QColor ReadableTint(const QColor& colour, const QColor& background) {
 QColor OutlineFor(const QColor& fill, const QColor& background) {
     if (ContrastRatio(fill, background) >= kShapeContrast) return QColor(Qt::transparent);
     return TextOn(background);
+}
+
+bool Alike(const QColor& a, const QColor& b) {
+    const Lab p = labOf(a), q = labOf(b);
+    return std::hypot(p.l - q.l, p.a - q.a, p.b - q.b) < 10.0;
+}
+
+QColor PartingFor(const QColor& fill, const QColor& neighbour, const QColor& background) {
+    if (!neighbour.isValid() || neighbour.alpha() == 0 || !Alike(fill, neighbour))
+        return QColor(Qt::transparent);
+    const QColor outline = OutlineFor(fill, background);
+    return outline.alpha() > 0 ? outline : QColor(background.rgb());
 }
 
 } // namespace hoofnote::ui

@@ -27,6 +27,14 @@ QColor ReadableTint(const QColor& colour, const QColor& background);
 // The outline a shape filled with `fill` needs on `background` to show its edge; transparent when
 // the fill stands out by itself.
 QColor OutlineFor(const QColor& fill, const QColor& background);
+// Whether two fills look the same where they touch: the same colour or so near it (under 10 in the
+// CIE L*a*b* distance) that no edge shows between them.
+bool Alike(const QColor& a, const QColor& b);
+// The line that parts two shapes of a chart where they meet (a slice and the one before it): none
+// where their fills tell apart by themselves; otherwise a gap of the ground's colour, or the outline
+// where the fills merge with the ground as well. Drawn kPartingWidth points wide.
+QColor PartingFor(const QColor& fill, const QColor& neighbour, const QColor& background);
+inline constexpr double kPartingWidth = 3.0;
 
 class Contrast : public QObject {
     Q_OBJECT
@@ -44,6 +52,11 @@ class Contrast : public QObject {
     Q_INVOKABLE QColor outline(const QColor& fill, const QColor& background) const {
         return OutlineFor(fill, background);
     }
+    Q_INVOKABLE QColor parting(const QColor& fill, const QColor& neighbour, const QColor& background) const {
+        return PartingFor(fill, neighbour, background);
+    }
+    Q_PROPERTY(double partingWidth READ partingWidth CONSTANT)
+    double partingWidth() const { return kPartingWidth; }
 };
 
 } // namespace hoofnote::ui

@@ -1,5 +1,7 @@
 #include "racecard/BettingPanels.h"
 
+#include <QColor>
+
 #include <gtest/gtest.h>
 
 namespace hn {
@@ -145,6 +147,29 @@ TEST(BettingPanels, PieChartPagesFromTheOpeningOfItsSixthLine) {
 
 // One page closes and reopens with the same runners every display time, and a race without
 // timings keeps the display time the last feed set.
+// Each wedge names the colour of the wedge before it round the disc, the first the last's, past a
+// runner without tips (no wedge to see); a lone wedge has none, so nothing parts it from itself.
+TEST(BettingPanels, PieWedgesKnowTheWedgeBeforeThem) {
+    Fixture f;
+    f.panels.ReadFile(doc(R"({"runners_pie_chart": [
+        {"horse_name": "A", "tip_colour": "FF0000", "no_of_tips": 3},
+        {"horse_name": "B", "tip_colour": "00FF00", "no_of_tips": 2},
+        {"horse_name": "C", "tip_colour": "0000FF", "no_of_tips": 0},
+        {"horse_name": "D", "tip_colour": "00FF00", "no_of_tips": 1}]})"));
+    ASSERT_TRUE(bring(f.panels, f.clock, "PieChart"));
+    RowsModel* wedges = f.panels.wedges();
+    ASSERT_EQ(wedges->rowCount(), 4);
+    const char* before[] = {"#00ff00", "#ff0000", "#00ff00", "#00ff00"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(wedges->get(k, "before").value<QColor>(), QColor(before[k])) << k;
+
+    f.panels.ReadFile(
+        doc(R"({"runners_pie_chart": [{"horse_name": "A", "tip_colour": "FF0000", "no_of_tips": 3},
+        {"horse_name": "B", "tip_colour": "00FF00", "no_of_tips": 0}]})"));
+    ASSERT_TRUE(bring(f.panels, f.clock, "PieChart"));
+    EXPECT_EQ(f.panels.wedges()->get(0, "before").value<QColor>().alpha(), 0);
+}
+
 TEST(BettingPanels, SinglePageReopensEveryDisplayTime) {
     Fixture f;
     QByteArray first = R"({"timings": [{"panel": "runners_pie_chart", "displayTime": 4}],

@@ -4,6 +4,7 @@
 #include "Bookmaker.h"
 #include "Clips.h"
 #include "Editorial.h"
+#include "Feeds.h"
 #include "Server.h"
 #include "Stills.h"
 #include "Type.h"
@@ -570,6 +571,15 @@ TEST_F(Sandbox, sandbox_picturesAreTheReplaySceneStills) {
                 kept &= poster->get(x, y) == field->get(x, y);
     EXPECT_TRUE(worded);
     EXPECT_TRUE(kept);
+    // Under the plate, the race's time and name in the app's bold type, white, as wide as they set.
+    const int pillBottom = 72 + face(Type::Kicker).ascent + face(Type::Kicker).descent + 12;
+    int inkRight = -1;
+    for (int y = pillBottom + 8; y < pillBottom + 8 + face(Type::Title).ascent; ++y)
+        for (int x = 0; x < field->width(); ++x)
+            if (poster->get(x, y) == 0xFFFFFFFFu && field->get(x, y) != 0xFFFFFFFFu)
+                inkRight = std::max(inkRight, x);
+    const int named = 32 + textWidth(Type::Title, raceTime(last) + " " + last.title);
+    EXPECT_NEAR(inkRight, named, 4) << last.title;
     EXPECT_EQ(http->Get("/web/img/preview/nosuchrace.png")->status, 404);
 }
 

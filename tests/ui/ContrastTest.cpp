@@ -6,10 +6,12 @@
 
 namespace {
 
+using hoofnote::ui::Alike;
 using hoofnote::ui::ContrastRatio;
 using hoofnote::ui::kShapeContrast;
 using hoofnote::ui::kTextContrast;
 using hoofnote::ui::OutlineFor;
+using hoofnote::ui::PartingFor;
 using hoofnote::ui::ReadableTint;
 using hoofnote::ui::TextOn;
 
@@ -93,6 +95,37 @@ TEST(Contrast, OutlineOnlyWhereTheShapeMergesWithItsGround) {
             EXPECT_GE(ContrastRatio(outline, QColor(c.ground)), kShapeContrast);
         }
     }
+}
+
+// Two slices in one runner's colours (or near it) are parted where they meet: by a gap of the ground
+// where they stand out from it, by the outline where they merge with it too; others are left be.
+TEST(Contrast, AlikeNeighboursArePartedAndOthersLeftBe) {
+    struct Case {
+        const char* fill;
+        const char* neighbour;
+        const char* parting; // "" for none
+    };
+    const Case cases[] = {
+        {"#ffd700", "#ffd700", "#262626"}, // the same yellow silk twice: a gap of the panel
+        {"#66a518", "#62a017", "#262626"}, // a shade apart, no edge shows either
+        {"#c8102e", "#c8102e", "#ffffff"}, // red, which merges with the panel: the outline
+        {"#000000", "#000000", "#ffffff"}, // black on the dark panel: the outline
+        {"#7b5a3c", "#7b5a3c", "#ffffff"}, // brown, dark as well
+        {"#c8102e", "#ffd700", ""},        // red beside yellow
+        {"#c8102e", "#1e3a8a", ""},        // red beside navy: a hue apart though near in lightness
+        {"#000000", "#262626", ""},        // black beside a panel-grey slice: each outlined by itself
+        {"#c8102e", "#00000000", ""},      // alone on the disc
+    };
+    for (const auto& c : cases) {
+        const QColor parting =
+            PartingFor(QColor(c.fill), QColor::fromString(QString::fromLatin1(c.neighbour)), kPanel);
+        if (*c.parting)
+            EXPECT_EQ(parting, QColor(c.parting)) << c.fill << " beside " << c.neighbour;
+        else
+            EXPECT_EQ(parting.alpha(), 0) << c.fill << " beside " << c.neighbour;
+    }
+    EXPECT_TRUE(Alike(QColor("#ffffff"), QColor("#fdfdfd")));
+    EXPECT_FALSE(Alike(QColor("#ffffff"), QColor("#f5f5dc"))); // white and cream silks
 }
 
 } // namespace

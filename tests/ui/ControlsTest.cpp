@@ -174,28 +174,36 @@ TEST_F(Controls, ShownLoaderTellsAScreenFoundUpFromABringIn) {
     EXPECT_TRUE(later->property("bringIn").toBool());
 }
 
-// A screen being made ahead and shown before its file is read is made at once with its properties:
-// a loader turned synchronous mid-read drops them, and the screen's required ones would leave it unmade.
+// A screen being made ahead and shown before it is ready is made at once with its properties: a
+// loader turned synchronous mid-way can drop them, and the screen's required ones would leave it unmade.
 TEST_F(Controls, ShownLoaderShownWhileMadeAheadKeepsTheScreensProperties) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("Ahead.qml")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("import QtQuick\nItem { objectName: \"AheadScreen\"; required property int given\n"
-               "  Repeater { model: 200; Rectangle { width: 2; height: 2 } } }\n");
-    file.close();
-    QQuickItem* root = show(QStringLiteral("property bool up: false\n"
-                                           "ShownLoader { objectName: \"Ahead\"; shown: up; ahead: true\n"
-                                           "  screen: \"%1\"; screenProperties: ({ \"given\": 7 })\n"
-                                           // The user's tap lands while the file is still being read.
-                                           "  onStatusChanged: if (status === Loader.Loading) up = true }")
-                                .arg(QUrl::fromLocalFile(file.fileName()).toString()));
-    ASSERT_NE(root, nullptr);
-    QQuickItem* loader = find("Ahead");
-    ASSERT_NE(loader, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return window->property("up").toBool(); }, 1000));
-    ASSERT_TRUE(waitUntil([&] { return loader->property("item").value<QObject*>() != nullptr; }, 1000));
-    EXPECT_EQ(loader->property("item").value<QObject*>()->property("given").toInt(), 7);
+    // When the user's tap lands: while the file is still being read, and once it is read while the
+    // screen is being made. Each case reads a file of its own, not one the engine has already read.
+    int files = 0;
+    for (const char* when :
+         {"status === Loader.Loading && progress < 1", "status === Loader.Loading && progress === 1"}) {
+        SCOPED_TRACE(when);
+        QFile file(dir.filePath(QStringLiteral("Ahead%1.qml").arg(++files)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("import QtQuick\nItem { objectName: \"AheadScreen\"; required property int given\n"
+                   "  Repeater { model: 200; Rectangle { width: 2; height: 2 } } }\n");
+        file.close();
+        QQuickItem* root =
+            show(QStringLiteral("property bool up: false\n"
+                                "ShownLoader { objectName: \"Ahead\"; shown: up; ahead: true\n"
+                                "  screen: \"%1\"; screenProperties: ({ \"given\": 7 })\n"
+                                "  onStatusChanged: if (%2) up = true\n"
+                                "  onProgressChanged: if (%2) up = true }")
+                     .arg(QUrl::fromLocalFile(file.fileName()).toString(), QString::fromLatin1(when)));
+        ASSERT_NE(root, nullptr);
+        QQuickItem* loader = find("Ahead");
+        ASSERT_NE(loader, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return window->property("up").toBool(); }, 1000));
+        ASSERT_TRUE(waitUntil([&] { return loader->property("item").value<QObject*>() != nullptr; }, 1000));
+        EXPECT_EQ(loader->property("item").value<QObject*>()->property("given").toInt(), 7);
+    }
 }
 
 TEST_F(Controls, ActiveCoverSwallowsPointerAndKeys) {

@@ -133,6 +133,8 @@ bool play(const SimulationRun::Inputs& inputs, std::vector<Clip>& clips) {
     if (!run.race()) return false;
     ReplayScene scene(run);
     scene.setQualityLevel(2);
+    // The clips and stills carry none of the replay's panels, so no ring marks a runner either.
+    scene.setInsightRingShown(false);
     QQuickView view;
     view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     view.setInitialProperties({{QStringLiteral("scene"), QVariant::fromValue(&scene)}});

@@ -173,25 +173,32 @@ std::optional<Canvas> previewPoster(const World& w, const Race& r) {
     const Canvas* base = still(clipKind(course), Shot::Poster);
     if (!base) return std::nullopt;
     Canvas c = *base;
-    // The card sets the race's name over the foot of the picture and crops it to its own shape, a band
-    // across the middle when it is wide: the poster's words stand at the top left, inside that band,
-    // on a shade, and say what the card's headline does not.
+    // The card crops the picture to its own shape, a band across the middle when it is wide, and sets
+    // its headline over the foot: the poster's words stand at the top left, inside that band, on a
+    // shade. The race's time and name stand under the plate, as on a printed card; trip and field
+    // beside the plate.
     shade(c, true, 0.55, 0.6);
     const int left = 32, width = c.width() * 60 / 100;
     int y = 72;
     const std::string kicker = "BIG RACE PREVIEW";
     const Face& k = face(Type::Kicker);
-    const int pillH = k.ascent + k.descent + 12;
-    pill(c, left, y, textWidth(Type::Kicker, kicker) + 28, pillH, 0x47750FFF);
+    const int pillH = k.ascent + k.descent + 12, pillW = textWidth(Type::Kicker, kicker) + 28;
+    pill(c, left, y, pillW, pillH, 0x47750FFF);
     setText(c, left + 14, y + 6 + k.ascent, Type::Kicker, kicker, 0xFFFFFFFF);
     const Face& line = face(Type::Line);
-    y += pillH + 8 + line.ascent;
-    const std::string facts =
-        raceTime(r) + " \u00b7 " + r.distance + " \u00b7 " + std::to_string(r.runners.size()) + " runners";
-    setText(c, left + 1, y + 1, Type::Line, fitText(Type::Line, facts, width), 0x00000080);
-    setText(c, left, y, Type::Line, fitText(Type::Line, facts, width), 0xFFFFFFFF);
+    const std::string facts = r.distance + " \u00b7 " + std::to_string(r.runners.size()) + " runners";
+    const int factsX = left + pillW + 12, factsY = y + (pillH + line.ascent - line.descent) / 2;
+    const std::string fitted = fitText(Type::Line, facts, c.width() - 112 - factsX);
+    setText(c, factsX + 1, factsY + 1, Type::Line, fitted, 0x00000080);
+    setText(c, factsX, factsY, Type::Line, fitted, 0xFFFFFFE6);
+    const Face& title = face(Type::Title);
+    y += pillH + 8 + title.ascent;
+    // As wide as the picture allows short of the card's play sign at its top right.
+    const std::string name = fitText(Type::Title, raceTime(r) + " " + r.title, c.width() - left - 112);
+    setText(c, left + 1, y + 1, Type::Title, name, 0x00000080);
+    setText(c, left, y, Type::Title, name, 0xFFFFFFFF);
     // The field: each runner's silks in saddle-cloth order, as many as the line holds.
-    y += line.descent + 6;
+    y += title.descent + 6;
     const int silk = 34, step = 38, room = width / step;
     const int shown =
         static_cast<int>(r.runners.size()) <= room ? static_cast<int>(r.runners.size()) : room - 1;

@@ -25,8 +25,8 @@ struct Face {
     const unsigned char* alpha;
 };
 
-// Kicker: bold capitals on a plate (20 px); Line: medium (22 px).
-enum class Type { Kicker, Line };
+// Kicker: bold capitals on a plate (20 px); Line: medium (22 px); Title: bold (24 px).
+enum class Type { Kicker, Line, Title };
 const Face& face(Type type);
 
 // The width of UTF-8 text set in a face; characters the face lacks are left out.

@@ -60,6 +60,34 @@ Rectangle {
                 }
             }
         }
+        // Where a wedge meets one of a colour alike (two runners in the same silks), a gap or an
+        // outline along their shared edge, drawn over both.
+        Repeater {
+            model: panel.panels.wedges
+            delegate: Shape {
+                required property real turn
+                required property real fill
+                required property color colour
+                required property color before
+                readonly property color parting: Contrast.parting(colour, before, Theme.panelDark)
+                readonly property real angle: (-90 - turn) * Math.PI / 180
+                objectName: "WedgeParting"
+                anchors.fill: parent
+                visible: fill > 0 && parting.a > 0
+                ShapePath {
+                    strokeColor: parting
+                    strokeWidth: Contrast.partingWidth
+                    fillColor: "transparent"
+                    capStyle: ShapePath.FlatCap
+                    startX: chart.width / 2
+                    startY: chart.height / 2
+                    PathLine {
+                        x: chart.width / 2 * (1 + Math.cos(angle))
+                        y: chart.height / 2 * (1 + Math.sin(angle))
+                    }
+                }
+            }
+        }
         Rectangle {
             anchors.centerIn: parent
             width: parent.width * 0.45

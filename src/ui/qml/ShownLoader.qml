@@ -40,13 +40,14 @@ Loader {
         build();
     } else if (shown) {
         // Shown while still being made ahead: the rest is made now. A loader turned synchronous
-        // while its file is still being read drops the properties it was given and makes nothing,
-        // so that read is given up and the screen made from its address again.
-        const reading = status === Loader.Loading && progress < 1 && screen.toString() !== "";
-        if (reading)
+        // before its screen is ready can drop the properties it was given (while its file is read,
+        // and in the turn between the read and the making), so whatever is unfinished is given up
+        // and the screen made from its address again.
+        const unfinished = status !== Loader.Ready && screen.toString() !== "";
+        if (unfinished)
             source = "";
         asynchronous = false;
-        if (reading)
+        if (unfinished)
             setSource(screen, screenProperties);
     }
 

@@ -186,7 +186,10 @@ int main(int argc, char** argv) {
                      "namespace sandbox {\n\n";
     out += typeFace("kicker", font(20, QFont::Bold, 1.5));
     out += typeFace("line", font(22, QFont::Medium));
-    out += "const Face& face(Type type) {\n    return type == Type::Kicker ? kickerFace : lineFace;\n}\n\n";
+    out += typeFace("title", font(24, QFont::Bold));
+    out +=
+        "const Face& face(Type type) {\n    return type == Type::Kicker ? kickerFace : type == Type::Title ? "
+        "titleFace : lineFace;\n}\n\n";
     out += "std::string promotionBanner(const std::string& name) {\n";
     for (const Banner& b : banners) {
         QByteArray png;
