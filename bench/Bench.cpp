@@ -1,11 +1,12 @@
 // hoofnote-bench: measures the app's speed figures, each beside a floor measured in the same run, and
 // writes them as one JSON object. `hoofnote-bench [--out FILE] [--runs N] [--start-only | --memory |
-// --growth | --requests | --card | --forecast]`; run it under X (Xvfb). `--start-only` measures the start
-// beside its floor, `--memory` only the peak memory figure, the same way, with the time of the card it is
-// taken on, `--growth` only the memory growth over 500 cards (with the memory at every 50th on standard
-// error), `--requests` only the requests of the main journeys beside those their screens need, `--card` only
-// the card's open time and the scroll frames (with `--trace`, each open's frames), `--forecast` only the
-// forecast and the list load beside their floors; each prints its figure and writes no file.
+// --growth | --requests | --card | --forecast | --scenes]`; run it under X (Xvfb). `--start-only`
+// measures the start beside its floor, `--memory` only the peak memory figure, the same way, with the
+// time of the card it is taken on, `--scenes` only the two 3D scenes' frame rates, `--growth` only the memory
+// growth over 500 cards (with the memory at every 50th on standard error), `--requests` only the requests of
+// the main journeys beside those their screens need, `--card` only the card's open time and the scroll frames
+// (with `--trace`, each open's frames), `--forecast` only the forecast and the list load beside their floors;
+// each prints its figure and writes no file.
 #include "AppProbe.h"
 #include "Measure.h"
 #include "Requests.h"
@@ -164,6 +165,25 @@ struct Line {
     const char* limit;
 };
 
+// The median frame rate of a 3D scene's own picture run in its frame-rate mode, a fresh process each
+// time; each run's processor time a frame, by thread, goes to standard error.
+double sceneFps(const char* name, const char* binary, int runs) {
+    std::fprintf(stderr, "%s x%d\n", name, runs);
+    QTemporaryDir shots;
+    std::vector<double> fps;
+    for (int i = 0; i < runs; ++i) {
+        QProcess scene;
+        scene.start(QString::fromUtf8(binary), {shots.path(), QStringLiteral("--fps")});
+        scene.waitForFinished(60000);
+        const QByteArray text = scene.readAllStandardOutput().trimmed();
+        if (text.startsWith("fps ")) fps.push_back(text.mid(4).toDouble());
+        for (const QByteArray& line : scene.readAllStandardError().split('\n'))
+            if (line.startsWith("processor "))
+                std::fprintf(stderr, "  %s (%s)\n", line.constData(), text.constData());
+    }
+    return bench::median(fps);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -183,6 +203,12 @@ int main(int argc, char* argv[]) {
     const int runsAt = int(args.indexOf(QStringLiteral("--runs")));
     const int runs = std::max(5, runsAt > 0 ? args.value(runsAt + 1).toInt() : 5);
 
+    if (args.contains(QStringLiteral("--scenes"))) {
+        const double replay = sceneFps("replay", HOOFNOTE_REPLAY_BINARY, runs);
+        const double visualiser = sceneFps("visualiser", HOOFNOTE_VISUALISER_BINARY, runs);
+        std::printf("race_fps %.1f\nvisualiser_fps %.1f\n", replay, visualiser);
+        return 0;
+    }
     if (args.contains(QStringLiteral("--requests"))) {
         std::printf("requests_ratio %.3f\n", requestsRatio());
         return 0;
@@ -280,22 +306,8 @@ int main(int argc, char* argv[]) {
     Figures growth;
     child({QStringLiteral("app"), root, QStringLiteral("--growth")}, &growth);
 
-    // Each 3D scene's own picture run in its frame-rate mode, a fresh process each time.
-    QTemporaryDir shots;
-    auto sceneFps = [&](const char* name, const char* binary) {
-        std::fprintf(stderr, "%s x%d\n", name, runs);
-        std::vector<double> fps;
-        for (int i = 0; i < runs; ++i) {
-            QProcess scene;
-            scene.start(QString::fromUtf8(binary), {shots.path(), QStringLiteral("--fps")});
-            scene.waitForFinished(60000);
-            const QByteArray text = scene.readAllStandardOutput().trimmed();
-            if (text.startsWith("fps ")) fps.push_back(text.mid(4).toDouble());
-        }
-        return bench::median(fps);
-    };
-    const double replayFps = sceneFps("replay", HOOFNOTE_REPLAY_BINARY);
-    const double visualiserFps = sceneFps("visualiser", HOOFNOTE_VISUALISER_BINARY);
+    const double replayFps = sceneFps("replay", HOOFNOTE_REPLAY_BINARY, runs);
+    const double visualiserFps = sceneFps("visualiser", HOOFNOTE_VISUALISER_BINARY, runs);
     const bench::MicroFigures micro = bench::measureMicro(forty);
     const double requests = requestsRatio();
 

@@ -132,5 +132,6 @@ int main(int argc, char** argv) {
         step(0.25);
     step(2.0); // the camera settles on the winner
     shot("finish");
+    shots::checkFillsScaledScreens(view, clock, &scene, "ReplayView.qml", failures);
     return failures ? 1 : 0;
 }

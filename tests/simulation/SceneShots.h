@@ -6,9 +6,12 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -18,6 +21,8 @@
 #include <QVector3D>
 #include <cstdio>
 #include <iterator>
+#include <map>
+#include <unistd.h>
 
 namespace hn::sim::shots {
 
@@ -88,9 +93,32 @@ inline bool notBlank(const QImage& image) {
     return colours.size() > 8;
 }
 
+// Processor time so far of each of this process's threads, in clock ticks, summed by thread name (the
+// GL driver's drawing threads share one name up to their number).
+inline std::map<QString, double> threadTicks() {
+    std::map<QString, double> ticks;
+    const QString tasks = QStringLiteral("/proc/self/task");
+    for (const QString& id : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks + QLatin1Char('/') + id + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < open) continue;
+        QString name = QString::fromUtf8(line.mid(open + 1, close - open - 1));
+        if (name.startsWith(QStringLiteral("llvmpipe"))) name = QStringLiteral("llvmpipe");
+        // After the name: state, then 10 fields up to utime and stime.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() > 12) ticks[name] += fields[11].toDouble() + fields[12].toDouble();
+    }
+    return ticks;
+}
+
 // Frames a second over six seconds, the race clock moving a sixtieth of a second each frame. The event
-// loop sleeps between frames as the app's does, leaving the processors to the renderer.
+// loop sleeps between frames as the app's does, leaving the processors to the renderer. Prints on
+// standard error what a frame cost each thread in processor time, which a loaded machine moves far less
+// than the rate.
 inline double measureFps(QQuickView& view, Clock& clock) {
+    const std::map<QString, double> before = threadTicks();
     QElapsedTimer timer;
     int frames = 0;
     const QMetaObject::Connection c = QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
@@ -105,7 +133,18 @@ inline double measureFps(QQuickView& view, Clock& clock) {
     view.update();
     loop.exec();
     QObject::disconnect(c);
-    return frames * 1000.0 / static_cast<double>(timer.elapsed());
+    const double elapsed = static_cast<double>(timer.elapsed());
+    const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    double total = 0;
+    std::fprintf(stderr, "processor ms a frame:");
+    for (const auto& [name, ticks] : threadTicks()) {
+        const auto was = before.find(name);
+        const double ms = (ticks - (was == before.end() ? 0 : was->second)) * msPerTick / std::max(frames, 1);
+        total += ms;
+        if (ms >= 0.05) std::fprintf(stderr, " %s %.2f", qPrintable(name), ms);
+    }
+    std::fprintf(stderr, " total %.2f\n", total);
+    return frames * 1000.0 / elapsed;
 }
 
 // Saves the view's picture as OUTPUT_DIR/NAME.png; a blank one is counted as a failure.
@@ -125,6 +164,55 @@ template <class Scene> int printFps(QQuickView& view, Clock& clock, const Scene&
     if (failures) return 1;
     std::printf("fps %.1f\n", fps);
     return 0;
+}
+
+// Shows the scene again inside screens scaled up to fit the window, as the app lays them out, and
+// counts a failure where the picture is not the one drawn unscaled: a view drawn straight into the
+// window must still cover all of it, at the window's own pixels.
+inline void checkFillsScaledScreens(QQuickView& view, Clock& clock, QObject* scene, const char* qml,
+                                    int& failures) {
+    constexpr double kScale = 1.25;
+    QCoreApplication::processEvents();
+    const QImage unscaled = view.grabWindow();
+    QQmlComponent component(view.engine());
+    component.setData(QStringLiteral("import QtQuick\nimport Hoofnote.Simulation\n"
+                                     "Item { id: screens; required property var scene; scale: %1;"
+                                     " transformOrigin: Item.TopLeft; width: %2; height: %3;"
+                                     " %4 { scene: screens.scene } }")
+                          .arg(kScale)
+                          .arg(view.width() / kScale)
+                          .arg(view.height() / kScale)
+                          .arg(QString::fromLatin1(qml).section(QLatin1Char('.'), 0, 0))
+                          .toUtf8(),
+                      QUrl());
+    auto* screens = qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{QStringLiteral("scene"), QVariant::fromValue(scene)}}));
+    if (!screens) {
+        std::fprintf(stderr, "scaled screens: %s\n", qPrintable(component.errorString()));
+        ++failures;
+        return;
+    }
+    view.rootObject()->setVisible(false);
+    screens->setParentItem(view.contentItem());
+    clock.runFrame(); // places the new view's runners, the clock standing still
+    QCoreApplication::processEvents();
+    const QImage scaled = view.grabWindow();
+    int differ = 0;
+    for (int y = 0; y < scaled.height() && y < unscaled.height(); ++y)
+        for (int x = 0; x < scaled.width() && x < unscaled.width(); ++x) {
+            const QColor a = scaled.pixelColor(x, y), b = unscaled.pixelColor(x, y);
+            differ += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                          std::abs(a.blue() - b.blue()) >
+                      48;
+        }
+    // Edges may fall a pixel apart; a picture drawn smaller or elsewhere differs over a third.
+    if (differ > unscaled.width() * unscaled.height() / 10) {
+        std::fprintf(stderr, "inside scaled screens %d pixels differ from the picture drawn unscaled\n",
+                     differ);
+        ++failures;
+    }
+    delete screens;
+    view.rootObject()->setVisible(true);
 }
 
 inline void shot(QQuickView& view, const QString& outDir, const char* name, int& failures) {

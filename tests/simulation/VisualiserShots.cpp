@@ -101,5 +101,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the race did not finish\n");
         ++failures;
     }
+    shots::checkFillsScaledScreens(view, clock, &scene, "VisualiserView.qml", failures);
     return failures ? 1 : 0;
 }

@@ -11,8 +11,11 @@ Item {
     required property AppShell shell
     required property bool landscape
 
+    // A 3D scene draws into the window before every item, so while one is open nothing under it is
+    // drawn: neither the page nor the screens behind the scene.
     Rectangle {
         anchors.fill: parent
+        visible: root.shell.sceneKind === 0
         color: Theme.page
     }
 
@@ -126,6 +129,7 @@ Item {
     ShownLoader {
         id: paddockLoader
         anchors.fill: parent
+        visible: root.shell.sceneKind === 0
         shown: root.shell.paddock.shown
         screen: Qt.resolvedUrl("PaddockScreen.qml")
         screenProperties: ({

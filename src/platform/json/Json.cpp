@@ -32,6 +32,11 @@ simdjson::dom::parser& reader() {
     return parser;
 }
 
+// The reader keeps room for its longest text so far, some five bytes for each byte of it. Room
+// for texts up to this length stays; a longer one gives its room back once read, so that one long
+// runner list does not hold a megabyte or more for the rest of the run.
+constexpr std::size_t kKeptRoom = 128 * 1024;
+
 struct PaddedBuffer {
     std::unique_ptr<char[]> bytes;
     std::size_t capacity = 0;
@@ -415,6 +420,7 @@ Parsed read(const char* bytes, std::size_t size, bool padded) {
         auto doc = std::make_shared<Document>();
         const simdjson::error_code error =
             reader().parse_into_document(doc->dom, bytes, size, !padded).error();
+        if (reader().capacity() > kKeptRoom) reader() = simdjson::dom::parser();
         if (error != simdjson::SUCCESS) return {Value(), simdjson::error_message(error)};
         keepUsedTape(doc->dom);
         return {Access::root(std::move(doc)), {}};
@@ -458,7 +464,9 @@ Parsed parse(const QString& text) {
     QStringEncoder toUtf8(QStringEncoder::Utf8);
     char* bytes = buffer.reserve(static_cast<std::size_t>(toUtf8.requiredSpace(text.size())));
     const char* end = toUtf8.appendToBuffer(bytes, text);
-    return read(bytes, static_cast<std::size_t>(end - bytes), true);
+    Parsed parsed = read(bytes, static_cast<std::size_t>(end - bytes), true);
+    if (buffer.capacity > kKeptRoom) buffer = PaddedBuffer();
+    return parsed;
 }
 
 // Writes straight into the text; each open container remembers whether it has a member yet.

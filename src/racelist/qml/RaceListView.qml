@@ -50,15 +50,17 @@ Panel {
             anchors.fill: parent
             visible: root.presenter.pageTab === 0
             model: root.presenter.races
-            // Once the first screen is up, rows for the day's whole list are made between frames, so
-            // that a first fling down it reuses rows instead of making them as they come into view.
-            cacheBuffer: rowsAhead.done ? 4000 : 600
+            // Rows beyond the screen are made only once the panel stands: made with it, they would
+            // hold back the frame that first shows the list. A moment later rows for the day's whole
+            // list are made between frames, so that a first fling down it reuses rows instead of
+            // making them as they come into view.
+            cacheBuffer: root.progress < 1 ? 0 : rowsAhead.done ? 4000 : 600
 
             Timer {
                 id: rowsAhead
                 property bool done: false
                 interval: 100
-                running: root.presenter.shown && !done
+                running: root.presenter.shown && root.progress >= 1 && !done
                 onTriggered: done = true
             }
 

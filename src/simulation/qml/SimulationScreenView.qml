@@ -10,19 +10,24 @@ Item {
     required property SimulationScreen presenter
     property bool landscape: presenter.landscape
 
+    // The race is drawn straight into the window, under everything else, so it neither fades nor
+    // stands on a backdrop of its own: it fades in from behind the holding screen's ground instead,
+    // which comes to the same picture. A view draws with or without smoothed edges for good, so
+    // another is made when the quality level turns smoothing on or off.
+    Repeater {
+        model: [root.presenter.scene.qualityLevel > 0]
+        delegate: ReplayView {
+            scene: root.presenter.scene
+            visible: root.presenter.raceViewOpacity > 0
+            coverLeft: board.visible && !root.presenter.leftHanded ? board.x + board.width : 0
+            coverRight: board.visible && root.presenter.leftHanded ? root.width - board.x : 0
+            plate: playPanel.visible ? Qt.rect(playPanel.x, playPanel.y, playPanel.width, playPanel.height) : Qt.rect(0, 0, 0, 0)
+        }
+    }
     Rectangle {
         anchors.fill: parent
         color: "#1b2a1b"
-    }
-
-    ReplayView {
-        id: view
-        anchors.fill: parent
-        scene: root.presenter.scene
-        coverLeft: board.visible && !root.presenter.leftHanded ? board.x + board.width : 0
-        coverRight: board.visible && root.presenter.leftHanded ? root.width - board.x : 0
-        plate: playPanel.visible ? Qt.rect(playPanel.x, playPanel.y, playPanel.width, playPanel.height) : Qt.rect(0, 0, 0, 0)
-        opacity: root.presenter.raceViewOpacity
+        opacity: 1 - root.presenter.raceViewOpacity
         visible: opacity > 0
     }
 

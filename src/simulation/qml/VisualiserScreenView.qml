@@ -11,13 +11,7 @@ Item {
     required property VisualiserScreen presenter
     property bool landscape: presenter.landscape
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#1b2a1b"
-    }
-
     VisualiserView {
-        anchors.fill: parent
         scene: root.presenter.scene
         coverLeft: bar.visible ? bar.x + bar.width : 0
         plate: overPanel.visible ? Qt.rect(overPanel.x, overPanel.y, overPanel.width, overPanel.height) : Qt.rect(0, 0, 0, 0)

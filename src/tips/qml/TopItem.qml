@@ -114,7 +114,8 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: Theme.margin
-            text: root.title
+            // Each kind lays out only its own headline.
+            text: root.kind === "preview" ? root.title : ""
             wrapMode: Text.WordWrap
             color: Theme.textOnDark
             font.pixelSize: Theme.fontTitle
@@ -141,7 +142,7 @@ Item {
             AppText {
                 objectName: "DescriptionTxt"
                 width: parent.width
-                text: root.title
+                text: root.kind === "news" ? root.title : ""
                 wrapMode: Text.WordWrap
                 font.pixelSize: Theme.fontLarge
                 font.weight: Font.DemiBold

@@ -62,6 +62,28 @@ TEST(JsonValue, HandleOutlivesItsParse) {
     EXPECT_EQ(*row["title"].qstring(), QString("Old"));
 }
 
+// A text too long for the room the reader keeps, then a short one, then the long one again, as
+// bytes and as UTF-16: each reads whole.
+TEST(JsonParse, ReadsLongAndShortTextsInTurn) {
+    std::string longText = "[";
+    for (int i = 0; i < 40000; ++i)
+        longText += std::to_string(i) + ",";
+    longText.back() = ']';
+    ASSERT_GT(longText.size(), 200000u);
+    for (int round = 0; round < 2; ++round) {
+        const Parsed bytes = parse(std::string_view(longText));
+        const Parsed utf16 = parse(QString::fromStdString(longText));
+        const Parsed shortOne = parse(QStringLiteral(R"({"a": [1, 2]})"));
+        for (const Parsed* p : {&bytes, &utf16}) {
+            ASSERT_TRUE(p->ok());
+            EXPECT_EQ(p->value.size(), 40000u);
+            EXPECT_EQ(p->value.at(39999).integer(), 39999);
+        }
+        ASSERT_TRUE(shortOne.ok());
+        EXPECT_EQ(shortOne.value["a"].at(1).integer(), 2);
+    }
+}
+
 TEST(JsonParse, ReportsErrorsWithoutThrowing) {
     for (const char* bad : {"", "{", "{\"a\": }", "[1,]", "nul", "{\"a\":\"\xff\"}"}) {
         Parsed p = parse(std::string_view(bad));
