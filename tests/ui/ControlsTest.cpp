@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
 
@@ -315,6 +317,24 @@ TEST_F(Controls, TipTokenReadsInEveryColour) {
         if (QColor(colour) != QColor("#fafafa")) {
             EXPECT_EQ(ring, QColor(colour));
         }
+    }
+}
+
+// The theme's second lines read on the grounds they are drawn on: the bars' and dark panels' facts
+// lines, and the grey of light rows.
+TEST_F(Controls, ThemeSecondTextReadsOnItsGround) {
+    show(QStringLiteral(R"(Item { objectName: "Probe"
+        property color onDark: Theme.textOnDarkSecondary; property color bar: Theme.bar
+        property color panel: Theme.panelDark; property color onLight: Theme.textSecondary
+        property color surface: Theme.surface; property color page: Theme.page })"));
+    QQuickItem* probe = find("Probe");
+    ASSERT_TRUE(probe);
+    const auto colour = [&](const char* name) { return probe->property(name).value<QColor>(); };
+    const std::pair<const char*, const char*> pairs[] = {
+        {"onDark", "bar"}, {"onDark", "panel"}, {"onLight", "surface"}, {"onLight", "page"}};
+    for (const auto& [text, ground] : pairs) {
+        SCOPED_TRACE(std::string(text) + " on " + ground);
+        EXPECT_GE(hoofnote::ui::ContrastRatio(colour(text), colour(ground)), hoofnote::ui::kTextContrast);
     }
 }
 
