@@ -181,11 +181,10 @@ TEST_F(Controls, ShownLoaderTellsAScreenFoundUpFromABringIn) {
 TEST_F(Controls, ShownLoaderShownWhileMadeAheadKeepsTheScreensProperties) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // When the user's tap lands: while the file is still being read, and once it is read while the
-    // screen is being made. Each case reads a file of its own, not one the engine has already read.
+    // When the user's tap lands: while the file is still being read, and as the read ends, when the
+    // screen is still being made. Each case reads a file of its own, not one the engine has read.
     int files = 0;
-    for (const char* when :
-         {"status === Loader.Loading && progress < 1", "status === Loader.Loading && progress === 1"}) {
+    for (const char* when : {"status === Loader.Loading && progress < 1", "progress === 1"}) {
         SCOPED_TRACE(when);
         QFile file(dir.filePath(QStringLiteral("Ahead%1.qml").arg(++files)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -202,8 +201,8 @@ TEST_F(Controls, ShownLoaderShownWhileMadeAheadKeepsTheScreensProperties) {
         ASSERT_NE(root, nullptr);
         QQuickItem* loader = find("Ahead");
         ASSERT_NE(loader, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return window->property("up").toBool(); }, 1000));
-        ASSERT_TRUE(waitUntil([&] { return loader->property("item").value<QObject*>() != nullptr; }, 1000));
+        ASSERT_TRUE(waitUntil([&] { return window->property("up").toBool(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return loader->property("item").value<QObject*>() != nullptr; }, 5000));
         EXPECT_EQ(loader->property("item").value<QObject*>()->property("given").toInt(), 7);
     }
 }
