@@ -308,7 +308,15 @@ int main(int argc, char* argv[]) {
 
     const double replayFps = sceneFps("replay", HOOFNOTE_REPLAY_BINARY, runs);
     const double visualiserFps = sceneFps("visualiser", HOOFNOTE_VISUALISER_BINARY, runs);
-    const bench::MicroFigures micro = bench::measureMicro(forty);
+    // As --forecast does: the medians of `runs` figures, each of nine runs beside as many of its floor.
+    std::vector<double> forecastRatios, forecastFloors, parseRatios, parseFloors;
+    for (int i = 0; i < runs; ++i) {
+        const bench::MicroFigures micro = bench::measureMicro(forty);
+        forecastRatios.push_back(micro.forecast / micro.forecastFloor);
+        forecastFloors.push_back(micro.forecastFloor);
+        parseRatios.push_back(micro.load / micro.loadFloor);
+        parseFloors.push_back(micro.loadFloor);
+    }
     const double requests = requestsRatio();
 
     auto get = [](const Figures& f, const char* k) {
@@ -318,8 +326,8 @@ int main(int argc, char* argv[]) {
     const double emptyMs = get(empty, "first_ms"), emptyKb = get(empty, "peak_kb");
     const QByteArray emptyFloor = QByteArray::number(emptyMs, 'f', 0) + " ms";
     const QByteArray memoryFloor = QByteArray::number(emptyKb / 1024, 'f', 0) + " MB";
-    const QByteArray forecastFloor = QByteArray::number(micro.forecastFloor, 'f', 2) + " ms";
-    const QByteArray parseFloor = QByteArray::number(micro.loadFloor, 'f', 2) + " ms";
+    const QByteArray forecastFloor = QByteArray::number(bench::median(forecastFloors), 'f', 2) + " ms";
+    const QByteArray parseFloor = QByteArray::number(bench::median(parseFloors), 'f', 2) + " ms";
     const Line lines[] = {
         {"start_ratio", "launch to the race list drawn", get(app, "start_ms") / emptyMs, emptyFloor, "1.5"},
         {"memory_ratio", "peak memory on a 20-runner card", get(app, "peak_kb") / emptyKb, memoryFloor,
@@ -328,8 +336,8 @@ int main(int argc, char* argv[]) {
         {"scroll_p99_ms", "main-thread work per frame, flinging", get(app, "scroll_p99_ms"), "", "4"},
         {"race_list_scroll_p99_ms", "the same, flinging the race list alone",
          get(app, "race_list_scroll_p99_ms"), "", "4"},
-        {"forecast_ratio", "40-runner forecast", micro.forecast / micro.forecastFloor, forecastFloor, "1.2"},
-        {"parse_ratio", "loading a 40-runner list", micro.load / micro.loadFloor, parseFloor, "3.0"},
+        {"forecast_ratio", "40-runner forecast", bench::median(forecastRatios), forecastFloor, "1.2"},
+        {"parse_ratio", "loading a 40-runner list", bench::median(parseRatios), parseFloor, "3.0"},
         {"race_fps", "replay, 20 runners at 844x390", replayFps, "", "at least 60"},
         {"visualiser_fps", "live visualiser, 20 runners at 844x390", visualiserFps, "", "at least 30"},
         {"idle_frames", "frames in 10 s on the still Settings tab", get(app, "idle_frames"), "", "0"},

@@ -1,53 +1,92 @@
 #include "platform/SystemKeyStore.h"
 
+#include "platform/Log.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMutex>
 #include <QThread>
 #include <QTimer>
+#include <atomic>
 #include <qt6keychain/keychain.h>
 
 namespace hn {
 namespace {
 
-// The keystore's thread and an object living there, to which work is posted.
+// The keystore's thread and an object living there, to which work is posted. `running` and
+// `quitWhenIdle` are touched on that thread only: a call waits in an event loop of its own, where
+// later work and the stop may run inside it, so the thread ends only once no work is running.
 struct KeystoreThread {
     QThread thread;
     QObject context;
+    int running = 0;
+    bool quitWhenIdle = false;
+    // Set once the stop has stopped waiting: what is still queued is dropped.
+    std::atomic<bool> leftBehind = false;
+
+    std::function<void()> counted(std::function<void()> work) {
+        return [this, work = std::move(work)] {
+            if (leftBehind) return;
+            ++running;
+            work();
+            if (--running == 0 && quitWhenIdle) thread.quit();
+        };
+    }
 };
 
 QMutex keystoreMutex;
 KeystoreThread* keystore = nullptr;
 
-void stopKeystoreThread() {
-    KeystoreThread* gone = nullptr;
-    {
-        QMutexLocker lock(&keystoreMutex);
-        std::swap(gone, keystore);
-    }
-    if (!gone) return;
-    // A call still waiting on the keystore ends by its time-out; work posted after it is dropped.
-    gone->thread.quit();
-    gone->thread.wait();
-    delete gone;
+void stopAsTheApplicationEnds() {
+    (void)stopKeystoreThread();
 }
 
-QObject* keystoreContext() {
+KeystoreThread* keystoreThread() {
     QMutexLocker lock(&keystoreMutex);
     if (!keystore) {
         keystore = new KeystoreThread;
         keystore->thread.setObjectName(QStringLiteral("keystore"));
         keystore->context.moveToThread(&keystore->thread);
         keystore->thread.start();
-        qAddPostRoutine(stopKeystoreThread);
+        qAddPostRoutine(stopAsTheApplicationEnds);
     }
-    return &keystore->context;
+    return keystore;
 }
 
 } // namespace
 
+bool stopKeystoreThread(std::chrono::milliseconds grace) {
+    KeystoreThread* gone = nullptr;
+    {
+        QMutexLocker lock(&keystoreMutex);
+        std::swap(gone, keystore);
+    }
+    if (!gone) return true;
+    // Work given before runs to its end first, a write the user confirmed among it. A call that a
+    // silent keystore holds would end only by its time-out: the thread is then left behind to end
+    // by itself, or with the process.
+    QMetaObject::invokeMethod(
+        &gone->context,
+        [gone] {
+            if (gone->running == 0)
+                gone->thread.quit();
+            else
+                gone->quitWhenIdle = true;
+        },
+        Qt::QueuedConnection);
+    if (!gone->thread.wait(QDeadlineTimer(grace))) {
+        gone->leftBehind = true;
+        Log::warning(QStringLiteral("Keystore: no answer as the app ends; not waiting for it"));
+        return false;
+    }
+    delete gone;
+    return true;
+}
+
 void postToKeystoreThread(std::function<void()> work) {
-    QMetaObject::invokeMethod(keystoreContext(), std::move(work), Qt::QueuedConnection);
+    KeystoreThread* target = keystoreThread();
+    QMetaObject::invokeMethod(&target->context, target->counted(std::move(work)), Qt::QueuedConnection);
 }
 
 // Runs a job to its end, or to the time-out, in a local event loop, and reads its outcome (and what
@@ -87,11 +126,12 @@ KeyStore::Status SystemKeyStore::runHere(QKeychain::Job* job, const QString& nam
 // On the keystore's thread, where the job is made and run; a caller on another thread waits for it.
 KeyStore::Status SystemKeyStore::run(const std::function<QKeychain::Job*()>& make, const QString& name,
                                      const std::function<void(QKeychain::Job&)>& take) {
-    QObject* context = keystoreContext();
-    if (QThread::currentThread() == context->thread()) return runHere(make(), name, take);
+    KeystoreThread* target = keystoreThread();
+    if (QThread::currentThread() == &target->thread) return runHere(make(), name, take);
     Status status = Status::Unavailable;
-    QMetaObject::invokeMethod(
-        context, [&] { status = runHere(make(), name, take); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(&target->context,
+                              target->counted([&] { status = runHere(make(), name, take); }),
+                              Qt::BlockingQueuedConnection);
     return status;
 }
 

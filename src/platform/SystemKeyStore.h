@@ -3,6 +3,7 @@
 // desktop (the Keystore on Android and the Keychain on Apple systems, where QtKeychain serves those).
 #include "platform/KeyStore.h"
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -39,6 +40,12 @@ class SystemKeyStore : public KeyStore {
 // call of the process is made on one thread of the keystore's own, started by the first call and
 // stopped as the application ends. `work` runs there, after any work given before it.
 void postToKeystoreThread(std::function<void()> work);
+
+// Ends the keystore's thread, as the application does when it ends: what was given to it before
+// runs first, for at most `grace` in all, so that a keystore that does not answer never holds the
+// quit for its time-out. False when the grace ran out: the thread, still waiting, is left behind.
+// A later call starts a thread afresh.
+bool stopKeystoreThread(std::chrono::milliseconds grace = std::chrono::seconds(2));
 
 // `work`'s result, ready once it has run on the keystore's thread; the caller goes on meanwhile.
 template <typename T> std::future<T> onKeystoreThread(std::function<T()> work) {

@@ -1,13 +1,18 @@
 // The keystore of the desktop, the Secret Service, as the app meets it: run once on a private bus
 // with its own keyring (scripts/with-keyring), and once with no bus at all.
 #include "platform/SystemKeyStore.h"
+#include "support/MemoryKeyStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <QUuid>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 using namespace hn;
 
@@ -74,4 +79,64 @@ TEST(SystemKeyStore, WithoutAKeystoreAnswersUnavailableAtOnce) {
     EXPECT_EQ(keys.write(QStringLiteral("any"), "x"), KeyStore::Status::Unavailable);
     EXPECT_FALSE(keys.lastError().isEmpty());
     EXPECT_LT(timer.elapsed(), 5000);
+}
+
+namespace {
+// A keystore that answers after `delay`, waiting in an event loop of its own as the platform's does;
+// a wait cut short is no answer.
+class SlowKeyStore : public hn::testing::MemoryKeyStore {
+  public:
+    explicit SlowKeyStore(int delayMs) : m_delayMs(delayMs) {}
+    Status write(const QString& name, const QByteArray& secret) override {
+        QEventLoop loop;
+        bool answered = false;
+        QTimer::singleShot(m_delayMs, &loop, [&] {
+            answered = true;
+            loop.quit();
+        });
+        loop.exec();
+        return answered ? MemoryKeyStore::write(name, secret) : Status::Unavailable;
+    }
+
+  private:
+    int m_delayMs;
+};
+} // namespace
+
+// The app's end stops the keystore's thread: a write given before it is finished when the keystore
+// answers, and a keystore that does not answer holds the end for no more than the grace.
+TEST(KeystoreThread, EndsAfterAWriteGivenBeforeButNotAfterASilentKeystore) {
+    app();
+    SlowKeyStore slow(300);
+    std::future<KeyStore::Status> written =
+        onKeystoreThread<KeyStore::Status>([&] { return slow.write(QStringLiteral("key"), "kept"); });
+    EXPECT_TRUE(stopKeystoreThread(std::chrono::seconds(5)));
+    EXPECT_EQ(written.get(), KeyStore::Status::Ok);
+    EXPECT_EQ(slow.secrets[QStringLiteral("key")], QByteArray("kept"));
+
+    // A keystore that never answers while the app ends; it is let go after five seconds at most.
+    std::promise<void> stopped;
+    std::promise<void> letGo;
+    std::thread releaser([&, done = stopped.get_future()] {
+        done.wait_for(std::chrono::seconds(5));
+        letGo.set_value();
+    });
+    hn::testing::MemoryKeyStore silent;
+    std::future<KeyStore::Status> held =
+        onKeystoreThread<KeyStore::Status>([&, answer = letGo.get_future().share()] {
+            answer.wait();
+            return silent.write(QStringLiteral("key"), "late");
+        });
+    std::future<KeyStore::Status> queued =
+        onKeystoreThread<KeyStore::Status>([&] { return silent.write(QStringLiteral("other"), "dropped"); });
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(stopKeystoreThread(std::chrono::milliseconds(300)));
+    EXPECT_LT(timer.elapsed(), 2000);
+    stopped.set_value();
+    releaser.join();
+    EXPECT_EQ(held.get(), KeyStore::Status::Ok);
+    // What was queued behind the silent call is dropped with the thread left behind.
+    EXPECT_THROW(queued.get(), std::future_error);
+    EXPECT_FALSE(silent.secrets.contains(QStringLiteral("other")));
 }
