@@ -513,6 +513,27 @@ TEST_F(Sandbox, sandbox_keyStatsAndStoriesComeFromTheDaysRaces) {
     EXPECT_EQ(http->Get("/web/stories/2026-12-28-9.html")->status, 404);
 }
 
+// A silk is edged in dark grey round its cap, sleeves and shirt, so that a white one still shows on
+// a white row; inside the edge it keeps its own colours, and outside the cell stays clear.
+TEST(SandboxPictures, silkIsEdgedSoThatWhiteSilksShow) {
+    using namespace sandbox;
+    const Silks white{"FFFFFF", "", "", "FFFFFF", "", "", "FFFFFF", "", ""};
+    for (const int size : {100, 50}) {
+        SCOPED_TRACE(size);
+        Canvas c(size, size);
+        drawSilk(c, 0, 0, size, white);
+        const auto at = [&](double x, double y) {
+            return c.get(static_cast<int>(x * size / 100), static_cast<int>(y * size / 100));
+        };
+        EXPECT_EQ(at(50, 60), 0xFFFFFFFFu);   // the shirt
+        EXPECT_EQ(at(50, 20), 0xFFFFFFFFu);   // the cap
+        EXPECT_EQ(at(50, 96), 0x3A3A3AFFu);   // under the hem
+        EXPECT_EQ(at(11.5, 60), 0x3A3A3AFFu); // beside a sleeve
+        EXPECT_EQ(at(50, 5), 0x3A3A3AFFu);    // over the cap
+        EXPECT_EQ(at(3, 3) & 0xFFu, 0u);      // clear round the silk
+    }
+}
+
 // The card's video slot, the stories and the big race's poster show the replay scene's stills: each
 // story the moment of its own story on its race's kind of course, the feature a finish once its race
 // is run; the poster its words over a field of the big race's size, the picture untouched below them.

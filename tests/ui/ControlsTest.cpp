@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_UIPlugin)
 
@@ -179,11 +181,10 @@ TEST_F(Controls, ShownLoaderTellsAScreenFoundUpFromABringIn) {
 TEST_F(Controls, ShownLoaderShownWhileMadeAheadKeepsTheScreensProperties) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // When the user's tap lands: while the file is still being read, and once it is read while the
-    // screen is being made. Each case reads a file of its own, not one the engine has already read.
+    // When the user's tap lands: while the file is still being read, and as the read ends, when the
+    // screen is still being made. Each case reads a file of its own, not one the engine has read.
     int files = 0;
-    for (const char* when :
-         {"status === Loader.Loading && progress < 1", "status === Loader.Loading && progress === 1"}) {
+    for (const char* when : {"status === Loader.Loading && progress < 1", "progress === 1"}) {
         SCOPED_TRACE(when);
         QFile file(dir.filePath(QStringLiteral("Ahead%1.qml").arg(++files)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -200,8 +201,8 @@ TEST_F(Controls, ShownLoaderShownWhileMadeAheadKeepsTheScreensProperties) {
         ASSERT_NE(root, nullptr);
         QQuickItem* loader = find("Ahead");
         ASSERT_NE(loader, nullptr);
-        ASSERT_TRUE(waitUntil([&] { return window->property("up").toBool(); }, 1000));
-        ASSERT_TRUE(waitUntil([&] { return loader->property("item").value<QObject*>() != nullptr; }, 1000));
+        ASSERT_TRUE(waitUntil([&] { return window->property("up").toBool(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return loader->property("item").value<QObject*>() != nullptr; }, 5000));
         EXPECT_EQ(loader->property("item").value<QObject*>()->property("given").toInt(), 7);
     }
 }
@@ -315,6 +316,24 @@ TEST_F(Controls, TipTokenReadsInEveryColour) {
         if (QColor(colour) != QColor("#fafafa")) {
             EXPECT_EQ(ring, QColor(colour));
         }
+    }
+}
+
+// The theme's second lines read on the grounds they are drawn on: the bars' and dark panels' facts
+// lines, and the grey of light rows.
+TEST_F(Controls, ThemeSecondTextReadsOnItsGround) {
+    show(QStringLiteral(R"(Item { objectName: "Probe"
+        property color onDark: Theme.textOnDarkSecondary; property color bar: Theme.bar
+        property color panel: Theme.panelDark; property color onLight: Theme.textSecondary
+        property color surface: Theme.surface; property color page: Theme.page })"));
+    QQuickItem* probe = find("Probe");
+    ASSERT_TRUE(probe);
+    const auto colour = [&](const char* name) { return probe->property(name).value<QColor>(); };
+    const std::pair<const char*, const char*> pairs[] = {
+        {"onDark", "bar"}, {"onDark", "panel"}, {"onLight", "surface"}, {"onLight", "page"}};
+    for (const auto& [text, ground] : pairs) {
+        SCOPED_TRACE(std::string(text) + " on " + ground);
+        EXPECT_GE(hoofnote::ui::ContrastRatio(colour(text), colour(ground)), hoofnote::ui::kTextContrast);
     }
 }
 

@@ -176,6 +176,20 @@ void drawSilk(Canvas& c, int x0, int y0, int size, const Silks& s) {
     auto X = [&](double v) { return x0 + static_cast<int>(v * u); };
     auto Y = [&](double v) { return y0 + static_cast<int>(v * u); };
 
+    // A dark edge round the silhouette first, the parts drawn over it: white or pale silks would
+    // otherwise melt into a white row, leaving hoops and spots floating.
+    const int edge = std::max(1, static_cast<int>(std::lround(2 * u)));
+    const std::uint32_t outline = 0x3A3A3AFF;
+    c.fill(X(30) - edge, Y(38) - edge, X(70) + edge, Y(96) + edge, outline);
+    c.fill(X(12) - edge, Y(40) - edge, X(88) + edge, Y(84) + edge, outline);
+    for (int py = Y(6) - edge; py < Y(34) + edge; ++py)
+        for (int px = X(32) - edge; px < X(68) + edge; ++px) {
+            const double lx = (px - x0) / u - 50, ly = std::min(0.0, (py - y0) / u - 34);
+            const double rx = 18 + edge / u, ry = 28 + edge / u;
+            if (lx * lx / (rx * rx) + ly * ly / (ry * ry) <= 1.0) c.set(px, py, outline);
+        }
+    c.fill(X(50), Y(30) - edge, X(76) + edge, Y(34) + edge, outline);
+
     // Body: a shirt from shoulder to hem.
     for (int py = Y(38); py < Y(96); ++py)
         for (int px = X(30); px < X(70); ++px) {

@@ -45,7 +45,7 @@ Item {
             AppText {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("British racing, card to cash-out")
-                color: Theme.textOnDarkMuted
+                color: Theme.textOnDarkSecondary
                 font.pixelSize: Theme.fontBody
             }
             Spinner {

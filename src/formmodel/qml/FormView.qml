@@ -64,7 +64,7 @@ ListView {
                 objectName: "RaceName"
                 width: parent.width
                 text: root.presenter.raceFacts["RaceName"]
-                color: Theme.textOnDarkMuted
+                color: Theme.textOnDarkSecondary
                 font.pixelSize: Theme.fontSmall
             }
 
@@ -83,7 +83,7 @@ ListView {
 
                         AppText {
                             text: fact.modelData
-                            color: Theme.textOnDarkMuted
+                            color: Theme.textOnDarkSecondary
                             font.pixelSize: 10
                         }
                         AppText {

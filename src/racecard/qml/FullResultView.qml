@@ -49,7 +49,7 @@ Rectangle {
                 objectName: "LocationTxt"
                 width: parent.width
                 text: root.presenter.titleText
-                color: Theme.textOnDarkMuted
+                color: Theme.textOnDarkSecondary
                 font.pixelSize: Theme.fontSmall
                 elide: Text.ElideRight
             }

@@ -28,6 +28,12 @@ Rectangle {
         height: width
         x: panel.stacked ? (panel.width - width) / 2 : Theme.margin
         y: panel.stacked ? panel.stackTop : (panel.height - height) / 2
+        // Drawn through a multisampled layer, so that the rim and the wedges' edges are smooth rather
+        // than stepped where the window draws with GL; the disc stands a pixel in, so that its rim's
+        // outline stays inside the layer.
+        layer.enabled: true
+        layer.samples: 4
+        layer.smooth: true
         Repeater {
             model: panel.panels.wedges
             delegate: Shape {
@@ -47,8 +53,8 @@ Rectangle {
                     PathAngleArc {
                         centerX: chart.width / 2
                         centerY: chart.height / 2
-                        radiusX: chart.width / 2
-                        radiusY: chart.height / 2
+                        radiusX: chart.width / 2 - 1
+                        radiusY: chart.height / 2 - 1
                         startAngle: -90 - turn
                         sweepAngle: fill * 360
                         moveToStart: false

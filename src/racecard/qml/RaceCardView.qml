@@ -55,7 +55,7 @@ Rectangle {
                     objectName: "LocationTxt"
                     width: parent.width
                     text: root.presenter.locationText
-                    color: Theme.textOnDarkMuted
+                    color: Theme.textOnDarkSecondary
                     font.pixelSize: Theme.fontSmall
                     elide: Text.ElideRight
                 }

@@ -86,7 +86,7 @@ Rectangle {
         readonly property int axisRoom: 16
         readonly property color gridColour: Qt.rgba(1, 1, 1, 0.14)
         readonly property color axisColour: Qt.rgba(1, 1, 1, 0.45)
-        readonly property color figureColour: "#b3b3b3"
+        readonly property color figureColour: Theme.textOnDarkSecondary
         Repeater {
             model: panel.panels.gridLines
             delegate: Item {

@@ -39,9 +39,11 @@ QtObject {
     readonly property color barRaised: "#333333"
     readonly property color panelDark: "#262626"
     readonly property color textPrimary: "#333333"
-    readonly property color textSecondary: "#737373"
+    readonly property color textSecondary: "#6b6b6b"
     readonly property color textOnDark: "#ffffff"
     readonly property color textOnDarkMuted: "#787878"
+    // Second lines on the dark bars and panels: reads at better than 4.5:1 on both.
+    readonly property color textOnDarkSecondary: "#b3b3b3"
     readonly property color divider: "#e6e6e6"
     readonly property color chevron: "#6b6b6b"
     readonly property color price: "#47750f"

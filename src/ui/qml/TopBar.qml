@@ -87,7 +87,7 @@ Rectangle {
                 visible: root.subtitle.length > 0
                 width: parent.width
                 text: root.subtitle
-                color: "#b3b3b3"
+                color: Theme.textOnDarkSecondary
                 font.pixelSize: Theme.fontSmall
             }
         }
