@@ -288,9 +288,6 @@ int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int lim
         }
         return count;
     }
-    // The closing shot holds the line and lets the runners run through its picture until the race is
-    // over; then they stand, and stand whole in it or out of it.
-    if (still && !in.finishing) return count;
     // Running: the leaders whole in the picture the plates leave, and every other runner whole in it
     // or wholly out of it: the tail leaves across the picture's edge behind, and a plate's edge
     // counts as the picture's, so nobody runs half under it.
@@ -310,11 +307,14 @@ int BroadcastDirector::slices(Shot shot, const Input& in, const View& v, int lim
         for (const QRectF& r : in.plates)
             plates.emplace_back(QPointF(2 * r.left() - 1, 1 - 2 * r.bottom()),
                                 QPointF(2 * r.right() - 1, 1 - 2 * r.top()));
-    // The closing shot on a race that is over holds its winner whole; others may stand beyond it.
+    // The closing shot on a race that is over holds its winner whole; others may stand beyond it. While
+    // they run to the line and past it, each runner, the leader too, is whole in its picture or wholly
+    // out of it: they come into it and leave it between the camera's moves, never half through an edge.
     const float held = still ? 0.0f : kLeaders;
+    const bool holdsLeader = !still || in.finishing;
     for (const QVector2D& r : in.runners) {
         const Seen s = seen(m, m_frame, r, figure, tall, left, right);
-        const bool leader = r.x() >= leaders.front - held;
+        const bool leader = holdsLeader && r.x() >= leaders.front - held;
         count += leader ? 4 * (s != Seen::Whole) : s == Seen::Cut;
         if (s != Seen::Out && !plates.empty()) {
             const QRectF at = pictureOf(m, m_frame, r, figure, tall);
@@ -390,10 +390,13 @@ BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
     Placement p;
     if (standing) {
         p = m_standing->placement;
-    } else if (shot == Shot::Tracking) {
-        const Search found = search(shot, in, m_lastMove);
+    } else if (shot != Shot::Field) {
+        // A shot that runs, or that runners run through, keeps the move it made while that still
+        // slices nobody, so that its picture does not hunt from frame to frame.
+        const Search found = search(shot, in, m_lastShot == shot ? m_lastMove : std::nullopt);
         p = found.placement;
         m_lastMove = found.move;
+        m_lastShot = shot;
     } else {
         p = place(shot, in);
     }
@@ -421,6 +424,18 @@ BroadcastDirector::View BroadcastDirector::frame(const Input& in, float dt) {
     v.position += (eye - v.position) * ease(2.5f, dt);
     v.target += (look - v.target) * ease(5.0f, dt);
     v.verticalFov += (p.verticalFov - v.verticalFov) * ease(2.0f, dt);
+    // Easing lags the placement, and a lagging picture's edge can slice a runner the placement kept
+    // whole or out: then the camera goes on towards the placement, by as little as it takes.
+    if (dt > 0) {
+        const int allowed = slices(shot, in, wanted, std::numeric_limits<int>::max());
+        const View eased = v;
+        for (const float t : {0.25f, 0.5f, 0.75f, 1.0f}) {
+            if (slices(shot, in, v, allowed + 1) <= allowed) break;
+            v.position = eased.position + (wanted.position - eased.position) * t;
+            v.target = eased.target + (wanted.target - eased.target) * t;
+            v.verticalFov = lerp(eased.verticalFov, wanted.verticalFov, t);
+        }
+    }
     return v;
 }
 

@@ -128,6 +128,7 @@ class BroadcastDirector {
     std::optional<Standing> m_standing;
     float m_front = 0;              // the leader's distance along the course at the last frame
     std::optional<Move> m_lastMove; // how the last running shot was moved from its own placement
+    Shot m_lastShot = Shot::Field;  // and which shot that was
 };
 
 } // namespace hn::sim

@@ -206,19 +206,21 @@ TEST(Director, ClosesOnTheLineAndHoldsItOnceTheLeadersArePast) {
         director.place(Shot::Finish, race(field(8, 310, 6), true, 70, aspect));
     const BroadcastDirector::Placement at =
         director.place(Shot::Finish, race(field(8, 300, 6), true, 70, aspect));
-    EXPECT_EQ(past.look, at.look) << "the camera holds the line";
+    // Moved no more than it takes to keep each runner whole in the picture or out of it.
+    EXPECT_LT((past.look - at.look).length(), 1.5f) << "the camera holds the line";
     EXPECT_NEAR(past.eye.x(), 300, 2) << "the camera stands at the line";
 }
 
 TEST(Director, EasesWithinAShotCutsBetweenShotsAndStandsStillWithTheClock) {
+    // The field strings out where it stands: the picture's shape changes, the leader does not move on.
     BroadcastDirector director(kFrame);
     const float aspect = 844.0f / 390;
     const BroadcastDirector::View a = director.frame(race(field(10, 100, 10), true, 20, aspect), 0.1f);
-    const BroadcastDirector::View still = director.frame(race(field(10, 110, 10), true, 20, aspect), 0);
+    const BroadcastDirector::View still = director.frame(race(field(10, 100, 14), true, 20, aspect), 0);
     EXPECT_EQ(still.position, a.position) << "a stopped clock moves no camera";
-    const BroadcastDirector::View eased = director.frame(race(field(10, 110, 10), true, 20, aspect), 0.1f);
+    const BroadcastDirector::View eased = director.frame(race(field(10, 100, 14), true, 20, aspect), 0.1f);
     const BroadcastDirector::Placement wanted =
-        director.place(Shot::Tracking, race(field(10, 110, 10), true, 20, aspect));
+        director.place(Shot::Tracking, race(field(10, 100, 14), true, 20, aspect));
     const QVector3D goal = kFrame.toScene(wanted.eye.x(), wanted.eye.y(), wanted.eye.z());
     EXPECT_LT((eased.position - goal).length(), (a.position - goal).length());
     EXPECT_GT((eased.position - goal).length(), 0.1f) << "a shot eases, it does not jump";

@@ -1,6 +1,7 @@
 // Renders a replayed race of twenty runners over a fence under a real GL context, saves pictures at the
 // start, mid-race, over the jump and at the finish, checks they are not blank, and measures the frame
-// rate at phone size. Usage: simulation_replay_shots OUTPUT_DIR [--fps] [--left] [--all-weather]
+// rate at phone size; late in the race, at the line and at the finish no runner is cut by the picture's edge.
+// Usage: simulation_replay_shots OUTPUT_DIR [--fps] [--left] [--all-weather] [--flat]
 #include "SceneShots.h"
 #include "platform/Clock.h"
 #include "simulation/ReplayScene.h"
@@ -26,7 +27,7 @@ constexpr float kFenceYards = 300;
 
 // Each runner keeps its own pace with a little wave in it, jumps the fence, and is pushed then whipped
 // home; one of them falls at the fence.
-QByteArray simulation() {
+QByteArray simulation(bool flat) {
     QByteArray track;
     const int rows = static_cast<int>(kYards / 8);
     for (int r = 0; r <= rows; ++r) {
@@ -34,7 +35,7 @@ QByteArray simulation() {
         track += QStringLiteral("%1{\"tdd\":\"%2\"%3}")
                      .arg(r ? "," : "")
                      .arg(tdd, 0, 'f', 2)
-                     .arg(r == static_cast<int>(kFenceYards / 8) ? ",\"tfl\":\"Fence\"" : "")
+                     .arg(!flat && r == static_cast<int>(kFenceYards / 8) ? ",\"tfl\":\"Fence\"" : "")
                      .toUtf8();
     }
     QByteArray horses;
@@ -51,7 +52,7 @@ QByteArray simulation() {
                               : d > kYards - 320 ? "pushing"
                                                  : "ridden";
             QString extra;
-            if (!jumped && d + pace > kFenceYards - 6) {
+            if (!flat && !jumped && d + pace > kFenceYards - 6) {
                 extra = faller ? QStringLiteral(",\"rja\":\"Fall\"") : QStringLiteral(",\"rha\":\"jumping\"");
                 jumped = true;
             }
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     const bool measure = app.arguments().contains(QStringLiteral("--fps"));
     const bool left = app.arguments().contains(QStringLiteral("--left"));
     const bool allWeather = app.arguments().contains(QStringLiteral("--all-weather"));
+    const bool flat = app.arguments().contains(QStringLiteral("--flat"));
     QDir().mkpath(outDir);
 
     Clock clock;
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
     in.race.raceId = 9;
     in.race.direction = left ? 'L' : 'R';
     in.race.surface = allWeather ? 'A' : 'T';
-    in.simulation = {9, simulation()};
+    in.simulation = {9, simulation(flat)};
     in.runnerList = shots::runnerList(kRunners);
     run.setAspect(844.0f / 390.0f);
     QString problem;
@@ -128,10 +130,27 @@ int main(int argc, char** argv) {
     shots::checkPlaced(view, scene, failures);
     step(5.9); // the leaders come to the fence
     shot("jump");
+    // Late in the race the closing shot stands by the line; the leaders run to it and past it.
+    auto leader = [&] {
+        float front = 0;
+        for (const SimRunner& r : run.race()->runners())
+            front = std::max(front, std::abs(r.position.z()));
+        return front;
+    };
+    const float post = run.race()->postDistance();
+    for (const auto& [name, at] : {std::pair{"late", post - 20}, std::pair{"line", post}}) {
+        while (leader() < at && clock.time() < 80) {
+            step(1.0 / 30);
+            // Every frame on the way, not only the one saved: a cut runner shows for a moment too.
+            shots::checkWhole(scene, name, failures);
+        }
+        shot(name);
+    }
     while (run.race()->state() != StrideRace::State::Over && clock.time() < 80)
         step(0.25);
     step(2.0); // the camera settles on the winner
     shot("finish");
+    shots::checkWhole(scene, "finish", failures);
     shots::checkFillsScaledScreens(view, clock, &scene, "ReplayView.qml", failures);
     return failures ? 1 : 0;
 }

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QMatrix4x4>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -19,6 +20,7 @@
 #include <QString>
 #include <QTimer>
 #include <QVector3D>
+#include <QVector4D>
 #include <cstdio>
 #include <iterator>
 #include <map>
@@ -145,6 +147,42 @@ inline double measureFps(QQuickView& view, Clock& clock) {
     }
     std::fprintf(stderr, " total %.2f\n", total);
     return frames * 1000.0 / elapsed;
+}
+
+// The runners the scene's camera shows cut by the picture's edge or by the edge of a plate down its
+// side: each figure, a box nose to tail along the course, must be wholly inside or wholly beyond.
+template <class Scene> int cutRunners(const Scene& scene) {
+    QMatrix4x4 m;
+    m.perspective(scene.cameraFov(), scene.aspect(), 0.3f, 700);
+    const QVector3D eye = scene.cameraPosition();
+    m.lookAt(eye, eye - scene.cameraRotation().rotatedVector({0, 0, 1}), {0, 1, 0});
+    const float left = -1 + 2 * scene.coverLeft(), right = 1 - 2 * scene.coverRight();
+    int cut = 0;
+    for (int i = 0; i < scene.runnerCount(); ++i) {
+        const QVector3D at = scene.runnerPosition(i);
+        // Corners a little either side of an edge are the margin the director keeps, not a cut.
+        constexpr float kSlack = 0.03f;
+        bool in = false, beyond = false;
+        for (int c = 0; c < 8; ++c) {
+            const QVector4D p = m * QVector4D(at + QVector3D((c & 1) ? 0.25f : -0.25f, (c & 4) ? 1.0f : 0.0f,
+                                                             (c & 2) ? 0.65f : -0.65f),
+                                              1);
+            if (p.w() <= 0.01f) continue;
+            const float x = p.x() / p.w(), y = p.y() / p.w();
+            in = in || (x > left + kSlack && x < right - kSlack && std::abs(y) < 1 - kSlack);
+            beyond = beyond || x < left - kSlack || x > right + kSlack || std::abs(y) > 1 + kSlack;
+        }
+        cut += in && beyond;
+    }
+    return cut;
+}
+
+// Counts a failure, with a line saying so, where the picture cuts a runner.
+template <class Scene> void checkWhole(const Scene& scene, const char* name, int& failures) {
+    if (const int cut = cutRunners(scene)) {
+        std::fprintf(stderr, "%s: %d runners cut by the picture's edge\n", name, cut);
+        ++failures;
+    }
 }
 
 // Saves the view's picture as OUTPUT_DIR/NAME.png; a blank one is counted as a failure.

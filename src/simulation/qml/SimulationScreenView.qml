@@ -89,6 +89,7 @@ Item {
                 SilkBadge {
                     x: 28
                     y: 2
+                    ground: parent.color
                     body: modelData.body
                     sleeves: modelData.sleeves
                     cap: modelData.cap
