@@ -3,54 +3,15 @@ import QtQuick3D
 import Hoofnote.Simulation
 
 // The replayed race in 3D: sky, course and runners, seen from the camera that chases the leader.
-View3D {
+SceneView {
     id: root
 
-    // A view drawn into the window takes its own size for the window's pixels it covers, whatever the
-    // screens' scale: it is as large as its parent there and scaled back into it.
-    readonly property real windowScale: {
-        if (!parent)
-            return 1;
-        parent.width;
-        parent.height;
-        const p = parent.mapToItem(null, 0, 0);
-        return Math.max(0.01, parent.mapToItem(null, 1000, 0).x - p.x) / 1000;
-    }
-    width: parent ? parent.width * windowScale : 0
-    height: parent ? parent.height * windowScale : 0
-    scale: 1 / windowScale
-    transformOrigin: Item.TopLeft
-
-    onWidthChanged: scene.setViewSize(width, height)
-    onHeightChanged: scene.setViewSize(width, height)
-    onCoverLeftChanged: scene.setViewCover(coverLeft * windowScale, coverRight * windowScale)
-    onCoverRightChanged: scene.setViewCover(coverLeft * windowScale, coverRight * windowScale)
-    onPlateChanged: scene.setViewPlate(windowPlate())
-    onWindowScaleChanged: {
-        scene.setViewCover(coverLeft * windowScale, coverRight * windowScale);
-        scene.setViewPlate(windowPlate());
-    }
-    Component.onCompleted: {
-        scene.setViewSize(width, height);
-        scene.setViewCover(coverLeft * windowScale, coverRight * windowScale);
-        scene.setViewPlate(windowPlate());
-    }
-
+    viewScene: root.scene
     required property ReplayScene scene
     // Without smoothing the scene draws straight into the window before the items over it, which
     // under a software renderer is the cheapest by far; smoothing needs a picture of its own. Nothing
     // under the view may be drawn while it shows.
     renderMode: scene.qualityLevel > 0 ? View3D.Offscreen : View3D.Underlay
-    // How far in from each side plates cover the picture, in the parent's units; the director frames
-    // the runners between.
-    property real coverLeft: 0
-    property real coverRight: 0
-    // A plate elsewhere over the picture, in the parent's units, which no runner stands under once
-    // the race is over.
-    property rect plate: Qt.rect(0, 0, 0, 0)
-    function windowPlate() {
-        return Qt.rect(plate.x * windowScale, plate.y * windowScale, plate.width * windowScale, plate.height * windowScale);
-    }
 
     environment: SceneEnvironment {
         clearColor: "#9cc4e8"

@@ -4,53 +4,14 @@ import Hoofnote.Simulation
 
 // The live race in 3D: the runners in their lanes on the track sections around the camera, which
 // keeps beside the leader.
-View3D {
+SceneView {
     id: root
 
-    // A view drawn into the window takes its own size for the window's pixels it covers, whatever the
-    // screens' scale: it is as large as its parent there and scaled back into it.
-    readonly property real windowScale: {
-        if (!parent)
-            return 1;
-        parent.width;
-        parent.height;
-        const p = parent.mapToItem(null, 0, 0);
-        return Math.max(0.01, parent.mapToItem(null, 1000, 0).x - p.x) / 1000;
-    }
-    width: parent ? parent.width * windowScale : 0
-    height: parent ? parent.height * windowScale : 0
-    scale: 1 / windowScale
-    transformOrigin: Item.TopLeft
-
-    onWidthChanged: scene.setViewSize(width, height)
-    onHeightChanged: scene.setViewSize(width, height)
-    onCoverLeftChanged: scene.setViewCover(coverLeft * windowScale, coverRight * windowScale)
-    onCoverRightChanged: scene.setViewCover(coverLeft * windowScale, coverRight * windowScale)
-    onPlateChanged: scene.setViewPlate(windowPlate())
-    onWindowScaleChanged: {
-        scene.setViewCover(coverLeft * windowScale, coverRight * windowScale);
-        scene.setViewPlate(windowPlate());
-    }
-    Component.onCompleted: {
-        scene.setViewSize(width, height);
-        scene.setViewCover(coverLeft * windowScale, coverRight * windowScale);
-        scene.setViewPlate(windowPlate());
-    }
-
+    viewScene: root.scene
     required property VisualiserScene scene
     // Drawn straight into the window before the items over it, which under a software renderer is
     // the cheapest by far; nothing under the view may be drawn while it shows.
     renderMode: View3D.Underlay
-    // How far in from each side plates cover the picture, in the parent's units; the director frames
-    // the runners between.
-    property real coverLeft: 0
-    property real coverRight: 0
-    // A plate elsewhere over the picture, in the parent's units, which no runner stands under once
-    // the race is over.
-    property rect plate: Qt.rect(0, 0, 0, 0)
-    function windowPlate() {
-        return Qt.rect(plate.x * windowScale, plate.y * windowScale, plate.width * windowScale, plate.height * windowScale);
-    }
     readonly property real innerZ: root.scene.laneCentre + 7
     readonly property real outerZ: root.scene.laneCentre - 7
 
