@@ -8,6 +8,7 @@ namespace hn {
 
 std::unique_ptr<QGuiApplication> startApplication(int& argc, char** argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    GlShareContext::beforeApplication();
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     GlShareContext::prepare();
     return application;

@@ -38,6 +38,15 @@ void release() {
 
 } // namespace
 
+void beforeApplication() {
+    // Under X, Qt vets the driver for rendering on a thread of its own with a throwaway context that
+    // it makes on the main thread as the first window is built, which would load the driver there as
+    // well, while the worker loads it. The check only ever turns threaded rendering off for Mesa
+    // before 17 and one virtual machine's GL pass-through, and only X's GL integration reads this
+    // setting. A setting of the user's own stands.
+    if (!qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK")) qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
+}
+
 void prepare() {
     if (state || !qGuiApp) return;
     // The tests' platform: often without any GL, and never with the web engine.
@@ -57,11 +66,6 @@ void prepare() {
         return;
     }
 
-    // Qt vets the driver for rendering on a thread of its own with a throwaway context that it makes
-    // on the main thread as the first window is built, which would load the driver there as well,
-    // while the worker loads it. The check only ever turns threaded rendering off for Mesa before 17
-    // and one virtual machine's GL pass-through. A setting of the user's own stands.
-    if (!qEnvironmentVariableIsSet("QT_OPENGL_NO_SANITY_CHECK")) qputenv("QT_OPENGL_NO_SANITY_CHECK", "1");
     QOpenGLContext* context = state->context.get();
     QThread* mainThread = QThread::currentThread();
     state->worker.reset(QThread::create([context, mainThread] {

@@ -6,6 +6,10 @@
 
 namespace hn::GlShareContext {
 
+// Call before QGuiApplication is built, while the process has no other thread: settles what Qt
+// would otherwise check by making a GL context of its own on the main thread.
+void beforeApplication();
+
 // Starts making the share context; call right after QGuiApplication is built and before any window
 // is made. On the offscreen platform, or where the platform has no GL, it does nothing.
 void prepare();

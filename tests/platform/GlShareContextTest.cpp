@@ -43,6 +43,7 @@ TEST(GlShareContext, AWindowSharesTheContextMadeOnTheWorker) {
 
 int main(int argc, char* argv[]) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    hn::GlShareContext::beforeApplication();
     QGuiApplication application(argc, argv);
     hn::GlShareContext::prepare();
     testing::InitGoogleTest(&argc, argv);
