@@ -221,6 +221,15 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         return;
     }
     m_window = qobject_cast<QQuickWindow*>(p.engine->rootObjects().first());
+    // Told once, on this thread: the window swaps its frames on the render thread.
+    auto framed = std::make_shared<QMetaObject::Connection>();
+    *framed = connect(
+        m_window, &QQuickWindow::frameSwapped, p.shell.get(),
+        [shell = p.shell.get(), framed] {
+            QObject::disconnect(*framed);
+            shell->setFirstFrameDrawn();
+        },
+        Qt::QueuedConnection);
     // Android's back and menu keys leave the app from any screen at once, without asking; the
     // usual quitting path saves what a quit saves.
     p.device.watchKeys(m_window);
@@ -252,8 +261,11 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     // The window's first frame holds this thread for tens of milliseconds while the GL context is
     // made. The start's queued steps run first: the scenes up to the main screen, and the
     // configuration's answer when it is in already, so that the requests that follow it travel
-    // while that frame is drawn.
-    QCoreApplication::sendPostedEvents();
+    // while that frame is drawn. Each step queues the next (the loading scene the main one, the main
+    // screen its request, an answer at hand its handling), so each is given its own pass; none is
+    // waited for.
+    for (int step = 0; step < 4; ++step)
+        QCoreApplication::sendPostedEvents();
 }
 
 void HoofnoteApp::enterScene() {
@@ -290,8 +302,8 @@ void HoofnoteApp::enterScene() {
         p.context->ports().raceList = p.raceList.get();
         p.shell->setMainScreen(p.mainScreen.get());
         // The configuration is asked for before the race list's views are made, so that they are
-        // made while it travels; they are up before its answer is read. Setting the main screen
-        // again tells the views that the race list has come.
+        // made while it travels (once the window's first frame is up, or at once after it). Setting
+        // the main screen again tells the views that the race list has come.
         p.mainScreen->Start();
         p.shell->setRaceList(p.raceList.get(), p.settingsPage.get());
         p.shell->setMainScreen(p.mainScreen.get());
