@@ -51,6 +51,35 @@ Q_IMPORT_QML_PLUGIN(Hoofnote_RaceListPlugin)
 
 namespace hn {
 
+namespace {
+
+// Tells the shell of the window's first frame, on this thread and after the work queued there,
+// whether before the frame or while it is put up: the start's answers and the requests they send
+// never wait behind what waits for the frame.
+class FirstFrameNotice : public QObject {
+  public:
+    FirstFrameNotice(QQuickWindow* window, AppShell* shell) : QObject(shell), m_shell(shell) {
+        // Swapped on the render thread.
+        m_swapped = connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority); },
+            Qt::DirectConnection);
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        disconnect(m_swapped);
+        m_shell->setFirstFrameDrawn();
+        return true;
+    }
+
+  private:
+    AppShell* m_shell;
+    QMetaObject::Connection m_swapped;
+};
+
+} // namespace
+
 struct HoofnoteApp::Parts {
     std::unique_ptr<QTemporaryDir> tempProfile;
     QString profile;
@@ -221,15 +250,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         return;
     }
     m_window = qobject_cast<QQuickWindow*>(p.engine->rootObjects().first());
-    // Told once, on this thread: the window swaps its frames on the render thread.
-    auto framed = std::make_shared<QMetaObject::Connection>();
-    *framed = connect(
-        m_window, &QQuickWindow::frameSwapped, p.shell.get(),
-        [shell = p.shell.get(), framed] {
-            QObject::disconnect(*framed);
-            shell->setFirstFrameDrawn();
-        },
-        Qt::QueuedConnection);
+    new FirstFrameNotice(m_window, p.shell.get());
     // Android's back and menu keys leave the app from any screen at once, without asking; the
     // usual quitting path saves what a quit saves.
     p.device.watchKeys(m_window);
