@@ -17,6 +17,11 @@ Window {
     // when turned; it stays dark, as the phone's own edge.
     color: Theme.bar
 
+    // The race list's types are read in the background from the start, while the window's first
+    // frame is drawn, so that its view, made after that frame, finds them ready.
+    property Component raceListType: null
+    Component.onCompleted: raceListType = Qt.createComponent(Qt.resolvedUrl("RaceListScreen.qml"), Component.Asynchronous)
+
     // The type and pictures size themselves by the factor the screens are drawn at.
     Binding {
         target: Theme

@@ -24,14 +24,12 @@ Item {
         anchors.fill: parent
         visible: root.shell.sceneKind === 0
 
-        // Made with its presenter and gone with it, so that no view outlives the list it shows. Its
-        // types are read in the background from the start, while the window's first frame is drawn;
-        // that frame shows only the launch cover, so the view is made after it, while the start's
-        // requests travel, or at once should the list be shown first.
+        // Made with its presenter and gone with it, so that no view outlives the list it shows. The
+        // window's first frame shows only the launch cover, so the view is made after it, while the
+        // start's requests travel, or at once should the list be shown first.
         Loader {
             id: raceList
 
-            property Component type: null
             // The presenter whose view stands here.
             property QtObject madeFor: null
 
@@ -53,10 +51,7 @@ Item {
             }
 
             anchors.fill: parent
-            Component.onCompleted: {
-                type = Qt.createComponent(Qt.resolvedUrl("RaceListScreen.qml"), Component.Asynchronous);
-                show();
-            }
+            Component.onCompleted: show()
 
             Connections {
                 target: root.shell
