@@ -42,6 +42,12 @@ void AppShell::setServices(MessagePopUp* messages, UIController* covers, WebPage
     m_web = web;
 }
 
+void AppShell::setFirstFrameDrawn() {
+    if (m_firstFrameDrawn) return;
+    m_firstFrameDrawn = true;
+    emit firstFrameDrawnChanged();
+}
+
 void AppShell::setMainScreen(MainScreenPresenter* presenter) {
     m_mainScreen = presenter;
     m_notify.announce();

@@ -48,6 +48,8 @@ class AppShell : public QObject {
     Q_PROPERTY(double frameTop READ frameTop NOTIFY frameTopChanged)
     // Where the top bar ends and how tall the list below it is, in design points.
     Q_PROPERTY(hn::MainScreenPresenter* mainScreen READ mainScreen NOTIFY mainScreenChanged)
+    // The window has put its first frame on screen: what that frame does not show waits for it.
+    Q_PROPERTY(bool firstFrameDrawn READ firstFrameDrawn NOTIFY firstFrameDrawnChanged)
     Q_PROPERTY(hn::RaceListPresenter* raceList READ raceList NOTIFY raceListChanged)
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY settingsPageChanged)
     Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
@@ -86,6 +88,8 @@ class AppShell : public QObject {
     void setServices(MessagePopUp* messages, UIController* covers, WebPageViewer* web);
     void setMainScreen(MainScreenPresenter* presenter);
     MainScreenPresenter* mainScreen() const { return m_mainScreen; }
+    bool firstFrameDrawn() const { return m_firstFrameDrawn; }
+    void setFirstFrameDrawn();
     void setRaceList(RaceListPresenter* raceList, SettingsPagePresenter* settingsPage) {
         m_raceList = raceList;
         m_settingsPage = settingsPage;
@@ -137,6 +141,7 @@ class AppShell : public QObject {
     void sceneKindChanged();
     void landscapeChanged();
     void mainScreenChanged();
+    void firstFrameDrawnChanged();
     // Asks the window to swap its width and height (Ctrl+R, or a journey's `turn`).
     void turnRequested();
     void sceneChanged();
@@ -148,6 +153,7 @@ class AppShell : public QObject {
     QSize m_measured;
     FrameFit m_fit;
     MainScreenPresenter* m_mainScreen = nullptr;
+    bool m_firstFrameDrawn = false;
     RaceListPresenter* m_raceList = nullptr;
     SettingsPagePresenter* m_settingsPage = nullptr;
     RaceCardPresenter* m_raceCard = nullptr;

@@ -52,6 +52,35 @@ Q_IMPORT_QML_PLUGIN(Hoofnote_RaceListPlugin)
 
 namespace hn {
 
+namespace {
+
+// Tells the shell of the window's first frame, on this thread and after the work queued there,
+// whether before the frame or while it is put up: the start's answers and the requests they send
+// never wait behind what waits for the frame.
+class FirstFrameNotice : public QObject {
+  public:
+    FirstFrameNotice(QQuickWindow* window, AppShell* shell) : QObject(shell), m_shell(shell) {
+        // Swapped on the render thread.
+        m_swapped = connect(
+            window, &QQuickWindow::frameSwapped, this,
+            [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority); },
+            Qt::DirectConnection);
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User) return QObject::event(event);
+        disconnect(m_swapped);
+        m_shell->setFirstFrameDrawn();
+        return true;
+    }
+
+  private:
+    AppShell* m_shell;
+    QMetaObject::Connection m_swapped;
+};
+
+} // namespace
+
 struct HoofnoteApp::Parts {
     std::unique_ptr<QTemporaryDir> tempProfile;
     QString profile;
@@ -222,6 +251,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         return;
     }
     m_window = qobject_cast<QQuickWindow*>(p.engine->rootObjects().first());
+    new FirstFrameNotice(m_window, p.shell.get());
     // The GL driver has loaded on its own thread while the screens were made; the window's render
     // context and the web engine share with the context made there.
     GlShareContext::install();
@@ -257,8 +287,11 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     // The window's first frame holds this thread for tens of milliseconds while the GL context is
     // made. The start's queued steps run first: the scenes up to the main screen, and the
     // configuration's answer when it is in already, so that the requests that follow it travel
-    // while that frame is drawn.
-    QCoreApplication::sendPostedEvents();
+    // while that frame is drawn. Each step queues the next (the loading scene the main one, the main
+    // screen its request, an answer at hand its handling), so each is given its own pass; none is
+    // waited for.
+    for (int step = 0; step < 4; ++step)
+        QCoreApplication::sendPostedEvents();
 }
 
 void HoofnoteApp::enterScene() {
@@ -295,8 +328,8 @@ void HoofnoteApp::enterScene() {
         p.context->ports().raceList = p.raceList.get();
         p.shell->setMainScreen(p.mainScreen.get());
         // The configuration is asked for before the race list's views are made, so that they are
-        // made while it travels; they are up before its answer is read. Setting the main screen
-        // again tells the views that the race list has come.
+        // made while it travels (once the window's first frame is up, or at once after it). Setting
+        // the main screen again tells the views that the race list has come.
         p.mainScreen->Start();
         p.shell->setRaceList(p.raceList.get(), p.settingsPage.get());
         p.shell->setMainScreen(p.mainScreen.get());

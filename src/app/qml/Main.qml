@@ -17,6 +17,11 @@ Window {
     // when turned; it stays dark, as the phone's own edge.
     color: Theme.bar
 
+    // The race list's types are read in the background from the start, while the window's first
+    // frame is drawn, so that its view, made after that frame, finds them ready.
+    property Component raceListType: null
+    Component.onCompleted: raceListType = Qt.createComponent(Qt.resolvedUrl("RaceListScreen.qml"), Component.Asynchronous)
+
     // The type and pictures size themselves by the factor the screens are drawn at.
     Binding {
         target: Theme
@@ -48,6 +53,9 @@ Window {
             height: window.shell.layoutHeight
             scale: Math.round(window.shell.layoutWidth * window.shell.fitScale) / window.shell.layoutWidth
             transformOrigin: Item.TopLeft
+            // The first frame shows only the launch cover over everything: the screens are made
+            // after it, while the start's requests travel, or at once should the list be shown first.
+            readonly property bool screensDue: window.shell.firstFrameDrawn || (window.shell.raceList !== null && window.shell.raceList.shown)
             // The software renderer fills a rounded rectangle as corner images and bands, which a
             // fractional scale leaves a hairline apart; it draws a turned item whole and smoothed, so
             // there the screens are turned by a millionth of a degree.
@@ -58,7 +66,7 @@ Window {
             ShownLoader {
                 objectName: "LGui"
                 anchors.fill: parent
-                shown: window.shell.landscape
+                shown: window.shell.landscape && fitted.screensDue
                 visible: shown
                 enabled: visible
                 sourceComponent: EzUI_I5Landscape {
@@ -69,7 +77,7 @@ Window {
             ShownLoader {
                 objectName: "PGui"
                 anchors.fill: parent
-                shown: !window.shell.landscape
+                shown: !window.shell.landscape && fitted.screensDue
                 visible: shown
                 enabled: visible
                 sourceComponent: EzUI_I5Portrait {

@@ -24,32 +24,47 @@ Item {
         anchors.fill: parent
         visible: root.shell.sceneKind === 0
 
-        // Made with its presenter and gone with it, so that no view outlives the list it shows. Its
-        // types are read in the background from the start, while the window's first frame is drawn.
+        // Made with its presenter and gone with it, so that no view outlives the list it shows. The
+        // window's first frame shows only the launch cover, so the view is made after it, while the
+        // start's requests travel, or at once should the list be shown first.
         Loader {
             id: raceList
 
-            property Component type: null
+            // The presenter whose view stands here.
+            property QtObject madeFor: null
 
             function show() {
-                if (root.shell.raceList === null)
+                const presenter = root.shell.raceList;
+                if (presenter === raceList.madeFor && presenter !== null)
+                    return;
+                if (raceList.madeFor !== null || presenter === null) {
                     raceList.source = "";
-                else
-                    raceList.setSource(Qt.resolvedUrl("RaceListScreen.qml"), {
-                            "shell": root.shell,
-                            "landscape": root.landscape
-                        });
+                    raceList.madeFor = null;
+                }
+                if (presenter === null || !(root.shell.firstFrameDrawn || presenter.shown))
+                    return;
+                raceList.madeFor = presenter;
+                raceList.setSource(Qt.resolvedUrl("RaceListScreen.qml"), {
+                        "shell": root.shell,
+                        "landscape": root.landscape
+                    });
             }
 
             anchors.fill: parent
-            Component.onCompleted: {
-                type = Qt.createComponent(Qt.resolvedUrl("RaceListScreen.qml"), Component.Asynchronous);
-                show();
-            }
+            Component.onCompleted: show()
 
             Connections {
                 target: root.shell
                 function onRaceListChanged() {
+                    raceList.show();
+                }
+                function onFirstFrameDrawnChanged() {
+                    raceList.show();
+                }
+            }
+            Connections {
+                target: root.shell.raceList
+                function onShownChanged() {
                     raceList.show();
                 }
             }
