@@ -51,16 +51,16 @@ Panel {
             visible: root.presenter.pageTab === 0
             model: root.presenter.races
             // Rows beyond the screen are not made with the frame that first shows the list, which
-            // they would hold back. From then on the rows ahead are made a few at a time, the
-            // reach growing by about a row each frame, so that no frame makes more than one of them
-            // and a fling that starts at once finds its rows made or makes each as it comes.
+            // they would hold back. From then on the rows ahead are made between frames, the reach
+            // growing by less than a row each frame (about 40 px), so that no frame makes more than
+            // one of them; a fling that starts at once makes each row it overtakes as it comes.
             cacheBuffer: 0
 
             NumberAnimation on cacheBuffer  {
                 id: rowsAhead
                 running: false
                 to: 4000
-                duration: 800
+                duration: 1600
             }
 
             // Once only: a panel shown again keeps the rows it made.
