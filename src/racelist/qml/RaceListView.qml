@@ -50,8 +50,8 @@ Panel {
             anchors.fill: parent
             visible: root.presenter.pageTab === 0
             model: root.presenter.races
-            // Rows beyond the screen are not made with the frame that first shows the list, which
-            // they would hold back. From then on the rows ahead are made between frames, the reach
+            // Rows beyond the screen are not made with the first frames of the list's fade-in, which
+            // they would hold back. From half way on the rows ahead are made between frames, the reach
             // growing by less than a row each frame (about 40 px), so that no frame makes more than
             // one of them; a fling that starts at once makes each row it overtakes as it comes.
             cacheBuffer: 0
@@ -65,7 +65,7 @@ Panel {
 
             // Once only: a panel shown again keeps the rows it made.
             function makeRowsAhead() {
-                if (root.progress > 0 && cacheBuffer === 0 && !rowsAhead.running)
+                if (root.progress >= 0.5 && cacheBuffer === 0 && !rowsAhead.running)
                     rowsAhead.start();
             }
 
