@@ -11,6 +11,7 @@
 #include "Measure.h"
 #include "Requests.h"
 #include "SandboxProcess.h"
+#include "app/AppStart.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -188,11 +189,16 @@ double sceneFps(const char* name, const char* binary, int runs) {
 
 int main(int argc, char* argv[]) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode == QLatin1String("empty") || mode == QLatin1String("app")) {
+    // The floor: an empty window with Qt's usual set-up.
+    if (mode == QLatin1String("empty")) {
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
         QGuiApplication application(argc, argv);
-        if (mode == QLatin1String("empty")) return bench::runEmptyWindow();
+        return bench::runEmptyWindow();
+    }
+    // The app, started as its own main starts it.
+    if (mode == QLatin1String("app")) {
+        const auto application = hn::startApplication(argc, argv);
         return bench::runApp(QCoreApplication::arguments().value(2), QCoreApplication::arguments().mid(3));
     }
 

@@ -27,6 +27,7 @@
 #include "core/WebPageViewer.h"
 #include "platform/Activity.h"
 #include "platform/ClockDriver.h"
+#include "platform/GlShareContext.h"
 #include "platform/HeadStartHttpClient.h"
 #include "platform/Log.h"
 #include "platform/QtHttpClient.h"
@@ -221,6 +222,10 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         return;
     }
     m_window = qobject_cast<QQuickWindow*>(p.engine->rootObjects().first());
+    // The GL driver has loaded on its own thread while the screens were made; the window's render
+    // context and the web engine share with the context made there.
+    GlShareContext::install();
+    m_window->show();
     // Android's back and menu keys leave the app from any screen at once, without asking; the
     // usual quitting path saves what a quit saves.
     p.device.watchKeys(m_window);

@@ -1,18 +1,16 @@
 // The app's entry point: parse the options, build the app, run the event loop.
+#include "app/AppStart.h"
 #include "app/HoofnoteApp.h"
 #include "core/WebEngineHost.h"
 
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(Hoofnote_AppPlugin)
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QGuiApplication application(argc, argv);
+    const auto application = hn::startApplication(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("The Hoofnote"));
     QGuiApplication::setOrganizationName(QStringLiteral("Hoofnote"));
     QString error;

@@ -1,11 +1,11 @@
 // hoofnote-drive: plays a journey from a file or standard input against the real app.
 #include "Journey.h"
 #include "Sweep.h"
+#include "app/AppStart.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QTextStream>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
@@ -13,9 +13,8 @@
 Q_IMPORT_QML_PLUGIN(Hoofnote_AppPlugin)
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
-    QGuiApplication application(argc, argv);
+    // Started as the app's own main starts it, so that a journey under X draws as the app does.
+    const auto application = hn::startApplication(argc, argv);
     QStringList appArguments{QCoreApplication::arguments().first()};
     JourneyOptions options;
     options.sandboxBinary = QStringLiteral(HOOFNOTE_SANDBOX_BINARY);

@@ -11,7 +11,7 @@ Window {
 
     required property AppShell shell
 
-    visible: true
+    // Hidden until the app has built it and the GL driver it draws with has loaded; the app shows it.
     title: qsTr("The Hoofnote")
     // A notched phone keeps a band free of the screens, at the top when upright and at the sides
     // when turned; it stays dark, as the phone's own edge.
