@@ -181,10 +181,11 @@ TEST_F(Controls, ShownLoaderTellsAScreenFoundUpFromABringIn) {
 TEST_F(Controls, ShownLoaderShownWhileMadeAheadKeepsTheScreensProperties) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // When the user's tap lands: while the file is still being read, and as the read ends, when the
-    // screen is still being made. Each case reads a file of its own, not one the engine has read.
+    // When the user's tap lands: as the loading starts (while the file is still being read, where the
+    // read is slower than the turn), and as the read ends, when the screen is still being made. Each
+    // case reads a file of its own, not one the engine has read.
     int files = 0;
-    for (const char* when : {"status === Loader.Loading && progress < 1", "progress === 1"}) {
+    for (const char* when : {"status === Loader.Loading", "progress === 1"}) {
         SCOPED_TRACE(when);
         QFile file(dir.filePath(QStringLiteral("Ahead%1.qml").arg(++files)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
