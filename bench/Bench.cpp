@@ -6,7 +6,8 @@
 // growth over 500 cards (with the memory at every 50th on standard error), `--requests` only the requests of
 // the main journeys beside those their screens need, `--card` only the card's open time and the scroll frames
 // (with `--trace`, each open's frames), `--forecast` only the forecast and the list load beside their floors;
-// each prints its figure and writes no file.
+// each prints its figure and writes no file. `--under "COMMAND ARGS"` starts each measured child under that
+// command (a profiler such as heaptrack), whose own cost then counts in the figures.
 #include "AppProbe.h"
 #include "Measure.h"
 #include "Requests.h"
@@ -35,13 +36,20 @@ namespace {
 
 using Figures = std::map<std::string, double>;
 
+// The command each child runs under (`--under`); empty to run it directly.
+QStringList g_under;
+
 // Starts this program in a child mode; `firstMs` is the time from the start to its first line.
 bool child(const QStringList& arguments, Figures* figures, double* firstMs = nullptr) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer timer;
     timer.start();
-    process.start(QCoreApplication::applicationFilePath(), arguments);
+    if (g_under.isEmpty())
+        process.start(QCoreApplication::applicationFilePath(), arguments);
+    else
+        process.start(g_under.first(),
+                      g_under.mid(1) + QStringList{QCoreApplication::applicationFilePath()} + arguments);
     bool first = true;
     auto readLines = [&] {
         while (process.canReadLine()) {
@@ -207,7 +215,10 @@ int main(int argc, char* argv[]) {
     const int outAt = int(args.indexOf(QStringLiteral("--out")));
     const QString out = outAt > 0 ? args.value(outAt + 1) : QStringLiteral("bench.json");
     const int runsAt = int(args.indexOf(QStringLiteral("--runs")));
-    const int runs = std::max(5, runsAt > 0 ? args.value(runsAt + 1).toInt() : 5);
+    if (const int underAt = int(args.indexOf(QStringLiteral("--under"))); underAt > 0)
+        g_under = QProcess::splitCommand(args.value(underAt + 1));
+    // Figures are medians of five at least; a profiled run may be a single one.
+    const int runs = std::max(g_under.isEmpty() ? 5 : 1, runsAt > 0 ? args.value(runsAt + 1).toInt() : 5);
 
     if (args.contains(QStringLiteral("--scenes"))) {
         const double replay = sceneFps("replay", HOOFNOTE_REPLAY_BINARY, runs);

@@ -107,8 +107,8 @@ Task<void> MainScreenPresenter::GetRaceDayCoroutine() {
 
     data.KeyFlagDic.reset();
     data.PostCodeLookUpUrl = QLatin1String("");
-    data.KeyFlagHeadTexture = QImage();
-    data.KeyFlagTextures = QImage();
+    data.KeyFlagHeadTexture = QByteArray();
+    data.KeyFlagTextures = QByteArray();
 
     if (result.failed()) {
         if (result.state != RequestState::Done)
@@ -171,10 +171,10 @@ Task<void> MainScreenPresenter::LoadCardKey(ConfigDocument doc) {
     // A picture that fails to arrive is left out; the rest of the load goes on.
     HttpRequest heading = HttpRequest::get(doc.headingImage.toUtf8());
     const HttpResult headingResult = co_await http->send(heading);
-    if (!headingResult.failed()) data.KeyFlagHeadTexture = Pictures::Decode(headingResult.body());
+    if (!headingResult.failed()) data.KeyFlagHeadTexture = headingResult.body();
     HttpRequest background = HttpRequest::get(doc.keyBackgroundImage.toUtf8());
     const HttpResult backgroundResult = co_await http->send(background);
-    if (!backgroundResult.failed()) data.KeyFlagTextures = Pictures::Decode(backgroundResult.body());
+    if (!backgroundResult.failed()) data.KeyFlagTextures = backgroundResult.body();
 }
 
 Task<void> MainScreenPresenter::ShowSplash(const ConfigDocument& doc) {

@@ -180,6 +180,9 @@ class QtCall : public HttpCall {
                 if (!inflated) return tooLarge();
                 response.body = std::move(*inflated);
             }
+            // A body grown as it streamed in has room for up to as much again; what keeps it (a card
+            // keeps its runner list) keeps only its bytes.
+            response.body.squeeze();
             result.state = RequestState::Done;
             result.response = std::move(response);
         } else {

@@ -160,7 +160,7 @@ Task<void> RaceCardPresenter::loadRoad(QString callNext, RaceRequest wanted) {
             co_return;
         }
         next.runners = runners;
-        next.runnerListText = list.text();
+        next.runnerListText = list.body();
         // The silks image is asked for with the runner list's own Accept header.
         const HttpResult silks =
             co_await m_http.send(jsonGet(runners.GetSilksURL(next.raceId, m_app.webRoot())));

@@ -33,7 +33,7 @@ struct RaceCardRace {
     MarketTerms terms;
     LiveStatus status;
     RunnerJSON runners;
-    QString runnerListText;
+    QByteArray runnerListText; // as downloaded
     QImage silks;
     bool silksMissing = true; // a strip without one drawn pixel: every row shows the default silk
 };

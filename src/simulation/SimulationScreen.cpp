@@ -121,7 +121,7 @@ void SimulationScreen::open() {
     SimulationRun::Inputs inputs;
     inputs.race = descriptorOfRace();
     inputs.simulation = m_host.storedSimulation();
-    inputs.runnerList = m_context.data().jsnRunnersList.toUtf8();
+    inputs.runnerList = m_context.data().jsnRunnersList;
     m_run->setPreRace(std::exchange(m_switches.preRace, false));
     m_run->start(inputs);
     m_tips = tipRows(m_run->runners());

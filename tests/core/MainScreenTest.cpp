@@ -69,6 +69,26 @@ TEST_F(MainScreen, FeedFillsTheSharedStateAndTheCoverGoesWithoutASplash) {
     EXPECT_FALSE(messages.noInternetShown());
 }
 
+TEST_F(MainScreen, CardKeyHoldsItsTwoPicturesAsDownloadedUntilTheNextLoad) {
+    const QByteArray heading = png(40, 20), background = png(60, 30);
+    http.route("/key/heading.png", 200, heading);
+    http.route("/key/background.png", 200, background);
+    feed(R"({"cardKey":[{"headingImage":"http://sandbox.test/key/heading.png",
+             "keyBackgroundImage":"http://sandbox.test/key/background.png","keyBackgroundIndex":["a","b"]}]})");
+    start();
+    EXPECT_EQ(data.KeyBackGroudIndexCount, 2);
+    EXPECT_EQ(data.KeyFlagHeadTexture, heading);
+    EXPECT_EQ(data.KeyFlagTextures, background);
+
+    // A load without the item lets both go.
+    feed("{}");
+    presenter.Start();
+    settle();
+    EXPECT_FALSE(data.KeyFlagDic.has_value());
+    EXPECT_TRUE(data.KeyFlagHeadTexture.isEmpty());
+    EXPECT_TRUE(data.KeyFlagTextures.isEmpty());
+}
+
 QByteArray splashFeed(const char* entry) {
     return QByteArray(R"({"splashUnsavedCredentials":[)") + entry + "]}";
 }

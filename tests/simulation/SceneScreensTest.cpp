@@ -124,7 +124,7 @@ struct SceneTest : ::testing::Test {
     }
     // Opens the replay of the overtaking field; its race, or null when it did not start.
     StrideRace* openOvertaking(SimulationScreen& screen) {
-        data.jsnRunnersList = QString::fromUtf8(test::runnerList(kOvertaking));
+        data.jsnRunnersList = test::runnerList(kOvertaking);
         host.stored = {42, test::simulation(kOvertaking, 200)};
         screen.open();
         return screen.run().race();
@@ -406,7 +406,7 @@ TEST_F(SceneTest, VisualiserLoadsItsRunnersKeepsTheDocumentWithItsRaceAndNamesAW
 }
 
 TEST_F(SceneTest, ReplayOfAnotherRacesDocumentShowsTheMessage) {
-    data.jsnRunnersList = QString::fromUtf8(kRunners);
+    data.jsnRunnersList = kRunners;
     host.stored = {41, "{}"};
     SimulationScreen screen(context, host);
     screen.open();
@@ -420,7 +420,7 @@ TEST_F(SceneTest, ReplayOfAnotherRacesDocumentShowsTheMessage) {
 // where they are, and a row whose runner changes keeps its place and silks while only its name fades.
 TEST_F(SceneTest, ReplayFadesFollowTheRaceClockAndARowKeepsItsPlaceWhileItsNameChanges) {
     const std::vector<test::FixtureRunner>& field = kOvertaking;
-    data.jsnRunnersList = QString::fromUtf8(test::runnerList(field));
+    data.jsnRunnersList = test::runnerList(field);
     host.stored = {42, test::simulation(field, 200)};
     SimulationScreen screen(context, host);
     screen.open();
@@ -478,7 +478,7 @@ TEST_F(SceneTest, ReplayBoardKeepsItsNamesThroughChangesAndEndsOnTheFinishingOrd
     const std::vector<test::FixtureRunner> field{{"a", "Alpha", 3.0f},         {"b", "Bravo", 4.2f, 2.0f},
                                                  {"c", "Charlie", 3.4f, 0.8f}, {"d", "Delta", 3.9f, 1.6f},
                                                  {"e", "Echo", 3.2f, 0.3f},    {"f", "Foxtrot", 3.6f, 1.1f}};
-    data.jsnRunnersList = QString::fromUtf8(test::runnerList(field));
+    data.jsnRunnersList = test::runnerList(field);
     host.stored = {42, test::simulation(field, 220)};
     SimulationScreen screen(context, host);
     screen.open();

@@ -355,7 +355,7 @@ Task<bool> firstReplayableRace(Bench* b, BenchSceneHost* host) {
         if (doc.failed() || runners.failed() || doc.text().contains(QStringLiteral("\"error\""))) continue;
         // No card here: the bench stands in for it as the open race's writer.
         d.openRace().drawn(row, races.GetRaceId().value_or(QString()).trimmed());
-        d.jsnRunnersList = runners.text();
+        d.jsnRunnersList = runners.body();
         d.jsnSimData = doc.text();
         host->storeSimulation({raceId, doc.body()});
         co_return true;

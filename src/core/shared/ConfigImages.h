@@ -1,6 +1,6 @@
 #pragma once
 // Images and links that the configuration feed supplies, with their defaults.
-#include <QImage>
+#include <QByteArray>
 #include <QString>
 #include <QVariantMap>
 #include <optional>
@@ -27,8 +27,10 @@ struct ConfigImages {
     QString resultBackground = QLatin1String("");
     std::optional<QVariantMap> KeyFlagDic;
     int KeyBackGroudIndexCount = 0;
-    QImage KeyFlagHeadTexture;
-    QImage KeyFlagTextures;
+    // The card key's pictures as they were downloaded: nothing shows them, so they are held compressed
+    // rather than decoded.
+    QByteArray KeyFlagHeadTexture;
+    QByteArray KeyFlagTextures;
 };
 
 } // namespace hn

@@ -1,5 +1,6 @@
 #pragma once
 // Media and live status of the open race.
+#include <QByteArray>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -8,7 +9,8 @@
 namespace hn {
 
 struct RaceMedia {
-    QString jsnRunnersList;
+    // The open race's runner list as it was downloaded (UTF-8).
+    QByteArray jsnRunnersList;
     QString jsnSimData;
     QString RunnerVideoURL = QLatin1String("");
     QString VisualiserVideo = QLatin1String("");

@@ -50,19 +50,32 @@ Panel {
             anchors.fill: parent
             visible: root.presenter.pageTab === 0
             model: root.presenter.races
-            // Rows beyond the screen are made only once the panel stands: made with it, they would
-            // hold back the frame that first shows the list. A moment later rows for the day's whole
-            // list are made between frames, so that a first fling down it reuses rows instead of
-            // making them as they come into view.
-            cacheBuffer: root.progress < 1 ? 0 : rowsAhead.done ? 4000 : 600
+            // Rows beyond the screen are not made with the first frames of the list's fade-in, which
+            // they would hold back. From half way on the rows ahead are made between frames, the reach
+            // growing by less than a row each frame (about 40 px), so that no frame makes more than
+            // one of them; a fling that starts at once makes each row it overtakes as it comes.
+            cacheBuffer: 0
 
-            Timer {
+            NumberAnimation on cacheBuffer  {
                 id: rowsAhead
-                property bool done: false
-                interval: 100
-                running: root.presenter.shown && root.progress >= 1 && !done
-                onTriggered: done = true
+                running: false
+                to: 4000
+                duration: 1600
             }
+
+            // Once only: a panel shown again keeps the rows it made.
+            function makeRowsAhead() {
+                if (root.progress >= 0.5 && cacheBuffer === 0 && !rowsAhead.running)
+                    rowsAhead.start();
+            }
+
+            Connections {
+                target: root
+                function onProgressChanged() {
+                    list.makeRowsAhead();
+                }
+            }
+            Component.onCompleted: makeRowsAhead()
 
             header: Column {
                 width: list.width

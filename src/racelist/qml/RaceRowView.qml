@@ -51,15 +51,19 @@ Item {
 
     implicitHeight: isSection ? sectionHeader.implicitHeight : race.implicitHeight
 
-    SectionHeader {
+    // Made only for a course row; a race row has none.
+    Loader {
         id: sectionHeader
-        objectName: "SecTraBck"
-        visible: root.isSection
+        active: root.isSection
         width: root.width
-        title: root.course
-        expanded: root.expanded
-        color: sectionHeader.pressed || root.pressed ? Theme.controlPressed : Theme.sectionBackground
-        onToggled: root.expanded ? root.presenter.OnRaceSectionHideButtonClicked(root.course) : root.presenter.OnRaceSectionShowButtonClicked(root.course)
+        sourceComponent: SectionHeader {
+            id: header
+            objectName: "SecTraBck"
+            title: root.course
+            expanded: root.expanded
+            color: header.pressed || root.pressed ? Theme.controlPressed : Theme.sectionBackground
+            onToggled: root.expanded ? root.presenter.OnRaceSectionHideButtonClicked(root.course) : root.presenter.OnRaceSectionShowButtonClicked(root.course)
+        }
     }
 
     Rectangle {
@@ -135,22 +139,25 @@ Item {
                     }
                 }
 
-                Chip {
+                // Only a finished or live race shows a badge.
+                Loader {
                     id: badge
-                    objectName: "ResultTxt"
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    visible: root.rowKind === "finished" || root.rowKind === "live"
-                    width: visible ? implicitWidth : 0
-                    kind: root.rowKind === "live" ? "live" : "badge"
-                    text: root.rowKind === "live" ? qsTr("LIVE") : root.caption
+                    active: root.rowKind === "finished" || root.rowKind === "live"
+                    sourceComponent: Chip {
+                        objectName: "ResultTxt"
+                        kind: root.rowKind === "live" ? "live" : "badge"
+                        text: root.rowKind === "live" ? qsTr("LIVE") : root.caption
+                    }
                 }
             }
 
             Repeater {
                 model: root.resultSlots
 
-                Row {
+                // Placed by hand rather than by a Row: a line is made for each result a row shows.
+                Item {
                     id: resultLine
 
                     required property int index
@@ -158,10 +165,11 @@ Item {
 
                     visible: index < root.resultCount
                     x: 56
+                    width: body.width - 56
                     height: 22
-                    spacing: Theme.grid
 
                     AppText {
+                        id: position
                         objectName: "1st"
                         width: 34
                         height: parent.height
@@ -170,12 +178,15 @@ Item {
                         font.pixelSize: Theme.fontSmall + 1
                     }
                     AppText {
+                        id: resultHorse
                         objectName: "1stHorseName"
+                        x: position.width + Theme.grid
                         height: parent.height
                         width: Math.min(implicitWidth, body.width - 56 - 34 - 60)
                         text: resultLine.modelData.horse
                     }
                     TipToken {
+                        x: resultHorse.x + resultHorse.width + Theme.grid
                         anchors.verticalCenter: parent.verticalCenter
                         text: resultLine.modelData.badge
                         colour: resultLine.modelData.badgeColour
@@ -196,24 +207,23 @@ Item {
                     width: body.width
                     height: Theme.touch + 4
 
-                    Row {
+                    TipToken {
+                        id: token
+                        objectName: "ChanceBack"
                         x: 56
                         anchors.verticalCenter: parent.verticalCenter
-                        spacing: Theme.grid
-
-                        TipToken {
-                            objectName: "ChanceBack"
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: tipLine.modelData.badge
-                            colour: tipLine.modelData.badgeColour
-                        }
-                        AppText {
-                            objectName: "1stHorseName"
-                            width: Math.min(implicitWidth, tipLine.width - 56 - 28 - price.width - Theme.grid)
-                            text: tipLine.modelData.horse
-                            font.pixelSize: Theme.fontLarge
-                            font.weight: Font.DemiBold
-                        }
+                        text: tipLine.modelData.badge
+                        colour: tipLine.modelData.badgeColour
+                    }
+                    AppText {
+                        objectName: "1stHorseName"
+                        // Beside the token, the two centred together as one line.
+                        x: token.visible ? token.x + token.width + Theme.grid : token.x
+                        y: Math.round((parent.height - Math.max(token.visible ? token.height : 0, implicitHeight)) / 2)
+                        width: Math.min(implicitWidth, tipLine.width - 56 - 28 - price.width - Theme.grid)
+                        text: tipLine.modelData.horse
+                        font.pixelSize: Theme.fontLarge
+                        font.weight: Font.DemiBold
                     }
 
                     PriceButton {
