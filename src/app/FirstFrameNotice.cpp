@@ -22,12 +22,17 @@ bool FirstFrameNotice::event(QEvent* event) {
         disconnect(m_swapped);
         m_swapped = {};
         // The frame holds this thread while answers come in, and their handling (the probe's sends
-        // the race list's request) is queued behind this notice: the screens are made one pass
-        // later, after it, so that the list's request travels while they are made.
+        // the race list's request) is queued behind this notice; the network layer then starts a
+        // request it is given from a call queued in turn. The screens are made two passes later,
+        // after both, so that the list's request travels while they are made.
+        m_passesLeft = 2;
+    } else if (event->type() != kAnswersHandled) {
+        return QObject::event(event);
+    }
+    if (m_passesLeft-- > 0) {
         QCoreApplication::postEvent(this, new QEvent(kAnswersHandled), Qt::LowEventPriority);
         return true;
     }
-    if (event->type() != kAnswersHandled) return QObject::event(event);
     m_shell->setFirstFrameDrawn();
     return true;
 }

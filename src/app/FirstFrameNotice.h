@@ -24,6 +24,7 @@ class FirstFrameNotice : public QObject {
 
     AppShell* m_shell;
     QMetaObject::Connection m_swapped;
+    int m_passesLeft = 0;
 };
 
 } // namespace hn
