@@ -2,6 +2,7 @@
 
 #include "app/AppHosts.h"
 #include "app/AppShell.h"
+#include "app/FirstFrameNotice.h"
 #include "app/FocusHandOver.h"
 #include "app/MediaRelease.h"
 #include "app/wiring/AccountWiring.h"
@@ -51,35 +52,6 @@ Q_IMPORT_QML_PLUGIN(Hoofnote_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_RaceListPlugin)
 
 namespace hn {
-
-namespace {
-
-// Tells the shell of the window's first frame, on this thread and after the work queued there,
-// whether before the frame or while it is put up: the start's answers and the requests they send
-// never wait behind what waits for the frame.
-class FirstFrameNotice : public QObject {
-  public:
-    FirstFrameNotice(QQuickWindow* window, AppShell* shell) : QObject(shell), m_shell(shell) {
-        // Swapped on the render thread.
-        m_swapped = connect(
-            window, &QQuickWindow::frameSwapped, this,
-            [this] { QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority); },
-            Qt::DirectConnection);
-    }
-
-    bool event(QEvent* event) override {
-        if (event->type() != QEvent::User) return QObject::event(event);
-        disconnect(m_swapped);
-        m_shell->setFirstFrameDrawn();
-        return true;
-    }
-
-  private:
-    AppShell* m_shell;
-    QMetaObject::Connection m_swapped;
-};
-
-} // namespace
 
 struct HoofnoteApp::Parts {
     std::unique_ptr<QTemporaryDir> tempProfile;
