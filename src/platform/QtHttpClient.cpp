@@ -188,6 +188,10 @@ class QtCall : public HttpCall {
         } else {
             result.state = RequestState::Error;
             result.error = reply->errorString();
+            // The address without its query, which can carry what a log must not hold.
+            Log::warning(QStringLiteral("Request failed (%1): %2")
+                             .arg(int(reply->error()))
+                             .arg(reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
             result.notSent = reply->error() == QNetworkReply::ConnectionRefusedError ||
                              reply->error() == QNetworkReply::HostNotFoundError;
         }

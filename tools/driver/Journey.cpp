@@ -9,6 +9,7 @@
 #include "core/AppContext.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/ClockDriver.h"
 #include "platform/Settings.h"
 
@@ -316,6 +317,27 @@ bool Journey::startVerb(QString* error) {
     }
     *error = QStringLiteral("the race list never came up");
     return false;
+}
+
+// What led up to a failed step, for a run nobody watched: the app's last log lines and the last
+// requests the sandbox saw (method, path and when; never headers or bodies, which carry secrets).
+void Journey::reportLastMoments() {
+    const QStringList log = hn::Log::recent();
+    std::fprintf(stderr, "  app log, last lines:\n");
+    for (const QString& line : log.mid(std::max<qsizetype>(0, log.size() - 12)))
+        std::fprintf(stderr, "    %s\n", qPrintable(line));
+    if (!m_options.useSandbox) return;
+    QByteArray reply;
+    QString error;
+    if (!control("GET", QStringLiteral("requests"), {}, &error, &reply)) return;
+    const QJsonArray requests = QJsonDocument::fromJson(reply).object()[QStringLiteral("requests")].toArray();
+    std::fprintf(stderr, "  sandbox, last requests:\n");
+    for (qsizetype i = std::max<qsizetype>(0, requests.size() - 8); i < requests.size(); ++i) {
+        const QJsonObject r = requests[i].toObject();
+        std::fprintf(stderr, "    %6lld ms %s %s\n", qlonglong(r[QStringLiteral("ms")].toDouble()),
+                     qPrintable(r[QStringLiteral("method")].toString()),
+                     qPrintable(r[QStringLiteral("path")].toString()));
+    }
 }
 
 bool Journey::control(const QByteArray& method, const QString& path, const QByteArray& body, QString* error,
@@ -746,6 +768,7 @@ int Journey::run(const QStringList& lines, const QString& name) {
                     m_app->window()->grabWindow().save(m_options.failureShot))
                     std::fprintf(stderr, "  screenshot: %s\n", qPrintable(m_options.failureShot));
             }
+            reportLastMoments();
             return 1;
         }
     }

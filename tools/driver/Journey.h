@@ -51,6 +51,7 @@ class Journey {
     bool findScrolling(const QString& target, int nth, class QQuickItem** found);
     bool findInList(QQuickItem* view, const QString& target, int nth, QQuickItem** found);
     bool startVerb(QString* error);
+    void reportLastMoments();
     bool control(const QByteArray& method, const QString& path, const QByteArray& body, QString* error,
                  QByteArray* reply = nullptr);
 
