@@ -19,9 +19,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <map>
 #include <set>
 #include <sstream>
+#include <thread>
 
 using json = nlohmann::json;
 
@@ -1109,6 +1111,43 @@ TEST_F(Sandbox, sandbox_droppedConnectionsAnswerNothingAndActOnlyWhenDroppedAfte
         EXPECT_EQ(exchange("POST", path, bookmakerHeaders(), bet), "");
         EXPECT_DOUBLE_EQ(balance(), expected -= debit);
     }
+}
+
+// A connection the app keeps alive outlasts a pause of several seconds (a POST sent on one the server
+// had just closed would fail unsent), and stopping the server does not wait for it to go idle.
+TEST_F(Sandbox, sandbox_keptAliveConnectionsOutlastAPauseAndEndWithTheServer) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(server->port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval patience{3, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string request = "GET /probe/ HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
+    // One whole reply: its headers and as much body as they announce (they may come apart).
+    auto ask = [&] {
+        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
+            return std::string();
+        std::string reply;
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+            reply.append(buffer, static_cast<size_t>(n));
+            const size_t end = reply.find("\r\n\r\n");
+            if (end == std::string::npos) continue;
+            const size_t field = reply.find("Content-Length: ");
+            const size_t length = field < end ? std::stoul(reply.substr(field + 16)) : 0;
+            if (reply.size() >= end + 4 + length) break;
+        }
+        return reply;
+    };
+    EXPECT_EQ(ask().rfind("HTTP/1.1 200", 0), 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+    EXPECT_EQ(ask().rfind("HTTP/1.1 200", 0), 0u) << "the server closed a connection idle for 6.5 s";
+    const auto before = std::chrono::steady_clock::now();
+    server->stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    ::close(fd);
 }
 
 TEST_F(Sandbox, sandbox_malformedRequestsGetAReasonAndTheServerLivesOn) {

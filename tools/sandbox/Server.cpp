@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -70,33 +71,45 @@ void cutShort(httplib::Response& res, const std::string& body, size_t keep, cons
                              });
 }
 
-// Drops the connection that brought `req` without a byte of reply, as a lost link does; the client
-// cannot tell whether the request was acted on. The library hands a handler no socket, so it is
-// found by the two ports the request came by. Shutting it down makes the library's own reply fail,
-// and the library then closes it.
-void dropConnection(const httplib::Request& req) {
-    auto carries = [&](int fd) {
-        sockaddr_in local{}, peer{};
-        socklen_t localSize = sizeof local, peerSize = sizeof peer;
-        return getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) == 0 &&
-               local.sin_family == AF_INET && ntohs(local.sin_port) == req.local_port &&
-               getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) == 0 &&
-               ntohs(peer.sin_port) == req.remote_port;
-    };
+// Shuts down the first (or every) open socket of this process that `matches`. The library hands a
+// handler no socket, so connections are found by their ports.
+template <typename Match>
+void shutDownSockets(Match matches, bool every) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        const std::string name = entry.path().filename().string();
-        const int fd = std::atoi(name.c_str());
-        if (carries(fd)) {
+        const int fd = std::atoi(entry.path().filename().string().c_str());
+        if (matches(fd)) {
             ::shutdown(fd, SHUT_RDWR);
-            return;
+            if (!every) return;
         }
     }
     for (int fd = 3; error && fd < 4096; ++fd) // no /proc: try the descriptors in turn
-        if (carries(fd)) {
+        if (matches(fd)) {
             ::shutdown(fd, SHUT_RDWR);
-            return;
+            if (!every) return;
         }
+}
+
+// The local and peer ports of a connected IPv4 socket, or nothing.
+std::optional<std::pair<int, int>> socketPorts(int fd) {
+    sockaddr_in local{}, peer{};
+    socklen_t localSize = sizeof local, peerSize = sizeof peer;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET ||
+        getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0)
+        return std::nullopt;
+    return std::pair{int(ntohs(local.sin_port)), int(ntohs(peer.sin_port))};
+}
+
+// Drops the connection that brought `req` without a byte of reply, as a lost link does; the client
+// cannot tell whether the request was acted on. Shutting it down makes the library's own reply fail,
+// and the library then closes it.
+void dropConnection(const httplib::Request& req) {
+    shutDownSockets(
+        [&](int fd) {
+            const auto ports = socketPorts(fd);
+            return ports && ports->first == req.local_port && ports->second == req.remote_port;
+        },
+        false);
 }
 
 // The library compresses with brotli, when offered, at its top quality: a third of a second for one
@@ -172,6 +185,12 @@ int SandboxServer::start() {
             res.set_content(json{{"error", "bad request: " + req.path}}.dump(), "application/json");
     });
     m_http->set_payload_max_length(4 * 1024 * 1024);
+    // A kept-alive connection stays open for a minute, as a service's usually does. At the library's
+    // five seconds a busy machine's app could send a POST on a connection the server had just closed,
+    // which then fails unsent, because the app never sends a POST twice. Each open connection holds
+    // one of the library's workers, so there are enough for the app, its web pages and the tests.
+    m_http->set_keep_alive_timeout(60);
+    m_http->new_task_queue = [] { return new httplib::ThreadPool(64); };
     // A reply's body is written after its headers; with Nagle's rule on, it would wait for the
     // client's delayed acknowledgement of them (some 40 ms) before going out.
     m_http->set_tcp_nodelay(true);
@@ -187,7 +206,17 @@ int SandboxServer::start() {
 }
 
 void SandboxServer::stop() {
-    if (m_http) m_http->stop();
+    if (!m_http) return;
+    m_http->stop();
+    // The library's workers each wait out a kept-alive connection's idle time before they see the
+    // server stopped; the connections it accepted are shut down so that they end now.
+    if (m_port > 0)
+        shutDownSockets(
+            [port = m_port](int fd) {
+                const auto ports = socketPorts(fd);
+                return ports && ports->first == port;
+            },
+            true);
     if (m_thread.joinable()) m_thread.join();
     m_http.reset();
 }
