@@ -1,7 +1,9 @@
 // The card's view over a loaded card: a card closed while its list still builds the rows below the
 // screen leaves the list nothing to cancel and says nothing, and the next card shows its own rows.
+// The trading report's graph keeps its room in every strip the card gives it.
 #include "Fakes.h"
 
+#include "racecard/BettingPanels.h"
 #include "racecard/FullResultPresenter.h"
 #include "racecard/RaceCardPresenter.h"
 #include "support/ViewHarness.h"
@@ -87,6 +89,81 @@ TEST_F(CardView, ClosedWhileItsListBuildsRowsBelowTheScreen) {
     load(1, "r2", "b2", 5);
     held.incubateFor(1000);
     EXPECT_EQ(listed(), 5);
+}
+
+const QByteArray kTrading = R"(
+import QtQuick
+import QtQuick.Window
+import Hoofnote.RaceCard
+Window {
+    id: window
+    required property BettingPanels panels
+    required property int panelWidth
+    required property int panelHeight
+    width: panelWidth; height: panelHeight; visible: true
+    TradingReportPanel { anchors.fill: parent; panels: window.panels }
+}
+)";
+
+// Every item under `item` of that object name, as drawn: a repeater's rows are not its QObject children.
+void itemsNamed(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name) out << child;
+        itemsNamed(child, name, out);
+    }
+}
+
+class TradingView : public hn::testing::WindowTest {
+  protected:
+    Clock clock;
+    Activity activity;
+    BettingPanels panels{clock, activity};
+};
+
+// Six runners with long names: beside them the graph still takes a third of the strip, the names
+// elide short of the scale's figures, and the scale's title stands inside the panel.
+TEST_F(TradingView, GraphKeepsItsRoomBesideLongNames) {
+    QByteArray entries;
+    for (int i = 0; i < 6; ++i)
+        entries += QStringLiteral(R"(%1{"horse_name": "Kettering Vane Lass %2", "trading_colour": "66A518",
+            "probability_0": "0.%3", "probability_6": "0.1"})")
+                       .arg(i ? "," : "")
+                       .arg(i)
+                       .arg(20 + i)
+                       .toUtf8();
+    panels.ReadFile(json::parse(QByteArray("{\"runners_trading_report\": [" + entries + "]}")).value);
+    ASSERT_TRUE(panels.InitiateBettingPanel(QStringLiteral("TradingReport")));
+    clock.runFrame();
+    struct Strip {
+        int width, height;
+        const char* what;
+    };
+    // The turned card's column on a phone of the common shape and on a squarer one; upright.
+    for (const Strip s :
+         {Strip{319, 216, "turned"}, Strip{319, 286, "turned, squarer"}, Strip{390, 219, "upright"}}) {
+        SCOPED_TRACE(s.what);
+        ASSERT_NE(open(kTrading, {{"panels", QVariant::fromValue<QObject*>(&panels)},
+                                  {"panelWidth", s.width},
+                                  {"panelHeight", s.height}}),
+                  nullptr);
+        QTest::qWait(20);
+        auto* graph = window->findChild<QQuickItem*>(QStringLiteral("GraphLines"));
+        auto* top = window->findChild<QQuickItem*>(QStringLiteral("LegendTop"));
+        auto* unit = window->findChild<QQuickItem*>(QStringLiteral("GraphUnit"));
+        ASSERT_TRUE(graph && top && unit);
+        EXPECT_GE(graph->width(), s.width / 3.0);
+        const double figures = top->mapToScene(QPointF(0, 0)).x();
+        QList<QQuickItem*> swatches;
+        itemsNamed(window->contentItem(), QStringLiteral("RunnerSwatch"), swatches);
+        EXPECT_EQ(swatches.size(), 6);
+        for (QQuickItem* swatch : swatches) {
+            QQuickItem* name = swatch->parentItem();
+            EXPECT_LE(name->mapToScene(QPointF(name->width(), 0)).x(), figures);
+        }
+        const QRectF title = unit->mapRectToScene(QRectF(0, 0, unit->width(), unit->height()));
+        EXPECT_TRUE(QRectF(0, 0, s.width, s.height).contains(title)) << title.x() << "," << title.y();
+        window.reset();
+    }
 }
 
 } // namespace

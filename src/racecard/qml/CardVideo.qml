@@ -95,6 +95,9 @@ QtObject {
                 id: output
                 objectName: "Quad"
                 anchors.fill: parent
+                // The clip fills the strip: the turned card's column is squarer than a clip, and a
+                // picture shown whole in it would stand between black bands.
+                fillMode: VideoOutput.PreserveAspectCrop
             }
             Connections {
                 target: output.videoSink

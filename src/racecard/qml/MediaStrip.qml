@@ -39,7 +39,8 @@ Rectangle {
         anchors.fill: parent
         visible: strip.presenter.videoSource !== "" && strip.presenter.videoPoster !== "" && (!CardVideo.framed || GraphicsInfo.api === GraphicsInfo.Software)
         source: visible ? strip.presenter.videoPoster : ""
-        fillMode: strip.landscape ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+        // Cut as the clip's picture is, so that the first frame takes the poster's place unmoved.
+        fillMode: Image.PreserveAspectCrop
     }
     Image {
         objectName: "NoVidImg"

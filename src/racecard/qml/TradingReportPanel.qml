@@ -16,10 +16,12 @@ Rectangle {
     // A panel taller than wide (the landscape column of a squarer screen) stands the graph under
     // the runners, so that it grows into the height rather than squeeze beside them.
     readonly property bool stacked: height > width
-    // The narrowest the graph gets beside the runners: names longer than the room left elide.
-    readonly property int graphMinimum: 64
+    // The narrowest the graph gets beside the runners, a third of the panel and more, so that the
+    // turned card's narrow column still draws the lines apart: names longer than the room left elide.
+    readonly property real graphMinimum: Math.round(width * 0.35)
     readonly property int boxWidth: 40
-    readonly property int scaleRoom: Theme.margin + 32
+    // The scale's figures, right of the runners and left of the axis.
+    readonly property int scaleRoom: Theme.grid + 24
     readonly property real nameRoom: width - runners.x - boxWidth - Theme.grid - (stacked ? Theme.margin : scaleRoom + Theme.margin + graphMinimum)
 
     Column {
@@ -140,12 +142,10 @@ Rectangle {
             color: graph.figureColour
             font.pixelSize: Theme.fontSmall
         }
-        // The scale's title, upright along its figures, where the card's arrows never reach.
+        // The scale's title over its top, between the card's arrows.
         AppText {
             objectName: "GraphUnit"
-            x: -panel.scaleRoom + Theme.grid + height / 2 - width / 2
-            y: (graph.height - height) / 2
-            rotation: -90
+            y: -height - Theme.grid
             text: qsTr("Win chance %")
             color: graph.figureColour
             font.pixelSize: Theme.fontSmall
