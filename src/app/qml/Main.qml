@@ -95,6 +95,7 @@ Window {
                     bookmakerBarShown: window.shell.account.topBar.shown
                     sceneOpen: window.shell.sceneKind !== 0
                     bare: window.shell.raceList === null || !window.shell.raceList.drawn
+                    overLaunch: !window.shell.screensDue
                 }
             }
 
