@@ -46,6 +46,16 @@ void AppShell::setFirstFrameDrawn() {
     if (m_firstFrameDrawn) return;
     m_firstFrameDrawn = true;
     emit firstFrameDrawnChanged();
+    m_notify.announce();
+}
+
+void AppShell::setRaceList(RaceListPresenter* raceList, SettingsPagePresenter* settingsPage) {
+    disconnect(m_raceListShown);
+    m_raceList = raceList;
+    m_settingsPage = settingsPage;
+    if (m_raceList)
+        m_raceListShown =
+            connect(m_raceList, &RaceListPresenter::shownChanged, this, [this] { m_notify.announce(); });
 }
 
 void AppShell::setMainScreen(MainScreenPresenter* presenter) {

@@ -50,6 +50,9 @@ class AppShell : public QObject {
     Q_PROPERTY(hn::MainScreenPresenter* mainScreen READ mainScreen NOTIFY mainScreenChanged)
     // The window has put its first frame on screen: what that frame does not show waits for it.
     Q_PROPERTY(bool firstFrameDrawn READ firstFrameDrawn NOTIFY firstFrameDrawnChanged)
+    // The screens under the launch cover may be made: the first frame, which shows only the cover, is
+    // up, or the race list is shown before it.
+    Q_PROPERTY(bool screensDue READ screensDue NOTIFY screensDueChanged)
     Q_PROPERTY(hn::RaceListPresenter* raceList READ raceList NOTIFY raceListChanged)
     Q_PROPERTY(hn::SettingsPagePresenter* settingsPage READ settingsPage NOTIFY settingsPageChanged)
     Q_PROPERTY(hn::RaceCardPresenter* raceCard MEMBER m_raceCard CONSTANT)
@@ -90,10 +93,9 @@ class AppShell : public QObject {
     MainScreenPresenter* mainScreen() const { return m_mainScreen; }
     bool firstFrameDrawn() const { return m_firstFrameDrawn; }
     void setFirstFrameDrawn();
-    void setRaceList(RaceListPresenter* raceList, SettingsPagePresenter* settingsPage) {
-        m_raceList = raceList;
-        m_settingsPage = settingsPage;
-    }
+    bool screensDue() const { return m_firstFrameDrawn || (m_raceList && m_raceList->shown()); }
+    // Announced with the next main screen, so that both change in the one announcement.
+    void setRaceList(RaceListPresenter* raceList, SettingsPagePresenter* settingsPage);
     // Set once by the app, before the window loads.
     void setRaceCard(RaceCardPresenter* card, FullResultPresenter* result) {
         m_raceCard = card;
@@ -142,6 +144,7 @@ class AppShell : public QObject {
     void landscapeChanged();
     void mainScreenChanged();
     void firstFrameDrawnChanged();
+    void screensDueChanged();
     // Asks the window to swap its width and height (Ctrl+R, or a journey's `turn`).
     void turnRequested();
     void sceneChanged();
@@ -166,6 +169,7 @@ class AppShell : public QObject {
     UIController* m_covers = nullptr;
     WebPageViewer* m_web = nullptr;
     AccountController* m_account = nullptr;
+    QMetaObject::Connection m_raceListShown;
     QObject* m_scene = nullptr;
     int m_sceneKind = 0;
     betslip::BetSlipPresenter* m_betSlip = nullptr;
@@ -176,7 +180,7 @@ class AppShell : public QObject {
   private:
     PropertyNotifier m_notify{this,
                               {"fitScale", "layoutWidth", "layoutHeight", "frameLeft", "frameTop",
-                               "mainScreen", "raceList", "settingsPage", "scene", "sceneKind"}};
+                               "mainScreen", "raceList", "settingsPage", "scene", "sceneKind", "screensDue"}};
 };
 
 } // namespace hn

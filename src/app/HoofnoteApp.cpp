@@ -5,6 +5,7 @@
 #include "app/FirstFrameNotice.h"
 #include "app/FocusHandOver.h"
 #include "app/MediaRelease.h"
+#include "app/QueuedSteps.h"
 #include "app/wiring/AccountWiring.h"
 #include "app/wiring/BettingWiring.h"
 #include "app/wiring/ComputeWiring.h"
@@ -52,6 +53,12 @@ Q_IMPORT_QML_PLUGIN(Hoofnote_CorePlugin)
 Q_IMPORT_QML_PLUGIN(Hoofnote_RaceListPlugin)
 
 namespace hn {
+
+namespace {
+// Far more passes than the start's chain of queued steps takes; a chain that keeps going past them
+// is left to the event loop.
+constexpr int kStartPasses = 16;
+} // namespace
 
 struct HoofnoteApp::Parts {
     std::unique_ptr<QTemporaryDir> tempProfile;
@@ -260,10 +267,10 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     // made. The start's queued steps run first: the scenes up to the main screen, and the
     // configuration's answer when it is in already, so that the requests that follow it travel
     // while that frame is drawn. Each step queues the next (the loading scene the main one, the main
-    // screen its request, an answer at hand its handling), so each is given its own pass; none is
-    // waited for.
-    for (int step = 0; step < 4; ++step)
-        QCoreApplication::sendPostedEvents();
+    // screen its request, an answer at hand its handling, which sends requests of its own), so they
+    // run pass by pass until the start waits only on what lies outside the queue: the network, the
+    // clock or the user. None of that is waited for.
+    runQueuedSteps(p.activity, kStartPasses);
 }
 
 void HoofnoteApp::enterScene() {

@@ -23,7 +23,10 @@ Activity::Token& Activity::Token::operator=(Token&& other) noexcept {
 }
 
 void Activity::Token::release() {
-    if (m_owner) m_owner->m_items.erase(m_id);
+    if (m_owner) {
+        m_owner->m_items.erase(m_id);
+        ++m_owner->m_released;
+    }
     m_owner = nullptr;
 }
 

@@ -30,6 +30,8 @@ class Activity {
 
     Token begin(const QString& what) { return Token(this, what); }
     int pending() const { return int(m_items.size()); }
+    // Grows by one at every begin and every release: equal readings mean nothing began or ended between.
+    std::uint64_t changes() const { return m_next + m_released; }
     // What is pending, for a tool's failure message.
     QString describe() const;
 
@@ -37,6 +39,7 @@ class Activity {
     friend class Token;
     std::map<std::uint64_t, QString> m_items;
     std::uint64_t m_next = 1;
+    std::uint64_t m_released = 0;
 };
 
 // Wraps an HttpClient so that every request in flight holds an activity token.

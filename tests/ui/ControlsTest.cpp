@@ -409,6 +409,41 @@ TEST_F(Controls, RecycledListTakesTheKeptPlaceWhenShownAgain) {
     EXPECT_NEAR(portrait->property("scrollFraction").toReal(), 0.2, 0.01);
 }
 
+// The rows ahead are made only while the list is on screen: a list in a hidden root, or under a screen
+// opened within the ramp's time, makes none and keeps the reach it had; shown again, it goes on.
+TEST_F(Controls, RowsAheadGrowOnlyWhileTheListIsOnScreen) {
+    show(R"(
+        id: host
+        property bool onScreen: false
+        Item {
+            anchors.fill: parent
+            visible: host.onScreen
+            RecycledList {
+                id: list
+                objectName: "List"; anchors.fill: parent; model: 500; cacheBuffer: 0
+                delegate: Rectangle { width: 390; height: 44 }
+                RowsAhead { list: list; due: true }
+            }
+        }
+    )");
+    auto* list = find("List");
+    ASSERT_NE(list, nullptr);
+    auto reach = [&] { return list->property("cacheBuffer").toInt(); };
+    QTest::qWait(300);
+    EXPECT_EQ(reach(), 0) << "grew while its root was hidden";
+
+    window->setProperty("onScreen", true);
+    ASSERT_TRUE(waitUntil([&] { return reach() > 0; }, 1000));
+    window->setProperty("onScreen", false);
+    const int hiddenAt = reach();
+    EXPECT_LT(hiddenAt, 4000);
+    QTest::qWait(300);
+    EXPECT_EQ(reach(), hiddenAt) << "grew while hidden";
+
+    window->setProperty("onScreen", true);
+    EXPECT_TRUE(waitUntil([&] { return reach() == 4000; }, 3000));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {

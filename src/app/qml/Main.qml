@@ -53,20 +53,19 @@ Window {
             height: window.shell.layoutHeight
             scale: Math.round(window.shell.layoutWidth * window.shell.fitScale) / window.shell.layoutWidth
             transformOrigin: Item.TopLeft
-            // The first frame shows only the launch cover over everything: the screens are made
-            // after it, while the start's requests travel, or at once should the list be shown first.
-            readonly property bool screensDue: window.shell.firstFrameDrawn || (window.shell.raceList !== null && window.shell.raceList.shown)
             // The software renderer fills a rounded rectangle as corner images and bands, which a
             // fractional scale leaves a hairline apart; it draws a turned item whole and smoothed, so
             // there the screens are turned by a millionth of a degree.
             rotation: GraphicsInfo.api === GraphicsInfo.Software ? 0.000001 : 0
 
             // Each root is built when its orientation is first shown and kept, so that later turns show
-            // it at once; the presenters hold the place, text and open rows that it takes up.
+            // it at once; the presenters hold the place, text and open rows that it takes up. The first
+            // frame shows only the launch cover over everything: the screens are made after it, while
+            // the start's requests travel, or at once should the list be shown first.
             ShownLoader {
                 objectName: "LGui"
                 anchors.fill: parent
-                shown: window.shell.landscape && fitted.screensDue
+                shown: window.shell.landscape && window.shell.screensDue
                 visible: shown
                 enabled: visible
                 sourceComponent: EzUI_I5Landscape {
@@ -77,7 +76,7 @@ Window {
             ShownLoader {
                 objectName: "PGui"
                 anchors.fill: parent
-                shown: !window.shell.landscape && fitted.screensDue
+                shown: !window.shell.landscape && window.shell.screensDue
                 visible: shown
                 enabled: visible
                 sourceComponent: EzUI_I5Portrait {
@@ -96,6 +95,7 @@ Window {
                     bookmakerBarShown: window.shell.account.topBar.shown
                     sceneOpen: window.shell.sceneKind !== 0
                     bare: window.shell.raceList === null || !window.shell.raceList.drawn
+                    overLaunch: !window.shell.screensDue
                 }
             }
 

@@ -24,9 +24,9 @@ Item {
         anchors.fill: parent
         visible: root.shell.sceneKind === 0
 
-        // Made with its presenter and gone with it, so that no view outlives the list it shows. The
-        // window's first frame shows only the launch cover, so the view is made after it, while the
-        // start's requests travel, or at once should the list be shown first.
+        // Made with its presenter and gone with it, so that no view outlives the list it shows. Made
+        // when the screens are due, as this root is; a presenter made again before the first frame
+        // waits with the root for the screens to come due again.
         Loader {
             id: raceList
 
@@ -41,7 +41,7 @@ Item {
                     raceList.source = "";
                     raceList.madeFor = null;
                 }
-                if (presenter === null || !(root.shell.firstFrameDrawn || presenter.shown))
+                if (presenter === null || !root.shell.screensDue)
                     return;
                 raceList.madeFor = presenter;
                 raceList.setSource(Qt.resolvedUrl("RaceListScreen.qml"), {
@@ -58,13 +58,7 @@ Item {
                 function onRaceListChanged() {
                     raceList.show();
                 }
-                function onFirstFrameDrawnChanged() {
-                    raceList.show();
-                }
-            }
-            Connections {
-                target: root.shell.raceList
-                function onShownChanged() {
+                function onScreensDueChanged() {
                     raceList.show();
                 }
             }

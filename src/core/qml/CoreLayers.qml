@@ -18,6 +18,8 @@ Item {
     property bool sceneOpen: false
     // No screen has been drawn yet under these layers.
     property bool bare: false
+    // The screens under these layers are not made yet: only the launch artwork is.
+    property bool overLaunch: false
 
     // The race-off notice belongs to the main screens: a 3D scene's own panels stay on top of the
     // scene, so the notice waits, still raised, until the main screens are back.
@@ -45,6 +47,7 @@ Item {
     RaceLoadingCover {
         anchors.fill: parent
         presenter: root.presenter
+        overLaunch: root.overLaunch
     }
 
     // While consent is asked, the page stands over its buttons, which answer in place of back

@@ -51,31 +51,15 @@ Panel {
             visible: root.presenter.pageTab === 0
             model: root.presenter.races
             // Rows beyond the screen are not made with the first frames of the list's fade-in, which
-            // they would hold back. From half way on the rows ahead are made between frames, the reach
-            // growing by less than a row each frame (about 40 px), so that no frame makes more than
-            // one of them; a fling that starts at once makes each row it overtakes as it comes.
+            // they would hold back; from half way on they are made between frames, while the list is
+            // on screen. A fling that starts at once makes each row it overtakes as it comes.
             cacheBuffer: 0
 
-            NumberAnimation on cacheBuffer  {
-                id: rowsAhead
-                running: false
-                to: 4000
-                duration: 1600
+            RowsAhead {
+                list: list
+                due: root.progress >= 0.5
+                onScreen: root.shown && list.visible
             }
-
-            // Once only: a panel shown again keeps the rows it made.
-            function makeRowsAhead() {
-                if (root.progress >= 0.5 && cacheBuffer === 0 && !rowsAhead.running)
-                    rowsAhead.start();
-            }
-
-            Connections {
-                target: root
-                function onProgressChanged() {
-                    list.makeRowsAhead();
-                }
-            }
-            Component.onCompleted: makeRowsAhead()
 
             header: Column {
                 width: list.width
