@@ -6,8 +6,25 @@
 
 namespace hn {
 
+namespace {
+
+// The texture that gathers small pictures (icons, silks, stars, thumbnails) is made as large as the
+// window by default, 2 MB for a phone-sized window and many times that on a dense screen, for
+// pictures that fill a fraction of it; a larger picture gets a texture of its own size. The scene
+// graph reads the size from the environment on its render thread, so it is set here, while the
+// process has no other thread. A setting of the user's own stands.
+void sizePictureAtlas() {
+    for (const char* name : {"QSG_ATLAS_WIDTH", "QSG_ATLAS_HEIGHT"})
+        if (qEnvironmentVariableIsSet(name)) return;
+    qputenv("QSG_ATLAS_WIDTH", "512");
+    qputenv("QSG_ATLAS_HEIGHT", "256");
+}
+
+} // namespace
+
 std::unique_ptr<QGuiApplication> startApplication(int& argc, char** argv) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    sizePictureAtlas();
     GlShareContext::beforeApplication();
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     GlShareContext::prepare();
