@@ -101,7 +101,7 @@ Panel {
             footer: Column {
                 width: list.width
                 visible: !root.landscape
-                height: visible ? implicitHeight : 0
+                height: root.landscape ? 0 : implicitHeight
                 topPadding: Theme.margin
                 bottomPadding: Theme.margin
                 spacing: Theme.grid
