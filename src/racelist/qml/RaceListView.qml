@@ -78,10 +78,19 @@ Panel {
             Component.onCompleted: makeRowsAhead()
 
             header: Column {
+                // The height the list was last laid out with.
+                property real laidOut: 0
+
                 width: list.width
-                // The tips items arrive after the list is made; keep the kept place as they grow.
-                onHeightChanged: if (!list.moving)
-                    list.scrollToFraction(root.presenter.scrollFraction)
+                // The tips arrive after the list is made and change with a refresh. The list keeps
+                // the rows where they stand on the screen; only a list at its top stays at its top,
+                // so that the tips are read from their start.
+                onHeightChanged: {
+                    const growth = height - laidOut;
+                    laidOut = height;
+                    if (!list.moving && list.contentY - list.originY <= growth + 0.5)
+                        list.contentY = list.originY;
+                }
 
                 Loader {
                     width: parent.width
