@@ -98,7 +98,9 @@ class RecordingHost : public RaceListHost {
     void cleanBeforeRacePanel() override {}
     void countListBuild() override {}
     void loadInAppMessages() override {}
-    void chooseBestBets() override {}
+    void chooseBestBets() override {
+        if (bestBets) bestBets();
+    }
     void openRunnerSearch() override { log << QStringLiteral("runner search"); }
     void dismissRunnerSearch() override {}
     void tipPriceClicked(const QString& horse, const QString&, const QString&, const QString&, int) override {
@@ -113,6 +115,8 @@ class RecordingHost : public RaceListHost {
     std::optional<RaceRequest> card;
     // What the no-internet panel's "Try again" runs before loading starts over.
     std::function<void()> retry;
+    // What choosing the best bets does, as the tips would fill their lists with each build.
+    std::function<void()> bestBets;
 };
 
 struct RaceListTest : ::testing::Test {

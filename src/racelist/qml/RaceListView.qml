@@ -62,10 +62,19 @@ Panel {
             }
 
             header: Column {
+                // The height the list was last laid out with.
+                property real laidOut: 0
+
                 width: list.width
-                // The tips items arrive after the list is made; keep the kept place as they grow.
-                onHeightChanged: if (!list.moving)
-                    list.scrollToFraction(root.presenter.scrollFraction)
+                // The tips arrive after the list is made and change with a refresh. The list keeps
+                // the rows where they stand on the screen; only a list at its top stays at its top,
+                // so that the tips are read from their start.
+                onHeightChanged: {
+                    const growth = height - laidOut;
+                    laidOut = height;
+                    if (!list.moving && list.contentY - list.originY <= growth + 0.5)
+                        list.contentY = list.originY;
+                }
 
                 Loader {
                     width: parent.width
@@ -85,7 +94,7 @@ Panel {
             footer: Column {
                 width: list.width
                 visible: !root.landscape
-                height: visible ? implicitHeight : 0
+                height: root.landscape ? 0 : implicitHeight
                 topPadding: Theme.margin
                 bottomPadding: Theme.margin
                 spacing: Theme.grid

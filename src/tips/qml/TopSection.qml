@@ -20,10 +20,13 @@ Item {
         Repeater {
             model: root.presenter.top
             TopItem {
+                // Its own choice rather than `visible`, which also reads false while the race list
+                // is hidden: the section is laid out whole before the list is shown, not as it shows.
+                readonly property bool inColumn: !root.twoColumns || kind !== "news"
                 width: features.width
                 presenter: root.presenter
-                visible: !root.twoColumns || kind !== "news"
-                height: visible ? implicitHeight : 0
+                visible: inColumn
+                height: inColumn ? implicitHeight : 0
             }
         }
     }
@@ -37,10 +40,11 @@ Item {
         Repeater {
             model: root.twoColumns ? root.presenter.top : null
             TopItem {
+                readonly property bool inColumn: kind === "news"
                 width: stories.width
                 presenter: root.presenter
-                visible: kind === "news"
-                height: visible ? implicitHeight : 0
+                visible: inColumn
+                height: inColumn ? implicitHeight : 0
             }
         }
     }
