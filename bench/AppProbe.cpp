@@ -103,6 +103,56 @@ class Probe {
         });
     }
 
+    // Turns the device to landscape and back, so that both orientations' screens stand made.
+    bool turnAndBack() {
+        for (const bool landscape : {true, false}) {
+            m_app->turn();
+            if (!settleJumping([&] { return m_app->shell().landscape() == landscape; }) || !nextFrame())
+                return false;
+        }
+        return true;
+    }
+
+    struct TurnTimes {
+        double ms = -1;  // from the turn to its first frame drawn
+        double cpu = -1; // the main thread's work in that time
+        int rows = -1;   // the runner rows the newly shown screens held as that frame was made
+    };
+
+    // Turns the device with a card open, timing the turn to its first frame and counting the rows
+    // that frame has to show.
+    TurnTimes turnWithCard() {
+        const bool landscape = !m_app->shell().landscape();
+        const char* shown = landscape ? "LGui" : "PGui";
+        TurnTimes times;
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = threadCpuMs();
+        // Called on the render thread while the main thread is held for the frame's sync: the scene
+        // stands still to be read.
+        const auto synced = QObject::connect(
+            m_app->window(), &QQuickWindow::beforeSynchronizing, m_app->window(),
+            [&] {
+                if (times.rows < 0 && m_app->shell().landscape() == landscape) times.rows = runnerRows(shown);
+            },
+            Qt::DirectConnection);
+        m_app->turn();
+        const bool drawn = waitFor([&] { return m_app->shell().landscape() == landscape; }) && nextFrame();
+        QObject::disconnect(synced);
+        if (!drawn) return {};
+        times.ms = double(timer.nsecsElapsed()) / 1e6;
+        times.cpu = threadCpuMs() - cpu;
+        return times;
+    }
+
+    // The runner rows made in one orientation's screens, shown or resting in a list's reuse pool.
+    int runnerRows(const char* root) {
+        int count = 0;
+        for (QQuickItem* screens : scene::made(m_app->window()->contentItem(), QLatin1String(root)))
+            count += int(scene::made(screens, QStringLiteral("RaceRunnerItem")).size());
+        return count;
+    }
+
     hn::RaceListPresenter& list() { return *m_app->shell().raceList(); }
     hn::RaceCardPresenter& card() {
         return *m_app->shell().property("raceCard").value<hn::RaceCardPresenter*>();
@@ -112,6 +162,7 @@ class Probe {
         double fromWaits = -1; // from the end of the tap's own waits to the card drawn
         double fromTap = -1;
         double road = -1; // from the end of the waits to the rows put in the runner model
+        double cpu = -1;  // the main thread's work from the end of the waits to the card drawn
     };
 
     // The race rows of the day's list, its section heads left out.
@@ -165,6 +216,7 @@ class Probe {
                 QObject::connect(card().runners(), &QAbstractItemModel::modelReset, [&] { mark("rows"); }));
         }
         qint64 waitsEnded = -1;
+        double cpuAtWaitsEnd = 0;
         bool roadAfterWaits = false;
         hn::Clock::TimerId second = 0;
         qint64 rowsAt = -1;
@@ -176,6 +228,7 @@ class Probe {
         const hn::Clock::TimerId first = clock.onEndOfFrame([&] {
             second = clock.onNextFrame([&] {
                 waitsEnded = timer.nsecsElapsed();
+                cpuAtWaitsEnd = threadCpuMs();
                 if (m_trace) mark("waits end");
                 roadAfterWaits = !m_app->activity().describe().contains(QLatin1String("race card load"));
             });
@@ -196,7 +249,7 @@ class Probe {
         }
         const qint64 end = timer.nsecsElapsed();
         return {double(end - waitsEnded) / 1e6, double(end) / 1e6,
-                rowsAt < 0 ? -1 : double(rowsAt - waitsEnded) / 1e6};
+                rowsAt < 0 ? -1 : double(rowsAt - waitsEnded) / 1e6, threadCpuMs() - cpuAtWaitsEnd};
     }
 
     bool closeCard() {
@@ -301,12 +354,27 @@ int runApp(const QString& root, const QStringList& arguments) {
     std::vector<double> work = probe.fling(QStringLiteral("RaceScroll1"), 3000);
     if (work.empty()) return fail("the race list did not scroll");
     say("race_list_scroll_p99_ms", percentile(work, 0.99));
+    // Both orientations' screens made, as after the user has turned the phone once and back.
+    const bool turned = arguments.contains(QStringLiteral("--turned"));
+    if (turned && !probe.turnAndBack()) return fail("the turns did not settle");
     if (card >= 0) {
         const auto times = probe.openCard(card, 20);
         if (times.fromWaits < 0) return fail("the 20-runner card was not drawn");
         say("card_open_ms", times.fromWaits);
+        say("card_open_cpu_ms", times.cpu);
         say("card_tap_ms", times.fromTap);
         say("card_road_ms", times.road);
+        if (turned) {
+            say("card_rows_shown", probe.runnerRows("PGui"));
+            say("card_rows_hidden", probe.runnerRows("LGui"));
+            const auto turn = probe.turnWithCard();
+            if (turn.ms < 0) return fail("the turn with the card open was not drawn");
+            say("card_turn_ms", turn.ms);
+            say("card_turn_cpu_ms", turn.cpu);
+            say("card_turn_rows", turn.rows);
+            if (probe.turnWithCard().ms < 0 || !probe.settleJumping([] { return true; }))
+                return fail("the turn back did not settle");
+        }
         say("peak_kb", double(peakMemoryKb()));
         if (arguments.contains(QStringLiteral("--until-peak"))) return 0;
         if (!probe.closeCard()) return fail("the card did not close");

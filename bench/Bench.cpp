@@ -5,7 +5,8 @@
 // time of the card it is taken on, `--scenes` only the two 3D scenes' frame rates, `--growth` only the memory
 // growth over 500 cards (with the memory at every 50th on standard error), `--requests` only the requests of
 // the main journeys beside those their screens need, `--card` only the card's open time and the scroll frames
-// (with `--trace`, each open's frames), `--forecast` only the forecast and the list load beside their floors;
+// (with `--trace`, each open's frames; with `--turned`, opened after a turn and back, and the runner rows
+// each orientation's screens made), `--forecast` only the forecast and the list load beside their floors;
 // each prints its figure and writes no file. `--under "COMMAND ARGS"` starts each measured child under that
 // command (a profiler such as heaptrack), whose own cost then counts in the figures.
 #include "AppProbe.h"
@@ -273,12 +274,22 @@ int main(int argc, char* argv[]) {
                           QStringLiteral("--no-idle")};
         // The frames of each card open, on standard error.
         if (args.contains(QStringLiteral("--trace"))) child << QStringLiteral("--trace");
+        // With --turned the cards are opened after a turn and back, with both orientations' screens made.
+        const bool turned = args.contains(QStringLiteral("--turned"));
+        if (turned) child << QStringLiteral("--turned");
         const Figures app = medians(child, runs, "start_ms");
         auto get = [&](const char* k) { return app.count(k) ? app.at(k) : -1.0; };
-        std::printf("card_open_ms %.3f (the road to its rows %.1f ms, from the tap %.1f ms)\n"
-                    "scroll_p99_ms %.3f (%.0f frames)\nrace_list_scroll_p99_ms %.3f\n",
-                    get("card_open_ms"), get("card_road_ms"), get("card_tap_ms"), get("scroll_p99_ms"),
-                    get("scroll_frames"), get("race_list_scroll_p99_ms"));
+        std::printf(
+            "card_open_ms %.3f (the road to its rows %.1f ms, from the tap %.1f ms, main thread %.1f ms)\n"
+            "scroll_p99_ms %.3f (%.0f frames)\nrace_list_scroll_p99_ms %.3f\n",
+            get("card_open_ms"), get("card_road_ms"), get("card_tap_ms"), get("card_open_cpu_ms"),
+            get("scroll_p99_ms"), get("scroll_frames"), get("race_list_scroll_p99_ms"));
+        if (turned)
+            std::printf("runner rows made: %.0f in the shown screens, %.0f in the hidden\n"
+                        "a turn with the card open: %.1f ms to its first frame (main thread %.1f ms), "
+                        "which has %.0f runner rows to show\n",
+                        get("card_rows_shown"), get("card_rows_hidden"), get("card_turn_ms"),
+                        get("card_turn_cpu_ms"), get("card_turn_rows"));
         return 0;
     }
     if (args.contains(QStringLiteral("--memory"))) {

@@ -431,6 +431,23 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         pump(30);
         return true;
     }
+    if (verb == QLatin1String("hidden")) {
+        // hidden N NAME: the screens of the orientation not shown hold exactly N items of that
+        // objectName, drawn or not.
+        bool numeric = false;
+        const int want = w.value(0).toInt(&numeric);
+        const QString name = w.value(1);
+        if (!numeric || name.isEmpty() || w.size() != 2)
+            return *error = QStringLiteral("hidden takes N NAME"), false;
+        const QString root = QLatin1String(window->width() > window->height() ? "PGui" : "LGui");
+        qsizetype count = 0;
+        for (QQuickItem* screens : scene::made(window->contentItem(), root))
+            count += scene::made(screens, name).size();
+        if (count == want) return true;
+        *error =
+            QStringLiteral("the hidden screens hold %1 of \"%2\", not %3").arg(count).arg(name).arg(want);
+        return false;
+    }
     if (verb == QLatin1String("advance")) {
         bool ok = false;
         const double seconds = w.value(0).toDouble(&ok);

@@ -153,6 +153,14 @@ QList<QQuickItem*> findIn(QQuickItem* root, const QString& target) {
     return out;
 }
 
+QList<QQuickItem*> made(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> out;
+    if (root->objectName() == name) out << root;
+    for (QQuickItem* child : root->childItems())
+        out += made(child, name);
+    return out;
+}
+
 QQuickItem* rowAt(QQuickItem* view, int index) {
     QQuickItem* row = nullptr;
     QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));

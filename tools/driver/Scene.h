@@ -45,6 +45,9 @@ void showRow(QQuickItem* view, int index);
 // Items under `root` (itself included) that are visible and whose objectName or text is `target`,
 // in reading order; they need not be inside the window.
 QList<QQuickItem*> findIn(QQuickItem* root, const QString& target);
+// Items under `root` (itself included) whose objectName is `name`, shown or not: those of a hidden
+// screen and the rows resting in a list's reuse pool count too.
+QList<QQuickItem*> made(QQuickItem* root, const QString& name);
 QString describe(QQuickItem* item);
 bool contains(QQuickItem* outer, QQuickItem* inner);
 // A touch area laid over a control that holds the target: a row's tap area over the row's label.

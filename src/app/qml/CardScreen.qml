@@ -8,4 +8,5 @@ RaceCardView {
 
     anchors.fill: parent
     presenter: shell.raceCard
+    orientationShown: shell.landscape === landscape
 }

@@ -9,6 +9,9 @@ Rectangle {
 
     required property RaceCardPresenter presenter
     property bool landscape: false
+    // Whether the device is held the way this view is drawn for. The twin of the other orientation
+    // stays made for the next turn, but makes no rows while it waits for it.
+    property bool orientationShown: true
 
     objectName: "RaceCardPanel"
     color: Theme.page
@@ -142,9 +145,9 @@ Rectangle {
         // A row scrolled out of view takes the place of the next one scrolled in: flinging down a
         // long card makes no rows.
         reuseItems: true
-        // Only a card that is up has rows: a hidden one keeps none, and lets go of them before the
-        // presenter empties its list.
-        model: root.presenter.shown ? root.presenter.runners : null
+        // Only a card that is up in the orientation held has rows: a hidden one keeps none, and lets
+        // go of them before the presenter empties its list.
+        model: root.presenter.shown && root.orientationShown ? root.presenter.runners : null
         header: Column {
             width: list.width
             Loader {
@@ -191,10 +194,18 @@ Rectangle {
         }
         onContentYChanged: if (moving)
             root.presenter.scrollFraction = contentHeight > height ? (contentY - originY) / (contentHeight - height) : 0
-        Component.onCompleted: contentY = originY + root.presenter.scrollFraction * Math.max(0, contentHeight - height)
-        // Shown again by a turn: take the place the other orientation's list was left at.
+        // Given its rows by a turn, or shown again by one: take the place the other orientation's
+        // list was left at. A new card has its place at the top. The turn may size the list after
+        // that, and the place is taken again for its new height.
+        function keepPlace() {
+            contentY = originY + root.presenter.scrollFraction * Math.max(0, contentHeight - height);
+        }
+        Component.onCompleted: keepPlace()
+        onModelChanged: keepPlace()
         onVisibleChanged: if (visible)
-            contentY = originY + root.presenter.scrollFraction * Math.max(0, contentHeight - height)
+            keepPlace()
+        onHeightChanged: if (!moving)
+            keepPlace()
     }
 
     // Landscape: the arrows stand over the media column.
