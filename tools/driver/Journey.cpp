@@ -9,8 +9,8 @@
 #include "core/AppContext.h"
 #include "platform/Activity.h"
 #include "platform/Clock.h"
-#include "platform/Log.h"
 #include "platform/ClockDriver.h"
+#include "platform/Log.h"
 #include "platform/Settings.h"
 
 #include <QCoreApplication>

@@ -73,8 +73,7 @@ void cutShort(httplib::Response& res, const std::string& body, size_t keep, cons
 
 // Shuts down the first (or every) open socket of this process that `matches`. The library hands a
 // handler no socket, so connections are found by their ports.
-template <typename Match>
-void shutDownSockets(Match matches, bool every) {
+template <typename Match> void shutDownSockets(Match matches, bool every) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
         const int fd = std::atoi(entry.path().filename().string().c_str());
@@ -94,8 +93,8 @@ void shutDownSockets(Match matches, bool every) {
 std::optional<std::pair<int, int>> socketPorts(int fd) {
     sockaddr_in local{}, peer{};
     socklen_t localSize = sizeof local, peerSize = sizeof peer;
-    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET ||
-        getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0)
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 ||
+        local.sin_family != AF_INET || getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0)
         return std::nullopt;
     return std::pair{int(ntohs(local.sin_port)), int(ntohs(peer.sin_port))};
 }
