@@ -431,6 +431,28 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         pump(30);
         return true;
     }
+    if (verb == QLatin1String("drag")) {
+        // drag DY: a finger drawn DY pixels down the middle of the screen (up when negative), slowly
+        // and held still before it lifts, so that what scrolls comes to rest where it was let go.
+        bool ok = false;
+        const int dy = w.value(0).toInt(&ok);
+        if (!ok || w.size() != 1) return *error = QStringLiteral("drag takes DY"), false;
+        const int x = window->width() / 2;
+        const int from = std::clamp(window->height() / 2 - dy / 2, 1, window->height() - 2);
+        const int to = std::clamp(from + dy, 1, window->height() - 2);
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(x, from));
+        constexpr int kSteps = 24;
+        for (int step = 1; step <= kSteps; ++step) {
+            pump(16);
+            QTest::mouseMove(window, QPoint(x, from + (to - from) * step / kSteps));
+        }
+        pump(200);
+        QTest::mouseMove(window, QPoint(x, to));
+        pump(50);
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(x, to));
+        pump(30);
+        return true;
+    }
     if (verb == QLatin1String("hidden")) {
         // hidden N NAME: the screens of the orientation not shown hold exactly N items of that
         // objectName, drawn or not.
