@@ -43,6 +43,12 @@ ListView {
     }
     Component.onCompleted: if (keptFraction >= 0)
         keep.start()
-    onVisibleChanged: if (visible && keptFraction >= 0)
-        scrollToFraction(keptFraction)
+    onVisibleChanged: {
+        if (visible && keptFraction >= 0)
+            scrollToFraction(keptFraction);
+        // Hidden by a turn while a fling still runs: the place is kept as it stands, for the other
+        // orientation's list to take up.
+        else if (!visible && moving)
+            scrollSettled(scrollFraction);
+    }
 }
