@@ -1,13 +1,15 @@
 #include "app/FirstFrameNotice.h"
 
 #include "app/AppShell.h"
+#include "platform/Activity.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
 
 namespace hn {
 
-FirstFrameNotice::FirstFrameNotice(QQuickWindow* window, AppShell* shell) : QObject(shell), m_shell(shell) {
+FirstFrameNotice::FirstFrameNotice(QQuickWindow* window, AppShell* shell, const Activity& activity)
+    : QObject(shell), m_shell(shell), m_activity(activity) {
     // Swapped on the render thread.
     m_swapped = connect(
         window, &QQuickWindow::frameSwapped, this,
@@ -21,19 +23,21 @@ bool FirstFrameNotice::event(QEvent* event) {
         if (!m_swapped) return true;
         disconnect(m_swapped);
         m_swapped = {};
-        // The frame holds this thread while answers come in, and their handling (the probe's sends
-        // the race list's request) is queued behind this notice; the network layer then starts a
-        // request it is given from a call queued in turn. The screens are made two passes later,
-        // after both, so that the list's request travels while they are made.
-        m_passesLeft = 2;
-    } else if (event->type() != kAnswersHandled) {
+    } else if (event->type() != kPassEnded) {
         return QObject::event(event);
-    }
-    if (m_passesLeft-- > 0) {
-        QCoreApplication::postEvent(this, new QEvent(kAnswersHandled), Qt::LowEventPriority);
+    } else if (m_activity.changes() == m_changes || m_passes >= kPassLimit) {
+        // The frame held this thread while answers came in, and their handling (the probe's sends
+        // the race list's request) was queued behind this notice, each step queueing the next. A
+        // pass of the queue that began and ended no work is the last of them; it has also run what
+        // the step before it queued in passing, such as the network layer's start of a request that
+        // step sent. The screens are made now, while those requests travel.
+        m_shell->setFirstFrameDrawn();
         return true;
     }
-    m_shell->setFirstFrameDrawn();
+    // Posted last in the next pass, behind what this one queues.
+    m_changes = m_activity.changes();
+    ++m_passes;
+    QCoreApplication::postEvent(this, new QEvent(kPassEnded), Qt::LowEventPriority);
     return true;
 }
 

@@ -5,26 +5,33 @@
 #include <QEvent>
 #include <QObject>
 
+#include <cstdint>
+
 class QQuickWindow;
 
 namespace hn {
 
+class Activity;
 class AppShell;
 
 class FirstFrameNotice : public QObject {
   public:
-    // Owned by the shell.
-    FirstFrameNotice(QQuickWindow* window, AppShell* shell);
+    // Owned by the shell; `activity` outlives it.
+    FirstFrameNotice(QQuickWindow* window, AppShell* shell, const Activity& activity);
 
     bool event(QEvent* event) override;
 
   private:
     static constexpr QEvent::Type kSwapped = QEvent::User;
-    static constexpr QEvent::Type kAnswersHandled = QEvent::Type(QEvent::User + 1);
+    static constexpr QEvent::Type kPassEnded = QEvent::Type(QEvent::User + 1);
+    // Passes after the frame past which the screens are made even if the work keeps changing.
+    static constexpr int kPassLimit = 16;
 
     AppShell* m_shell;
+    const Activity& m_activity;
     QMetaObject::Connection m_swapped;
-    int m_passesLeft = 0;
+    std::uint64_t m_changes = 0;
+    int m_passes = 0;
 };
 
 } // namespace hn

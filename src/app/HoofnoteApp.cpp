@@ -230,7 +230,7 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
         return;
     }
     m_window = qobject_cast<QQuickWindow*>(p.engine->rootObjects().first());
-    new FirstFrameNotice(m_window, p.shell.get());
+    new FirstFrameNotice(m_window, p.shell.get(), p.activity);
     // The GL driver has loaded on its own thread while the screens were made; the window's render
     // context and the web engine share with the context made there.
     GlShareContext::install();

@@ -1,11 +1,13 @@
 // The race list drawn with the tips at its top, in both orientations: the race rows stand still on
 // the screen as the tips arrive with the day's list, when the list comes back after a card, and when
 // the tips change while the user has scrolled down to the rows. A list at its top stays at its top.
+// The tips feed keeps its rows' sizes while the panel holding it is hidden.
 #include "TipsFixture.h"
 #include "support/ViewHarness.h"
 
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -70,6 +72,23 @@ Window {
 }
 )";
 
+// A host window made from `qml` with `properties` and the orientation, at its size and shown.
+std::unique_ptr<QQuickWindow> openHost(QQmlEngine& engine, const QByteArray& qml,
+                                       const hn::testing::Orientation& o, QVariantMap properties) {
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/test/Host.qml")));
+    properties.insert(QStringLiteral("landscape"), o.landscape());
+    std::unique_ptr<QQuickWindow> window(
+        qobject_cast<QQuickWindow*>(component.createWithInitialProperties(properties)));
+    if (!window) {
+        ADD_FAILURE() << component.errorString().toStdString();
+        return nullptr;
+    }
+    window->resize(o.width, o.height);
+    if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+    return window;
+}
+
 // Where each race row and the way to the next race off stood on the screen in a frame drawn.
 using Rows = std::map<QString, double>;
 
@@ -85,18 +104,10 @@ class ListWithTips : public TipsTest {
     }
 
     bool open(const hn::testing::Orientation& o) {
-        QQmlComponent component(&engine);
-        component.setData(kList, QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        window.reset(qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{"list", QVariant::fromValue<QObject*>(&presenter)},
-                                                   {"tips", QVariant::fromValue<QObject*>(&tips)},
-                                                   {"landscape", o.landscape()}})));
-        if (!window) {
-            ADD_FAILURE() << component.errorString().toStdString();
-            return false;
-        }
-        window->resize(o.width, o.height);
-        if (!QTest::qWaitForWindowExposed(window.get())) return false;
+        window = openHost(engine, kList, o,
+                          {{"list", QVariant::fromValue<QObject*>(&presenter)},
+                           {"tips", QVariant::fromValue<QObject*>(&tips)}});
+        if (!window) return false;
         list = window->findChild<QQuickItem*>(QStringLiteral("RaceScroll1"));
         QObject::connect(
             window.get(), &QQuickWindow::frameSwapped, window.get(), [this] { frames.push_back(onScreen()); },
@@ -273,6 +284,74 @@ INSTANTIATE_TEST_SUITE_P(Both, Changing,
                              return std::string(std::get<0>(info.param).tag) + "_" +
                                     std::get<1>(info.param).tag;
                          });
+
+// The tips feed in a panel that a card covering it hides.
+const QByteArray kFeed = R"(
+import QtQuick
+import QtQuick.Window
+import Hoofnote.Tips
+Window {
+    id: window
+    required property TipsPresenter tips
+    required property bool landscape
+    property alias panelShown: panel.visible
+    visible: true
+    Item {
+        id: panel
+        anchors.fill: parent
+        TipsFeed { anchors.fill: parent; presenter: window.tips; landscape: window.landscape }
+    }
+}
+)";
+
+class HiddenFeed : public TipsTest, public ::testing::WithParamInterface<hn::testing::Orientation> {
+  protected:
+    void SetUp() override { hn::testing::warnings().clear(); }
+    void TearDown() override {
+        window.reset();
+        hn::testing::expectNoWarnings();
+    }
+    bool open(const hn::testing::Orientation& o) {
+        window = openHost(engine, kFeed, o, {{"tips", QVariant::fromValue<QObject*>(&tips)}});
+        if (!window) return false;
+        feed = window->findChild<QQuickItem*>(QStringLiteral("TipsFeedScroll"));
+        return feed != nullptr;
+    }
+    // Each row the feed has made, by its place in the feed: its kind, top and height.
+    std::map<int, std::tuple<std::string, double, double>> rows() const {
+        std::map<int, std::tuple<std::string, double, double>> out;
+        for (QQuickItem* row : feed->property("contentItem").value<QQuickItem*>()->childItems())
+            if (const QVariant kind = row->property("kind"); kind.isValid())
+                out[row->property("index").toInt()] = {kind.toString().toStdString(), row->y(),
+                                                       row->height()};
+        return out;
+    }
+
+    hn::testing::ViewEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* feed = nullptr;
+};
+
+TEST_P(HiddenFeed, RowsKeepTheirSizeAndPlaceWhileThePanelIsHidden) {
+    ASSERT_TRUE(open(GetParam()));
+    load(day(1), 1);
+    tips.SetTipsRacesScroll();
+    QTest::qWait(100);
+    const auto shown = rows();
+    ASSERT_GT(shown.size(), 2U);
+    QSignalSpy grown(feed, SIGNAL(contentHeightChanged()));
+
+    window->setProperty("panelShown", false);
+    QTest::qWait(100);
+    EXPECT_EQ(rows(), shown) << "hidden";
+    window->setProperty("panelShown", true);
+    QTest::qWait(100);
+    EXPECT_EQ(rows(), shown) << "shown again";
+    EXPECT_EQ(grown.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, HiddenFeed, ::testing::ValuesIn(hn::testing::kOrientations),
+                         [](const auto& info) { return std::string(info.param.tag); });
 
 } // namespace
 } // namespace hn::test

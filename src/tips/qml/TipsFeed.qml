@@ -37,10 +37,14 @@ RecycledList {
         required property bool expanded
         required property bool pressed
 
+        // Without a chosen best bet the landscape feed leaves BEST BETS out. Its own choice rather
+        // than `visible`, which also reads false while the panel holding the feed is hidden: the rows
+        // keep their size, and their places, until it shows again.
+        readonly property bool inFeed: !(extra === "portrait" && list.landscape)
+
         width: list.width
-        // Without a chosen best bet the landscape feed leaves BEST BETS out.
-        visible: !(extra === "portrait" && list.landscape)
-        height: visible ? implicitHeight : 0
+        visible: inFeed
+        height: inFeed ? implicitHeight : 0
         sourceComponent: {
             switch (kind) {
             case "header":
