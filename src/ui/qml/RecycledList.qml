@@ -43,11 +43,11 @@ ListView {
     }
     Component.onCompleted: if (keptFraction >= 0)
         keep.start()
+    // Hidden by a turn while a fling still runs, the list keeps the place as it stands, for the other
+    // orientation's list to take up.
     onVisibleChanged: {
         if (visible && keptFraction >= 0)
             scrollToFraction(keptFraction);
-        // Hidden by a turn while a fling still runs: the place is kept as it stands, for the other
-        // orientation's list to take up.
         else if (!visible && moving)
             scrollSettled(scrollFraction);
     }
