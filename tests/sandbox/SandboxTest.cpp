@@ -125,6 +125,21 @@ class Sandbox : public ::testing::Test {
             "\"/><legRef documentId=\"1\" ordering=\"1\"/></bet></placeBets>";
         return body;
     }
+    // A plain socket connected to the sandbox, whose reads give up after `patienceSeconds`; -1 when
+    // it does not connect.
+    int connectRaw(long patienceSeconds) const {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        timeval patience{patienceSeconds, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+        ::close(fd);
+        return -1;
+    }
+
     // Sends one request on a connection of its own, asking it closed after the reply, and returns
     // every byte that came back.
     std::string exchange(const std::string& method, const std::string& path, const httplib::Headers& headers,
@@ -135,24 +150,17 @@ class Sandbox : public ::testing::Test {
         for (const auto& [name, value] : headers)
             request += name + ": " + value + "\r\n";
         request += "\r\n" + body;
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(server->port()));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        timeval patience{5, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const int fd = connectRaw(5);
         std::string received;
-        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
-                static_cast<ssize_t>(request.size())) {
+        if (fd >= 0 && ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+                           static_cast<ssize_t>(request.size())) {
             char buffer[4096];
             for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
                 received.append(buffer, static_cast<size_t>(n));
         } else {
             ADD_FAILURE() << "no connection to the sandbox";
         }
-        ::close(fd);
+        if (fd >= 0) ::close(fd);
         return received;
     }
 
@@ -1116,14 +1124,8 @@ TEST_F(Sandbox, sandbox_droppedConnectionsAnswerNothingAndActOnlyWhenDroppedAfte
 // A connection the app keeps alive outlasts a pause of several seconds (a POST sent on one the server
 // had just closed would fail unsent), and stopping the server does not wait for it to go idle.
 TEST_F(Sandbox, sandbox_keptAliveConnectionsOutlastAPauseAndEndWithTheServer) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<std::uint16_t>(server->port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    timeval patience{3, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int fd = connectRaw(3);
+    ASSERT_GE(fd, 0);
     const std::string request = "GET /probe/ HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
     // One whole reply: its headers and as much body as they announce (they may come apart).
     auto ask = [&] {
