@@ -74,19 +74,17 @@ void cutShort(httplib::Response& res, const std::string& body, size_t keep, cons
 // Shuts down the first (or every) open socket of this process that `matches`. The library hands a
 // handler no socket, so connections are found by their ports.
 template <typename Match> void shutDownSockets(Match matches, bool every) {
+    // True once the search is over.
+    auto visit = [&](int fd) {
+        if (!matches(fd)) return false;
+        ::shutdown(fd, SHUT_RDWR);
+        return !every;
+    };
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
-        const int fd = std::atoi(entry.path().filename().string().c_str());
-        if (matches(fd)) {
-            ::shutdown(fd, SHUT_RDWR);
-            if (!every) return;
-        }
-    }
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error))
+        if (visit(std::atoi(entry.path().filename().string().c_str()))) return;
     for (int fd = 3; error && fd < 4096; ++fd) // no /proc: try the descriptors in turn
-        if (matches(fd)) {
-            ::shutdown(fd, SHUT_RDWR);
-            if (!every) return;
-        }
+        if (visit(fd)) return;
 }
 
 // The local and peer ports of a connected IPv4 socket, or nothing.
