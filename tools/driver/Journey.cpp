@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QtMath>
 #include <algorithm>
 #include <cstdio>
 
@@ -524,6 +526,32 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         if (!window->grabWindow().save(file))
             return *error = QStringLiteral("could not write %1").arg(file), false;
         return true;
+    }
+    if (verb == QLatin1String("picture")) {
+        // picture TARGET: the shown item is drawn as a picture, not a black box: at least half of
+        // the pixels where it stands in the window are lighter than black. A play sign or a button
+        // over a black box covers far less than that.
+        const QString target = w.join(QLatin1Char(' '));
+        const QList<QQuickItem*> found = scene::find(window, target);
+        if (found.isEmpty()) return *error = QStringLiteral("\"%1\" is not on the screen").arg(target), false;
+        const QImage grab = window->grabWindow();
+        const qreal ratio = grab.devicePixelRatio();
+        const QRectF logical = scene::shownRect(found.first());
+        const QRect area = QRect(qFloor(logical.x() * ratio), qFloor(logical.y() * ratio),
+                                 qFloor(logical.width() * ratio), qFloor(logical.height() * ratio)) &
+                           grab.rect();
+        qint64 lit = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb px = grab.pixel(x, y);
+                if (std::max({qRed(px), qGreen(px), qBlue(px)}) >= 24) ++lit;
+            }
+        const qint64 all = qint64(area.width()) * area.height();
+        if (all > 0 && lit * 2 >= all) return true;
+        *error = QStringLiteral("\"%1\" is a black box: %2% of its pixels are lit")
+                     .arg(target)
+                     .arg(all > 0 ? 100 * lit / all : 0);
+        return false;
     }
     if (verb == QLatin1String("sandbox")) {
         // sandbox METHOD PATH [BODY]: a raw call to the sandbox's control interface; the body is the

@@ -91,12 +91,17 @@ bool isShown(QQuickItem* item) {
     return rect.width() > 0.5 && rect.height() > 0.5;
 }
 
+QRectF shownRect(QQuickItem* item) {
+    if (!isShown(item)) return {};
+    return clipped(item) & QRectF(0, 0, item->window()->width(), item->window()->height());
+}
+
 bool isWhole(QQuickItem* item) {
     if (!isShown(item)) return false;
     // A text cut short by its own elide is not whole either, wherever it stands.
     if (item->property("truncated").toBool()) return false;
     const QRectF full = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    const QRectF seen = clipped(item) & QRectF(0, 0, item->window()->width(), item->window()->height());
+    const QRectF seen = shownRect(item);
     return seen.width() >= full.width() - 1 && seen.height() >= full.height() - 1;
 }
 

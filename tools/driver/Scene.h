@@ -16,6 +16,8 @@ namespace scene {
 bool isShown(QQuickItem* item);
 // Shown whole: inside the window and every clip, nothing of it scrolled or cut away.
 bool isWhole(QQuickItem* item);
+// The part of the window where the item is drawn: its rectangle cut by its clips and the window.
+QRectF shownRect(QQuickItem* item);
 // Texts drawn in the window, top to bottom and left to right.
 QStringList texts(QQuickWindow* window);
 // Items whose objectName or drawn text equals `target`, in reading order.
