@@ -23,12 +23,18 @@ Rectangle {
     // The card's one player (CardVideo) loads the media backend: its picture is shown here only while
     // the presenter has a video for the strip and the strip is on screen, so the other orientation's
     // strip neither fetches the clip again nor plays its sound a second time.
+    // The place outlasts the strip's hiding: the picture stays in it until the strip now on screen
+    // takes it, and so never leaves the window. A picture taken out of the window lets go of the
+    // frame it drew, and a paused or finished clip has no other to give it.
     Loader {
         anchors.fill: parent
-        active: strip.presenter.videoSource !== "" && strip.visible
+        active: strip.presenter.videoSource !== ""
         sourceComponent: Item {
             id: place
-            Component.onCompleted: CardVideo.show(strip.presenter, place)
+            readonly property bool shown: strip.visible
+            onShownChanged: shown ? CardVideo.show(strip.presenter, place) : CardVideo.hide(place)
+            Component.onCompleted: if (shown)
+                CardVideo.show(strip.presenter, place)
             Component.onDestruction: CardVideo.hide(place)
         }
     }
