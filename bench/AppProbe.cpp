@@ -336,18 +336,23 @@ int runApp(const QString& root, const QStringList& arguments) {
             if (const int race = probe.raceRow(row); race >= 0) races.push_back(race);
         if (races.size() < 4) return fail("fewer than four races of the list open cards");
         std::fprintf(stderr, "growth over %zu races\n", races.size());
-        long at50 = 0;
-        for (int i = 1; i <= 500; ++i) {
+        // The figure is taken at the 500th card; `--cards N` reads on to the Nth, to see whether what
+        // grew goes on growing.
+        const int cards = std::max(500, argument(arguments, QStringLiteral("--cards")));
+        long at50 = 0, at500 = 0;
+        for (int i = 1; i <= cards; ++i) {
             if (probe.openCard(races[std::size_t(i - 1) % races.size()], 1).fromWaits < 0 ||
                 !probe.closeCard())
                 return fail("a card did not open or close");
             if (i == 50) at50 = currentMemoryKb();
+            if (i == 500) at500 = currentMemoryKb();
             if (arguments.contains(QStringLiteral("--trace")) && i % 50 == 0)
                 std::fprintf(stderr, "card %d: %.1f MB (%s)\n", i, double(currentMemoryKb()) / 1024,
                              memoryParts().c_str());
         }
-        say("growth_percent", 100.0 * double(currentMemoryKb() - at50) / double(at50));
-        say("growth_kb_per_card", double(currentMemoryKb() - at50) / 450);
+        say("growth_percent", 100.0 * double(at500 - at50) / double(at50));
+        say("growth_kb_per_card", double(at500 - at50) / 450);
+        if (cards > 500) say("growth_percent_last", 100.0 * double(currentMemoryKb() - at50) / double(at50));
         return 0;
     }
 

@@ -3,7 +3,8 @@
 // --growth | --requests | --card | --forecast | --scenes]`; run it under X (Xvfb). `--start-only`
 // measures the start beside its floor, `--memory` only the peak memory figure, the same way, with the
 // time of the card it is taken on, `--scenes` only the two 3D scenes' frame rates, `--growth` only the memory
-// growth over 500 cards (with the memory at every 50th on standard error), `--requests` only the requests of
+// growth over 500 cards (with the memory at every 50th on standard error; `--cards N` reads on to the
+// Nth card and gives the growth to it as well), `--requests` only the requests of
 // the main journeys beside those their screens need, `--card` only the card's open time and the scroll frames
 // (with `--trace`, each open's frames; with `--turned`, opened after a turn and back, and the runner rows
 // each orientation's screens made), `--forecast` only the forecast and the list load beside their floors;
@@ -309,11 +310,15 @@ int main(int argc, char* argv[]) {
     }
     if (args.contains(QStringLiteral("--growth"))) {
         Figures growth;
-        if (!child({QStringLiteral("app"), root, QStringLiteral("--growth"), QStringLiteral("--trace")},
-                   &growth))
-            return 1;
+        QStringList growthArgs{QStringLiteral("app"), root, QStringLiteral("--growth"),
+                               QStringLiteral("--trace")};
+        if (const int cardsAt = int(args.indexOf(QStringLiteral("--cards"))); cardsAt > 0)
+            growthArgs << QStringLiteral("--cards") << args.value(cardsAt + 1);
+        if (!child(growthArgs, &growth)) return 1;
         std::printf("growth_percent %.3f (%.0f kB a card)\n", growth["growth_percent"],
                     growth["growth_kb_per_card"]);
+        if (growth.count("growth_percent_last"))
+            std::printf("growth to the last card %.3f %%\n", growth["growth_percent_last"]);
         return 0;
     }
     std::fprintf(stderr, "app x%d\n", runs);
