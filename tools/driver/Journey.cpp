@@ -322,6 +322,13 @@ bool Journey::press(const QString& target, int nth, QString* error) {
     return true;
 }
 
+void Journey::lift() {
+    if (!m_finger.down) return;
+    QTest::mouseRelease(m_app->window(), Qt::LeftButton, Qt::NoModifier, m_finger.at.toPoint());
+    m_finger = {};
+    pump(30);
+}
+
 // What the finger pressed stands where it stood, still the same row of its list, still under the
 // finger and still pressed.
 bool Journey::stillHeld(QString* error) {
@@ -429,9 +436,7 @@ bool Journey::execute(const QString& rawLine, QString* error) {
     if (verb == QLatin1String("held")) return stillHeld(error);
     if (verb == QLatin1String("release")) {
         if (!m_finger.down) return *error = QStringLiteral("no finger is held down"), false;
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, m_finger.at.toPoint());
-        m_finger = {};
-        pump(30);
+        lift();
         return true;
     }
     if (verb == QLatin1String("type")) {

@@ -53,6 +53,7 @@ class Journey {
     bool aim(const QString& target, int nth, class QQuickItem** aimed, QPointF* at, QString* error);
     bool press(const QString& target, int nth, QString* error);
     bool stillHeld(QString* error);
+    void lift(); // the held finger, if any
     bool findScrolling(const QString& target, int nth, class QQuickItem** found);
     bool findInList(QQuickItem* view, const QString& target, int nth, QQuickItem** found);
     bool startVerb(QString* error);
