@@ -1206,4 +1206,24 @@ TEST_F(Sandbox, sandbox_faultsHitTheNthRequestAndOverridesReplaceAReply) {
     EXPECT_EQ(log["requests"].size(), 7u); // the three, the two cut short, the recovery and the override
 }
 
+// A patch changes the fields it names in the world's own reply and leaves the rest, in its order, as
+// the world wrote it.
+TEST_F(Sandbox, sandbox_aPatchReplacesFieldsOfTheWorldsReply) {
+    const std::string path = "/data/version/4/quorvel/races/lists/0/";
+    const auto inOrder = [&] { return nlohmann::ordered_json::parse(http->Get(path.c_str())->body); };
+    nlohmann::ordered_json real = inOrder();
+    ASSERT_FALSE(real["tippingNews"].empty());
+    control("override", {{"path", path}, {"patch", {{"tippingNews", json::array()}, {"menuDays", 1}}}});
+    const nlohmann::ordered_json patched = inOrder();
+    real["tippingNews"] = json::array();
+    real["menuDays"] = 1;
+    EXPECT_EQ(patched.dump(), real.dump());
+
+    auto refused =
+        http->Post("/_control/override", json{{"path", path}, {"patch", "[]"}}.dump(), "application/json");
+    EXPECT_EQ(refused->status, 400);
+    http->Delete("/_control/override", json{{"path", path}}.dump(), "application/json");
+    EXPECT_FALSE(getJson(path)["tippingNews"].empty());
+}
+
 } // namespace

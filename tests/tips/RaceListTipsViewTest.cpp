@@ -1,6 +1,7 @@
 // The race list drawn with the tips at its top, in both orientations: the race rows stand still on
 // the screen as the tips arrive with the day's list, when the list comes back after a card, and when
-// the tips change while the user has scrolled down to the rows. A list at its top stays at its top.
+// the tips change while the user has scrolled down to the rows or holds a finger on one. A list at its
+// top stays at its top.
 // The tips feed keeps its rows' sizes while the panel holding it is hidden.
 #include "TipsFixture.h"
 #include "support/ViewHarness.h"
@@ -280,6 +281,63 @@ TEST_P(Changing, TipsThatChangeMoveNoRowTheUserScrolledTo) {
 INSTANTIATE_TEST_SUITE_P(Both, Changing,
                          ::testing::Combine(::testing::ValuesIn(hn::testing::kOrientations),
                                             ::testing::ValuesIn(kChanges)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).tag) + "_" +
+                                    std::get<1>(info.param).tag;
+                         });
+
+// A finger held on a race row while a refresh changes the tips, with the list at its top or scrolled
+// into the rows: the rows stand still under the finger, and lifting it opens the race it pressed. A
+// list at its top goes back there once the finger lifts.
+struct Place {
+    const char* tag;
+    bool scrolled;
+};
+void PrintTo(const Place& p, std::ostream* out) {
+    *out << p.tag;
+}
+const Place kPlaces[] = {{"AtTheTop", false}, {"InTheRows", true}};
+const Change kHeldChanges[] = {{"MoreStories", 4}, {"NoStories", 0}};
+
+class Held : public ListWithTips, public ::testing::WithParamInterface<std::tuple<Place, Change>> {};
+
+TEST_P(Held, RowsStayUnderAHeldFingerThatThenOpensItsRace) {
+    const auto& [place, change] = GetParam();
+    const std::string tag = std::string(place.tag) + ", " + change.tag;
+    ASSERT_TRUE(open(hn::testing::kOrientations[0]));
+    loadDay(1);
+    if (place.scrolled) scrollIntoTheRows();
+    // The race rows on the screen, and the first of them that shows its top, where the finger goes.
+    const double top = list->mapToScene({0, 0}).y();
+    Rows races;
+    QString race;
+    for (const auto& [name, y] : onScreen()) {
+        if (!name.startsWith(QLatin1String("race "))) continue;
+        races[name] = y;
+        if (y >= top && (race.isEmpty() || y < races[race])) race = name;
+    }
+    ASSERT_FALSE(race.isEmpty()) << tag << ": no race row shows its top";
+    const QPoint finger(window->width() / 2, int(races[race]) + 30);
+    ASSERT_LT(finger.y(), window->height()) << tag;
+
+    QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, finger);
+    QTest::qWait(100); // past the list's press delay
+    const std::size_t from = frames.size();
+    refreshTips(change.news);
+    expectStill(races, from, tag);
+
+    QTest::mouseRelease(window.get(), Qt::LeftButton, Qt::NoModifier, finger);
+    passTime();
+    EXPECT_EQ(host.log.filter(QStringLiteral("race card")),
+              QStringList{QStringLiteral("race card ") + race.mid(5)})
+        << tag;
+    if (!place.scrolled) {
+        EXPECT_EQ(fromTop(), 0) << tag;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Portrait, Held,
+                         ::testing::Combine(::testing::ValuesIn(kPlaces), ::testing::ValuesIn(kHeldChanges)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).tag) + "_" +
                                     std::get<1>(info.param).tag;

@@ -347,7 +347,9 @@ bool Journey::faultFired(bool* fired, QString* error) {
 }
 
 QString Journey::acknowledge() {
-    // Whatever the app raised over the failed step is up and still by now.
+    // A finger still held lifts to answer. Whatever the app raised over the failed step is up and
+    // still by now.
+    lift();
     QString ignored;
     settle(&ignored);
     static const QRegularExpression answers(

@@ -269,6 +269,17 @@ bool Journey::findScrolling(const QString& target, int nth, QQuickItem** found) 
 }
 
 bool Journey::tap(const QString& target, int nth, QString* error) {
+    QPointF point;
+    if (!aim(target, nth, nullptr, &point, error)) return false;
+    QTest::mousePress(m_app->window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    pump(kTapHoldMs);
+    QTest::mouseRelease(m_app->window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    return true;
+}
+
+// Finds the target, scrolled into view, and the point a finger would touch it at, where nothing
+// covers it.
+bool Journey::aim(const QString& target, int nth, QQuickItem** aimed, QPointF* at, QString* error) {
     QQuickItem* item = nullptr;
     if (!findScrolling(target, nth, &item)) {
         *error = QStringLiteral("no match %1 for \"%2\"").arg(nth).arg(target);
@@ -293,14 +304,57 @@ bool Journey::tap(const QString& target, int nth, QString* error) {
         const QPointF point = rect.center();
         hit = scene::inputAt(window, point);
         if (hit && (scene::contains(hit, item) || scene::contains(item, hit) || scene::overlays(hit, item))) {
-            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
-            pump(kTapHoldMs);
-            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point.toPoint());
+            if (aimed) *aimed = item;
+            *at = point;
             return true;
         }
     }
     *error = QStringLiteral("\"%1\" is covered by %2").arg(target, scene::describe(hit));
     return false;
+}
+
+// The finger stays down past the lists' press delay, so that what it pressed has taken the press.
+bool Journey::press(const QString& target, int nth, QString* error) {
+    QQuickItem* item = nullptr;
+    QPointF point;
+    if (!aim(target, nth, &item, &point, error)) return false;
+    QTest::mousePress(m_app->window(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
+    m_finger = {true, point, item, item->mapToScene({0, 0}), scene::rowOf(item).index};
+    pump(kTapHoldMs);
+    return true;
+}
+
+void Journey::lift() {
+    if (!m_finger.down) return;
+    QTest::mouseRelease(m_app->window(), Qt::LeftButton, Qt::NoModifier, m_finger.at.toPoint());
+    m_finger = {};
+    pump(30);
+}
+
+// What the finger pressed stands where it stood, still the same row of its list, still under the
+// finger and still pressed.
+bool Journey::stillHeld(QString* error) {
+    if (!m_finger.down) return *error = QStringLiteral("no finger is held down"), false;
+    if (!m_finger.item) return *error = QStringLiteral("what the finger pressed went away"), false;
+    const QPointF now = m_finger.item->mapToScene({0, 0});
+    if (qAbs(now.x() - m_finger.itemAt.x()) > 0.5 || qAbs(now.y() - m_finger.itemAt.y()) > 0.5)
+        return *error = QStringLiteral("what the finger pressed moved from %1,%2 to %3,%4")
+                            .arg(m_finger.itemAt.x())
+                            .arg(m_finger.itemAt.y())
+                            .arg(now.x())
+                            .arg(now.y()),
+               false;
+    const int row = scene::rowOf(m_finger.item).index;
+    if (row != m_finger.row)
+        return *error = QStringLiteral("the pressed row is now row %1, not %2").arg(row).arg(m_finger.row),
+               false;
+    QQuickItem* hit = scene::inputAt(m_app->window(), m_finger.at);
+    QQuickItem* item = m_finger.item;
+    if (!hit || !(scene::contains(hit, item) || scene::contains(item, hit) || scene::overlays(hit, item)))
+        return *error = QStringLiteral("the finger is over %1").arg(scene::describe(hit)), false;
+    if (const QVariant pressed = hit->property("pressed"); pressed.isValid() && !pressed.toBool())
+        return *error = QStringLiteral("%1 lost the press").arg(scene::describe(hit)), false;
+    return true;
 }
 
 bool Journey::startVerb(QString* error) {
@@ -370,11 +424,22 @@ bool Journey::execute(const QString& rawLine, QString* error) {
     QQuickWindow* window = m_app->window();
 
     if (verb == QLatin1String("start")) return startVerb(error);
-    if (verb == QLatin1String("tap")) {
-        if (w.isEmpty()) return *error = QStringLiteral("tap what?"), false;
+    if (m_finger.down &&
+        (verb == QLatin1String("tap") || verb == QLatin1String("press") || verb == QLatin1String("drag")))
+        return *error = QStringLiteral("a finger is held down: release it first"), false;
+    if (verb == QLatin1String("tap") || verb == QLatin1String("press")) {
+        if (w.isEmpty()) return *error = QStringLiteral("%1 what?").arg(verb), false;
         int nth = 1;
         if (w.size() > 1 && w.last().startsWith(QLatin1Char('#'))) nth = w.takeLast().mid(1).toInt();
-        return tap(w.join(QLatin1Char(' ')), std::max(1, nth), error);
+        const QString target = w.join(QLatin1Char(' '));
+        return verb == QLatin1String("tap") ? tap(target, std::max(1, nth), error)
+                                            : press(target, std::max(1, nth), error);
+    }
+    if (verb == QLatin1String("held")) return stillHeld(error);
+    if (verb == QLatin1String("release")) {
+        if (!m_finger.down) return *error = QStringLiteral("no finger is held down"), false;
+        lift();
+        return true;
     }
     if (verb == QLatin1String("type")) {
         noteTyped(w.join(QLatin1Char(' ')));
@@ -494,6 +559,7 @@ bool Journey::execute(const QString& rawLine, QString* error) {
     if (verb == QLatin1String("pause")) return m_app->pause(), true;
     if (verb == QLatin1String("resume")) return m_app->resume(), true;
     if (verb == QLatin1String("restart")) {
+        m_finger = {};
         m_app.reset();
         pump(20);
         return boot(error);
@@ -676,9 +742,9 @@ bool Journey::noteLine(int line, const QStringList& lines, QString* error) {
         }
         // A request goes out as the app settles, which may be on the next line: the step that sent
         // it is the last line before that acts (a tap, a key, a turn, a start, a clock move).
-        static const QRegularExpression looks(
-            QStringLiteral("^\\s*(now\\s+)?(see|gone|texts|requested|requests|placed|pref|shot|wait|idle|"
-                           "nosecrets|settle|#)(\\s|$)"));
+        static const QRegularExpression looks(QStringLiteral(
+            "^\\s*(now\\s+)?(see|gone|held|texts|requested|requests|placed|pref|shot|wait|idle|"
+            "nosecrets|settle|#)(\\s|$)"));
         const auto acts = [&](int at) {
             return !lines[at].trimmed().isEmpty() && !looks.match(lines[at]).hasMatch();
         };

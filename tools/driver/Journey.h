@@ -4,6 +4,8 @@
 #include "app/AppOptions.h"
 
 #include <QMap>
+#include <QPointF>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -48,6 +50,10 @@ class Journey {
     bool settle(QString* error);
     void pump(int ms);
     bool tap(const QString& target, int nth, QString* error);
+    bool aim(const QString& target, int nth, class QQuickItem** aimed, QPointF* at, QString* error);
+    bool press(const QString& target, int nth, QString* error);
+    bool stillHeld(QString* error);
+    void lift(); // the held finger, if any
     bool findScrolling(const QString& target, int nth, class QQuickItem** found);
     bool findInList(QQuickItem* view, const QString& target, int nth, QQuickItem** found);
     bool startVerb(QString* error);
@@ -96,6 +102,17 @@ class Journey {
     ProfileState m_beforeFault;
     // The clean run's states, each with the line after which it held (-1: as the app started).
     QList<std::pair<int, ProfileState>> m_cleanStates;
+
+    // A finger put down by `press` and held until `release`: where it touches, what it pressed, where
+    // that stood on the window and which of its list's rows it was.
+    struct Finger {
+        bool down = false;
+        QPointF at;
+        QPointer<QQuickItem> item;
+        QPointF itemAt;
+        int row = -1;
+    };
+    Finger m_finger;
 
     JourneyOptions m_options;
     SandboxProcess m_sandbox;

@@ -61,6 +61,16 @@ std::string notFoundPage(const std::string& path) {
            xmlEscape(path) + " is not on this server.</p></body></html>";
 }
 
+// Replaces fields of a JSON object the world replied with, each where it stands, keeping the rest.
+void patchReply(httplib::Response& res, const std::string& patch) {
+    json doc = json::parse(res.body, nullptr, false);
+    if (res.status != 200 || !doc.is_object()) return;
+    const json fields = json::parse(patch);
+    for (const auto& [key, value] : fields.items())
+        doc[key] = value;
+    res.body = doc.dump();
+}
+
 // Sends the headers and then only `keep` bytes of the body before closing the connection.
 void cutShort(httplib::Response& res, const std::string& body, size_t keep, const std::string& type) {
     auto shared = std::make_shared<std::string>(body);
@@ -299,13 +309,18 @@ void SandboxServer::route(const httplib::Request& req, httplib::Response& res) {
     logRequest(req);
     offerGzipOnly(req);
 
-    // A reply set through the control interface stands in for the real one.
+    // A reply set through the control interface stands in for the real one, or changes some of its
+    // fields.
+    std::string patch;
     {
         std::lock_guard lock(m_mutex);
         auto it = m_overrides.find(req.path);
         if (it != m_overrides.end()) {
-            reply(res, it->second.status, it->second.body, it->second.contentType.c_str());
-            return;
+            if (it->second.patch.empty()) {
+                reply(res, it->second.status, it->second.body, it->second.contentType.c_str());
+                return;
+            }
+            patch = it->second.patch;
         }
     }
 
@@ -335,6 +350,7 @@ void SandboxServer::route(const httplib::Request& req, httplib::Response& res) {
         return dropConnection(req);
 
     act(req, res);
+    if (!patch.empty()) patchReply(res, patch);
 
     if (k == "truncated") {
         std::string body = res.body;
@@ -666,6 +682,10 @@ void SandboxServer::control(const httplib::Request& req, httplib::Response& res,
                 o.status = body.value("status", 200);
                 o.contentType = body.value("contentType", std::string("application/json"));
                 o.body = body.value("body", std::string());
+                if (body.contains("patch")) {
+                    if (!body["patch"].is_object()) return refuse(res, 400, "patch: an object of fields");
+                    o.patch = body["patch"].dump();
+                }
                 // Trailing white space makes a body of any size that still reads as the same document;
                 // its four kinds are mixed so that it does not compress away on the wire.
                 const std::size_t padTo = body.value("padTo", std::size_t(0));

@@ -39,6 +39,9 @@ struct Override {
     int status = 200;
     std::string contentType = "application/json";
     std::string body;
+    // When set, a JSON object whose fields replace those of the world's own reply, where they stand in
+    // it; status, type and body are then not used.
+    std::string patch;
 };
 
 struct Options {

@@ -55,6 +55,9 @@ Panel {
             // on screen. A fling that starts at once makes each row it overtakes as it comes.
             cacheBuffer: 0
 
+            // A finger is down on a row: it should lift on the row it pressed.
+            property bool rowHeld: false
+
             RowsAhead {
                 list: list
                 due: root.progress >= 0.5
@@ -64,23 +67,47 @@ Panel {
             header: Column {
                 // The height the list was last laid out with.
                 property real laidOut: 0
+                // While a finger holds a row, the rows stand still under it: the tips take no less
+                // room than they had when it pressed (tips that shrink leave theirs empty below
+                // them), and a list at its top goes back there only once the finger lifts.
+                property real heldHeight: 0
+                property bool backToTop: false
 
                 width: list.width
+                bottomPadding: list.rowHeld ? Math.max(0, heldHeight - topTips.height - bestTips.height) : 0
                 // The tips arrive after the list is made and change with a refresh. The list keeps
                 // the rows where they stand on the screen; only a list at its top stays at its top,
                 // so that the tips are read from their start.
                 onHeightChanged: {
                     const growth = height - laidOut;
                     laidOut = height;
-                    if (!list.moving && list.contentY - list.originY <= growth + 0.5)
+                    if (list.moving || list.contentY - list.originY > growth + 0.5)
+                        return;
+                    if (list.rowHeld)
+                        backToTop = true;
+                    else
                         list.contentY = list.originY;
+                }
+                Connections {
+                    target: list
+                    function onRowHeldChanged() {
+                        heldHeight = list.rowHeld ? height : 0;
+                        if (list.rowHeld || !backToTop)
+                            return;
+                        backToTop = false;
+                        // A finger that moved on took the list with it.
+                        if (!list.moving)
+                            list.contentY = list.originY;
+                    }
                 }
 
                 Loader {
+                    id: topTips
                     width: parent.width
                     sourceComponent: root.topSection
                 }
                 Loader {
+                    id: bestTips
                     width: parent.width
                     sourceComponent: root.bestBets
                 }
@@ -89,6 +116,10 @@ Panel {
             delegate: RaceRowView {
                 width: list.width
                 presenter: root.presenter
+                onHeldChanged: list.rowHeld = held
+                // A refresh that takes away the row under the finger ends the hold.
+                Component.onDestruction: if (held)
+                    list.rowHeld = false
             }
 
             footer: Column {

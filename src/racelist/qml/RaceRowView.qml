@@ -21,6 +21,8 @@ Item {
     required property bool pressed
 
     readonly property bool isSection: itemType === "section"
+    // A finger is down on the race or on the course's heading.
+    readonly property bool held: area.pressed || (sectionHeader.item ? sectionHeader.item.pressed : false)
     // The result and tip lines this race shows. A Repeater given another list makes all its lines
     // again, which a reused row would do at each step of a fling; so a row keeps as many lines as it
     // has needed, fills them in place and hides those this race does not use.
