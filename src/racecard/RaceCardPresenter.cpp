@@ -209,7 +209,7 @@ void RaceCardPresenter::draw(RaceCardRace next, silk::StripDecoding strip) {
     if (strip.pending() && strip.width() < 0) takeStrip(next, strip);
     // Until then the rows keep the strip they have, so that the new one is announced once.
     if (strip.pending()) next.silks = m_card.silks;
-    const bool newSilks = next.silks.cacheKey() != m_card.silks.cacheKey();
+    const bool newSilks = next.silks != m_card.silks;
     // Another race, or one brought in again, shows its list from the top and its tab strip on the
     // active tab: the other orientation's list and strip take the same places on a turn.
     const bool newCard = !m_shown || next.raceId != m_card.raceId;
@@ -278,9 +278,8 @@ void RaceCardPresenter::draw(RaceCardRace next, silk::StripDecoding strip) {
 }
 
 void RaceCardPresenter::takeStrip(RaceCardRace& race, silk::StripDecoding& strip) {
-    silk::Strip taken = strip.take();
-    race.silks = std::move(taken.image);
-    race.silksMissing = taken.blank;
+    race.silks = strip.take();
+    race.silksMissing = race.silks.blank();
 }
 
 void RaceCardPresenter::shareOpenRace() {

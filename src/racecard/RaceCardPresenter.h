@@ -17,7 +17,6 @@
 #include "platform/Http.h"
 #include "platform/Task.h"
 
-#include <QImage>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -34,7 +33,7 @@ struct RaceCardRace {
     LiveStatus status;
     RunnerJSON runners;
     QByteArray runnerListText; // as downloaded
-    QImage silks;
+    silk::Strip silks;
     bool silksMissing = true; // a strip without one drawn pixel: every row shows the default silk
 };
 
@@ -55,7 +54,7 @@ class RaceCardPresenter : public QObject {
     Q_PROPERTY(RowsModel* runners READ runners CONSTANT)
     Q_PROPERTY(BettingPanels* panels READ panels CONSTANT)
     // The race's silks strip, which every row cuts its own cell from.
-    Q_PROPERTY(QImage silks READ silks NOTIFY silksChanged)
+    Q_PROPERTY(hn::silk::Strip silks READ silks NOTIFY silksChanged)
     Q_PROPERTY(bool silksMissing READ silksMissing NOTIFY silksMissingChanged)
     Q_PROPERTY(QString stillSource READ stillSource NOTIFY stillSourceChanged)
     Q_PROPERTY(bool stillShown READ stillShown NOTIFY stillShownChanged)
@@ -134,7 +133,7 @@ class RaceCardPresenter : public QObject {
     bool myAccountButton() const;
     RowsModel* runners() { return &m_rows; }
     BettingPanels* panels() { return &m_panels; }
-    QImage silks() const { return m_card.silks; }
+    silk::Strip silks() const { return m_card.silks; }
     bool silksMissing() const { return m_card.silksMissing; }
     QString stillSource() const { return m_stillSource; }
     bool stillShown() const { return m_stillShown; }

@@ -1,7 +1,5 @@
 #include "racecard/SilkImage.h"
 
-#include "racecard/SilkCell.h"
-
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -11,8 +9,8 @@ SilkImage::SilkImage(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
 }
 
-void SilkImage::setStrip(const QImage& strip) {
-    if (strip.cacheKey() == m_strip.cacheKey()) return;
+void SilkImage::setStrip(const silk::Strip& strip) {
+    if (strip == m_strip) return;
     m_strip = strip;
     m_dirty = true;
     update();
@@ -39,16 +37,12 @@ QSGNode* SilkImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node->setOwnsTexture(true);
         m_dirty = true;
     }
-    // The cell is scaled down once, smoothly, to the pixels it fills: a 100-pixel cell drawn at a
-    // third of its size straight from the texture loses its stripes and hoops to aliasing.
+    // The cell comes scaled down, smoothly, to the pixels it fills.
     const qreal dpr = window()->effectiveDevicePixelRatio();
     const QSize target = (mapRectToScene(QRectF(0, 0, width(), height())).size() * dpr).toSize();
     if (m_dirty || target != m_scaledTo) {
-        const QImage cell = silk::cellOf(m_strip, m_cell);
-        const QImage shown = cell.width() > target.width() || cell.height() > target.height()
-                                 ? cell.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                 : cell;
-        node->setTexture(window()->createTextureFromImage(shown, QQuickWindow::TextureCanUseAtlas));
+        node->setTexture(
+            window()->createTextureFromImage(m_strip.cell(m_cell, target), QQuickWindow::TextureCanUseAtlas));
         m_scaledTo = target;
         m_dirty = false;
     }

@@ -112,13 +112,16 @@ TEST_F(RaceCardTest, EachRowShowsItsOwnRunnersSilk) {
     EXPECT_FALSE(card.silksMissing());
     for (int row = 0; row < 3; ++row) {
         const int number = card.runners()->get(row, "number").toInt();
-        const QImage cell = silk::cellOf(card.silks(), card.runners()->get(row, "silkCell").toInt());
+        const QImage cell = card.silks().cell(card.runners()->get(row, "silkCell").toInt(), QSize(100, 100));
         EXPECT_EQ(cell.size(), QSize(100, 100));
         EXPECT_EQ(cell.pixel(50, 50), QColor::fromHsv((number - 1) * 60, 255, 255).rgb()) << number;
     }
     // Number 4 has no cell in a strip of three: it shows nothing rather than another's silk.
-    EXPECT_EQ(
-        silk::cellOf(card.silks(), card.runners()->get(3, "silkCell").toInt()).pixelColor(50, 50).alpha(), 0);
+    EXPECT_EQ(card.silks()
+                  .cell(card.runners()->get(3, "silkCell").toInt(), QSize(100, 100))
+                  .pixelColor(50, 50)
+                  .alpha(),
+              0);
 
     // A strip without one drawn pixel gives every row the default silk.
     load(1, "b2", "r2", {"2/1"}, {"E"}, colouredStrip(1, false));
@@ -174,6 +177,49 @@ TEST(SilkCells, ARunnerShowsOnlyItsOwnCellOrNothing) {
     }
     EXPECT_EQ(silk::cellOf(opaque, 2).pixelColor(50, 50), QColor(Qt::red));
     EXPECT_EQ(silk::cellOf(opaque, silk::kWholeStrip).size(), opaque.size());
+}
+
+TEST(SilkCells, ARowIsDrawnTheCellTheWholeStripWouldHaveGivenIt) {
+    // Every pixel its own colour and alpha, so that a cut a pixel off, another runner's cell or a
+    // changed pixel shows. The strip is not a whole number of cells wide.
+    auto strip = [](int width, QImage::Format format) {
+        QImage image(width, 100, format);
+        for (int x = 0; x < width; ++x)
+            for (int y = 0; y < 100; ++y)
+                image.setPixelColor(
+                    x, y, QColor::fromHsv(x / 100 * 90, 255, (x * 7 + y * 13) % 256, (x + y) % 256));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return png;
+    };
+    const struct {
+        QByteArray body;
+        std::vector<int> cells;
+    } strips[] = {{strip(250, QImage::Format_ARGB32), {0, 1, 2, 5, silk::kNoCell}},
+                  {strip(250, QImage::Format_RGB32), {0, 1, 2, silk::kNoCell}},
+                  {strip(60, QImage::Format_ARGB32), {silk::kWholeStrip, 0, silk::kNoCell}}};
+    for (const auto& s : strips) {
+        const QImage whole = QImage::fromData(s.body);
+        const silk::Strip packed = silk::Strip::decode(s.body);
+        EXPECT_EQ(packed.width(), whole.width());
+        for (const QSize pixels : {QSize(44, 44), QSize(66, 66), QSize(132, 132)})
+            for (const int cell : s.cells) {
+                const QImage cut = silk::cellOf(whole, cell);
+                const QImage expected =
+                    cut.width() > pixels.width() || cut.height() > pixels.height()
+                        ? cut.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                        : cut;
+                EXPECT_EQ(packed.cell(cell, pixels), expected)
+                    << whole.width() << " " << pixels.width() << " " << cell;
+            }
+    }
+    EXPECT_TRUE(silk::Strip::decode("not a picture").isNull());
+
+    // A card of twenty flat-coloured silks keeps a small part of the strip it decoded.
+    const silk::Strip twenty = silk::Strip::decode(colouredStrip(20));
+    EXPECT_LT(twenty.heldBytes(), 20 * 100 * 100 * 4 / 20);
 }
 
 // The runner list does not wait for the status read's answer, yet the card's four requests leave in

@@ -1,8 +1,9 @@
 #pragma once
 // Media and live status of the open race.
+#include "core/SilkStrip.h"
+
 #include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +25,7 @@ struct RaceMedia {
     QStringList RaceOffPopUpShownRaceIds;
     // When that list was last emptied; the smallest date-time at start.
     QDateTime PreviousTime;
-    QImage JockyTexture;
+    silk::Strip JockyTexture;
     float OneJockyImgPixelSize = 100;
     QString LeaderHorseSpeed = QLatin1String("");
     float MaxLeaderHorseSpeed = 1;
