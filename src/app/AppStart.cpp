@@ -4,6 +4,9 @@
 
 #include <QQuickWindow>
 
+// Exported by Qt's worker-script library, which registers the module's types itself once loaded.
+void qml_register_types_QtQml_WorkerScript();
+
 namespace hn {
 
 namespace {
@@ -20,6 +23,16 @@ void sizePictureAtlas() {
     qputenv("QSG_ATLAS_HEIGHT", "256");
 }
 
+// Every import of QtQuick brings in QtQml.WorkerScript, whose types Qt otherwise takes from a plugin
+// loaded as the main view is read. Loading a library takes a lock that the GL driver's load on the
+// worker thread holds for tens of milliseconds at that moment, so the main view would wait for the
+// driver. With the library linked, its types are known to the engine and no plugin is loaded. The
+// function is referenced, not called, to keep the library linked.
+void linkWorkerScriptTypes() {
+    void (*volatile registration)() = &qml_register_types_QtQml_WorkerScript;
+    (void)registration;
+}
+
 } // namespace
 
 std::unique_ptr<QGuiApplication> startApplication(int& argc, char** argv) {
@@ -28,6 +41,7 @@ std::unique_ptr<QGuiApplication> startApplication(int& argc, char** argv) {
     GlShareContext::beforeApplication();
     auto application = std::make_unique<QGuiApplication>(argc, argv);
     GlShareContext::prepare();
+    linkWorkerScriptTypes();
     return application;
 }
 

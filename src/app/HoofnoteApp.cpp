@@ -231,10 +231,6 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     }
     m_window = qobject_cast<QQuickWindow*>(p.engine->rootObjects().first());
     new FirstFrameNotice(m_window, p.shell.get(), p.activity);
-    // The GL driver has loaded on its own thread while the screens were made; the window's render
-    // context and the web engine share with the context made there.
-    GlShareContext::install();
-    m_window->show();
     // Android's back and menu keys leave the app from any screen at once, without asking; the
     // usual quitting path saves what a quit saves.
     p.device.watchKeys(m_window);
@@ -271,6 +267,15 @@ HoofnoteApp::HoofnoteApp(const AppOptions& options, QObject* parent)
     // run pass by pass until the start waits only on what lies outside the queue: the network, the
     // clock or the user. None of that is waited for.
     runQueuedSteps(p.activity, kStartPasses);
+    // The GL driver, loading on its own thread, often takes longer than all of the above. While it
+    // loads, the answers that come in are handled as they arrive, a pass each millisecond, so that
+    // the requests they lead to (the race list's among them) travel while the first frame is drawn
+    // rather than after it. The window is shown as soon as the driver is in; the window's render
+    // context and the web engine share with the context made there.
+    while (!GlShareContext::made(1))
+        runQueuedSteps(p.activity, kStartPasses);
+    GlShareContext::install();
+    m_window->show();
 }
 
 void HoofnoteApp::enterScene() {

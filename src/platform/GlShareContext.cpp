@@ -78,6 +78,10 @@ void prepare() {
     state->worker->start();
 }
 
+bool made(int ms) {
+    return !state || !state->worker || state->worker->wait(QDeadlineTimer(ms));
+}
+
 void install() {
     if (!state || state->installed) return;
     state->installed = true;

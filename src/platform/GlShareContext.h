@@ -14,6 +14,9 @@ void beforeApplication();
 // is made. On the offscreen platform, or where the platform has no GL, it does nothing.
 void prepare();
 
+// Whether the share context is made, waiting up to `ms` milliseconds for it; true without prepare().
+bool made(int ms);
+
 // Waits for the share context and makes it the one that windows and the web engine share with; call
 // before the first window is shown. Does nothing without prepare(), and after the first call.
 void install();

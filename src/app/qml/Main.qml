@@ -1,9 +1,10 @@
 import QtQuick
-import QtQuick.Window
 import Hoofnote.UI
 import Hoofnote.Core
 import Hoofnote.App
 
+// Window, Screen and GraphicsInfo come with QtQuick: importing QtQuick.Window as well would load a
+// plugin of its own while the main view is read, which then waits for the GL driver's load.
 // The app's window: the two thin UI roots, one per orientation, over the same presenters, with the
 // app-wide layers above them. Everything is laid out in design points and scaled to the window.
 Window {

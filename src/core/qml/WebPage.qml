@@ -54,7 +54,9 @@ Item {
             height: parent.height * Theme.scale
             scale: 1 / Theme.scale
             transformOrigin: Item.TopLeft
-            active: root.visible && WebEngineHost.available
+            // The engine draws with the GL context that the window's shares, which is in place once
+            // the window is up: a page asked for by the start's first answers waits for that.
+            active: root.visible && root.Window.window !== null && root.Window.window.visible && WebEngineHost.available
             // A paused app hides the page.
             visible: !root.viewer.paused
             source: "qrc:/qt/qml/Hoofnote/Core/qml/WebEngineView.qml"

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Hoofnote.UI
 
 // A downloaded picture that shows a placeholder while it is empty, loading or failed.
