@@ -12,6 +12,8 @@ Rectangle {
     // Whether the device is held the way this view is drawn for. The twin of the other orientation
     // stays made for the next turn, but makes no rows while it waits for it.
     property bool orientationShown: true
+    // The card is up in the orientation held: only then does its list have rows.
+    readonly property bool rowsShown: presenter.shown && orientationShown
 
     objectName: "RaceCardPanel"
     color: Theme.page
@@ -144,10 +146,12 @@ Rectangle {
         clip: true
         // A row scrolled out of view takes the place of the next one scrolled in: flinging down a
         // long card makes no rows.
-        reuseItems: true
+        // A list given no rows lets go of them rather than keep them for reuse: a row kept in the
+        // pool while the list had no model stands, drawn, over the next card's.
+        reuseItems: root.rowsShown
         // Only a card that is up in the orientation held has rows: a hidden one keeps none, and lets
         // go of them before the presenter empties its list.
-        model: root.presenter.shown && root.orientationShown ? root.presenter.runners : null
+        model: root.rowsShown ? root.presenter.runners : null
         header: Column {
             width: list.width
             Loader {
