@@ -75,7 +75,9 @@ Item {
         Rectangle {
             objectName: "WebPageStandIn"
             anchors.fill: parent
-            visible: !engine.active
+            // Only where there is no engine: a page waiting for the window to come up is still to
+            // load, and must not be answered as loaded.
+            visible: !WebEngineHost.available
             // The drawn stand-in has nothing to load. The page is made when first opened, already
             // shown, so the stand-in also answers once it is complete.
             function finishLoading() {
