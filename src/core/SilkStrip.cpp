@@ -1,7 +1,5 @@
 #include "core/SilkStrip.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -96,20 +94,9 @@ bool Strip::blank() const {
 QImage Strip::cell(int cell, const QSize& pixels) const {
     if (!m_data) return {};
     const Data& d = *m_data;
-    const int cells = d.width / kCellWidth;
-    if (cell >= 0 && cell < cells) return fitted(d.piece(cell), pixels);
-    if (cell == kWholeStrip && d.pieces.size() == 1) return fitted(d.piece(0), pixels);
-    if (cell == kWholeStrip) {
-        // Rows ask for the whole strip only when it is narrower than a cell; a wider one is put back
-        // together from its pieces.
-        QImage strip(d.width, d.height, QImage::Format_ARGB32_Premultiplied);
-        strip.fill(Qt::transparent);
-        QPainter painter(&strip);
-        for (int at = 0; at < int(d.pieces.size()); ++at)
-            painter.drawImage(at * kCellWidth, 0, d.piece(at));
-        painter.end();
-        return fitted(strip, pixels);
-    }
+    // Rows ask for the whole strip only when it is narrower than a cell, so it is one piece.
+    const bool whole = cell == kWholeStrip && d.pieces.size() == 1;
+    if (whole || (cell >= 0 && cell < d.width / kCellWidth)) return fitted(d.piece(whole ? 0 : cell), pixels);
     QImage empty(kCellWidth, d.height, QImage::Format_ARGB32_Premultiplied);
     empty.fill(Qt::transparent);
     return fitted(empty, pixels);
