@@ -3,11 +3,13 @@
 #include "support/ViewHarness.h"
 #include "ui/Contrast.h"
 
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <gtest/gtest.h>
@@ -298,6 +300,40 @@ TEST_F(Controls, PictureShowsPlaceholderUntilLoaded) {
     EXPECT_TRUE(broken->property("showingPlaceholder").toBool());
     // The failed load's own warning is expected; nothing else may complain.
     hn::testing::warnings().removeIf([](const QString& w) { return w.contains("none.png"); });
+}
+
+// A picture larger than its place is decoded at what covers the place, rounded up a little, so that
+// a banner neither keeps the download's pixels nor twice the pixels it shows.
+TEST_F(Controls, PictureIsDecodedNearTheSizeItCovers) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("wide.png"));
+    QImage wide(1024, 576, QImage::Format_RGB32);
+    wide.fill(Qt::darkGreen);
+    ASSERT_TRUE(wide.save(file));
+    struct Case {
+        QSize place, decoded;
+    } cases[] = {
+        {{358, 150}, {384, 216}}, // a banner: 512 by 288 had it been rounded to powers of two
+        {{88, 78}, {228, 128}},   // a thumbnail, cut to its square place
+        {{390, 219}, {455, 256}}, // the width of the window
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(c.place.width()).arg(c.place.height()).toStdString());
+        show(QStringLiteral(R"(Picture { objectName: "Shown"; width: %1; height: %2; source: "%3" })")
+                 .arg(c.place.width())
+                 .arg(c.place.height())
+                 .arg(QUrl::fromLocalFile(file).toString()));
+        QQuickItem* picture = find("Shown");
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(waitUntil([&] { return !picture->property("showingPlaceholder").toBool(); }));
+        const auto children = picture->childItems();
+        const auto image = std::find_if(children.begin(), children.end(),
+                                        [](QQuickItem* item) { return item->inherits("QQuickImage"); });
+        ASSERT_NE(image, children.end());
+        EXPECT_EQ(std::make_pair(int((*image)->implicitWidth()), int((*image)->implicitHeight())),
+                  std::make_pair(c.decoded.width(), c.decoded.height()));
+    }
 }
 
 // A tip's token keeps its colour as its ring and writes its letter so that it reads, on the tips'

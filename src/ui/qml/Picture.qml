@@ -39,12 +39,14 @@ Item {
         asynchronous: true
         fillMode: Image.PreserveAspectCrop
         // Decoded near the pixels it covers on screen, not at the download's size: a photo shown as a
-        // thumbnail keeps a thumbnail's memory. Each side is rounded up to a power of two, so that small
-        // changes of size (a wide picture turned with the device) find the decoded copy in the cache.
+        // thumbnail keeps a thumbnail's memory. Each side is rounded up to a step of 64 pixels, so that
+        // small changes of size find the decoded copy in the cache; a power of two would decode up to
+        // four times the pixels shown, held once as the picture and once as its texture.
         // The download waits for the size, so that it is fetched once.
         readonly property real pixels: Theme.scale * Screen.devicePixelRatio
+        readonly property int step: 64
         readonly property bool sized: width > 0 && height > 0
-        sourceSize: sized ? Qt.size(Math.pow(2, Math.ceil(Math.log2(width * pixels))), Math.pow(2, Math.ceil(Math.log2(height * pixels)))) : undefined
+        sourceSize: sized ? Qt.size(Math.ceil(width * pixels / step) * step, Math.ceil(height * pixels / step) * step) : undefined
         source: sized ? root.source : ""
         clip: true
     }
