@@ -4,6 +4,8 @@
 #include "ui/Contrast.h"
 
 #include <QImage>
+#include <QMutex>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -333,6 +335,56 @@ TEST_F(Controls, PictureIsDecodedNearTheSizeItCovers) {
         ASSERT_NE(image, children.end());
         EXPECT_EQ(std::make_pair(int((*image)->implicitWidth()), int((*image)->implicitHeight())),
                   std::make_pair(c.decoded.width(), c.decoded.height()));
+    }
+}
+
+// The app's own pictures come from an image provider, whose asked size Qt multiplies by the screen's
+// pixels a point: the provider is asked for the pixels the picture covers, rounded up to a step, on
+// a dense screen as on a plain one (this test runs again with the screen scaled).
+TEST_F(Controls, ServedPictureIsAskedForThePixelsItCovers) {
+    struct Asked {
+        QMutex lock;
+        QList<QSize> sizes;
+    };
+    class Provider : public QQuickImageProvider {
+      public:
+        explicit Provider(std::shared_ptr<Asked> asked)
+            : QQuickImageProvider(Image), m_asked(std::move(asked)) {}
+        QImage requestImage(const QString&, QSize* size, const QSize& requested) override {
+            QMutexLocker locked(&m_asked->lock);
+            m_asked->sizes << requested;
+            QImage wide(1024, 576, QImage::Format_RGB32);
+            wide.fill(Qt::darkGreen);
+            if (size) *size = wide.size();
+            return wide;
+        }
+
+      private:
+        std::shared_ptr<Asked> m_asked;
+    };
+    auto asked = std::make_shared<Asked>();
+    engine.addImageProvider(QStringLiteral("probe"), new Provider(asked));
+    const qreal dense = qApp->devicePixelRatio();
+    // What a side of `points` covers, and the most it may be asked for: a step more, and a point's
+    // rounding as the asked size is given in whole points.
+    const auto covers = [&](int asked, int points) {
+        return asked >= points * dense && asked <= points * dense + 64 + dense;
+    };
+    for (const QSize place : {QSize(358, 150), QSize(88, 78)}) {
+        SCOPED_TRACE(
+            QStringLiteral("%1x%2 at %3").arg(place.width()).arg(place.height()).arg(dense).toStdString());
+        show(QStringLiteral(
+                 R"(Picture { objectName: "Shown"; width: %1; height: %2; source: "image://probe/%1" })")
+                 .arg(place.width())
+                 .arg(place.height()));
+        QQuickItem* picture = find("Shown");
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(waitUntil([&] { return !picture->property("showingPlaceholder").toBool(); }));
+        QMutexLocker locked(&asked->lock);
+        ASSERT_FALSE(asked->sizes.isEmpty());
+        const QSize last = asked->sizes.last();
+        EXPECT_TRUE(covers(last.width(), place.width()) && covers(last.height(), place.height()))
+            << last.width() << "x" << last.height();
     }
 }
 

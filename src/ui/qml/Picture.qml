@@ -45,8 +45,14 @@ Item {
         // The download waits for the size, so that it is fetched once.
         readonly property real pixels: Theme.scale * Screen.devicePixelRatio
         readonly property int step: 64
+        // Qt multiplies the size asked of an image provider (the app's own pictures) by the screen's
+        // pixels a point, and the size of any other picture not.
+        readonly property real asked: root.source.toString().startsWith("image:") ? Screen.devicePixelRatio : 1
         readonly property bool sized: width > 0 && height > 0
-        sourceSize: sized ? Qt.size(Math.ceil(width * pixels / step) * step, Math.ceil(height * pixels / step) * step) : undefined
+        function side(points: real): int {
+            return Math.ceil(Math.ceil(points * pixels / step) * step / asked);
+        }
+        sourceSize: sized ? Qt.size(side(width), side(height)) : undefined
         source: sized ? root.source : ""
         clip: true
     }
