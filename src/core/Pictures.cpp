@@ -7,8 +7,19 @@
 
 namespace hn {
 
+namespace {
+// A photo decodes without an alpha channel, and the scene graph then draws it in its opaque pass
+// with a pipeline of its own; given one, it shares the pipeline that icons and other pictures with
+// transparency draw with. Its pixels stay the same, and the conversion happens in place.
+QImage withAlpha(QImage picture) {
+    if (!picture.isNull() && !picture.hasAlphaChannel())
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
+}
+} // namespace
+
 QImage Pictures::Decode(const QByteArray& body) {
-    QImage picture = QImage::fromData(body);
+    QImage picture = withAlpha(QImage::fromData(body));
     if (picture.isNull()) {
         picture = QImage(8, 8, QImage::Format_ARGB32);
         picture.fill(Qt::transparent);
@@ -37,7 +48,7 @@ QImage Pictures::DecodeToCover(const QByteArray& body, const QSize& size) {
             reader.setScaledSize(QSize(std::max(1, qRound(full.width() * factor)),
                                        std::max(1, qRound(full.height() * factor))));
     }
-    return reader.read();
+    return withAlpha(reader.read());
 }
 
 QString Pictures::address(const QString& key) {

@@ -11,7 +11,8 @@ namespace hn {
 
 class Pictures {
   public:
-    // A body that does not decode gives the 8-by-8 picture that counts as failed.
+    // Every decoded picture has an alpha channel, opaque or not. A body that does not decode gives the
+    // 8-by-8 picture that counts as failed.
     static QImage Decode(const QByteArray& body);
     static bool Failed(const QImage& picture) { return picture.width() == 8 && picture.height() == 8; }
     // Whether a downloaded body is a picture that shows: it decodes and is not 8 by 8. Reads only
