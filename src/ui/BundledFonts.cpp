@@ -20,6 +20,11 @@ QByteArray fontBytes(const QString& path) {
 } // namespace
 
 BundledFonts::BundledFonts(QObject* parent) : QObject(parent) {
+    // The system's fonts are read at the database's first use, the app's among them in no set order,
+    // and of two with one family and style the last read draws. Read first, a system copy of the
+    // typeface gives way to the bundled weights: the same on every device, drawn from the program's
+    // own pages rather than from a file mapped again by each thread that draws text.
+    (void)QFontDatabase::families();
     for (const char* weight : {"Regular", "Medium", "SemiBold", "Bold"}) {
         const QString path = QStringLiteral(":/hoofnote/fonts/Inter-%1.otf").arg(QLatin1String(weight));
         const int id = QFontDatabase::addApplicationFontFromData(fontBytes(path));

@@ -3,8 +3,10 @@
 #include "support/ViewHarness.h"
 #include "ui/Contrast.h"
 
+#include <QFile>
 #include <QImage>
 #include <QMutex>
+#include <QProcess>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -71,6 +73,26 @@ class Controls : public hn::testing::WindowTest {
         QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
     }
 };
+
+// Text in each of the typeface's weights is drawn from the bundled fonts, also where the system has
+// a copy of the family: no font file of the system's is opened for it. First in the file, as the
+// fault shows only where the bundled fonts come before any other use of the font database.
+TEST_F(Controls, TextDrawsFromTheBundledFonts) {
+    QProcess list;
+    list.start(QStringLiteral("fc-list"), {QStringLiteral(":family=Inter"), QStringLiteral("file")});
+    if (!list.waitForFinished() || !list.readAllStandardOutput().contains(".otf"))
+        GTEST_SKIP() << "no system copy of the typeface";
+    show(QStringLiteral(R"(Column {
+        AppText { text: "Regular 2/1"; font.weight: Font.Normal }
+        AppText { text: "Medium 11/4"; font.weight: Font.Medium }
+        AppText { text: "SemiBold 7/2"; font.weight: Font.DemiBold }
+        AppText { text: "Bold 15/8"; font.weight: Font.Bold } })"));
+    ASSERT_FALSE(window->grabWindow().isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        EXPECT_FALSE(line.contains("/Inter-") && line.endsWith(".otf")) << line.constData();
+}
 
 // Every control a finger can hit keeps a 44-point target, wherever the gallery places it.
 TEST_F(Controls, GalleryLoadsCleanAndKeepsTouchTargets) {

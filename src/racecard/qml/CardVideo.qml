@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import QtMultimedia
 import Hoofnote.RaceCard
 
 // The card's one video player and its picture, which both orientations' media strips show: a turn
@@ -49,62 +48,12 @@ QtObject {
         }
     }
 
+    // The player comes from its own file, read at the first video: the media types load with it,
+    // not with every card.
     property Component maker: Component {
-        Item {
+        Loader {
             anchors.fill: parent
-
-            MediaPlayer {
-                id: player
-
-                // The presenter decides; the player follows its source and its pause.
-                readonly property bool wanted: source.toString() !== "" && !root.presenter.videoPaused
-                // Where an earlier player had got to, taken once when this one is made.
-                property int resumeAt: 0
-
-                onPositionChanged: at => {
-                    if (resumeAt === 0 && source.toString() === root.presenter.videoSource)
-                        root.presenter.videoPosition = at;
-                }
-                onSeekableChanged: can => {
-                    if (can && resumeAt > 0) {
-                        position = resumeAt;
-                        resumeAt = 0;
-                    }
-                }
-                source: root.presenter.videoSource
-                loops: root.presenter.videoLoop ? MediaPlayer.Infinite : 1
-                audioOutput: AudioOutput {
-                    muted: root.presenter.videoMuted || root.place === null
-                }
-                videoOutput: output
-                onWantedChanged: wanted ? play() : pause()
-                onSourceChanged: {
-                    root.framed = false;
-                    if (wanted)
-                        play();
-                }
-                onPlaybackStateChanged: if (playbackState === MediaPlayer.PlayingState)
-                    Qt.callLater(root.presenter.videoStarted) // not from inside the player's own change
-                Component.onCompleted: {
-                    resumeAt = root.presenter.videoPosition;
-                    if (wanted)
-                        play();
-                }
-            }
-            VideoOutput {
-                id: output
-                objectName: "Quad"
-                anchors.fill: parent
-                // The clip fills the strip: the turned card's column is squarer than a clip, and a
-                // picture shown whole in it would stand between black bands.
-                fillMode: VideoOutput.PreserveAspectCrop
-            }
-            Connections {
-                target: output.videoSink
-                function onVideoFrameChanged() {
-                    root.framed = true;
-                }
-            }
+            source: "CardVideoScreen.qml"
         }
     }
 }

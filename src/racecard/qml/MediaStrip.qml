@@ -1,5 +1,4 @@
 import QtQuick
-import QtMultimedia
 import Hoofnote.UI
 import Hoofnote.RaceCard
 
