@@ -48,14 +48,30 @@ Rectangle {
         fillMode: Image.PreserveAspectCrop
     }
     Image {
+        id: still
+
+        // The picture's own shape, once it is in.
+        readonly property real aspect: implicitHeight > 0 ? implicitWidth / implicitHeight : 0
+        // The landscape column is taller than the picture: it stands whole in the middle rather than
+        // cut at its sides. It is sized to the picture here and cut alike in both orientations, as a
+        // picture drawn another way is read again, and would be fetched again on a turn.
+        readonly property bool whole: strip.landscape && aspect > 0
+
         objectName: "NoVidImg"
-        anchors.fill: parent
+        anchors.centerIn: parent
+        width: whole ? Math.min(parent.width, parent.height * aspect) : parent.width
+        height: whole ? width / aspect : parent.height
         visible: strip.presenter.stillShown
         source: strip.presenter.stillShown ? strip.presenter.stillSource : ""
-        // The landscape column is taller than the picture: show it whole rather than cut its sides.
-        fillMode: strip.landscape ? Image.PreserveAspectFit : Image.PreserveAspectCrop
+        fillMode: Image.PreserveAspectCrop
         onStatusChanged: if (status === Image.Ready || status === Image.Error)
             strip.presenter.stillFinished()
+    }
+    // The result over the still, at the strip's corner.
+    Item {
+        anchors.fill: parent
+        visible: still.visible
+
         Column {
             anchors.left: parent.left
             anchors.bottom: parent.bottom
