@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace hn {
@@ -16,16 +17,30 @@ QByteArray encode(const QImage& image, const char* format) {
     return body;
 }
 
-// A photo, an opaque drawing and a drawing with a transparent corner.
+// A photo, an opaque drawing and a drawing with a transparent corner, and the same as the decoders
+// give them in one byte a pixel: grey, and from a palette with and without a transparent entry.
 std::vector<std::pair<const char*, QByteArray>> bodies() {
     QImage opaque(40, 30, QImage::Format_RGB32);
     opaque.fill(QColor(71, 117, 15));
     QImage cornered(40, 30, QImage::Format_ARGB32);
     cornered.fill(QColor(200, 30, 30));
     cornered.setPixelColor(0, 0, Qt::transparent);
+    QImage grey(40, 30, QImage::Format_Grayscale8);
+    for (int y = 0; y < grey.height(); ++y)
+        std::fill_n(grey.scanLine(y), grey.width(), uchar(y * 8));
+    QImage paletted(40, 30, QImage::Format_Indexed8);
+    paletted.setColorTable({qRgb(71, 117, 15), qRgb(255, 255, 255)});
+    paletted.fill(0);
+    paletted.setPixel(5, 5, 1);
+    QImage palettedClear = paletted;
+    palettedClear.setColorTable({qRgb(71, 117, 15), qRgba(0, 0, 0, 0)});
     return {{"jpeg", encode(opaque, "JPG")},
             {"opaque png", encode(opaque, "PNG")},
-            {"png with alpha", encode(cornered, "PNG")}};
+            {"png with alpha", encode(cornered, "PNG")},
+            {"grey jpeg", encode(grey, "JPG")},
+            {"grey png", encode(grey, "PNG")},
+            {"paletted png", encode(paletted, "PNG")},
+            {"paletted png with a clear entry", encode(palettedClear, "PNG")}};
 }
 
 TEST(Pictures, EveryDecodedPictureHasAnAlphaChannelAndTheSentPixels) {
