@@ -10,7 +10,8 @@ namespace hn {
 namespace {
 // A photo decodes without an alpha channel, and the scene graph then draws it in its opaque pass
 // with a pipeline of its own; given one, it shares the pipeline that icons and other pictures with
-// transparency draw with. Its pixels stay the same, and the conversion happens in place.
+// transparency draw with. Its pixels stay the same; a colour photo converts in place, and a grey or
+// paletted one takes four bytes a pixel, as its texture does already.
 QImage withAlpha(QImage picture) {
     if (!picture.isNull() && !picture.hasAlphaChannel())
         picture.convertTo(QImage::Format_ARGB32_Premultiplied);
