@@ -1,21 +1,13 @@
 // Pictures as decoded for views: every one carries an alpha channel, with the pixels it was sent.
 #include "core/Pictures.h"
+#include "support/Png.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <algorithm>
 #include <gtest/gtest.h>
 
 namespace hn {
 namespace {
-
-QByteArray encode(const QImage& image, const char* format) {
-    QByteArray body;
-    QBuffer buffer(&body);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return body;
-}
 
 // A photo, an opaque drawing and a drawing with a transparent corner, and the same as the decoders
 // give them in one byte a pixel: grey, and from a palette with and without a transparent entry.
@@ -34,13 +26,14 @@ std::vector<std::pair<const char*, QByteArray>> bodies() {
     paletted.setPixel(5, 5, 1);
     QImage palettedClear = paletted;
     palettedClear.setColorTable({qRgb(71, 117, 15), qRgba(0, 0, 0, 0)});
-    return {{"jpeg", encode(opaque, "JPG")},
-            {"opaque png", encode(opaque, "PNG")},
-            {"png with alpha", encode(cornered, "PNG")},
-            {"grey jpeg", encode(grey, "JPG")},
-            {"grey png", encode(grey, "PNG")},
-            {"paletted png", encode(paletted, "PNG")},
-            {"paletted png with a clear entry", encode(palettedClear, "PNG")}};
+    using testing::encoded;
+    return {{"jpeg", encoded(opaque, "JPG")},
+            {"opaque png", encoded(opaque, "PNG")},
+            {"png with alpha", encoded(cornered, "PNG")},
+            {"grey jpeg", encoded(grey, "JPG")},
+            {"grey png", encoded(grey, "PNG")},
+            {"paletted png", encoded(paletted, "PNG")},
+            {"paletted png with a clear entry", encoded(palettedClear, "PNG")}};
 }
 
 TEST(Pictures, EveryDecodedPictureHasAnAlphaChannelAndTheSentPixels) {
