@@ -1,8 +1,8 @@
 #include "data/HttpImageFetcher.h"
 #include "data/ImageLoaders.h"
 #include "data/TipsPriceLazyLoad.h"
+#include "support/Png.h"
 
-#include <QBuffer>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -149,10 +149,7 @@ TEST(data_images, PaddockPhotoWaitsForActivePageAndLoadsOnce) {
 }
 
 TEST(data_images, HttpFetcherDecodesWhateverTheStatus) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture(16, 9).save(&buffer, "PNG");
+    const QByteArray png = hn::testing::encoded(picture(16, 9), "PNG");
     struct Case {
         const char* name;
         std::optional<HttpResponse> response;

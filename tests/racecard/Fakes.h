@@ -7,9 +7,7 @@
 #include "support/IdlePorts.h"
 #include "support/KeyedHttp.h"
 #include "support/MemoryPreferences.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "support/Png.h"
 
 namespace hn::test {
 
@@ -87,13 +85,7 @@ struct CardApp {
 };
 
 inline QByteArray pngStrip(int runners) {
-    QImage image(runners * 100, 100, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return hn::testing::png(runners * 100, 100, Qt::red);
 }
 
 // The feeds of one race as the service sends them.

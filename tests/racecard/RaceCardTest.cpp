@@ -4,10 +4,9 @@
 #include "racecard/RaceCardPresenter.h"
 #include "racecard/SilkCell.h"
 #include "support/Announced.h"
+#include "support/Png.h"
 
 #include "platform/Log.h"
-
-#include <QBuffer>
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -99,11 +98,7 @@ QByteArray colouredStrip(int cells, bool drawn = true) {
         for (int x = i * 100; x < (i + 1) * 100; ++x)
             for (int y = 0; y < 100; ++y)
                 image.setPixelColor(x, y, QColor::fromHsv(i * 60, 255, 255));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return hn::testing::encoded(image, "PNG");
 }
 
 TEST_F(RaceCardTest, EachRowShowsItsOwnRunnersSilk) {
@@ -188,11 +183,7 @@ TEST(SilkCells, ARowIsDrawnTheCellTheWholeStripWouldHaveGivenIt) {
             for (int y = 0; y < 100; ++y)
                 image.setPixelColor(
                     x, y, QColor::fromHsv(x / 100 * 90, 255, (x * 7 + y * 13) % 256, (x + y) % 256));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        return png;
+        return hn::testing::encoded(image, "PNG");
     };
     const struct {
         QByteArray body;
