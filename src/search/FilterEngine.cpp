@@ -137,6 +137,20 @@ QString matchTitle(int count) {
     return QString::number(count) + QStringLiteral(" MATCHES");
 }
 
+namespace {
+
+// The day of a runner's race: 0 today, 1 tomorrow and so on. An absent day, or one that is no whole
+// number from 0 on, goes after every day (its row reads "Tomorrow" all the same).
+int dayKey(const Text& dayValue) {
+    constexpr int kUnread = std::numeric_limits<int>::max();
+    if (!dayValue) return kUnread;
+    bool ok = false;
+    const int day = dayValue->toInt(&ok);
+    return ok && day >= 0 ? day : kUnread;
+}
+
+} // namespace
+
 std::optional<double> raceTimeKey(const Text& time) {
     if (!time) return std::nullopt;
     bool ok = false;
@@ -147,15 +161,27 @@ std::optional<double> raceTimeKey(const Text& time) {
 }
 
 void sortByRaceTime(const std::vector<SearchRunner>& runners, std::vector<int>& positions) {
-    std::vector<std::pair<double, int>> keyed;
+    // The document holds today's and tomorrow's runners, and a race time is only a time of day: on its
+    // own it would put tomorrow's 13:00 above today's 13:09 and tomorrow's 00:30 above today's 21:00.
+    // The day therefore orders first, and the time within it.
+    struct Keyed {
+        int day;
+        double time;
+        int position;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(positions.size());
-    for (int i : positions)
-        keyed.emplace_back(
-            raceTimeKey(runners[size_t(i)][Key::time]).value_or(std::numeric_limits<double>::infinity()), i);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i : positions) {
+        const SearchRunner& runner = runners[size_t(i)];
+        keyed.push_back({dayKey(runner[Key::dayValue]),
+                         raceTimeKey(runner[Key::time]).value_or(std::numeric_limits<double>::infinity()),
+                         i});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.day != b.day ? a.day < b.day : a.time < b.time;
+    });
     for (size_t k = 0; k < keyed.size(); ++k)
-        positions[k] = keyed[k].second;
+        positions[k] = keyed[k].position;
 }
 
 } // namespace hn::search

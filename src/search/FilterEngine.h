@@ -21,8 +21,8 @@ FilterResult filterRunners(const std::vector<SearchRunner>& runners, const Crite
 // The match-count title: "NO MATCHES", "1 MATCH" or "n MATCHES".
 QString matchTitle(int count);
 
-// Reorders positions by race time, earliest first; equal times keep their order. A time that cannot
-// be read goes last.
+// Reorders positions by race day and then race time, earliest first; equal days and times keep their
+// order. A time that cannot be read goes last in its day, a day that cannot be read after every day.
 void sortByRaceTime(const std::vector<SearchRunner>& runners, std::vector<int>& positions);
 
 // The sort key of a race time: "14:05" reads as 14.05; nullopt when it is no number.

@@ -1,6 +1,6 @@
 // The filter engine on small documents: which runners each criterion lets through, how groups and
-// options combine, the "-" values, the name fragments, the title, the race-time order, and the
-// document reader's refusals.
+// options combine, the "-" values, the name fragments, the title, the order by race day and time, and
+// the document reader's refusals.
 #include "search/FilterEngine.h"
 #include "search/ResultRows.h"
 
@@ -127,6 +127,39 @@ TEST(FilterEngine, SortsByRaceTimeKeepingDocumentOrderForTies) {
     std::vector<int> positions{0, 1, 2, 3, 4};
     sortByRaceTime(list, positions);
     EXPECT_EQ(positions, (std::vector<int>{1, 2, 0, 3, 4}));
+}
+
+TEST(FilterEngine, SortsTodaysRacesBeforeTomorrowsAndByTimeWithinADay) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> races; // day, time, in document order
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {"tomorrow's 13:00 after today's 13:09", {{"1", "13:00"}, {"0", "13:09"}}, {1, 0}},
+        {"the same times on both days: today's first, document order within a day",
+         {{"1", "14:05"}, {"0", "14:05"}, {"1", "14:05"}, {"0", "14:05"}},
+         {1, 3, 0, 2}},
+        {"tomorrow's race after midnight follows today's evening",
+         {{"1", "00:30"}, {"0", "21:00"}, {"0", "9:30"}},
+         {2, 1, 0}},
+        {"each day by time of day, the day after tomorrow last",
+         {{"2", "9:30"}, {"0", "14:30"}, {"1", "9:30"}, {"0", "9:30"}, {"1", "14:05"}},
+         {3, 1, 2, 4, 0}},
+        {"a day that is no number after every day", {{"", "9:30"}, {"2", "21:00"}}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::vector<std::pair<const char*, const char*>>> runners;
+        for (const auto& [day, time] : c.races)
+            runners.push_back({{"dayValue", day}, {"time", time}});
+        auto doc = SearchDocument::parse(document(runners));
+        ASSERT_TRUE(doc) << c.what;
+        std::vector<int> positions(c.races.size());
+        for (size_t i = 0; i < positions.size(); ++i)
+            positions[i] = int(i);
+        sortByRaceTime(doc->runners, positions);
+        EXPECT_EQ(positions, c.expected) << c.what;
+    }
 }
 
 TEST(FilterEngine, AThousandRunnersFilterWellWithinAFrame) {
