@@ -724,6 +724,26 @@ TEST(SandboxWorld, sandbox_todaysCardIsSpreadForAnyStart) {
         }
 }
 
+// A meeting runs on one ground all afternoon: every race of a course on a day carries the same going,
+// on the days drawn at the start and on those drawn as the days move on, while meetings still differ.
+TEST(SandboxWorld, sandbox_aMeetingRunsOnOneGoing) {
+    for (std::uint64_t seed : {1u, 11u, 42u}) {
+        sandbox::World world(seed, *sandbox::Clock::parseIso("2026-12-28T13:05:00"));
+        world.moveTo(world.dayByCode(0)->day + 3);
+        std::map<std::pair<std::int64_t, int>, std::pair<std::string, std::string>> meetings;
+        std::set<std::string> goings;
+        for (const auto& race : world.races) {
+            const auto [meeting, first] =
+                meetings.emplace(std::pair{race.day, race.courseIndex}, std::pair{race.going, race.goingShort});
+            EXPECT_EQ(std::pair(race.going, race.goingShort), meeting->second)
+                << "seed " << seed << ", race " << race.raceId;
+            goings.insert(race.going);
+        }
+        EXPECT_GE(meetings.size(), 20u) << "seed " << seed;
+        EXPECT_GE(goings.size(), 4u) << "seed " << seed;
+    }
+}
+
 TEST_F(Sandbox, sandbox_trainerFormLeadsWithAFraction) {
     for (const auto& race : todaysRaces()) {
         json runners =

@@ -203,6 +203,7 @@ Day World::drawDay(int code, std::int64_t day, bool startDay) {
         const int firstOff =
             evening ? 17 * 3600 + 1800 : 13 * 3600 + static_cast<int>(ci) * 600 + (single ? 2400 : 0);
         const int interval = (evening ? 30 : 35) * 60;
+        std::string meetingGoing;
         for (int r = 0; r < raceCount; ++r) {
             Race race;
             ++m_raceSeq;
@@ -233,9 +234,13 @@ Day World::drawDay(int code, std::int64_t day, bool startDay) {
             race.distanceRounded = race.distance;
             int yards = rng.range(0, 9) * 11;
             race.trueDistance = race.distance + (yards ? " " + std::to_string(yards) + "y" : "");
-            race.going = rng.pick(course.surface == "All-weather" ? kAwGoing
-                                  : course.jumps                  ? kJumpGoing
-                                                                  : kFlatGoing);
+            // The ground is the meeting's, drawn with its first race; a later race still takes its
+            // draw, which leaves the figures drawn after it as they would be.
+            const std::string going = rng.pick(course.surface == "All-weather" ? kAwGoing
+                                               : course.jumps                  ? kJumpGoing
+                                                                               : kFlatGoing);
+            if (r == 0) meetingGoing = going;
+            race.going = meetingGoing;
             race.goingShort = goingShort(race.going);
             race.ages = course.jumps ? "4yo+" : (race.type == "Nursery Handicap" ? "2yo" : "3yo+");
             race.pace = rng.pick(std::vector<std::string>{"Slow", "Even", "Strong", "Fast"});
