@@ -80,7 +80,8 @@ class ClientSlipHost : public betslip::BetSlipHost {
 
     Task<betslip::PriceReply> price(betslip::SlipBet bet) override {
         begin(Call::Price);
-        m_client.priceBet(selection(bet));
+        const bookmaker::BetSelection asked = selection(bet);
+        m_client.priceBet(asked);
         Waiting waiting{this};
         co_await waiting;
         betslip::PriceReply reply;
@@ -90,7 +91,10 @@ class ClientSlipHost : public betslip::BetSlipHost {
             reply.pricing.betTypeRef = pricing.betTypeRef;
             reply.pricing.ordering = pricing.ordering;
             reply.pricing.lines = pricing.lines;
-            reply.pricing.estimatedReturn = bookmaker::estimatedReturn(pricing, bet.total());
+            // The return of the total the request carried, to the penny as the slip shows it and
+            // the placement sends it, not of more decimals typed.
+            reply.pricing.estimatedReturn =
+                bookmaker::estimatedReturn(pricing, asked.stakeValue().value_or(0));
             if (pricing.offer)
                 reply.pricing.offer =
                     betslip::FreeBet{pricing.offer->id, pricing.offer->value, pricing.offer->expiry};
