@@ -733,8 +733,8 @@ TEST(SandboxWorld, sandbox_aMeetingRunsOnOneGoing) {
         std::map<std::pair<std::int64_t, int>, std::pair<std::string, std::string>> meetings;
         std::set<std::string> goings;
         for (const auto& race : world.races) {
-            const auto [meeting, first] =
-                meetings.emplace(std::pair{race.day, race.courseIndex}, std::pair{race.going, race.goingShort});
+            const auto [meeting, first] = meetings.emplace(std::pair{race.day, race.courseIndex},
+                                                           std::pair{race.going, race.goingShort});
             EXPECT_EQ(std::pair(race.going, race.goingShort), meeting->second)
                 << "seed " << seed << ", race " << race.raceId;
             goings.insert(race.going);
