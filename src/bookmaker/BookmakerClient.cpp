@@ -459,9 +459,10 @@ Task<void> BookmakerClient::priceTask(BetSelection bet, std::uint64_t generation
     }
     // A rebuilt stake section starts with the offer declined, and without an offer none is used.
     m_data.UserBetOffer = false;
+    m_lastEstimate = estimatedReturn(pricing, stake);
     QString estimate;
-    if (const std::optional<double> value = estimatedReturn(pricing, stake))
-        estimate = m_data.IsZelkoSPSelected ? QStringLiteral("-") : moneyText(*value);
+    if (m_lastEstimate)
+        estimate = m_data.IsZelkoSPSelected ? QStringLiteral("-") : moneyText(*m_lastEstimate);
     bet.useOffer = false;
     m_priced = bet;
     m_lastPricing = pricing;

@@ -89,6 +89,8 @@ class BookmakerClient : public QObject {
     const std::optional<BetSelection>& pricedBet() const { return m_priced; }
     // What the bookmaker said of the last successful pricing.
     const Pricing& lastPricing() const { return m_lastPricing; }
+    // The return of the last successful pricing at the stake it was asked for.
+    const std::optional<double>& lastEstimate() const { return m_lastEstimate; }
     // A placement whose outcome could not be learnt: the same bet is checked, not placed, next time.
     bool hasUnconfirmedBet() const { return m_unconfirmed.has_value(); }
     // A bet refused for a changed price waits to be sent again at `newPrice()`.
@@ -223,6 +225,7 @@ class BookmakerClient : public QObject {
     TaskHandle m_pricingTask;
     std::optional<BetSelection> m_priced;
     Pricing m_lastPricing;
+    std::optional<double> m_lastEstimate;
     bool m_placing = false;
     std::optional<PlaceBody> m_refused; // a bet refused for a changed price
     QString m_newPrice;

@@ -80,8 +80,7 @@ class ClientSlipHost : public betslip::BetSlipHost {
 
     Task<betslip::PriceReply> price(betslip::SlipBet bet) override {
         begin(Call::Price);
-        const bookmaker::BetSelection asked = selection(bet);
-        m_client.priceBet(asked);
+        m_client.priceBet(selection(bet));
         Waiting waiting{this};
         co_await waiting;
         betslip::PriceReply reply;
@@ -91,10 +90,9 @@ class ClientSlipHost : public betslip::BetSlipHost {
             reply.pricing.betTypeRef = pricing.betTypeRef;
             reply.pricing.ordering = pricing.ordering;
             reply.pricing.lines = pricing.lines;
-            // The return of the total the request carried, to the penny as the slip shows it and
-            // the placement sends it, not of more decimals typed.
-            reply.pricing.estimatedReturn =
-                bookmaker::estimatedReturn(pricing, asked.stakeValue().value_or(0));
+            // The client's own return of the total the request carried, to the penny as the slip shows
+            // it and the placement sends it, not of more decimals typed.
+            reply.pricing.estimatedReturn = m_client.lastEstimate();
             if (pricing.offer)
                 reply.pricing.offer =
                     betslip::FreeBet{pricing.offer->id, pricing.offer->value, pricing.offer->expiry};
