@@ -350,6 +350,8 @@ int runApp(const QString& root, const QStringList& arguments) {
                 std::fprintf(stderr, "card %d: %.1f MB (%s)\n", i, double(currentMemoryKb()) / 1024,
                              memoryParts().c_str());
         }
+        std::fprintf(stderr, "  growth %.2f %% (%.1f MB at the 50th card, %.1f MB at the 500th)\n",
+                     100.0 * double(at500 - at50) / double(at50), double(at50) / 1024, double(at500) / 1024);
         say("growth_percent", 100.0 * double(at500 - at50) / double(at50));
         say("growth_kb_per_card", double(at500 - at50) / 450);
         if (cards > 500) say("growth_percent_last", 100.0 * double(currentMemoryKb() - at50) / double(at50));

@@ -3,13 +3,13 @@
 // --growth | --requests | --card | --forecast | --scenes]`; run it under X (Xvfb). `--start-only`
 // measures the start beside its floor, `--memory` only the peak memory figure, the same way, with the
 // time of the card it is taken on, `--scenes` only the two 3D scenes' frame rates, `--growth` only the memory
-// growth over 500 cards (with the memory at every 50th on standard error; `--cards N` reads on to the
-// Nth card and gives the growth to it as well), `--requests` only the requests of
-// the main journeys beside those their screens need, `--card` only the card's open time and the scroll frames
-// (with `--trace`, each open's frames; with `--turned`, opened after a turn and back, and the runner rows
-// each orientation's screens made), `--forecast` only the forecast and the list load beside their floors;
-// each prints its figure and writes no file. `--under "COMMAND ARGS"` starts each measured child under that
-// command (a profiler such as heaptrack), whose own cost then counts in the figures.
+// growth over 500 cards, a median of `--runs` like the others (with the memory at every 50th on standard
+// error; `--cards N` reads on to the Nth card and gives the growth to it as well), `--requests` only the
+// requests of the main journeys beside those their screens need, `--card` only the card's open time and the
+// scroll frames (with `--trace`, each open's frames; with `--turned`, opened after a turn and back, and the
+// runner rows each orientation's screens made), `--forecast` only the forecast and the list load beside their
+// floors; each prints its figure and writes no file. `--under "COMMAND ARGS"` starts each measured child
+// under that command (a profiler such as heaptrack), whose own cost then counts in the figures.
 #include "AppProbe.h"
 #include "Measure.h"
 #include "Requests.h"
@@ -309,12 +309,13 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (args.contains(QStringLiteral("--growth"))) {
-        Figures growth;
         QStringList growthArgs{QStringLiteral("app"), root, QStringLiteral("--growth"),
                                QStringLiteral("--trace")};
         if (const int cardsAt = int(args.indexOf(QStringLiteral("--cards"))); cardsAt > 0)
             growthArgs << QStringLiteral("--cards") << args.value(cardsAt + 1);
-        if (!child(growthArgs, &growth)) return 1;
+        std::fprintf(stderr, "500 cards x%d\n", runs);
+        Figures growth = medians(growthArgs, runs, "first_ms");
+        if (!growth.count("growth_percent")) return 1;
         std::printf("growth_percent %.3f (%.0f kB a card)\n", growth["growth_percent"],
                     growth["growth_kb_per_card"]);
         if (growth.count("growth_percent_last"))
@@ -335,9 +336,10 @@ int main(int argc, char* argv[]) {
         medians({QStringLiteral("app"), root, QStringLiteral("--card"), QString::number(races.shortIndex),
                  QStringLiteral("--long-card"), QString::number(races.longIndex)},
                 runs, "start_ms");
-    std::fprintf(stderr, "500 cards\n");
-    Figures growth;
-    child({QStringLiteral("app"), root, QStringLiteral("--growth")}, &growth);
+    // One run's growth lands a few per cent either way of another's, so it too is a median.
+    std::fprintf(stderr, "500 cards x%d\n", runs);
+    const Figures growth =
+        medians({QStringLiteral("app"), root, QStringLiteral("--growth")}, runs, "first_ms");
 
     const double replayFps = sceneFps("replay", HOOFNOTE_REPLAY_BINARY, runs);
     const double visualiserFps = sceneFps("visualiser", HOOFNOTE_VISUALISER_BINARY, runs);
