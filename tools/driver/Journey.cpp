@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "EventPump.h"
+#include "RequestOrder.h"
 #include "Scene.h"
 #include "app/AppShell.h"
 #include "app/HoofnoteApp.h"
@@ -659,6 +660,19 @@ bool Journey::execute(const QString& rawLine, QString* error) {
         *error = QStringLiteral("%1 requests for \"%2\", not %3").arg(count).arg(text).arg(want);
         return false;
     }
+    if (verb == QLatin1String("before")) {
+        // before A B: the first request in the sandbox's log with A in its target came in before the
+        // first with B.
+        if (w.size() != 2) return *error = QStringLiteral("before takes A B"), false;
+        QByteArray log;
+        if (!control("GET", QStringLiteral("requests"), {}, error, &log)) return false;
+        QList<driver::SeenRequest> seen;
+        for (const QJsonValue request : QJsonDocument::fromJson(log)["requests"].toArray())
+            seen.append({request["method"].toString(), request["target"].toString(),
+                         qint64(request["ms"].toDouble())});
+        *error = driver::orderFault(seen, w[0], w[1]);
+        return error->isEmpty();
+    }
     if (verb == QLatin1String("placed")) {
         // placed USER N [FIELD=VALUE ...]: the ledger holds N bets of USER placed during the journey,
         // each with those fields (a value runs on to the next FIELD=).
@@ -743,7 +757,7 @@ bool Journey::noteLine(int line, const QStringList& lines, QString* error) {
         // A request goes out as the app settles, which may be on the next line: the step that sent
         // it is the last line before that acts (a tap, a key, a turn, a start, a clock move).
         static const QRegularExpression looks(QStringLiteral(
-            "^\\s*(now\\s+)?(see|gone|held|texts|requested|requests|placed|pref|shot|wait|idle|"
+            "^\\s*(now\\s+)?(see|gone|held|texts|requested|requests|before|placed|pref|shot|wait|idle|"
             "nosecrets|settle|#)(\\s|$)"));
         const auto acts = [&](int at) {
             return !lines[at].trimmed().isEmpty() && !looks.match(lines[at]).hasMatch();
