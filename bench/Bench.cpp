@@ -72,14 +72,14 @@ bool child(const QStringList& arguments, Figures* figures, double* firstMs = nul
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && !first;
 }
 
-// Medians of each figure over `runs` children.
-Figures medians(const QStringList& arguments, int runs, const char* firstKey) {
+// Medians of each figure over `runs` children; with `firstKey`, also of the time to each child's first line.
+Figures medians(const QStringList& arguments, int runs, const char* firstKey = nullptr) {
     std::map<std::string, std::vector<double>> all;
     for (int i = 0; i < runs; ++i) {
         Figures f;
         double first = 0;
         if (!child(arguments, &f, &first)) continue;
-        f[firstKey] = first;
+        if (firstKey) f[firstKey] = first;
         for (const auto& [k, v] : f)
             all[k].push_back(v);
     }
@@ -314,7 +314,7 @@ int main(int argc, char* argv[]) {
         if (const int cardsAt = int(args.indexOf(QStringLiteral("--cards"))); cardsAt > 0)
             growthArgs << QStringLiteral("--cards") << args.value(cardsAt + 1);
         std::fprintf(stderr, "500 cards x%d\n", runs);
-        Figures growth = medians(growthArgs, runs, "first_ms");
+        Figures growth = medians(growthArgs, runs);
         if (!growth.count("growth_percent")) return 1;
         std::printf("growth_percent %.3f (%.0f kB a card)\n", growth["growth_percent"],
                     growth["growth_kb_per_card"]);
@@ -338,8 +338,7 @@ int main(int argc, char* argv[]) {
                 runs, "start_ms");
     // One run's growth lands a few per cent either way of another's, so it too is a median.
     std::fprintf(stderr, "500 cards x%d\n", runs);
-    const Figures growth =
-        medians({QStringLiteral("app"), root, QStringLiteral("--growth")}, runs, "first_ms");
+    const Figures growth = medians({QStringLiteral("app"), root, QStringLiteral("--growth")}, runs);
 
     const double replayFps = sceneFps("replay", HOOFNOTE_REPLAY_BINARY, runs);
     const double visualiserFps = sceneFps("visualiser", HOOFNOTE_VISUALISER_BINARY, runs);
